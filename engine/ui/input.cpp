@@ -16,6 +16,7 @@ struct InputState {
     std::set<int> keysUp;
     std::string text;
     float scroll = 0;
+    float scrollTaken = 0;
     PointF mouse;
 };
 
@@ -180,6 +181,7 @@ void Input::EndFrame() {
     s.keysUp.clear();
     s.text.clear();
     s.scroll = 0;
+    s.scrollTaken = 0;
     std::erase_if(s.held, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -190,6 +192,17 @@ void Input::EndFrame() {
 
 void Input::Reset() {
     State() = InputState{};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+float Input::TakeScrollDelta() {
+    InputState& s = State();
+    float pending = s.scroll - s.scrollTaken;
+    s.scrollTaken = s.scroll;
+    return pending;
 }
 
 }  // namespace engine

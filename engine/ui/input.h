@@ -35,6 +35,8 @@ public:
     static PointF MousePosition();
     // Mouse wheel movement this frame (positive away from the user).
     static float ScrollDelta();
+    // The wheel movement not yet taken, which is then forgotten (the UI camera routes it once).
+    static float TakeScrollDelta();
 
     // Keys by SDL key code, pressed or released this frame.
     static bool GetKeyDown(int key);
