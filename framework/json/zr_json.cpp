@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+namespace framework {
 namespace {
 
 // Builds the tree from the reader's events. Booleans and nulls are dropped, a repeated key or a
@@ -243,3 +244,5 @@ std::shared_ptr<const ZrJson::List> ZrJson::GetList(std::string_view key) const 
     }
     return nullptr;
 }
+
+}  // namespace framework

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+namespace framework {
+
 class ZrJson;
 
 // Raised by a getter when the stored value cannot become the asked type.
@@ -68,3 +70,5 @@ private:
     Map m_dict;
     std::unordered_map<std::string, size_t> m_index;
 };
+
+}  // namespace framework

@@ -6,6 +6,9 @@
 
 namespace {
 
+using framework::JsonConversionError;
+using framework::ZrJson;
+
 TEST(ZrJsonTest, BooleansAndNullsAreAbsent) {
     auto json = ZrJson::ParseJson(R"({"a": 0, "b": true, "c": null})");
     ASSERT_NE(json, nullptr);
