@@ -1,0 +1,81 @@
+#pragma once
+// Sprite atlases: one picture holding many named sprites, each a pixel rectangle with optional
+// borders for nine-slice stretching. An atlas asked for a sprite it lacks hands out a stand-in (a
+// framed shape in a colour of the name's own, labelled with the name by whoever draws it) and
+// logs the miss once per name, so screens stay usable while art is missing.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/render/geometry.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_slot.h"
+
+namespace engine {
+
+struct SpriteBorder {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+    bool operator==(const SpriteBorder&) const = default;
+    bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
+struct SpriteFrame {
+    RectI rect;  // pixels of the atlas picture, origin top-left
+    SpriteBorder border;
+};
+
+// Everything needed to draw one sprite.
+struct ResolvedSprite {
+    TextureSlot* texture = nullptr;
+    RectI rect;
+    SpriteBorder border;
+    bool standIn = false;
+    Color standInColor;  // the fill colour of a stand-in
+};
+
+class Atlas {
+public:
+    explicit Atlas(std::string name) : m_name(std::move(name)) {}
+    // An atlas from its picture and a JSON list of sprites:
+    // {"sprites": {"Name": {"x": 0, "y": 0, "w": 32, "h": 32, "border": [l, b, r, t]}, ...}}.
+    // None (logged) when the JSON is malformed.
+    static std::unique_ptr<Atlas> FromJson(std::string name, std::string_view json, Image picture);
+
+    const std::string& Name() const { return m_name; }
+    void SetPicture(Image picture) { m_picture.SetPicture(std::move(picture)); }
+    void AddSprite(std::string_view sprite, SpriteFrame frame);
+    bool HasSprite(std::string_view sprite) const;
+    const SpriteFrame* FindSprite(std::string_view sprite) const;
+
+    // The sprite, or a stand-in for a name the atlas lacks (logged once per name).
+    ResolvedSprite Resolve(std::string_view sprite);
+
+private:
+    std::string m_name;
+    TextureSlot m_picture;
+    std::map<std::string, SpriteFrame, std::less<>> m_sprites;
+    std::set<std::string, std::less<>> m_reportedMisses;
+};
+
+// The stand-in picture every atlas shares: a white frame on a white fill that draws tinted.
+TextureSlot& StandInPicture();
+// A colour of the name's own, the same on every run.
+Color StandInColor(std::string_view name);
+
+// Atlases by name. Asking for an unknown name makes an empty atlas of stand-ins.
+class Atlases {
+public:
+    static void Register(std::unique_ptr<Atlas> atlas);
+    static Atlas& Get(std::string_view name);
+    static void Clear();
+};
+
+}  // namespace engine

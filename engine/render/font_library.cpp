@@ -1,0 +1,154 @@
+#include "engine/render/font_library.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+struct FontSource {
+    std::string path;
+    int faceIndex = 0;
+};
+
+struct Library {
+    std::map<std::string, FontSource, std::less<>> sources;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> opened;
+    std::set<std::string, std::less<>> failed;
+    bool defaultsDone = false;
+};
+
+Library& Lib() {
+    static Library library;
+    return library;
+}
+
+void EnsureDefaults() {
+    Library& lib = Lib();
+    if (lib.defaultsDone) {
+        return;
+    }
+    lib.defaultsDone = true;
+    auto path = FontLibrary::FindCjkFontFile();
+    if (!path) {
+        Log::Warning("fonts: the CJK font collection was not found; set HEROTOWN_CJK_FONT");
+        return;
+    }
+    for (CjkFace face :
+         {CjkFace::Japanese, CjkFace::Korean, CjkFace::SimplifiedChinese, CjkFace::TraditionalChinese}) {
+        lib.sources.emplace(CjkFontName(face), FontSource{*path, static_cast<int>(face)});
+    }
+    lib.sources.emplace("Default", FontSource{*path, static_cast<int>(CjkFace::Korean)});
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit() > 0) {
+        return true;
+    }
+    if (TTF_Init() != 0) {
+        Log::Error("fonts: cannot start the font renderer: {}", TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CjkFontName(CjkFace face) {
+    switch (face) {
+        case CjkFace::Japanese:
+            return "NotoSansCJK-JP";
+        case CjkFace::Korean:
+            return "NotoSansCJK-KR";
+        case CjkFace::SimplifiedChinese:
+            return "NotoSansCJK-SC";
+        case CjkFace::TraditionalChinese:
+            return "NotoSansCJK-TC";
+    }
+    return "Default";
+}
+
+std::optional<std::string> FontLibrary::FindCjkFontFile() {
+    if (const char* setting = std::getenv("HEROTOWN_CJK_FONT"); setting != nullptr && *setting != '\0') {
+        return std::string(setting);
+    }
+    for (const char* candidate : {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                  "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+                                  "/usr/share/fonts/google-noto-cjk/NotoSansCJK-Regular.ttc"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(candidate, ec)) {
+            return std::string(candidate);
+        }
+    }
+    return std::nullopt;
+}
+
+void FontLibrary::Register(std::string_view name, std::string path, int faceIndex) {
+    EnsureDefaults();
+    Lib().sources.insert_or_assign(std::string(name), FontSource{std::move(path), faceIndex});
+}
+
+bool FontLibrary::Alias(std::string_view name, std::string_view target) {
+    EnsureDefaults();
+    auto it = Lib().sources.find(target);
+    if (it == Lib().sources.end()) {
+        return false;
+    }
+    FontSource source = it->second;
+    Lib().sources.insert_or_assign(std::string(name), std::move(source));
+    return true;
+}
+
+bool FontLibrary::IsRegistered(std::string_view name) {
+    EnsureDefaults();
+    return Lib().sources.find(name) != Lib().sources.end();
+}
+
+TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
+    EnsureDefaults();
+    Library& lib = Lib();
+    auto key = std::make_tuple(std::string(name), size, outline);
+    if (auto it = lib.opened.find(key); it != lib.opened.end()) {
+        return it->second;
+    }
+    auto source = lib.sources.find(name);
+    if (source == lib.sources.end()) {
+        if (lib.failed.insert(std::string(name)).second) {
+            Log::Error("fonts: no font named {}", name);
+        }
+        return nullptr;
+    }
+    if (!EnsureTtf()) {
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(source->second.path.c_str(), size, source->second.faceIndex);
+    if (font == nullptr) {
+        if (lib.failed.insert(std::string(name)).second) {
+            Log::Error("fonts: cannot open {} ({}): {}", name, source->second.path, TTF_GetError());
+        }
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    lib.opened.emplace(std::move(key), font);
+    return font;
+}
+
+void FontLibrary::CloseAll() {
+    for (auto& [key, font] : Lib().opened) {
+        TTF_CloseFont(font);
+    }
+    Lib().opened.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+#include "engine/render/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+// Images are R, G, B, A bytes; textures are kept in the software renderer's native 32-bit format
+// so that its blitters take their fast paths.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void ToArgb(const Image& image, std::vector<uint32_t>& out) {
+    out.resize(static_cast<size_t>(image.Width()) * image.Height());
+    const uint8_t* p = image.Bytes().data();
+    for (size_t i = 0; i < out.size(); ++i, p += 4) {
+        out[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | uint32_t{p[2]};
+    }
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("renderer: cannot start video: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->m_ownsVideo = true;
+    Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) {
+        windowFlags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (settings.hidden) {
+        windowFlags |= SDL_WINDOW_HIDDEN;
+    }
+    r->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, windowFlags);
+    if (r->m_window == nullptr) {
+        Log::Error("renderer: cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!settings.software) {
+        r->m_renderer = SDL_CreateRenderer(r->m_window, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    }
+    if (r->m_renderer == nullptr) {
+        // The dummy driver and some machines have no accelerated renderer.
+        r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (r->m_renderer == nullptr) {
+        Log::Error("renderer: cannot create a renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(r->m_renderer, &info);
+    r->m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
+    Log::Info("renderer: {} ({}x{})", info.name, r->OutputWidth(), r->OutputHeight());
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
+    if (r->m_surface == nullptr) {
+        Log::Error("renderer: cannot make a {}x{} surface: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    r->m_renderer = SDL_CreateSoftwareRenderer(r->m_surface);
+    if (r->m_renderer == nullptr) {
+        Log::Error("renderer: cannot make a software renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    r->m_software = true;
+    SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, texture] : m_textures) {
+        SDL_DestroyTexture(texture);
+    }
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+    }
+    if (m_surface != nullptr) {
+        SDL_FreeSurface(m_surface);
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
+    if (m_ownsVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+int SdlRenderer::OutputWidth() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::OutputHeight() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return h;
+}
+
+std::string SdlRenderer::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0) {
+        return "";
+    }
+    return info.name;
+}
+
+TextureId SdlRenderer::Register(SDL_Texture* texture) {
+    TextureId id = m_nextId++;
+    m_textures.emplace(id, texture);
+    return id;
+}
+
+SDL_Texture* SdlRenderer::Find(TextureId texture) const {
+    auto it = m_textures.find(texture);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+TextureId SdlRenderer::CreateTexture(const Image& image) {
+    if (image.Empty()) {
+        return 0;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
+    if (texture == nullptr) {
+        Log::Error("renderer: cannot make a {}x{} texture: {}", image.Width(), image.Height(),
+                   SDL_GetError());
+        return 0;
+    }
+    ToArgb(image, m_scratchPixels);
+    SDL_UpdateTexture(texture, nullptr, m_scratchPixels.data(), image.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return Register(texture);
+}
+
+TextureId SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
+    SDL_Texture* texture = Find(id);
+    int w = 0;
+    int h = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+        w != image.Width() || h != image.Height()) {
+        DestroyTexture(id);
+        return CreateTexture(image);
+    }
+    ToArgb(image, m_scratchPixels);
+    SDL_UpdateTexture(texture, nullptr, m_scratchPixels.data(), image.Width() * 4);
+    return id;
+}
+
+TextureId SdlRenderer::CreateRenderTarget(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture == nullptr) {
+        Log::Error("renderer: cannot make a {}x{} render target: {}", width, height, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return Register(texture);
+}
+
+void SdlRenderer::DestroyTexture(TextureId id) {
+    auto it = m_textures.find(id);
+    if (it == m_textures.end()) {
+        return;
+    }
+    if (m_target == id) {
+        SetTarget(0);
+    }
+    SDL_DestroyTexture(it->second);
+    m_textures.erase(it);
+}
+
+std::optional<std::pair<int, int>> SdlRenderer::TextureSize(TextureId id) const {
+    SDL_Texture* texture = Find(id);
+    int w = 0;
+    int h = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
+}
+
+void SdlRenderer::SetTarget(TextureId target) {
+    SDL_Texture* texture = target == 0 ? nullptr : Find(target);
+    if (target != 0 && texture == nullptr) {
+        Log::Error("renderer: no render target {}", target);
+        return;
+    }
+    SDL_SetRenderTarget(m_renderer, texture);
+    m_target = target;
+    SetClip(std::nullopt);
+}
+
+void SdlRenderer::Clear(Color color) {
+    SDL_SetRenderDrawColor(m_renderer, color.R8(), color.G8(), color.B8(), color.A8());
+    // Clearing ignores the clip rectangle in SDL; fill the clip instead so clipped clears stay inside.
+    if (m_clip) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_Rect r{m_clip->x, m_clip->y, m_clip->w, m_clip->h};
+        SDL_RenderFillRect(m_renderer, &r);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(m_renderer);
+    }
+}
+
+void SdlRenderer::SetClip(std::optional<RectI> clip) {
+    m_clip = clip;
+    if (clip) {
+        // SDL treats an empty clip rectangle as "no clipping"; keep a 0-sized clip drawing nothing.
+        SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+        if (clip->Empty()) {
+            r = {-10, -10, 1, 1};
+        }
+        SDL_RenderSetClipRect(m_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
+}
+
+void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices, std::span<const int> indices,
+                               BlendMode blend) {
+    SDL_Texture* texture = id == 0 ? nullptr : Find(id);
+    if (id != 0 && texture == nullptr) {
+        return;
+    }
+    if (m_clip && m_clip->Empty()) {
+        return;
+    }
+    m_scratchVertices.resize(vertices.size() * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(m_scratchVertices.data());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex2D& v = vertices[i];
+        out[i].position = {v.x, v.y};
+        out[i].color = {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()};
+        out[i].tex_coord = {v.u, v.v};
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
+    }
+    SDL_RenderGeometry(m_renderer, texture, out, static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    CountDrawCall();
+}
+
+Image SdlRenderer::ReadPixels() {
+    int w = 0;
+    int h = 0;
+    if (m_target == 0) {
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    } else if (auto size = TextureSize(m_target)) {
+        w = size->first;
+        h = size->second;
+    }
+    Image image(w, h);
+    if (w > 0 && h > 0) {
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), w * 4);
+    }
+    return image;
+}
+
+void SdlRenderer::Present() {
+    if (m_window != nullptr) {
+        SDL_RenderPresent(m_renderer);
+    } else {
+        // Off-screen: commits queued drawing to the surface.
+        SDL_RenderFlush(m_renderer);
+    }
+}
+
+}  // namespace engine

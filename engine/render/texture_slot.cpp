@@ -1,0 +1,71 @@
+#include "engine/render/texture_slot.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<uint64_t, Renderer*>& LiveRenderers() {
+    static std::unordered_map<uint64_t, Renderer*> live;
+    return live;
+}
+
+}  // namespace
+
+void RegisterLiveRenderer(Renderer* renderer) {
+    LiveRenderers()[renderer->Serial()] = renderer;
+}
+
+void UnregisterLiveRenderer(Renderer* renderer) {
+    LiveRenderers().erase(renderer->Serial());
+}
+
+Renderer* FindLiveRenderer(uint64_t serial) {
+    auto it = LiveRenderers().find(serial);
+    return it == LiveRenderers().end() ? nullptr : it->second;
+}
+
+TextureSlot::~TextureSlot() {
+    Release();
+}
+
+void TextureSlot::Release() {
+    if (m_texture != 0) {
+        if (Renderer* owner = FindLiveRenderer(m_rendererSerial)) {
+            owner->DestroyTexture(m_texture);
+        }
+    }
+    m_texture = 0;
+    m_rendererSerial = 0;
+}
+
+void TextureSlot::SetPicture(Image image) {
+    m_image = std::move(image);
+    m_dirty = true;
+}
+
+TextureId TextureSlot::Get(Renderer& renderer) {
+    if (m_rendererSerial != renderer.Serial()) {
+        Release();
+        m_rendererSerial = renderer.Serial();
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        m_dirty = false;
+        if (m_image.Empty()) {
+            if (m_texture != 0) {
+                renderer.DestroyTexture(m_texture);
+            }
+            m_texture = 0;
+        } else if (m_texture != 0) {
+            m_texture = renderer.UpdateTexture(m_texture, m_image);
+        } else {
+            m_texture = renderer.CreateTexture(m_image);
+        }
+    }
+    return m_texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Compares a rendered picture with a PNG kept under tests/engine/golden/. With
+// HEROTOWN_UPDATE_GOLDEN=1 in the environment the PNG is (re)written instead. On a mismatch the
+// picture drawn is saved next to the test's temporary files for a look.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace golden {
+
+inline std::filesystem::path Dir() {
+    return std::filesystem::path(__FILE__).parent_path() / "golden";
+}
+
+inline ::testing::AssertionResult Matches(const engine::Image& actual, const std::string& name) {
+    std::filesystem::path path = Dir() / (name + ".png");
+    const char* update = std::getenv("HEROTOWN_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::filesystem::create_directories(Dir());
+        if (!actual.SavePng(path.string())) {
+            return ::testing::AssertionFailure() << "cannot write " << path;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    auto expected = engine::Image::LoadPngFile(path.string());
+    if (!expected) {
+        return ::testing::AssertionFailure()
+               << "no golden image " << path << " (run with HEROTOWN_UPDATE_GOLDEN=1)";
+    }
+    if (*expected == actual) {
+        return ::testing::AssertionSuccess();
+    }
+    std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("herotown-" + name + "-actual.png");
+    actual.SavePng(saved.string());
+    int differing = 0;
+    if (expected->Width() == actual.Width() && expected->Height() == actual.Height()) {
+        for (size_t i = 0; i < actual.Bytes().size(); i += 4) {
+            differing += std::memcmp(&actual.Bytes()[i], &expected->Bytes()[i], 4) != 0 ? 1 : 0;
+        }
+    }
+    return ::testing::AssertionFailure()
+           << name << ": " << differing << " pixels differ from " << path << " (size " << actual.Width()
+           << "x" << actual.Height() << " vs " << expected->Width() << "x" << expected->Height()
+           << "); drawn picture saved to " << saved;
+}
+
+}  // namespace golden
