@@ -6,9 +6,13 @@ namespace {
 WebhookReporter* g_reporter = nullptr;
 }  // namespace
 
-void Slack::Install(WebhookReporter* reporter) { g_reporter = reporter; }
+void Slack::Install(WebhookReporter* reporter) {
+    g_reporter = reporter;
+}
 
-WebhookReporter* Slack::Installed() { return g_reporter; }
+WebhookReporter* Slack::Installed() {
+    return g_reporter;
+}
 
 void Slack::Push(SlackChannel channel, const std::string& message, const std::vector<std::string>& args) {
     if (g_reporter != nullptr) {

@@ -15,7 +15,8 @@ class WebhookReporter {
 public:
     virtual ~WebhookReporter() = default;
     // args is the flat list of extra summary pairs: key, value, key, value, ...
-    virtual void Push(SlackChannel channel, const std::string& message, const std::vector<std::string>& args) = 0;
+    virtual void Push(SlackChannel channel, const std::string& message,
+                      const std::vector<std::string>& args) = 0;
 };
 
 // Entry point for reports. Until a reporter is installed a report is dropped, the same as when the
@@ -27,7 +28,8 @@ public:
     static void Install(WebhookReporter* reporter);
     static WebhookReporter* Installed();
 
-    static void Push(SlackChannel channel, const std::string& message, const std::vector<std::string>& args = {});
+    static void Push(SlackChannel channel, const std::string& message,
+                     const std::vector<std::string>& args = {});
     static void PushLog(const std::string& message, const std::vector<std::string>& args = {});
     static void PushAbusing(const std::string& message, const std::vector<std::string>& args = {});
 };

@@ -13,7 +13,11 @@ const CommonHeader::Objects& CommonHeader::Built() {
     return objects;
 }
 
-const CommonHeader_ChallengeTower& CommonHeader::Tower() { return Built().Tower; }
-const CommonHeader_Products& CommonHeader::Products() { return Built().Products; }
+const CommonHeader_ChallengeTower& CommonHeader::Tower() {
+    return Built().Tower;
+}
+const CommonHeader_Products& CommonHeader::Products() {
+    return Built().Products;
+}
 
 }  // namespace game

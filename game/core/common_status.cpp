@@ -50,7 +50,8 @@ public:
         }
     }
 
-    void Tutorial(std::vector<framework::SecValueInt32>& messages, std::vector<framework::SecValueInt32>& actions) {
+    void Tutorial(std::vector<framework::SecValueInt32>& messages,
+                  std::vector<framework::SecValueInt32>& actions) {
         const int32_t count = ReadCount(messages.size(), "tutorial step");
         for (int32_t i = 0; i < count; ++i) {
             I32(messages[i]);
@@ -93,7 +94,8 @@ public:
         }
     }
 
-    void Tutorial(std::vector<framework::SecValueInt32>& messages, std::vector<framework::SecValueInt32>& actions) {
+    void Tutorial(std::vector<framework::SecValueInt32>& messages,
+                  std::vector<framework::SecValueInt32>& actions) {
         Status::Save(m_stream, static_cast<int32_t>(messages.size()));
         for (size_t i = 0; i < messages.size(); ++i) {
             I32(messages[i]);
@@ -137,7 +139,8 @@ void CommonStatus::Transfer(Io& io, int32_t version) {
     io.I64(DungeonBossLastPlayTime);
     io.I32(MaxTicketLevel);
     io.I32(MaxKeyLevel);
-    for (FreeGenerateDataSet* set : {&FreeGem, &FreeGold, &FreeSoul, &AdsGoldData, &AdsGemData, &AdsSoulData, &AdsCanData}) {
+    for (FreeGenerateDataSet* set :
+         {&FreeGem, &FreeGold, &FreeSoul, &AdsGoldData, &AdsGemData, &AdsSoulData, &AdsCanData}) {
         io.FreeGen(*set, version);
     }
     io.I32(TowerTryCount);
@@ -280,7 +283,8 @@ void CommonStatus::SaveAsVersion(MemoryStream& stream, int32_t version) {
 void CommonStatus::GrantHardTowerKeysOfOldRecord() {
     const bool canEnterHardTower = TowerFloor.Value() + 1 >= CommonHeader::Tower().HardTowerCondition.Value();
     if (canEnterHardTower) {
-        ZrResource::Earn(ZrResourceTypes::HardTowerKey, VariousModel::GetMaxHardKeyUpgradable()->EffectLong());
+        ZrResource::Earn(ZrResourceTypes::HardTowerKey,
+                         VariousModel::GetMaxHardKeyUpgradable()->EffectLong());
     }
 }
 

@@ -153,7 +153,6 @@ public:
     Int32 preferenceValues{3};
     Int32 isPurchasedUser;
 
-
 protected:
     Int32 m_extraStates;
 

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void FreeGenerateDataSet::Save(framework::MemoryStream& stream) const { SaveAsVersion(stream, FirstVersionWithEpochTime); }
+void FreeGenerateDataSet::Save(framework::MemoryStream& stream) const {
+    SaveAsVersion(stream, FirstVersionWithEpochTime);
+}
 
 void FreeGenerateDataSet::SaveAsVersion(framework::MemoryStream& stream, int32_t version) const {
     framework::Status::Save(stream, YearMonthDayNumber);

@@ -25,7 +25,9 @@ public:
     bool WasIngameTime;
 
     // True when a record of that version holds the old float in place of LastTime.
-    bool HoldsFloatTime(int32_t version) const { return WasIngameTime && version < FirstVersionWithEpochTime; }
+    bool HoldsFloatTime(int32_t version) const {
+        return WasIngameTime && version < FirstVersionWithEpochTime;
+    }
 
     // Day number, count, then LastTime as an 8-byte integer.
     void Save(framework::MemoryStream& stream) const;

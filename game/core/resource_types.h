@@ -42,7 +42,11 @@ enum class ZrResourceTypes : int32_t {
     NumberOfTypes = 96,
 };
 
-constexpr int32_t ToInt(ZrResourceTypes type) { return static_cast<int32_t>(type); }
-constexpr ZrResourceTypes ToResourceType(int32_t value) { return static_cast<ZrResourceTypes>(value); }
+constexpr int32_t ToInt(ZrResourceTypes type) {
+    return static_cast<int32_t>(type);
+}
+constexpr ZrResourceTypes ToResourceType(int32_t value) {
+    return static_cast<ZrResourceTypes>(value);
+}
 
 }  // namespace game

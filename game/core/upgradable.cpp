@@ -31,7 +31,9 @@ Upgradable::Upgradable(std::shared_ptr<framework::SecValueInt32> ownedLevel, Pai
       m_level(m_ownedLevel.get()),
       m_makeValuePair(std::move(makeValuePair)) {}
 
-std::optional<Upgradable::Pair> Upgradable::MakePair(int32_t level) const { return m_makeValuePair(level); }
+std::optional<Upgradable::Pair> Upgradable::MakePair(int32_t level) const {
+    return m_makeValuePair(level);
+}
 
 bool Upgradable::CanLevelUp(int32_t step) {
     const int32_t target = Level() + step;
@@ -46,7 +48,9 @@ bool Upgradable::CanLevelUp(int32_t step) {
     }
 }
 
-bool Upgradable::HasMoreLevel() { return CanLevelUp(1); }
+bool Upgradable::HasMoreLevel() {
+    return CanLevelUp(1);
+}
 
 bool Upgradable::CanLevelUp() {
     if (!HasMoreLevel()) {
@@ -56,7 +60,9 @@ bool Upgradable::CanLevelUp() {
     return price != nullptr && price->IsEnoughForConsume();
 }
 
-bool Upgradable::IsValidLevel() { return CurrentPair().has_value(); }
+bool Upgradable::IsValidLevel() {
+    return CurrentPair().has_value();
+}
 
 std::unique_ptr<Upgradable> Upgradable::Clone() const {
     auto level = std::make_shared<framework::SecValueInt32>(m_level->Clone());

@@ -70,7 +70,8 @@ public:
     bool LevelUp(bool forFree) { return LevelUp(1, forFree); }
 
 private:
-    Upgradable(std::shared_ptr<framework::SecValueInt32> ownedLevel, PairFunction makeValuePair, int32_t maxLevel);
+    Upgradable(std::shared_ptr<framework::SecValueInt32> ownedLevel, PairFunction makeValuePair,
+               int32_t maxLevel);
     std::optional<Pair>& CurrentPair();
 
     int32_t m_maxLevel;

@@ -24,7 +24,8 @@ std::unique_ptr<Upgradable> Capacity(SecValueInt32& level, const std::vector<Sec
         }
         return Upgradable::Pair(framework::SecValueInt64(amounts[lv].Value()), std::move(price));
     };
-    return std::make_unique<Upgradable>(level, Upgradable::PairFunction(pair), static_cast<int32_t>(amounts.size()));
+    return std::make_unique<Upgradable>(level, Upgradable::PairFunction(pair),
+                                        static_cast<int32_t>(amounts.size()));
 }
 }  // namespace
 
@@ -48,7 +49,8 @@ std::unique_ptr<Upgradable> VariousModel::GetMaxKeyUpgradable() {
 
 std::unique_ptr<Upgradable> VariousModel::GetMaxTicketUpgradable() {
     const CommonHeader_Products& products = CommonHeader::Products();
-    return Capacity(CommonStatus::Instance().MaxTicketLevel, products.MaxTicketAmounts, products.MaxTicketPrices);
+    return Capacity(CommonStatus::Instance().MaxTicketLevel, products.MaxTicketAmounts,
+                    products.MaxTicketPrices);
 }
 
 std::unique_ptr<Upgradable> VariousModel::GetMaxHardKeyUpgradable() {

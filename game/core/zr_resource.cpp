@@ -16,7 +16,9 @@ ZrResource::ZrResource(Types type, int64_t amount) : m_type(type), m_amount(amou
 
 ZrResource::ZrResource(Types type, const framework::SecValueInt64& amount) : m_type(type), m_amount(amount) {}
 
-ZrResource ZrResource::Clone() const { return ZrResource(m_type, m_amount.Value()); }
+ZrResource ZrResource::Clone() const {
+    return ZrResource(m_type, m_amount.Value());
+}
 
 void ZrResource::AddAmount(const ZrResource& rsc) {
     if (rsc.m_type == m_type) {
@@ -31,9 +33,15 @@ framework::ResourceLogSet* ZrResource::TargetResource() {
     return m_targetResource;
 }
 
-int64_t ZrResource::Earn() { return Apply(TargetResource(), m_type, Act::Earn, m_amount.Value()); }
-int64_t ZrResource::Buy() { return Apply(TargetResource(), m_type, Act::Buy, m_amount.Value()); }
-int64_t ZrResource::Consume() { return Apply(TargetResource(), m_type, Act::Consume, m_amount.Value()); }
+int64_t ZrResource::Earn() {
+    return Apply(TargetResource(), m_type, Act::Earn, m_amount.Value());
+}
+int64_t ZrResource::Buy() {
+    return Apply(TargetResource(), m_type, Act::Buy, m_amount.Value());
+}
+int64_t ZrResource::Consume() {
+    return Apply(TargetResource(), m_type, Act::Consume, m_amount.Value());
+}
 
 bool ZrResource::IsEnoughForConsume() {
     framework::ResourceLogSet* ledger = TargetResource();
@@ -51,7 +59,9 @@ framework::ResourceLogSet* ZrResource::GetTargetResource(Types type) {
 int64_t ZrResource::Earn(Types type, int64_t amount) {
     return Apply(GetTargetResource(type), type, Act::Earn, amount);
 }
-int64_t ZrResource::Buy(Types type, int64_t amount) { return Apply(GetTargetResource(type), type, Act::Buy, amount); }
+int64_t ZrResource::Buy(Types type, int64_t amount) {
+    return Apply(GetTargetResource(type), type, Act::Buy, amount);
+}
 int64_t ZrResource::Consume(Types type, int64_t amount) {
     return Apply(GetTargetResource(type), type, Act::Consume, amount);
 }

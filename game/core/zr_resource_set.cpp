@@ -2,9 +2,13 @@
 
 namespace game {
 
-ZrResourceSet::ZrResourceSet(const ZrResource& resource) { Add(resource); }
+ZrResourceSet::ZrResourceSet(const ZrResource& resource) {
+    Add(resource);
+}
 
-ZrResourceSet::ZrResourceSet(Types type, int64_t amount) { Add(type, amount); }
+ZrResourceSet::ZrResourceSet(Types type, int64_t amount) {
+    Add(type, amount);
+}
 
 ZrResourceSet::ZrResourceSet(std::initializer_list<ZrResource> resources) {
     for (const ZrResource& resource : resources) {
@@ -12,7 +16,9 @@ ZrResourceSet::ZrResourceSet(std::initializer_list<ZrResource> resources) {
     }
 }
 
-ZrResourceSet::ZrResourceSet(const ZrResourceSet& other) { Add(other); }
+ZrResourceSet::ZrResourceSet(const ZrResourceSet& other) {
+    Add(other);
+}
 
 ZrResourceSet& ZrResourceSet::operator=(const ZrResourceSet& other) {
     if (this != &other) {
@@ -61,7 +67,9 @@ ZrResource* ZrResourceSet::Get(Types type) {
     return nullptr;
 }
 
-const ZrResource* ZrResourceSet::Get(Types type) const { return const_cast<ZrResourceSet*>(this)->Get(type); }
+const ZrResource* ZrResourceSet::Get(Types type) const {
+    return const_cast<ZrResourceSet*>(this)->Get(type);
+}
 
 ZrResource* ZrResourceSet::Get() {
     ZrResource* lowest = nullptr;

@@ -14,7 +14,9 @@
 namespace game {
 namespace {
 
-CommonStatus& Record() { return CommonStatus::Instance(); }
+CommonStatus& Record() {
+    return CommonStatus::Instance();
+}
 
 std::vector<uint8_t> Saved(int32_t version = CommonStatus::CurrentVersion) {
     framework::MemoryStream stream;
@@ -173,16 +175,16 @@ TEST_F(CommonStatusFormTest, HandMadeVersionZeroRecordFinishesTheTutorial) {
         i64(0);
         i64(0);
     }
-    i32(4);                         // DungeonFloor
-    i32(299);                       // TowerFloor: the hard tower is open
-    for (int k = 0; k < 4; ++k) {   // ActionCount .. PurchaseCount
+    i32(4);                        // DungeonFloor
+    i32(299);                      // TowerFloor: the hard tower is open
+    for (int k = 0; k < 4; ++k) {  // ActionCount .. PurchaseCount
         i32(0);
     }
     i64(9);
     i64(1);
-    i32(0);                         // isPurchasedUser
-    i32(1);                         // preferenceValues: music only
-    i64(321);                       // TotalPlayTime
+    i32(0);    // isPurchasedUser
+    i32(1);    // preferenceValues: music only
+    i64(321);  // TotalPlayTime
     i32(0);
     for (int count : {66, 3, 4, 4}) {
         i32(count);
@@ -193,13 +195,13 @@ TEST_F(CommonStatusFormTest, HandMadeVersionZeroRecordFinishesTheTutorial) {
     i64(0);
     i32(0);
     i32(0);
-    for (int k = 0; k < 7; ++k) {   // FreeGem, FreeGold, FreeSoul hold the float
+    for (int k = 0; k < 7; ++k) {  // FreeGem, FreeGold, FreeSoul hold the float
         set(20200101, k < 3);
     }
-    for (int k = 0; k < 6; ++k) {   // TowerTryCount .. EquipGotchaOneADay
+    for (int k = 0; k < 6; ++k) {  // TowerTryCount .. EquipGotchaOneADay
         k == 2 ? f32(0.0f) : i32(0);
     }
-    for (int k = 0; k < 8; ++k) {   // FreeGenerateDatas 0..3 hold the float
+    for (int k = 0; k < 8; ++k) {  // FreeGenerateDatas 0..3 hold the float
         set(20200102, k < 4);
     }
     for (int k = 0; k < 2 + 24; ++k) {
@@ -291,7 +293,8 @@ TEST_F(CommonStatusFormTest, VersionSixAndSevenDifferOnlyInTheSevenInGameTimeSet
 }
 
 TEST_F(CommonStatusFormTest, RecordsBeforeTheHardTowerGrantKeysOnlyWhenItIsOpen) {
-    for (const auto& [towerFloor, keys] : std::vector<std::pair<int32_t, int64_t>>{{298, 0}, {299, 50}, {400, 50}}) {
+    for (const auto& [towerFloor, keys] :
+         std::vector<std::pair<int32_t, int64_t>>{{298, 0}, {299, 50}, {400, 50}}) {
         SCOPED_TRACE(towerFloor);
         Record().Initialize();
         Record().TowerFloor.SetValue(towerFloor);

@@ -13,7 +13,8 @@ public:
     RecordingReporter() { framework::Slack::Install(this); }
     ~RecordingReporter() override { framework::Slack::Install(nullptr); }
 
-    void Push(framework::SlackChannel channel, const std::string& message, const std::vector<std::string>&) override {
+    void Push(framework::SlackChannel channel, const std::string& message,
+              const std::vector<std::string>&) override {
         if (channel == framework::SlackChannel::Log) {
             messages.push_back(message);
         }

@@ -54,7 +54,8 @@ TEST_F(UpgradableTest, ProductTypesPickTheirCapacity) {
     EXPECT_EQ(VariousModel::GetUpgradable(ProductTypes::KeyMax)->EffectLong(), 80);
     EXPECT_EQ(VariousModel::GetUpgradable(ProductTypes::TicketMax)->EffectLong(), 60);
     EXPECT_EQ(VariousModel::GetUpgradable(ProductTypes::HardKeyMax)->EffectLong(), 50);
-    for (ProductTypes other : {ProductTypes::Key, ProductTypes::Ticket, ProductTypes::HardKey, ProductTypes::IAPGem1}) {
+    for (ProductTypes other :
+         {ProductTypes::Key, ProductTypes::Ticket, ProductTypes::HardKey, ProductTypes::IAPGem1}) {
         EXPECT_EQ(VariousModel::GetUpgradable(other), nullptr);
     }
 }
@@ -116,12 +117,11 @@ TEST_F(UpgradableTest, EffectRatioOverTheDivisorAndLevelWrittenFromOutside) {
 }
 
 TEST_F(UpgradableTest, SinglePriceFormWrapsIntoASet) {
-    Upgradable line(
-        level,
-        Upgradable::SinglePairFunction([](int32_t lv) -> std::optional<Upgradable::SinglePair> {
-            return Upgradable::SinglePair(lv * 5, ZrResource(T::SoulStone, 3));
-        }),
-        4);
+    Upgradable line(level,
+                    Upgradable::SinglePairFunction([](int32_t lv) -> std::optional<Upgradable::SinglePair> {
+                        return Upgradable::SinglePair(lv * 5, ZrResource(T::SoulStone, 3));
+                    }),
+                    4);
     level.SetValue(2);
     EXPECT_EQ(line.EffectLong(), 10);
     EXPECT_EQ(line.Price()->Get(T::SoulStone)->Amount(), 3);
