@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -29,6 +30,18 @@ std::string LoggablePath(const std::string& path) {
     return out;
 }
 
+// The library listens with a backlog of 5, so a burst of new connections loses SYNs and waits a
+// second for their retransmission. Listening again on the bound socket raises the backlog.
+class HttpServer : public httplib::Server {
+public:
+    void WidenBacklog() {
+        socket_t socket = svr_sock_;
+        if (socket != INVALID_SOCKET) {
+            ::listen(socket, SOMAXCONN);
+        }
+    }
+};
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -36,7 +49,7 @@ struct GameServer::Parts {
     std::unique_ptr<Storage> storage;
     std::unique_ptr<ServerServices> services;
     Router router;
-    httplib::Server http;
+    HttpServer http;
     std::thread listener;
     std::atomic<bool> listenerEnded{false};
     int port = 0;
@@ -70,7 +83,7 @@ bool GameServer::Start(std::string& error) {
     parts.services = std::make_unique<ServerServices>(ServerServices{*parts.storage, settings, &UnixSeconds});
     AddAllEndpoints(parts.router, *parts.services);
 
-    httplib::Server& http = parts.http;
+    HttpServer& http = parts.http;
     int threads = settings.threads;
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http.set_payload_max_length(settings.maxBodyBytes);
@@ -95,6 +108,7 @@ bool GameServer::Start(std::string& error) {
         parts.port = 0;
         return false;
     }
+    http.WidenBacklog();
     parts.listenerEnded = false;
     // The socket already listens: clients may connect before the loop below has begun.
     parts.listener = std::thread([&parts] {

@@ -30,7 +30,7 @@ ApiAnswer SignUp(const ApiRequest& request, ServerServices& services) {
 
     std::string uuid = known ? *known : NewDeviceId();
     int64_t now = services.now();
-    services.storage.Use([&](Database& db) {
+    services.storage.Write([&](Database& db) {
         auto statement = db.Cached(kRegister);
         statement->Bind(1, uuid).Bind(2, pushToken).Bind(3, country).Bind(4, app).Bind(5, package);
         statement->Bind(6, version).Bind(7, now).Run();

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
 #include "server/storage/database.h"
 #include "server/storage/migrations.h"
+#include "server/storage/storage.h"
 #include "tests/server/harness/temp_folder.h"
 
 namespace {
@@ -70,6 +76,50 @@ TEST(Migrations, AFailingStepLeavesTheDatabaseAtTheStepBefore) {
     EXPECT_THROW(server::Migrate(db, {{1, "CREATE TABLE a (x INTEGER)"}, {2, "CREATE TABLE a (x INTEGER)"}}),
                  DatabaseError);
     EXPECT_EQ(server::SchemaVersion(db), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using server::Database;
+
+TEST(Storage, ConcurrentWritesAreAllStoredAndAFailingOneUndoesOnlyItself) {
+    testing_support::TempFolder folder;
+    server::Storage storage(folder.File("db"));
+    constexpr int kThreads = 6;
+    constexpr int kWrites = 50;
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kWrites; ++i) {
+                std::string id = "device-" + std::to_string(t) + "-" + std::to_string(i);
+                try {
+                    storage.Write([&](Database& db) {
+                        db.Prepare("INSERT INTO devices VALUES (?1, '', '', '', '', '', 0, 0)")
+                            .Bind(1, id)
+                            .Run();
+                        if (i % 10 == 0) {
+                            throw std::runtime_error("refused after its insert");
+                        }
+                    });
+                } catch (const std::runtime_error&) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(refused, kThreads * kWrites / 10);
+    int64_t stored = storage.Use([](Database& db) {
+        server::Statement count = db.Prepare("SELECT COUNT(*) FROM devices");
+        count.Step();
+        return count.Integer(0);
+    });
+    EXPECT_EQ(stored, kThreads * kWrites - refused);
 }
 
 }  // namespace
