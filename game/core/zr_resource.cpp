@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/save/resource_log_set.h"
+#include "framework/util/util.h"
 #include "game/core/common_status.h"
 
 namespace game {
@@ -18,6 +19,10 @@ ZrResource::ZrResource(Types type, const framework::SecValueInt64& amount) : m_t
 
 ZrResource ZrResource::Clone() const {
     return ZrResource(m_type, m_amount.Value());
+}
+
+std::string ZrResource::AmountString() const {
+    return framework::Util::ToAmountString(m_amount.Value());
 }
 
 void ZrResource::AddAmount(const ZrResource& rsc) {

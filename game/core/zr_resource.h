@@ -44,6 +44,8 @@ public:
 
     Types Type() const { return m_type; }
     int64_t Amount() const { return m_amount.Value(); }
+    // The amount as display text, digits grouped by commas from 1000 on.
+    std::string AmountString() const;
 
     // Changes this object's own amount only; no ledger is touched.
     void AddAmount(int64_t value) { m_amount.Add(value); }

@@ -107,6 +107,7 @@ TEST_F(ZrResourceTest, CloneIsUnboundAndIndependent) {
     EXPECT_EQ(original.Amount(), 7);
     EXPECT_EQ(clone.Amount(), 10);
     EXPECT_EQ(clone.Earn(), 17);
+    EXPECT_EQ(ZrResource(T::Gold, 1234567).AmountString(), "1,234,567");
 }
 
 TEST_F(ZrResourceTest, EveryTypeReachesItsOwnLedger) {
