@@ -26,15 +26,11 @@ function(herotown_tests target folder)
   add_executable(${target} ${sources} ${support})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${TESTS_DEPS} GTest::gtest_main GTest::gmock)
+  # The test environment goes through `cmake -E env` as the tests' launcher: a list given to
+  # gtest_discover_tests as the ENVIRONMENT property loses all but its first entry.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HEROTOWN_RESOURCES=${CMAKE_BINARY_DIR}/resources;ASAN_OPTIONS=detect_leaks=1")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
-  # Discovery would split a list-valued property apart (only the first variable would be set),
-  # so the environment is set by an include that runs after the discovered tests are added.
-  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
-  file(WRITE ${environment_file}
-    "if(DEFINED ${target}_TESTS)\n"
-    "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HEROTOWN_RESOURCES=${CMAKE_BINARY_DIR}/resources;ASAN_OPTIONS=detect_leaks=1\")\n"
-    "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
 
 # herotown_bench(<target> <folder> DEPS <libs...>)
