@@ -1,19 +1,83 @@
+// The program. Until the game's own scenes exist it shows the UI demo screen in a window;
+// --headless runs the engine's headless demo scene instead (a spinning object, an orbiting child
+// and a routine that reports the time and ends the run after a few seconds).
+// Window options: --software (the software renderer), --screenshot PATH (saved after a second,
+// then the program ends).
+
 #include <cstring>
-#include <optional>
 #include <string>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/engine.h"
 #include "engine/ui/demo_scene.h"
 #include "engine/ui/display.h"
 
-// Until the game's own scenes exist, the program shows the UI demo screen.
-// Options: --software (the software renderer), --screenshot PATH (saved after a second, then
-// the program ends).
+namespace {
+
+class Spinner : public engine::Behaviour {
+public:
+    explicit Spinner(float degreesPerSecond) : m_speed(degreesPerSecond) {}
+
+protected:
+    void Update() override {
+        engine::Vector3 angles = transform()->LocalEulerAngles();
+        angles.z += m_speed * engine::Time::DeltaTime();
+        transform()->SetLocalEulerAngles(angles);
+    }
+
+private:
+    float m_speed;
+};
+
+class DemoDirector : public engine::Behaviour {
+protected:
+    void Start() override { StartRoutine(Report()); }
+    void FixedUpdate() override { ++m_fixedSteps; }
+    void OnApplicationQuit() override {
+        engine::Log::Info("demo: quitting after {} frames", engine::Time::FrameCount());
+    }
+
+private:
+    engine::Routine Report() {
+        engine::GameObject* orbiter = engine::GameObject::Find("Orbiter");
+        for (int i = 1; i <= 4; ++i) {
+            co_await engine::WaitForSeconds{0.5f};
+            engine::Vector3 p = orbiter->GetTransform()->Position();
+            engine::Log::Info("demo: {:.1f} s real, frame {}, {} fixed steps, orbiter at ({:.2f}, {:.2f})",
+                              engine::Time::RealtimeSinceStartup(), engine::Time::FrameCount(), m_fixedSteps,
+                              p.x, p.y);
+        }
+        engine::Application::Quit();
+    }
+
+    int m_fixedSteps = 0;
+};
+
+void BuildHeadlessScene() {
+    engine::GameObject* center = engine::GameObject::Create("Center");
+    center->AddComponent<Spinner>(90.0f);
+    engine::GameObject* orbiter = engine::GameObject::Create("Orbiter", center);
+    orbiter->GetTransform()->SetLocalPosition({2.0f, 0.0f, 0.0f});
+    engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
+}
+
+int RunHeadless() {
+    engine::Runtime runtime;
+    engine::Time::SetTargetFrameRate(60);
+    engine::SceneManager::Register("DemoScene", BuildHeadlessScene);
+    engine::SceneManager::LoadSceneAsync("DemoScene");
+    engine::Log::Info("demo: running the engine's demo scene headless");
+    return runtime.Run();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     engine::DisplaySettings settings;
     settings.window.title = "herotown";
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            return RunHeadless();
+        }
         if (std::strcmp(argv[i], "--software") == 0) {
             settings.window.software = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
@@ -21,6 +85,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::Runtime runtime;
+    engine::Time::SetTargetFrameRate(60);
     auto display = engine::Display::Open(runtime, settings);
     if (!display) {
         engine::Log::Error("herotown: no window could be opened");

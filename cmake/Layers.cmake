@@ -26,10 +26,11 @@ function(herotown_tests target folder)
   add_executable(${target} ${sources} ${support})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${TESTS_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HEROTOWN_RESOURCES=${CMAKE_BINARY_DIR}/resources;ASAN_OPTIONS=detect_leaks=1")
+  # The test environment goes through `cmake -E env` as the tests' launcher: a list given to
+  # gtest_discover_tests as the ENVIRONMENT property loses all but its first entry.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HEROTOWN_RESOURCES=${CMAKE_BINARY_DIR}/resources;ASAN_OPTIONS=detect_leaks=1")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # herotown_bench(<target> <folder> DEPS <libs...>)

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <mutex>
 
+namespace framework {
 namespace {
 
 // Seconds from 1900-01-01 (the protocol's epoch) to 1970-01-01.
@@ -204,3 +205,5 @@ void NTPClient::Reset() {
     m_curDateTime = {};
     m_befTime = 0.0;
 }
+
+}  // namespace framework

@@ -13,6 +13,8 @@
 
 #include <netinet/in.h>
 
+namespace framework {
+
 class NTPClient {
 public:
     using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
@@ -53,3 +55,5 @@ private:
     static inline LocalTime m_curDateTime{};
     static inline double m_befTime = 0.0;
 };
+
+}  // namespace framework

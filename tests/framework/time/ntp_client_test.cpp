@@ -14,6 +14,8 @@
 
 namespace {
 
+using framework::NTPClient;
+
 using std::chrono::milliseconds;
 
 constexpr uint32_t kSecondsFrom1900To2024 = 3913056000u;  // 1900-01-01 .. 2024-01-01 UTC

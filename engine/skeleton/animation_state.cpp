@@ -1,0 +1,209 @@
+#include "engine/skeleton/animation_state.h"
+
+#include <cmath>
+
+#include "engine/skeleton/animation_apply.h"
+
+namespace engine {
+
+namespace {
+
+float ShortestTurn(float from, float to) {
+    float delta = std::fmod(to - from, 360.0f);
+    if (delta > 180.0f) {
+        delta -= 360.0f;
+    } else if (delta < -180.0f) {
+        delta += 360.0f;
+    }
+    return delta;
+}
+
+void BlendBones(const std::vector<Bone>& from, std::vector<Bone>& to, float alpha) {
+    for (size_t i = 0; i < to.size(); ++i) {
+        const Bone& a = from[i];
+        Bone& b = to[i];
+        b.x = a.x + (b.x - a.x) * alpha;
+        b.y = a.y + (b.y - a.y) * alpha;
+        b.rotation = a.rotation + ShortestTurn(a.rotation, b.rotation) * alpha;
+        b.scaleX = a.scaleX + (b.scaleX - a.scaleX) * alpha;
+        b.scaleY = a.scaleY + (b.scaleY - a.scaleY) * alpha;
+    }
+}
+
+}  // namespace
+
+float TrackEntry::AnimationTime() const {
+    return AnimationTimeAt(*m_animation, m_trackTime, m_loop);
+}
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : m_data(std::move(data)) {}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animationName,
+                                                         bool loop) {
+    const Animation* animation = m_data->FindAnimation(animationName);
+    if (animation == nullptr || track < 0) {
+        return nullptr;
+    }
+    return SetAnimation(track, *animation, loop);
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const Animation& animation, bool loop) {
+    if (track < 0) {
+        return nullptr;
+    }
+    if (static_cast<size_t>(track) >= m_tracks.size()) {
+        m_tracks.resize(static_cast<size_t>(track) + 1);
+    }
+    auto entry = std::make_shared<TrackEntry>(animation, track, loop);
+    auto& slot = m_tracks[static_cast<size_t>(track)];
+    if (slot) {
+        entry->m_mixDuration = GetMix(slot->GetAnimation(), animation);
+        slot->m_mixingFrom.reset();
+        entry->m_mixingFrom = slot;
+    }
+    slot = entry;
+    return entry;
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track >= 0 && static_cast<size_t>(track) < m_tracks.size()) {
+        m_tracks[static_cast<size_t>(track)].reset();
+    }
+}
+
+void AnimationState::ClearTracks() {
+    m_tracks.clear();
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) const {
+    if (track < 0 || static_cast<size_t>(track) >= m_tracks.size()) {
+        return nullptr;
+    }
+    return m_tracks[static_cast<size_t>(track)].get();
+}
+
+void AnimationState::SetMix(std::string_view from, std::string_view to, float seconds) {
+    m_mixes[{std::string(from), std::string(to)}] = seconds;
+}
+
+float AnimationState::GetMix(const Animation& from, const Animation& to) const {
+    const auto it = m_mixes.find(std::pair<std::string, std::string>(from.name, to.name));
+    return it == m_mixes.end() ? m_defaultMix : it->second;
+}
+
+bool AnimationState::IsCurrent(const TrackEntry& entry) const {
+    const auto index = static_cast<size_t>(entry.m_track);
+    return index < m_tracks.size() && m_tracks[index].get() == &entry;
+}
+
+void AnimationState::Update(float delta) {
+    const float scaled = delta * m_timeScale;
+    for (size_t i = 0; i < m_tracks.size(); ++i) {
+        std::shared_ptr<TrackEntry> entry = m_tracks[i];
+        if (!entry) {
+            continue;
+        }
+        if (entry->m_mixingFrom) {
+            entry->m_mixingFrom->m_trackTime += scaled * entry->m_mixingFrom->m_timeScale;
+            entry->m_mixTime += scaled;
+            if (entry->m_mixTime >= entry->m_mixDuration) {
+                entry->m_mixingFrom.reset();
+            }
+        }
+        Advance(entry, scaled * entry->m_timeScale);
+    }
+}
+
+void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float delta) {
+    const bool first = !entry->m_started;
+    if (delta <= 0.0f && !first) {
+        return;
+    }
+    const float previous = entry->m_trackTime;
+    const float now = previous + (delta > 0.0f ? delta : 0.0f);
+    entry->m_started = true;
+    entry->m_trackTime = now;
+
+    std::vector<Occurrence> occurrences;
+    CollectOccurrences(*entry, previous, now, first, occurrences);
+    for (const auto& occurrence : occurrences) {
+        if (!IsCurrent(*entry)) {
+            return;  // replaced or cleared by a callback: it reports nothing more
+        }
+        if (occurrence.event < 0) {
+            entry->Complete(*entry);
+            if (IsCurrent(*entry)) {
+                Complete(*entry);
+            }
+        } else {
+            const SkeletonEvent event{&m_data->events[static_cast<size_t>(occurrence.event)],
+                                      occurrence.keyTime};
+            entry->Event(*entry, event);
+            if (IsCurrent(*entry)) {
+                Event(*entry, event);
+            }
+        }
+    }
+}
+
+void AnimationState::CollectOccurrences(TrackEntry& entry, float previous, float now, bool first,
+                                        std::vector<Occurrence>& out) {
+    const Animation& animation = *entry.m_animation;
+    const float duration = animation.duration;
+    const auto passed = [&](float position) {
+        return (first ? position >= previous : position > previous) && position <= now;
+    };
+    if (!entry.m_loop || duration <= 0.0f) {
+        for (const auto& key : animation.events) {
+            if (key.time <= duration && passed(key.time)) {
+                out.push_back({key.event, key.time});
+            }
+        }
+        if (!entry.m_completed && now >= duration) {
+            entry.m_completed = true;
+            out.push_back({-1, duration});
+        }
+        return;
+    }
+    const auto firstLoop = static_cast<long long>(std::floor(previous / duration));
+    const auto lastLoop = static_cast<long long>(std::floor(now / duration));
+    for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
+        const float start = static_cast<float>(loop) * duration;
+        for (const auto& key : animation.events) {
+            if (key.time <= duration && passed(start + key.time)) {
+                out.push_back({key.event, key.time});
+            }
+        }
+        const float end = start + duration;
+        if (end > previous && end <= now) {
+            out.push_back({-1, duration});
+        }
+    }
+}
+
+void AnimationState::Apply(Skeleton& skeleton) {
+    bool posed = false;
+    for (const auto& entry : m_tracks) {
+        if (!entry) {
+            continue;
+        }
+        if (!posed) {
+            skeleton.SetBonesToSetupPose();
+            posed = true;
+        }
+        const auto& from = entry->m_mixingFrom;
+        if (from && entry->m_mixDuration > 0.0f && entry->m_mixTime < entry->m_mixDuration) {
+            const float alpha = entry->m_mixTime / entry->m_mixDuration;
+            m_blendTarget = skeleton.Bones();
+            ApplyAnimation(from->GetAnimation(), skeleton, from->AnimationTime(), 1.0f);
+            std::vector<Bone> fromPose = skeleton.Bones();
+            skeleton.Bones() = m_blendTarget;
+            ApplyAnimation(entry->GetAnimation(), skeleton, entry->AnimationTime(), 1.0f);
+            BlendBones(fromPose, skeleton.Bones(), alpha);
+        } else {
+            ApplyAnimation(entry->GetAnimation(), skeleton, entry->AnimationTime(), 1.0f);
+        }
+    }
+}
+
+}  // namespace engine

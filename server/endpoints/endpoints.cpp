@@ -1,0 +1,9 @@
+#include "server/endpoints/endpoints.h"
+
+namespace server {
+
+void AddAllEndpoints(Router& router, ServerServices& services) {
+    AddSignUpEndpoints(router, services);
+}
+
+}  // namespace server

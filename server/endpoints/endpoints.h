@@ -1,0 +1,14 @@
+#pragma once
+// Every request the server answers. Each group of requests lives in its own file with an
+// Add...Endpoints(Router&, ServerServices&) function; AddAllEndpoints calls them all.
+
+#include "server/api/router.h"
+#include "server/endpoints/services.h"
+
+namespace server {
+
+void AddSignUpEndpoints(Router& router, ServerServices& services);
+
+void AddAllEndpoints(Router& router, ServerServices& services);
+
+}  // namespace server

@@ -1,0 +1,221 @@
+#include "server/settings.h"
+
+#include <charconv>
+#include <fstream>
+
+namespace server {
+namespace {
+
+constexpr const char* kSecretPrefix = "HEROTOWN_SECRET_";
+
+std::optional<long long> ParseNumber(const std::string& text) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool ValidSecretName(const std::string& name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (char c : name) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Lines "name=value"; blank lines and lines starting with '#' are skipped.
+bool ReadSecretsFile(const std::string& path, Secrets& secrets, std::string& message) {
+    std::ifstream file(path);
+    if (!file) {
+        message = "cannot read the secrets file " + path;
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        size_t equals = line.find('=');
+        std::string name = line.substr(0, equals);
+        if (equals == std::string::npos || !ValidSecretName(name)) {
+            // The line itself is not repeated: it may hold a secret.
+            message = "the secrets file " + path + " has a malformed line " + std::to_string(number);
+            return false;
+        }
+        secrets.Set(name, line.substr(equals + 1));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Secrets::Get(const std::string& name) const {
+    auto it = m_values.find(name);
+    if (it == m_values.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::vector<std::string> Secrets::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : m_values) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string DefaultDatabasePath(const std::map<std::string, std::string>& environment) {
+    auto find = [&](const char* name) -> std::string {
+        auto it = environment.find(name);
+        return it == environment.end() ? std::string() : it->second;
+    };
+    std::string base = find("XDG_DATA_HOME");
+    if (base.empty()) {
+        std::string home = find("HOME");
+        base = (home.empty() ? std::string(".") : home) + "/.local/share";
+    }
+    return base + "/herotown/server.db";
+}
+
+std::string HelpText() {
+    return "Usage: herotown-server [options]\n"
+           "\n"
+           "Serves the game's requests over HTTP and keeps its data in an SQLite file.\n"
+           "\n"
+           "Options (each also read from the environment variable named after it; a flag wins):\n"
+           "  --bind ADDRESS        address to listen on (HEROTOWN_SERVER_BIND, default 127.0.0.1)\n"
+           "  --port N              port to listen on, 0 for any free one; the chosen port is printed\n"
+           "                        (HEROTOWN_SERVER_PORT, default 8737)\n"
+           "  --database PATH       SQLite database file, made when missing (HEROTOWN_SERVER_DATABASE,\n"
+           "                        default $XDG_DATA_HOME/herotown/server.db or\n"
+           "                        ~/.local/share/herotown/server.db)\n"
+           "  --max-body-bytes N    largest request body accepted (HEROTOWN_SERVER_MAX_BODY_BYTES,\n"
+           "                        default 2097152)\n"
+           "  --threads N           worker threads, each serving one connection at a time\n"
+           "                        (HEROTOWN_SERVER_THREADS, default 16)\n"
+           "  --secrets-file PATH   file of secret settings, one name=value a line\n"
+           "                        (HEROTOWN_SERVER_SECRETS_FILE); a variable HEROTOWN_SECRET_<NAME>\n"
+           "                        sets the secret <NAME> as well. Secrets are never printed or logged.\n"
+           "  --quiet               do not log each request (HEROTOWN_SERVER_QUIET=1)\n"
+           "  --help                show this text\n";
+}
+
+SettingsOutcome ParseSettings(const std::vector<std::string>& args,
+                              const std::map<std::string, std::string>& environment) {
+    SettingsOutcome outcome;
+    ServerSettings& settings = outcome.settings;
+    auto invalid = [&](std::string message) {
+        outcome.kind = SettingsOutcome::Kind::Invalid;
+        outcome.message = std::move(message);
+        return outcome;
+    };
+
+    // Environment first, flags on top.
+    std::map<std::string, std::string> values;
+    const std::map<std::string, std::string> variables = {
+        {"HEROTOWN_SERVER_BIND", "--bind"},         {"HEROTOWN_SERVER_PORT", "--port"},
+        {"HEROTOWN_SERVER_DATABASE", "--database"}, {"HEROTOWN_SERVER_MAX_BODY_BYTES", "--max-body-bytes"},
+        {"HEROTOWN_SERVER_THREADS", "--threads"},   {"HEROTOWN_SERVER_SECRETS_FILE", "--secrets-file"},
+    };
+    for (const auto& [variable, flag] : variables) {
+        auto it = environment.find(variable);
+        if (it != environment.end()) {
+            values[flag] = it->second;
+        }
+    }
+    auto quiet = environment.find("HEROTOWN_SERVER_QUIET");
+    bool beQuiet = quiet != environment.end() && !quiet->second.empty() && quiet->second != "0";
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            outcome.kind = SettingsOutcome::Kind::Help;
+            return outcome;
+        }
+        if (arg == "--quiet") {
+            beQuiet = true;
+            continue;
+        }
+        std::string flag = arg;
+        std::string value;
+        size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            flag = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else if (flag.rfind("--", 0) == 0) {
+            return invalid("the option " + flag + " needs a value");
+        }
+        bool known = false;
+        for (const auto& [variable, name] : variables) {
+            known = known || name == flag;
+        }
+        if (!known) {
+            return invalid("unknown option " + flag + " (see --help)");
+        }
+        values[flag] = value;
+    }
+
+    settings.logRequests = !beQuiet;
+    if (auto it = values.find("--bind"); it != values.end()) {
+        if (it->second.empty()) {
+            return invalid("--bind must not be empty");
+        }
+        settings.bindAddress = it->second;
+    }
+    auto number = [&](const char* flag, long long min, long long max, auto& target) -> bool {
+        auto it = values.find(flag);
+        if (it == values.end()) {
+            return true;
+        }
+        std::optional<long long> parsed = ParseNumber(it->second);
+        if (!parsed || *parsed < min || *parsed > max) {
+            outcome.message = std::string(flag) + " must be a whole number from " + std::to_string(min) +
+                              " to " + std::to_string(max);
+            return false;
+        }
+        target = static_cast<std::remove_reference_t<decltype(target)>>(*parsed);
+        return true;
+    };
+    if (!number("--port", 0, 65535, settings.port) ||
+        !number("--max-body-bytes", 1024, 256LL * 1024 * 1024, settings.maxBodyBytes) ||
+        !number("--threads", 1, 1024, settings.threads)) {
+        return invalid(outcome.message);
+    }
+    if (auto it = values.find("--database"); it != values.end() && !it->second.empty()) {
+        settings.databasePath = it->second;
+    } else {
+        settings.databasePath = DefaultDatabasePath(environment);
+    }
+
+    for (const auto& [variable, value] : environment) {
+        if (variable.rfind(kSecretPrefix, 0) == 0) {
+            std::string name = variable.substr(std::string(kSecretPrefix).size());
+            if (ValidSecretName(name)) {
+                settings.secrets.Set(name, value);
+            }
+        }
+    }
+    if (auto it = values.find("--secrets-file"); it != values.end()) {
+        std::string message;
+        if (!ReadSecretsFile(it->second, settings.secrets, message)) {
+            return invalid(message);
+        }
+    }
+    return outcome;
+}
+
+}  // namespace server

@@ -1,0 +1,163 @@
+#include "server/storage/database.h"
+
+#include <string>
+
+namespace server {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+    throw DatabaseError(std::string(what) + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) !=
+        SQLITE_OK) {
+        Fail(db, "cannot prepare a statement");
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(m_statement);
+}
+
+Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_statement(other.m_statement) {
+    other.m_statement = nullptr;
+}
+
+Statement& Statement::Bind(int index, int64_t value) {
+    if (sqlite3_bind_int64(m_statement, index, value) != SQLITE_OK) {
+        Fail(m_db, "cannot bind a number");
+    }
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view text) {
+    if (sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK) {
+        Fail(m_db, "cannot bind a text");
+    }
+    return *this;
+}
+
+Statement& Statement::BindBlob(int index, std::string_view bytes) {
+    if (sqlite3_bind_blob64(m_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT) != SQLITE_OK) {
+        Fail(m_db, "cannot bind bytes");
+    }
+    return *this;
+}
+
+Statement& Statement::BindNull(int index) {
+    if (sqlite3_bind_null(m_statement, index) != SQLITE_OK) {
+        Fail(m_db, "cannot bind null");
+    }
+    return *this;
+}
+
+bool Statement::Step() {
+    int code = sqlite3_step(m_statement);
+    if (code == SQLITE_ROW) {
+        return true;
+    }
+    if (code == SQLITE_DONE) {
+        return false;
+    }
+    Fail(m_db, "statement failed");
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+void Statement::Reset() {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+bool Statement::IsNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+int64_t Statement::Integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::string Statement::Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(m_statement, column);
+    int size = sqlite3_column_bytes(m_statement, column);
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
+                           : std::string();
+}
+
+Database::Database(const std::string& path) {
+    // The program serialises access to its one connection itself.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+        std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DatabaseError("cannot open the database " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    Execute("PRAGMA foreign_keys = ON");
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+}
+
+Database::~Database() {
+    m_cache.clear();
+    sqlite3_close(m_db);
+}
+
+void Database::Execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message != nullptr ? message : sqlite3_errmsg(m_db);
+        sqlite3_free(message);
+        throw DatabaseError("statement failed: " + text);
+    }
+}
+
+Statement Database::Prepare(std::string_view sql) {
+    return Statement(m_db, sql);
+}
+
+Database::Reused Database::Cached(const std::string& sql) {
+    auto it = m_cache.find(sql);
+    if (it == m_cache.end()) {
+        it = m_cache.emplace(sql, std::make_unique<Statement>(m_db, sql)).first;
+    }
+    it->second->Reset();
+    return Reused(*it->second);
+}
+
+int64_t Database::LastInsertId() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(m_db);
+}
+
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_db.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!m_done) {
+        try {
+            m_db.Execute("ROLLBACK");
+        } catch (const DatabaseError&) {
+            // Nothing more can be done: the connection already gave the transaction up.
+        }
+    }
+}
+
+void Transaction::Commit() {
+    m_db.Execute("COMMIT");
+    m_done = true;
+}
+
+}  // namespace server

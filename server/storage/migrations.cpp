@@ -1,0 +1,49 @@
+#include "server/storage/migrations.h"
+
+#include <string>
+
+namespace server {
+
+const std::vector<Migration>& SchemaMigrations() {
+    static const std::vector<Migration> steps = {
+        {1,
+         "CREATE TABLE devices ("
+         " uuid TEXT PRIMARY KEY NOT NULL,"
+         " push_token TEXT NOT NULL,"
+         " country TEXT NOT NULL,"
+         " app TEXT NOT NULL,"
+         " package TEXT NOT NULL,"
+         " app_version TEXT NOT NULL,"
+         " created_at INTEGER NOT NULL,"
+         " updated_at INTEGER NOT NULL)"},
+    };
+    return steps;
+}
+
+int SchemaVersion(Database& db) {
+    db.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    Statement query = db.Prepare("SELECT COALESCE(MAX(version), 0) FROM schema_version");
+    query.Step();
+    return static_cast<int>(query.Integer(0));
+}
+
+void Migrate(Database& db, const std::vector<Migration>& steps) {
+    int current = SchemaVersion(db);
+    int known = steps.empty() ? 0 : steps.back().version;
+    if (current > known) {
+        throw DatabaseError("the database is at schema version " + std::to_string(current) +
+                            ", newer than this program's " + std::to_string(known));
+    }
+    for (const Migration& step : steps) {
+        if (step.version <= current) {
+            continue;
+        }
+        Transaction transaction(db);
+        db.Execute(step.sql);
+        db.Prepare("INSERT INTO schema_version (version) VALUES (?1)").Bind(1, int64_t{step.version}).Run();
+        transaction.Commit();
+        current = step.version;
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,70 @@
+// The disk driver writes the mixed output to a file, which shows that a sound really played.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "tests/engine/audio/tone.h"
+
+namespace engine {
+namespace {
+
+std::string EnvOr(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : value;
+}
+
+int PeakOfRecording(float volume) {
+    char pattern[] = "/tmp/herotown-disk-audio-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    EXPECT_NE(dir, nullptr);
+    const std::string file = std::string(dir) + "/out.raw";
+    const std::string driver = EnvOr("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        ScopedAudio audio;
+        EXPECT_TRUE(audio.Result()) << audio.Result().error;
+        AudioSource source;
+        source.SetClip(testing::ToneClip("Sound/TouchGold", 0.15f, 0.8f));
+        source.SetVolume(volume);
+        source.Play();
+        // The driver mixes in real time; the tone is 0.15 s long, so this wait is short and bounded.
+        for (int i = 0; i < 400 && source.IsPlaying(); ++i) {
+            SDL_Delay(5);
+        }
+        EXPECT_FALSE(source.IsPlaying());
+        SDL_Delay(60);  // let the last mixed buffers reach the file
+    }
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(dir);
+    int peak = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                                      (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return peak;
+}
+
+TEST(DiskAudio, APlayedSoundReachesTheOutputAtItsVolume) {
+    const int loud = PeakOfRecording(1.0f);
+    const int quiet = PeakOfRecording(0.25f);
+    EXPECT_GT(loud, 20000);
+    EXPECT_GT(quiet, 4000);
+    EXPECT_LT(quiet, loud / 2);
+}
+
+}  // namespace
+}  // namespace engine

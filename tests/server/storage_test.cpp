@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "server/storage/database.h"
+#include "server/storage/migrations.h"
+#include "server/storage/storage.h"
+#include "tests/server/harness/temp_folder.h"
+
+namespace {
+
+using server::Database;
+using server::DatabaseError;
+
+TEST(Database, BoundTextIsStoredAsItIsNeverAsSql) {
+    Database db(":memory:");
+    db.Execute("CREATE TABLE t (name TEXT NOT NULL)");
+    const std::string hostile = "x'); DROP TABLE t; --";
+    db.Prepare("INSERT INTO t (name) VALUES (?1)").Bind(1, hostile).Run();
+    {
+        auto query = db.Cached("SELECT name, COUNT(*) FROM t WHERE name = ?1");
+        query->Bind(1, hostile);
+        ASSERT_TRUE(query->Step());
+        EXPECT_EQ(query->Text(0), hostile);
+        EXPECT_EQ(query->Integer(1), 1);
+    }
+    EXPECT_THROW(db.Prepare("SELECT nonsense FROM nowhere"), DatabaseError);
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted) {
+    Database db(":memory:");
+    db.Execute("CREATE TABLE t (n INTEGER)");
+    {
+        server::Transaction transaction(db);
+        db.Prepare("INSERT INTO t (n) VALUES (?1)").Bind(1, int64_t{1}).Run();
+    }
+    {
+        server::Transaction transaction(db);
+        db.Prepare("INSERT INTO t (n) VALUES (?1)").Bind(1, int64_t{2}).Run();
+        transaction.Commit();
+    }
+    server::Statement all = db.Prepare("SELECT group_concat(n) FROM t");
+    ASSERT_TRUE(all.Step());
+    EXPECT_EQ(all.Text(0), "2");
+}
+
+TEST(Migrations, RunOnceEachInOrderAndRefuseANewerDatabase) {
+    testing_support::TempFolder folder;
+    const std::vector<server::Migration> steps = {
+        {1, "CREATE TABLE a (x INTEGER)"},
+        {2, "ALTER TABLE a ADD COLUMN y TEXT"},
+    };
+    {
+        Database db(folder.File("db"));
+        server::Migrate(db, {steps[0]});
+        EXPECT_EQ(server::SchemaVersion(db), 1);
+    }
+    {
+        Database db(folder.File("db"));
+        server::Migrate(db, steps);
+        server::Migrate(db, steps);  // nothing left to do
+        EXPECT_EQ(server::SchemaVersion(db), 2);
+        db.Prepare("INSERT INTO a (x, y) VALUES (?1, ?2)").Bind(1, int64_t{1}).Bind(2, "b").Run();
+        EXPECT_THROW(server::Migrate(db, {steps[0]}), DatabaseError);
+    }
+    Database fresh(":memory:");
+    server::Migrate(fresh);
+    EXPECT_EQ(server::SchemaVersion(fresh), server::SchemaMigrations().back().version);
+}
+
+TEST(Migrations, AFailingStepLeavesTheDatabaseAtTheStepBefore) {
+    Database db(":memory:");
+    EXPECT_THROW(server::Migrate(db, {{1, "CREATE TABLE a (x INTEGER)"}, {2, "CREATE TABLE a (x INTEGER)"}}),
+                 DatabaseError);
+    EXPECT_EQ(server::SchemaVersion(db), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using server::Database;
+
+TEST(Storage, ConcurrentWritesAreAllStoredAndAFailingOneUndoesOnlyItself) {
+    testing_support::TempFolder folder;
+    server::Storage storage(folder.File("db"));
+    constexpr int kThreads = 6;
+    constexpr int kWrites = 50;
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kWrites; ++i) {
+                std::string id = "device-" + std::to_string(t) + "-" + std::to_string(i);
+                try {
+                    storage.Write([&](Database& db) {
+                        db.Prepare("INSERT INTO devices VALUES (?1, '', '', '', '', '', 0, 0)")
+                            .Bind(1, id)
+                            .Run();
+                        if (i % 10 == 0) {
+                            throw std::runtime_error("refused after its insert");
+                        }
+                    });
+                } catch (const std::runtime_error&) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(refused, kThreads * kWrites / 10);
+    int64_t stored = storage.Use([](Database& db) {
+        server::Statement count = db.Prepare("SELECT COUNT(*) FROM devices");
+        count.Step();
+        return count.Integer(0);
+    });
+    EXPECT_EQ(stored, kThreads * kWrites - refused);
+}
+
+}  // namespace
