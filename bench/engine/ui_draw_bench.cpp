@@ -89,7 +89,7 @@ void BM_DemoSceneTouchRaycast(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::Screen::SetSize(1280, 720);
     engine::Runtime runtime;
-    auto scene = engine::demo::BuildDemoScene(1000);
+    engine::demo::BuildDemoScene(1000);
     runtime.Tick(1.0f / 60.0f);
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::UICamera::RaycastAll({300, 300}));
