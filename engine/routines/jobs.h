@@ -78,7 +78,9 @@ public:
     // error it threw).
     template <typename F, typename R = std::invoke_result_t<F>>
     static Task<R> Run(F work) {
-        co_return co_await detail::OnWorker<R>{std::function<R()>(std::move(work))};
+        // A named awaiter: g++ 12 may destroy a temporary awaiter with members twice.
+        detail::OnWorker<R> onWorker{std::function<R()>(std::move(work)), {}, {}};
+        co_return co_await onWorker;
     }
 
     // Calls body(i) for every i in [begin, end) on the workers, in parts of about `grain`

@@ -251,7 +251,11 @@ private:
             }
         }
     };
-    static Task<T> Await(std::shared_ptr<State> state) { co_return co_await Awaiter{std::move(state), {}}; }
+    static Task<T> Await(std::shared_ptr<State> state) {
+        // A named awaiter: g++ 12 may destroy a temporary awaiter with members twice.
+        Awaiter awaiter{std::move(state), {}};
+        co_return co_await awaiter;
+    }
 
     std::shared_ptr<State> m_state;
 };
