@@ -4,8 +4,12 @@
 
 namespace framework {
 
-std::string LanguageFreeText::Get() { return TextManager::Get(m_index, m_key); }
-std::string LanguageFreeText::Get(const engine::FormatArg& param) { return TextManager::Get(m_index, m_key, param); }
+std::string LanguageFreeText::Get() {
+    return TextManager::Get(m_index, m_key);
+}
+std::string LanguageFreeText::Get(const engine::FormatArg& param) {
+    return TextManager::Get(m_index, m_key, param);
+}
 std::string LanguageFreeText::Get(std::span<const engine::FormatArg> params) {
     return TextManager::Get(m_index, m_key, params);
 }

@@ -16,7 +16,8 @@ TextManager& TextManager::Instance() {
     return *instance;
 }
 
-std::string TextManager::Lookup(int32_t& index, std::string_view key, std::span<const engine::FormatArg> params) {
+std::string TextManager::Lookup(int32_t& index, std::string_view key,
+                                std::span<const engine::FormatArg> params) {
     TextScripts& scripts = *Instance().m_textScripts;
     if (index < 0) {
         index = scripts.FindIndex(key);
@@ -45,11 +46,14 @@ std::string TextManager::Get(std::string_view key, std::initializer_list<engine:
     int32_t index = -1;
     return Lookup(index, key, std::span<const engine::FormatArg>(params.begin(), params.size()));
 }
-std::string TextManager::Get(int32_t& index, std::string_view key) { return Lookup(index, key, {}); }
+std::string TextManager::Get(int32_t& index, std::string_view key) {
+    return Lookup(index, key, {});
+}
 std::string TextManager::Get(int32_t& index, std::string_view key, const engine::FormatArg& param) {
     return Lookup(index, key, std::span<const engine::FormatArg>(&param, 1));
 }
-std::string TextManager::Get(int32_t& index, std::string_view key, std::span<const engine::FormatArg> params) {
+std::string TextManager::Get(int32_t& index, std::string_view key,
+                             std::span<const engine::FormatArg> params) {
     return Lookup(index, key, params);
 }
 std::string TextManager::Get(int32_t& index, std::string_view key,
@@ -61,11 +65,17 @@ std::string TextManager::GetRaw(int32_t index) {
     return Instance().m_textScripts->GetText(LocaleManager::CurrentLanguage(), index);
 }
 
-SupportedLanguages TextManager::locale() { return LocaleManager::CurrentLanguage(); }
+SupportedLanguages TextManager::locale() {
+    return LocaleManager::CurrentLanguage();
+}
 
-int32_t TextManager::NumberOfTexts() { return Instance().m_textScripts->Length(); }
+int32_t TextManager::NumberOfTexts() {
+    return Instance().m_textScripts->Length();
+}
 
-void TextManager::LoadScript(float progress) { Instance().m_textScripts->LoadTo(progress); }
+void TextManager::LoadScript(float progress) {
+    Instance().m_textScripts->LoadTo(progress);
+}
 
 int32_t TextManager::AddTranslator(ITranslatable* inst) {
     int32_t id = m_autoIdStamp++;
@@ -73,9 +83,13 @@ int32_t TextManager::AddTranslator(ITranslatable* inst) {
     return id;
 }
 
-void TextManager::AddTranslator(int32_t id, ITranslatable* inst) { m_activeTranslators.emplace(id, inst); }
+void TextManager::AddTranslator(int32_t id, ITranslatable* inst) {
+    m_activeTranslators.emplace(id, inst);
+}
 
-void TextManager::RemoveTranslator(int32_t id) { m_activeTranslators.erase(id); }
+void TextManager::RemoveTranslator(int32_t id) {
+    m_activeTranslators.erase(id);
+}
 
 void TextManager::UpdateAllTranslators() {
     // Ids first: an object may add or remove registrations while it applies its text.
@@ -102,7 +116,11 @@ void TextManager::Reset(DataFile::Loader loader) {
     m_activeTranslators.clear();
 }
 
-void TextManager::loadDataFile() { throw std::logic_error("The text table is loaded by LoadScript"); }
-void TextManager::parseData() { throw std::logic_error("The text table is loaded by LoadScript"); }
+void TextManager::loadDataFile() {
+    throw std::logic_error("The text table is loaded by LoadScript");
+}
+void TextManager::parseData() {
+    throw std::logic_error("The text table is loaded by LoadScript");
+}
 
 }  // namespace framework

@@ -44,7 +44,8 @@ public:
     static std::string Get(int32_t& index, std::string_view key);
     static std::string Get(int32_t& index, std::string_view key, const engine::FormatArg& param);
     static std::string Get(int32_t& index, std::string_view key, std::span<const engine::FormatArg> params);
-    static std::string Get(int32_t& index, std::string_view key, std::initializer_list<engine::FormatArg> params);
+    static std::string Get(int32_t& index, std::string_view key,
+                           std::initializer_list<engine::FormatArg> params);
     // The unformatted text of a row in the current language.
     static std::string GetRaw(int32_t index);
 
@@ -74,7 +75,8 @@ public:
 
 private:
     TextManager();
-    static std::string Lookup(int32_t& index, std::string_view key, std::span<const engine::FormatArg> params);
+    static std::string Lookup(int32_t& index, std::string_view key,
+                              std::span<const engine::FormatArg> params);
 
     std::unique_ptr<TextScripts> m_textScripts;
     std::map<int32_t, ITranslatable*> m_activeTranslators;
