@@ -8,24 +8,23 @@
 
 namespace framework {
 
-SupportedLanguages LocaleManager::FromSystemLanguage(std::string_view systemLanguage) {
-    if (systemLanguage == "Korean") {
-        return SupportedLanguages::Korean;
+SupportedLanguages LocaleManager::FromSystemLanguage(engine::SystemLanguage systemLanguage) {
+    switch (systemLanguage) {
+        case engine::SystemLanguage::Korean:
+            return SupportedLanguages::Korean;
+        case engine::SystemLanguage::Japanese:
+            return SupportedLanguages::Japanese;
+        case engine::SystemLanguage::ChineseSimplified:
+            return SupportedLanguages::CN_Simplified;
+        case engine::SystemLanguage::ChineseTraditional:
+            return SupportedLanguages::CN_Traditional;
+        default:
+            return SupportedLanguages::English;
     }
-    if (systemLanguage == "Japanese") {
-        return SupportedLanguages::Japanese;
-    }
-    if (systemLanguage == "ChineseSimplified") {
-        return SupportedLanguages::CN_Simplified;
-    }
-    if (systemLanguage == "ChineseTraditional") {
-        return SupportedLanguages::CN_Traditional;
-    }
-    return SupportedLanguages::English;
 }
 
 SupportedLanguages LocaleManager::CurrentLocale() {
-    return FromSystemLanguage(engine::DeviceInfo::SystemLanguage());
+    return FromSystemLanguage(engine::DeviceInfo::Language());
 }
 
 SupportedLanguages LocaleManager::CurrentLanguage() {

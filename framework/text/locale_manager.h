@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/platform/device_info.h"
 #include "framework/text/supported_languages.h"
 
 namespace framework {
@@ -21,9 +22,9 @@ public:
     // fonts of all labels and sets every registered text again.
     static void ChangeLanguage(SupportedLanguages to);
 
-    // Maps a system language name ("Korean", "Japanese", "ChineseSimplified",
-    // "ChineseTraditional", anything else) to a language.
-    static SupportedLanguages FromSystemLanguage(std::string_view systemLanguage);
+    // Korean, Japanese and the two Chinese scripts map to themselves; every other language,
+    // Chinese without a script included, to English.
+    static SupportedLanguages FromSystemLanguage(engine::SystemLanguage systemLanguage);
 
     // Forgets the language chosen in this run, as at start-up (tests start each case afresh).
     static void ForgetRunLanguage() { currLanguage = SupportedLanguages::NumberOfLanguages; }

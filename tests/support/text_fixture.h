@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/platform/preferences.h"
@@ -18,7 +19,8 @@ namespace testsupport {
 
 class TextFixture : public ::testing::Test {
 protected:
-    void UseRows(const std::vector<ScriptRow>& rows, framework::SupportedLanguages language) {
+    // No language given: none is chosen yet, as at start-up.
+    void UseRows(const std::vector<ScriptRow>& rows, std::optional<framework::SupportedLanguages> language) {
         static const std::filesystem::path folder = [] {
             std::string pattern = (std::filesystem::temp_directory_path() / "herotown-text-XXXXXX").string();
             const char* made = mkdtemp(pattern.data());
@@ -30,7 +32,9 @@ protected:
         framework::TextManager::Instance().Reset(
             [bytes](const std::string&) -> std::optional<std::vector<uint8_t>> { return bytes; });
         framework::LocaleManager::ForgetRunLanguage();
-        framework::LocaleManager::ChangeLanguage(language);
+        if (language) {
+            framework::LocaleManager::ChangeLanguage(*language);
+        }
     }
 };
 
