@@ -58,6 +58,26 @@ void GuardedInt32GetSet(benchmark::State& state) {
 }
 BENCHMARK(GuardedInt32GetSet);
 
+void PlainInt64Read(benchmark::State& state) {
+    int64_t value = 12345;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        int64_t read = value;
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(PlainInt64Read);
+
+void GuardedInt64Read(benchmark::State& state) {
+    framework::SecValueInt64 value(12345);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        int64_t read = value.Value();
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(GuardedInt64Read);
+
 void GuardedInt32Construct(benchmark::State& state) {
     for (auto _ : state) {
         framework::SecValueInt32 value = framework::SecValueInt32::Single(7);

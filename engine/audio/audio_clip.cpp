@@ -2,8 +2,18 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/platform/resources.h"
 
 namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+    auto bytes = Resources::Load(path);
+    if (!bytes) {
+        Log::Error("Sound not found: {}", path);
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::string(path), std::move(*bytes));
+}
 
 std::shared_ptr<const SoundData> AudioClip::Sound() const {
     AudioBackend* backend = Audio::Backend();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -15,6 +16,9 @@ class AudioClip {
 public:
     AudioClip(std::string name, std::vector<std::uint8_t> bytes)
         : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+
+    // A packaged sound by resource path ("Sound/ButtonClick"); none (logged) when it is missing.
+    static std::shared_ptr<AudioClip> Load(std::string_view path);
 
     const std::string& Name() const { return m_name; }
     // The sound decoded for the open output; none (with the reason logged once) when it cannot be.

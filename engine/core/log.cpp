@@ -80,8 +80,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 
 size_t LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(m_mutex);
-    return static_cast<size_t>(
-        std::count_if(m_lines.begin(), m_lines.end(), [&](const LogLine& line) { return line.level == level; }));
+    return static_cast<size_t>(std::count_if(m_lines.begin(), m_lines.end(),
+                                             [&](const LogLine& line) { return line.level == level; }));
 }
 
 void LogCapture::Clear() {

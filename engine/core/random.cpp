@@ -60,7 +60,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 void Random::ScriptInts(std::deque<int32_t> values) {
     std::lock_guard lock(TheScript().mutex);

@@ -1,9 +1,10 @@
 #include "framework/util/util.h"
 
-#include <openssl/evp.h>
-
 #include <chrono>
 #include <ctime>
+
+#include "engine/digest/digest.h"
+#include "engine/text/format.h"
 
 namespace framework {
 namespace {
@@ -18,7 +19,7 @@ std::string& DeviceId() {
 
 template <typename Int>
 std::string AmountText(Int amount) {
-    std::string digits = fmt::format("{}", amount);
+    std::string digits = engine::Format("{0}", amount);
     if (amount < 1000) {
         return digits;
     }
@@ -68,17 +69,7 @@ std::vector<int32_t> Util::Range(int32_t from, int32_t to) {
 }
 
 std::string Util::MD5(std::string_view strToEncrypt) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest, &length, EVP_md5(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(kHex[digest[i] >> 4]);
-        hex.push_back(kHex[digest[i] & 0x0F]);
-    }
-    return hex;
+    return engine::Digest::MD5Hex(strToEncrypt);
 }
 
 std::string Util::ToAmountString(int32_t amount) {

@@ -6,8 +6,6 @@
 // Copies are fresh guarded numbers with their own key (the value and the deploy count are
 // copied); assignment copies the value and the deploy count into the existing object.
 
-#include <fmt/format.h>
-
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/text/format.h"
 #include "framework/values/guard_key.h"
 #include "framework/values/wrapping.h"
 
@@ -63,7 +62,8 @@ public:
         }
     }
 
-    std::string ToString() const { return fmt::format("{}", Value()); }
+    // The plain value's text in the game's default number format.
+    std::string ToString() const { return engine::Format("{0}", Value()); }
 
     int32_t Deploys() const { return m_nDeploys; }
 

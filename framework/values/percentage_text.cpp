@@ -1,17 +1,19 @@
 #include "framework/values/percentage_text.h"
 
-#include <fmt/format.h>
+#include <string>
+
+#include "engine/text/format.h"
 
 #include "framework/values/wrapping.h"
 
 namespace framework::detail {
 
 std::string WholePercentText(int64_t percent) {
-    return fmt::format("{}%", percent);
+    return engine::Format("{0:F0}%", percent);
 }
 
 std::string DecimalPercentText(float percent, int32_t decimals) {
-    return fmt::format("{:.{}f}%", percent, decimals);
+    return engine::Format("{0:F" + std::to_string(decimals) + "}%", percent);
 }
 
 int32_t PercentScale(int32_t decimals) {

@@ -7,6 +7,7 @@
 // them over (an assigned-to object keeps its own).
 
 #include <functional>
+#include <memory>
 
 #include "framework/values/guarded_number.h"
 
@@ -25,16 +26,35 @@ public:
         return *this;
     }
 
-    void Add(int64_t rhs);
-    void Sub(int64_t rhs);
+    void Add(int64_t rhs) {
+        GuardedNumber::Add(rhs);
+        if (m_callbacks) {
+            NotifyAdd(rhs);
+        }
+    }
+    void Sub(int64_t rhs) {
+        int64_t after = wrapping::Sub(Value(), rhs);
+        SetValue(after);
+        if (m_callbacks) {
+            NotifySub(after);
+        }
+    }
 
     // Replaces the callback; an empty one clears it.
-    void SetAddCallback(Callback callback) { m_addCallback = std::move(callback); }
-    void SetSubCallback(Callback callback) { m_subCallback = std::move(callback); }
+    void SetAddCallback(Callback callback);
+    void SetSubCallback(Callback callback);
 
 private:
-    Callback m_addCallback;
-    Callback m_subCallback;
+    // Held apart so that the many guarded numbers without callbacks stay small.
+    struct Callbacks {
+        Callback m_addCallback;
+        Callback m_subCallback;
+    };
+    Callbacks& EnsureCallbacks();
+    void NotifyAdd(int64_t amount);
+    void NotifySub(int64_t after);
+
+    std::unique_ptr<Callbacks> m_callbacks;
 };
 
 }  // namespace framework

@@ -1,8 +1,8 @@
 // The player record's ledger callbacks, play-time clocks and milestone reports.
 #include <fmt/format.h>
 
+#include "engine/text/format.h"
 #include "framework/report/webhook_reporter.h"
-#include "game/core/amount_text.h"
 #include "game/core/common_status.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void CommonStatus::PostMilestone(const char* message, const Int64& total, int64_
     const int64_t before = now - amount;
     // One report per change, even when the change passes several multiples at once.
     if (before / kMilestoneStep < now / kMilestoneStep) {
-        framework::Slack::PushLog(FormatGroupedAmount(message, now));
+        framework::Slack::PushLog(engine::Format(message, now));
     }
 }
 

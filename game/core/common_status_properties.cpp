@@ -1,4 +1,5 @@
 // Class-wide properties of the player record: each reads or writes the single instance.
+#include "engine/platform/preferences.h"
 #include "game/core/common_status.h"
 
 namespace game {
@@ -6,6 +7,7 @@ namespace game {
 namespace {
 constexpr int32_t kMusicBit = 1;
 constexpr int32_t kEffectsBit = 2;
+constexpr char kMusicPreference[] = "BGM";
 
 CommonStatus& Record() {
     return CommonStatus::Instance();
@@ -39,6 +41,8 @@ bool CommonStatus::BGM() {
 
 void CommonStatus::SetBGM(bool on) {
     SetBits(Record().preferenceValues, kMusicBit, on);
+    // The title screen decides on its music before the save page is loaded.
+    engine::Preferences::SetInt(kMusicPreference, on ? 1 : 0);
 }
 
 bool CommonStatus::SFX() {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/preferences.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "tests/engine/platform/temp_folder.h"
 #include "tests/game/core/recording_reporter.h"
 
 namespace game {
@@ -113,6 +115,17 @@ TEST_F(CommonStatusMilestoneTest, FlagBitsAndSwitches) {
     CommonStatus::SetSFX(false);
     EXPECT_EQ(r.preferenceValues.Value(), 1);
     EXPECT_TRUE(CommonStatus::BGM());
+}
+
+TEST_F(CommonStatusMilestoneTest, MusicSwitchIsAlsoKeptAsAPreference) {
+    enginetest::TempFolder folder;
+    engine::Preferences::Open(folder.Path() / "prefs.json");
+    CommonStatus::SetBGM(false);
+    EXPECT_EQ(Record().preferenceValues.Value(), 2);
+    EXPECT_EQ(engine::Preferences::GetInt("BGM", 1), 0);
+    CommonStatus::SetBGM(true);
+    EXPECT_EQ(engine::Preferences::GetInt("BGM", 0), 1);
+    engine::Preferences::Close();
 }
 
 }  // namespace

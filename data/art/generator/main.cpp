@@ -1,0 +1,162 @@
+// herotown-artgen: writes the stand-in skeletons and their parts atlas into the resources
+// folder. Usage:
+//   herotown-artgen --looks looks.tsv --out <resources> [--table kind:file:type:template:skin[,skin]]...
+// A table that exists and names looks of a kind replaces looks.tsv's looks of that kind.
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/art/generator/figures.h"
+#include "data/art/generator/looks.h"
+#include "data/art/generator/part_atlas.h"
+#include "engine/skeleton/skeleton_json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) {
+        parts.push_back(part);
+    }
+    if (!text.empty() && text.back() == separator) {
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+bool ParseTable(const std::string& text, artgen::TableLooks& table) {
+    const auto parts = Split(text, ':');
+    if (parts.size() != 5) {
+        return false;
+    }
+    const std::map<std::string, artgen::FigureKind> kinds = {{"hero", artgen::FigureKind::Hero},
+                                                             {"captain", artgen::FigureKind::Captain},
+                                                             {"monster", artgen::FigureKind::Monster}};
+    const auto kind = kinds.find(parts[0]);
+    if (kind == kinds.end()) {
+        return false;
+    }
+    table = {kind->second, parts[1], parts[2], parts[3], Split(parts[4], ',')};
+    return !table.skinColumns.empty();
+}
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string looksPath;
+    fs::path out;
+    std::vector<artgen::TableLooks> tables;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        const std::string value = argv[i + 1];
+        if (flag == "--looks") {
+            looksPath = value;
+        } else if (flag == "--out") {
+            out = value;
+        } else if (flag == "--table") {
+            artgen::TableLooks table;
+            if (!ParseTable(value, table)) {
+                fmt::print(stderr, "herotown-artgen: bad --table {}\n", value);
+                return 2;
+            }
+            tables.push_back(std::move(table));
+        }
+    }
+    if (looksPath.empty() || out.empty()) {
+        fmt::print(stderr, "usage: herotown-artgen --looks looks.tsv --out <resources> [--table ...]\n");
+        return 2;
+    }
+
+    std::vector<std::string> errors;
+    std::vector<artgen::Look> looks = artgen::ReadLooks(looksPath, errors);
+    if (!errors.empty()) {
+        for (const auto& error : errors) {
+            fmt::print(stderr, "{}\n", error);
+        }
+        return 1;
+    }
+    for (const auto& table : tables) {
+        std::vector<std::string> warnings;
+        auto fromTable = artgen::ReadTableLooks(table, warnings);
+        for (const auto& warning : warnings) {
+            fmt::print(stderr, "herotown-artgen: warning: {} (keeping the stand-in looks)\n", warning);
+        }
+        if (!warnings.empty() || fromTable.empty()) {
+            continue;
+        }
+        std::erase_if(looks, [&](const artgen::Look& look) { return look.kind == table.kind; });
+        looks.insert(looks.end(), fromTable.begin(), fromTable.end());
+    }
+
+    // Group by resource folder and template, keeping the first-seen order.
+    std::vector<std::pair<std::string, std::vector<artgen::Look>>> figures;
+    std::map<std::string, size_t> figureIndex;
+    for (const auto& look : looks) {
+        const std::string path = std::string(artgen::KindFolder(look.kind)) + "/" + look.templateName;
+        auto [it, added] = figureIndex.emplace(path, figures.size());
+        if (added) {
+            figures.push_back({path, {}});
+        }
+        auto& group = figures[it->second].second;
+        const bool duplicate = std::any_of(group.begin(), group.end(),
+                                           [&](const artgen::Look& l) { return l.skin == look.skin; });
+        if (!duplicate) {
+            group.push_back(look);
+        }
+    }
+
+    const artgen::PartAtlas atlas = artgen::DrawPartAtlas();
+    const fs::path atlasBase = out / artgen::kPartAtlas;
+    fs::create_directories(atlasBase.parent_path());
+    if (!artgen::SavePng(atlas, atlasBase.string() + ".png") ||
+        !WriteFile(atlasBase.string() + ".json", artgen::PartAtlasJson(atlas))) {
+        fmt::print(stderr, "herotown-artgen: cannot write {}\n", atlasBase.string());
+        return 1;
+    }
+
+    nlohmann::ordered_json index = nlohmann::ordered_json::array();
+    for (const auto& [path, group] : figures) {
+        const engine::SkeletonData data = artgen::BuildFigure(group);
+        const std::string text = engine::WriteSkeletonData(data);
+        if (const auto check = engine::ReadSkeletonData(text); !check) {
+            fmt::print(stderr, "herotown-artgen: {} does not read back: {}\n", path, check.error);
+            return 1;
+        }
+        if (!WriteFile(out / (path + ".json"), text)) {
+            fmt::print(stderr, "herotown-artgen: cannot write {}\n", path);
+            return 1;
+        }
+        nlohmann::ordered_json entry{{"template", path}, {"kind", artgen::KindName(group.front().kind)}};
+        for (const auto& skin : data.skins) {
+            entry["skins"].push_back(skin.name);
+        }
+        for (const auto& animation : data.animations) {
+            entry["animations"].push_back(animation.name);
+        }
+        index.push_back(std::move(entry));
+    }
+    if (!WriteFile(out / "Prefab/Skeletons.json", index.dump(1))) {
+        fmt::print(stderr, "herotown-artgen: cannot write the skeleton index\n");
+        return 1;
+    }
+    return 0;
+}

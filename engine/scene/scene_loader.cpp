@@ -1,0 +1,100 @@
+#include "engine/scene/scene_loader.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+namespace detail {
+
+void SceneLoader::Register(std::string name, SceneManager::Builder builder) {
+    m_builders[std::move(name)] = std::move(builder);
+}
+
+bool SceneLoader::IsRegistered(std::string_view name) const {
+    return m_builders.find(name) != m_builders.end();
+}
+
+AsyncOperation SceneLoader::Load(std::string_view name) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene \"{}\" cannot be loaded: no such scene is registered", name);
+        return {};
+    }
+    auto state = std::make_shared<LoadState>();
+    state->scene = std::string(name);
+    m_loads.push_back(state);
+    return AsyncOperation(std::move(state));
+}
+
+void SceneLoader::Advance(Runtime& runtime) {
+    if (m_loads.empty()) {
+        return;
+    }
+    std::shared_ptr<LoadState> load = m_loads.front();
+    if (load->framesLoaded < m_loadFrames) {
+        load->framesLoaded++;
+        load->progress = 0.9f * static_cast<float>(load->framesLoaded) / static_cast<float>(m_loadFrames);
+        return;
+    }
+    if (!load->allowActivation) {
+        return;
+    }
+    m_loads.pop_front();
+    auto it = m_builders.find(load->scene);
+    runtime.DestroySceneObjects();
+    m_active = load->scene;
+    if (it != m_builders.end()) {
+        // Copy: the builder may register scenes itself.
+        SceneManager::Builder builder = it->second;
+        runtime.HoldActivation();
+        builder();
+        runtime.ReleaseActivation();
+    }
+    load->progress = 1.0f;
+    load->done = true;
+}
+
+void SceneLoader::Clear() {
+    m_loads.clear();
+}
+
+}  // namespace detail
+
+namespace {
+detail::SceneLoader* Loader() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) {
+        Log::Error("No engine runtime is running: scenes are unavailable");
+        return nullptr;
+    }
+    return &runtime->Scenes();
+}
+}  // namespace
+
+void SceneManager::Register(std::string name, Builder builder) {
+    if (auto* loader = Loader()) {
+        loader->Register(std::move(name), std::move(builder));
+    }
+}
+
+bool SceneManager::IsRegistered(std::string_view name) {
+    auto* loader = Loader();
+    return loader != nullptr && loader->IsRegistered(name);
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
+    auto* loader = Loader();
+    return loader != nullptr ? loader->Load(name) : AsyncOperation{};
+}
+
+std::string SceneManager::ActiveSceneName() {
+    auto* loader = Loader();
+    return loader != nullptr ? loader->ActiveScene() : std::string{};
+}
+
+void SceneManager::SetLoadFrames(int frames) {
+    if (auto* loader = Loader()) {
+        loader->SetLoadFrames(frames);
+    }
+}
+
+}  // namespace engine

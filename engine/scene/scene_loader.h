@@ -1,0 +1,37 @@
+#pragma once
+// The runtime's scene registry and the queue of loads in progress.
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+class Runtime;
+
+namespace detail {
+
+class SceneLoader {
+public:
+    void Register(std::string name, SceneManager::Builder builder);
+    bool IsRegistered(std::string_view name) const;
+    AsyncOperation Load(std::string_view name);
+    // One frame of loading: the first load in the queue progresses or activates.
+    void Advance(Runtime& runtime);
+    void Clear();
+
+    const std::string& ActiveScene() const { return m_active; }
+    void SetLoadFrames(int frames) { m_loadFrames = frames < 1 ? 1 : frames; }
+
+private:
+    std::map<std::string, SceneManager::Builder, std::less<>> m_builders;
+    std::deque<std::shared_ptr<LoadState>> m_loads;
+    std::string m_active;
+    int m_loadFrames = 3;
+};
+
+}  // namespace detail
+}  // namespace engine

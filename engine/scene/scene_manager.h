@@ -1,0 +1,65 @@
+#pragma once
+// Scenes by name. A scene is a builder that creates its objects; loading one replaces the objects
+// of the current scene, except those kept across loads.
+//
+//   engine::SceneManager::Register("TitleScene", [] { BuildTitle(); });
+//   engine::AsyncOperation op = engine::SceneManager::LoadSceneAsync("TitleScene");
+//   op.SetAllowSceneActivation(false);   // loads to 0.9 and waits
+//   ...
+//   op.SetAllowSceneActivation(true);    // the scene appears on the next frame
+//
+// A load advances once a frame, at the start of the frame: over a few frames its progress climbs
+// to 0.9; with activation allowed the following frame replaces the scene (progress 1, done).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+namespace detail {
+struct LoadState {
+    std::string scene;
+    float progress = 0.0f;
+    bool allowActivation = true;
+    bool done = false;
+    int framesLoaded = 0;
+};
+}  // namespace detail
+
+// The handle of a scene load. An empty handle (an unknown scene) reads as done.
+class AsyncOperation {
+public:
+    AsyncOperation() = default;
+    explicit AsyncOperation(std::shared_ptr<detail::LoadState> state) : m_state(std::move(state)) {}
+
+    float Progress() const { return m_state ? m_state->progress : 1.0f; }
+    bool IsDone() const { return !m_state || m_state->done; }
+    bool AllowSceneActivation() const { return m_state && m_state->allowActivation; }
+    void SetAllowSceneActivation(bool allow) {
+        if (m_state) {
+            m_state->allowActivation = allow;
+        }
+    }
+    explicit operator bool() const { return m_state != nullptr; }
+
+private:
+    std::shared_ptr<detail::LoadState> m_state;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+
+    static void Register(std::string name, Builder builder);
+    static bool IsRegistered(std::string_view name);
+    // Starts loading; an unknown name logs an error and gives an empty handle.
+    static AsyncOperation LoadSceneAsync(std::string_view name);
+    // The name of the scene shown (empty before the first load).
+    static std::string ActiveSceneName();
+    // Frames a load takes to reach 0.9 (3 unless changed).
+    static void SetLoadFrames(int frames);
+};
+
+}  // namespace engine

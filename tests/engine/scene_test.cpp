@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+using engine::AsyncOperation;
+using engine::Behaviour;
+using engine::GameObject;
+using engine::Ref;
+using engine::Runtime;
+using engine::SceneManager;
+using engine::Templates;
+
+class Marker : public Behaviour {
+public:
+    int awakeSawChildren = -1;
+    void Awake() override { awakeSawChildren = transform()->ChildCount(); }
+};
+
+TEST(Scenes, HeldActivationStopsAtNinetyPercentAndActivationReplacesTheScene) {
+    Runtime runtime;
+    SceneManager::Register("Title", [] { GameObject::Create("TitleRoot"); });
+    SceneManager::Register("Main", [] {
+        GameObject* root = GameObject::Create("MainRoot");
+        root->AddComponent<Marker>();
+        GameObject::Create("Child", root);
+    });
+    AsyncOperation title = SceneManager::LoadSceneAsync("Title");
+    for (int i = 0; i < 4; ++i) {
+        runtime.Tick(0.01f);
+    }
+    ASSERT_TRUE(title.IsDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Title");
+    Ref<GameObject> titleRoot = GameObject::Find("TitleRoot");
+    GameObject* kept = GameObject::Create("Kept");
+    kept->DontDestroyOnLoad();
+
+    AsyncOperation main = SceneManager::LoadSceneAsync("Main");
+    main.SetAllowSceneActivation(false);
+    std::vector<float> progress;
+    for (int i = 0; i < 6; ++i) {
+        runtime.Tick(0.01f);
+        progress.push_back(main.Progress());
+    }
+    EXPECT_FLOAT_EQ(progress[0], 0.3f);
+    EXPECT_FLOAT_EQ(progress[2], 0.9f);
+    EXPECT_FLOAT_EQ(progress[5], 0.9f);
+    EXPECT_FALSE(main.IsDone());
+    EXPECT_TRUE(titleRoot);
+
+    main.SetAllowSceneActivation(true);
+    runtime.Tick(0.01f);
+    EXPECT_TRUE(main.IsDone());
+    EXPECT_FLOAT_EQ(main.Progress(), 1.0f);
+    EXPECT_FALSE(titleRoot);
+    EXPECT_EQ(GameObject::Find("Kept"), kept);
+    GameObject* mainRoot = GameObject::Find("MainRoot");
+    ASSERT_NE(mainRoot, nullptr);
+    // The scene was built whole before it woke.
+    EXPECT_EQ(mainRoot->GetComponent<Marker>()->awakeSawChildren, 1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+}
+
+TEST(Scenes, UnknownSceneLogsAndGivesAnEmptyHandle) {
+    Runtime runtime;
+    engine::LogCapture capture;
+    AsyncOperation op = SceneManager::LoadSceneAsync("Nowhere");
+    EXPECT_FALSE(op);
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Nowhere"));
+}
+
+engine::Routine AwaitLoad(std::string& seen) {
+    AsyncOperation op = SceneManager::LoadSceneAsync("Next");
+    co_await op;
+    seen = SceneManager::ActiveSceneName();
+}
+
+class Loader : public Behaviour {};
+
+TEST(Scenes, ARoutineOnAKeptObjectAwaitsTheLoad) {
+    Runtime runtime;
+    SceneManager::Register("Next", [] {});
+    std::string seen;
+    GameObject* object = GameObject::Create("Loader");
+    object->DontDestroyOnLoad();
+    object->AddComponent<Loader>()->StartRoutine(AwaitLoad(seen));
+    for (int i = 0; i < 5; ++i) {
+        runtime.Tick(0.01f);
+    }
+    EXPECT_EQ(seen, "Next");
+}
+
+TEST(Templates, InstantiateBuildsUnderTheParentAndWakesTheWholeTree) {
+    Runtime runtime;
+    Templates::Register("Prefab/Popup/Toast", [](GameObject& root) {
+        root.AddComponent<Marker>();
+        GameObject::Create("Label", &root);
+        GameObject::Create("Icon", &root);
+    });
+    GameObject* parent = GameObject::Create("PopupRoot");
+    GameObject* toast = Templates::Instantiate("Prefab/Popup/Toast", parent);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->Name(), "Toast");
+    EXPECT_EQ(toast->ParentObject(), parent);
+    EXPECT_EQ(toast->GetComponent<Marker>()->awakeSawChildren, 2);
+    GameObject* second = Templates::Instantiate("Prefab/Popup/Toast", parent);
+    EXPECT_NE(second, toast);
+    EXPECT_EQ(parent->GetTransform()->ChildCount(), 2);
+}
+
+TEST(Templates, AMissingTemplateLogsAndGivesNone) {
+    Runtime runtime;
+    engine::LogCapture capture;
+    EXPECT_EQ(Templates::Instantiate("Prefab/Missing"), nullptr);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Prefab/Missing"));
+    EXPECT_EQ(runtime.ObjectCount(), 0u);
+}
+
+}  // namespace
