@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/resources.h"
 #include "framework/data/data_file_error.h"
 
 namespace framework {
 
-DataFile::DataFile(std::string fname) : DataFile(std::move(fname), Loader{}) {}
+DataFile::DataFile(std::string fname)
+    : DataFile(std::move(fname), [](const std::string& path) { return engine::Resources::Load(path); }) {}
 
 DataFile::DataFile(std::string fname, Loader loader)
     : m_fileName(std::move(fname)), m_loader(std::move(loader)) {}
