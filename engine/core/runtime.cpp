@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 std::atomic<Runtime*> g_current{nullptr};
+std::atomic<uint64_t> g_nextId{1};
 
 constexpr float kMaxDelta = 1.0f / 3.0f;
 constexpr double kFixedStep = 0.02;
@@ -33,6 +34,7 @@ Runtime::Runtime()
       m_routines(std::make_unique<detail::RoutineScheduler>(*this)),
       m_scenes(std::make_unique<detail::SceneLoader>()),
       m_templates(std::make_unique<detail::TemplateRegistry>()) {
+    m_id = g_nextId.fetch_add(1);
     m_previous = g_current.exchange(this);
     detail::MainThreadQueue::SetMainThread();
 }

@@ -60,6 +60,8 @@ public:
 
     // The live runtime, or none.
     static Runtime* Current();
+    // A number no other runtime of this process has had (state tied to one run keys on it).
+    uint64_t Id() const { return m_id; }
 
     // One frame with the given unscaled delta in seconds (negative counts as 0).
     void Tick(float unscaledDelta);
@@ -156,6 +158,7 @@ private:
     std::unique_ptr<detail::SceneLoader> m_scenes;
     std::unique_ptr<detail::TemplateRegistry> m_templates;
     Runtime* m_previous = nullptr;
+    uint64_t m_id = 0;
 };
 
 // Destroys the object (with its children) or the component at the end of the current frame.
