@@ -1,5 +1,6 @@
 #include "engine/platform/preference_store.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -18,15 +19,55 @@ using Json = nlohmann::json;
 
 constexpr int kFileFormat = 1;
 
+// The kinds in the order of PreferenceStore::Value's alternatives.
+enum class Kind { Int, Float, Text };
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    size_t run = 0;  // start of the bytes not yet copied
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            continue;
+        }
+        out.append(text, run, i - run);
+        run = i + 1;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += "\\u00";
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    out.append(text, run, text.size() - run);
+    out.push_back('"');
+}
+
 // Floats that JSON numbers cannot hold are written as texts.
-Json FloatToJson(float value) {
+void AppendFloat(std::string& out, float value) {
     if (std::isnan(value)) {
-        return "NaN";
+        out += "\"NaN\"";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    } else {
+        out += fmt::format("{}", double(value));
     }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    return double(value);
 }
 
 std::optional<float> FloatFromJson(const Json& json) {
@@ -81,24 +122,33 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    std::lock_guard lock(m_mutex);
-    m_values.insert_or_assign(std::string(key), value);
+    Put(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    std::lock_guard lock(m_mutex);
-    m_values.insert_or_assign(std::string(key), value);
+    Put(key, value);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    if (!Utf8::IsValid(value) || !Utf8::IsValid(key)) {
-        // The file is UTF-8 JSON; invalid bytes would be replaced by U+FFFD when saved.
-        Log::Warning(
-            "preference \"{}\" holds text that is not UTF-8; it is saved with replacement characters",
-            Utf8::ReplaceInvalid(key));
+    // The file is UTF-8 JSON, so bytes that are not UTF-8 are replaced (by U+FFFD) right away:
+    // what reads back is the same before and after a save.
+    if (!Utf8::IsValid(value)) {
+        Log::Warning("preference \"{}\" was given text that is not UTF-8; invalid bytes were replaced",
+                     Utf8::ReplaceInvalid(key));
+        Put(key, Utf8::ReplaceInvalid(value));
+    } else {
+        Put(key, std::string(value));
+    }
+}
+
+void PreferenceStore::Put(std::string_view key, Value value) {
+    std::string name(key);
+    if (!Utf8::IsValid(key)) {
+        name = Utf8::ReplaceInvalid(key);
+        Log::Warning("preference key \"{}\" is not UTF-8; invalid bytes were replaced", name);
     }
     std::lock_guard lock(m_mutex);
-    m_values.insert_or_assign(std::string(key), std::string(value));
+    m_values.insert_or_assign(std::move(name), std::move(value));
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -119,20 +169,44 @@ void PreferenceStore::DeleteAll() {
 }
 
 std::string PreferenceStore::Serialize() const {
-    Json ints = Json::object();
-    Json floats = Json::object();
-    Json texts = Json::object();
+    // Written by hand rather than through a JSON document: saves are frequent and large (the
+    // save page), and keys and texts are valid UTF-8 here (see SetString), so only quotes,
+    // backslashes and control characters need escaping.
+    size_t size = 64;
     for (const auto& [key, value] : m_values) {
-        if (const auto* i = std::get_if<int32_t>(&value)) {
-            ints[key] = *i;
-        } else if (const auto* f = std::get_if<float>(&value)) {
-            floats[key] = FloatToJson(*f);
-        } else {
-            texts[key] = std::get<std::string>(value);
+        size += key.size() + 32;
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            size += text->size() + text->size() / 8;
         }
     }
-    const Json root = {{"format", kFileFormat}, {"ints", ints}, {"floats", floats}, {"texts", texts}};
-    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    out.reserve(size);
+    out += "{\"format\":" + std::to_string(kFileFormat);
+    for (const Kind kind : {Kind::Int, Kind::Float, Kind::Text}) {
+        out += kind == Kind::Int ? ",\"ints\":{" : kind == Kind::Float ? ",\"floats\":{" : ",\"texts\":{";
+        bool first = true;
+        for (const auto& [key, value] : m_values) {
+            if (Kind(value.index()) != kind) {
+                continue;
+            }
+            if (!first) {
+                out.push_back(',');
+            }
+            first = false;
+            AppendQuoted(out, key);
+            out.push_back(':');
+            if (const auto* i = std::get_if<int32_t>(&value)) {
+                out += std::to_string(*i);
+            } else if (const auto* f = std::get_if<float>(&value)) {
+                AppendFloat(out, *f);
+            } else {
+                AppendQuoted(out, std::get<std::string>(value));
+            }
+        }
+        out.push_back('}');
+    }
+    out.push_back('}');
+    return out;
 }
 
 bool PreferenceStore::Save() {

@@ -20,7 +20,8 @@ public:
     // Opens the store kept in this file, loading what it holds.
     explicit PreferenceStore(std::filesystem::path file);
 
-    // A key holds one kind of value; reading it as another kind gives the default.
+    // A key holds one kind of value; reading it as another kind gives the default. Keys and texts
+    // are UTF-8; invalid bytes are replaced by U+FFFD (and a warning logged).
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -41,6 +42,7 @@ public:
 private:
     using Value = std::variant<int32_t, float, std::string>;
 
+    void Put(std::string_view key, Value value);
     void Load();
     bool LoadFrom(const std::filesystem::path& file, bool quietWhenMissing);
     std::string Serialize() const;

@@ -23,7 +23,7 @@ struct CommonHeader::Objects {
     CommonHeader_Raid Raid;
     CommonHeader_Equipment Equipment;
     CommonHeader_HeroSkill HeroSkill;
-    CommonHeader_Captain Captain;
+    CommonHeader_Captain Captain{HeroSkill.CaptainAvailableSkill.Value()};
     CommonHeader_Products Products;
     CommonHeader_FreeGenerate FreeGen;
     CommonHeader_DailyMission DailyMission;

@@ -72,14 +72,14 @@ const std::array<HeroStyle, 13> kHeroStyles = {{{"sword", "helmet", false},
 // The shared biped: bones, slots and the default skin's shadow and pets.
 void BuildBipedRig(RigBuilder& rig, bool armsForward) {
     rig.Bone("root", "", 0, 0);
-    rig.Bone("hip", "root", 0, 34);
+    rig.Bone("hip", "root", 0, 24);
     rig.Bone("torso", "hip", 0, 0);
-    rig.Bone("head", "torso", 0, 32);
-    rig.Bone("arm_back", "torso", 7, 26, armsForward ? -70.0f : 0.0f);
-    rig.Bone("arm_front", "torso", -7, 26, armsForward ? -70.0f : 0.0f);
-    rig.Bone("hand", "arm_front", 0, -20);
-    rig.Bone("leg_back", "hip", 5, 2);
-    rig.Bone("leg_front", "hip", -5, 2);
+    rig.Bone("head", "torso", 0, 27);
+    rig.Bone("arm_back", "torso", 12, 22, armsForward ? -70.0f : 0.0f);
+    rig.Bone("arm_front", "torso", -12, 22, armsForward ? -70.0f : 0.0f);
+    rig.Bone("hand", "arm_front", 0, -17);
+    rig.Bone("leg_back", "hip", 7, 2);
+    rig.Bone("leg_front", "hip", -7, 2);
     rig.Bone("pet_bone", "root", -34, 10);
     rig.Bone("pet2_bone", "root", 30, 40);
 
@@ -99,9 +99,9 @@ void BuildBipedRig(RigBuilder& rig, bool armsForward) {
     rig.Slot("arm_front", "arm_front", "arm_front");
     rig.Slot("pet", "pet_bone", "pet");
 
-    rig.Attach("default", "shadow", {"shadow", 0, 0, 56, 14}, kShadow);
-    rig.Attach("default", "pet", {"blob", 0, 8, 18, 16}, Rgba{1.0f, 0.62f, 0.3f, 1});
-    rig.Attach("default", "pet2", {"wing", 0, 0, 16, 14}, Rgba{0.55f, 0.85f, 1.0f, 1});
+    rig.Attach("default", "shadow", {"shadow", 0, 0, 64, 16}, kShadow);
+    rig.Attach("default", "pet", {"blob", 0, 10, 22, 20}, Rgba{1.0f, 0.62f, 0.3f, 1});
+    rig.Attach("default", "pet2", {"wing", 0, 0, 20, 18}, Rgba{0.55f, 0.85f, 1.0f, 1});
 }
 
 struct BipedLook {
@@ -125,28 +125,28 @@ struct BipedLook {
 
 void AttachBiped(RigBuilder& rig, const std::string& skin, const BipedLook& look) {
     const float s = look.size;
-    rig.Attach(skin, "body", {look.bodyRegion, 0, 14 * s, 26 * s, 36 * s}, look.body);
-    rig.Attach(skin, "head", {look.headRegion, 0, 12 * s, 26 * s, 26 * s}, look.head);
-    rig.Attach(skin, "eye", {"eye", -6 * s, 13 * s, 5 * s, 5 * s}, Rgba{0.1f, 0.1f, 0.15f, 1});
-    rig.Attach(skin, "leg_back", {"limb", 0, -16 * s, 11 * s, 34 * s}, Darker(look.limbs, 0.8f));
-    rig.Attach(skin, "leg_front", {"limb", 0, -16 * s, 11 * s, 34 * s}, look.limbs);
-    rig.Attach(skin, "arm_back", {"limb", 0, -10 * s, 9 * s, 26 * s}, Darker(look.limbs, 0.8f));
-    rig.Attach(skin, "arm_front", {"limb", 0, -10 * s, 9 * s, 26 * s}, look.limbs);
+    rig.Attach(skin, "body", {look.bodyRegion, 0, 12 * s, 36 * s, 34 * s}, look.body);
+    rig.Attach(skin, "head", {look.headRegion, 0, 14 * s, 38 * s, 36 * s}, look.head);
+    rig.Attach(skin, "eye", {"eye", -9 * s, 15 * s, 8 * s, 8 * s}, Rgba{0.1f, 0.1f, 0.15f, 1});
+    rig.Attach(skin, "leg_back", {"limb", 0, -10 * s, 14 * s, 26 * s}, Darker(look.limbs, 0.8f));
+    rig.Attach(skin, "leg_front", {"limb", 0, -10 * s, 14 * s, 26 * s}, look.limbs);
+    rig.Attach(skin, "arm_back", {"limb", 0, -8 * s, 12 * s, 24 * s}, Darker(look.limbs, 0.8f));
+    rig.Attach(skin, "arm_front", {"limb", 0, -8 * s, 12 * s, 24 * s}, look.limbs);
     if (look.hatRegion != nullptr) {
-        rig.Attach(skin, "hat", {look.hatRegion, 0, 24 * s, 24 * s, 18 * s}, look.hat);
+        rig.Attach(skin, "hat", {look.hatRegion, 0, 32 * s, 36 * s, 26 * s}, look.hat);
     }
     if (look.weapon != nullptr) {
-        const float w = 40 * s * look.weaponSize;
-        rig.Attach(skin, "weapon", {look.weapon, -4 * s, 12 * s, w, w, 20}, look.weaponColor);
+        const float w = 50 * s * look.weaponSize;
+        rig.Attach(skin, "weapon", {look.weapon, -4 * s, 14 * s, w, w, 20}, look.weaponColor);
     }
     if (look.shield) {
-        rig.Attach(skin, "shield", {"shield", 4 * s, -14 * s, 24 * s, 26 * s}, Darker(look.body, 0.9f));
+        rig.Attach(skin, "shield", {"shield", 4 * s, -12 * s, 30 * s, 32 * s}, Darker(look.body, 0.9f));
     }
     if (look.cape) {
-        rig.Attach(skin, "cape", {"cape", 6 * s, 8 * s, 30 * s, 44 * s, -8}, look.capeColor);
+        rig.Attach(skin, "cape", {"cape", 8 * s, 6 * s, 38 * s, 46 * s, -8}, look.capeColor);
     }
     if (look.aura) {
-        rig.Attach(skin, "aura", {"ring", 0, 0, 78 * s, 22 * s}, look.auraColor);
+        rig.Attach(skin, "aura", {"ring", 0, 0, 90 * s, 26 * s}, look.auraColor);
     }
 }
 
@@ -297,9 +297,12 @@ engine::SkeletonData BuildEnemies(const std::vector<Look>& looks) {
             biped.weapon = style.weapon;
             biped.hatRegion = style.hat;
             biped.hat = Hsv(hue + 0.5f, 0.6f, 0.9f);
-            biped.size = 1.0f + 0.08f * static_cast<float>(look.type % 3);
+            biped.size = 1.2f + 0.1f * static_cast<float>(look.type % 3);
+            if (!style.limbs) {
+                biped.size *= 1.3f;  // a body without limbs fills the figure's height
+            }
             if (boss) {
-                biped.size = 1.7f + 0.1f * static_cast<float>(look.type % 5);
+                biped.size = 1.9f + 0.12f * static_cast<float>(look.type % 5);
                 biped.hatRegion = "crown";
                 biped.hat = kGold;
                 biped.cape = true;

@@ -52,6 +52,12 @@ TEST_F(PreferenceStoreTest, AllKindsRoundTripThroughTheFile) {
         store.SetString("Name", "용사 \"ゆうしゃ\" 勇者\n😀");
         store.SetString("Empty", "");
         store.SetString("한글키", "value");
+        store.SetString("Escapes", "tab\there\x01\x1f \\ \"q\" \r\n");
+        store.SetString("NotUtf8",
+                        "a\xFF"
+                        "b");
+        store.SetInt("Key\xC0", 3);
+        EXPECT_EQ(store.GetString("NotUtf8"), "a\uFFFDb");
         store.SetInt("Gone", 1);
         store.DeleteKey("Gone");
         ASSERT_TRUE(store.Save());
@@ -65,6 +71,9 @@ TEST_F(PreferenceStoreTest, AllKindsRoundTripThroughTheFile) {
     EXPECT_EQ(store.GetString("Name"), "용사 \"ゆうしゃ\" 勇者\n😀");
     EXPECT_TRUE(store.HasKey("Empty"));
     EXPECT_EQ(store.GetString("한글키"), "value");
+    EXPECT_EQ(store.GetString("Escapes"), "tab\there\x01\x1f \\ \"q\" \r\n");
+    EXPECT_EQ(store.GetString("NotUtf8"), "a\uFFFDb");
+    EXPECT_EQ(store.GetInt("Key\uFFFD"), 3);
     EXPECT_FALSE(store.HasKey("Gone"));
     // A key keeps one kind: other kinds read as their defaults, and setting replaces the kind.
     EXPECT_EQ(store.GetInt("Volume", -1), -1);

@@ -1,0 +1,73 @@
+#include "engine/skeleton/skeleton_drawing.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+
+namespace engine {
+
+Atlas& SkeletonAtlas(std::string_view name) {
+    static std::set<std::string, std::less<>> tried;
+    if (tried.insert(std::string(name)).second) {
+        const auto picture = Resources::Load(std::string(name) + ".png");
+        const auto sprites = Resources::LoadText(std::string(name) + ".json");
+        std::optional<Image> image = picture ? Image::LoadPng(*picture) : std::nullopt;
+        if (image && sprites) {
+            if (auto atlas = Atlas::FromJson(std::string(name), *sprites, std::move(*image))) {
+                Atlases::Register(std::move(atlas));
+            }
+        } else {
+            Log::Error("skeleton atlas {} not found", name);
+        }
+    }
+    return Atlases::Get(name);
+}
+
+void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quads, Atlas& atlas,
+                       const Affine2& toScreen, Color tint) {
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+    TextureId batchTexture = 0;
+    const auto flush = [&] {
+        if (!indices.empty()) {
+            renderer.DrawGeometry(batchTexture, vertices, indices);
+        }
+        vertices.clear();
+        indices.clear();
+    };
+    for (const auto& quad : quads) {
+        const ResolvedSprite sprite = atlas.Resolve(quad.attachment->region);
+        const TextureId texture = sprite.texture != nullptr ? sprite.texture->Get(renderer) : 0;
+        if (texture != batchTexture) {
+            flush();
+            batchTexture = texture;
+        }
+        const float width =
+            sprite.texture != nullptr ? static_cast<float>(std::max(1, sprite.texture->Width())) : 1.0f;
+        const float height =
+            sprite.texture != nullptr ? static_cast<float>(std::max(1, sprite.texture->Height())) : 1.0f;
+        const float u0 = static_cast<float>(sprite.rect.x) / width;
+        const float v0 = static_cast<float>(sprite.rect.y) / height;
+        const float u1 = static_cast<float>(sprite.rect.x + sprite.rect.w) / width;
+        const float v1 = static_cast<float>(sprite.rect.y + sprite.rect.h) / height;
+        const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        Color color = Color(quad.color.r, quad.color.g, quad.color.b, quad.color.a) * tint;
+        if (sprite.standIn) {
+            color = color * sprite.standInColor;
+        }
+        const int first = static_cast<int>(vertices.size());
+        for (int corner = 0; corner < 4; ++corner) {
+            const Point2 p = toScreen.Apply(quad.corners[static_cast<size_t>(corner)]);
+            vertices.push_back({p.x, p.y, color, uv[corner][0], uv[corner][1]});
+        }
+        for (const int i : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(first + i);
+        }
+    }
+    flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Draws a skeleton's quads as textured, tinted triangles: one batch per run of quads that share
+// a texture, each vertex coloured by its slot (the tint multiplies every colour).
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/renderer.h"
+#include "engine/skeleton/affine2.h"
+#include "engine/skeleton/skeleton_geometry.h"
+
+namespace engine {
+
+// The atlas a skeleton file names, read once from the resources (<name>.png and <name>.json)
+// and registered with the atlases; a missing atlas is logged and draws stand-ins.
+Atlas& SkeletonAtlas(std::string_view name);
+
+// `toScreen` maps the quads' space to target pixels.
+void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quads, Atlas& atlas,
+                       const Affine2& toScreen, Color tint);
+
+}  // namespace engine
