@@ -1,7 +1,15 @@
-// The engine's demo scene, run headless by the real frame loop: a spinning object, an orbiting
-// child, and a routine that reports the time and ends the run after a few seconds.
+// The program. Until the game's own scenes exist it shows the UI demo screen in a window;
+// --headless runs the engine's headless demo scene instead (a spinning object, an orbiting child
+// and a routine that reports the time and ends the run after a few seconds).
+// Window options: --software (the software renderer), --screenshot PATH (saved after a second,
+// then the program ends).
+
+#include <cstring>
+#include <string>
 
 #include "engine/engine.h"
+#include "engine/ui/demo_scene.h"
+#include "engine/ui/display.h"
 
 namespace {
 
@@ -44,7 +52,7 @@ private:
     int m_fixedSteps = 0;
 };
 
-void BuildDemoScene() {
+void BuildHeadlessScene() {
     engine::GameObject* center = engine::GameObject::Create("Center");
     center->AddComponent<Spinner>(90.0f);
     engine::GameObject* orbiter = engine::GameObject::Create("Orbiter", center);
@@ -52,13 +60,37 @@ void BuildDemoScene() {
     engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
 }
 
-}  // namespace
-
-int main() {
+int RunHeadless() {
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
-    engine::SceneManager::Register("DemoScene", BuildDemoScene);
+    engine::SceneManager::Register("DemoScene", BuildHeadlessScene);
     engine::SceneManager::LoadSceneAsync("DemoScene");
     engine::Log::Info("demo: running the engine's demo scene headless");
+    return runtime.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::DisplaySettings settings;
+    settings.window.title = "herotown";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            return RunHeadless();
+        }
+        if (std::strcmp(argv[i], "--software") == 0) {
+            settings.window.software = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            settings.screenshotPath = std::string(argv[++i]);
+        }
+    }
+    engine::Runtime runtime;
+    engine::Time::SetTargetFrameRate(60);
+    auto display = engine::Display::Open(runtime, settings);
+    if (!display) {
+        engine::Log::Error("herotown: no window could be opened");
+        return 1;
+    }
+    engine::demo::BuildDemoScene(1000);
     return runtime.Run();
 }

@@ -48,11 +48,7 @@ void RecordingRenderer::SetTarget(TextureId target) {
     m_clip.reset();
 }
 
-void RecordingRenderer::Clear(Color) {
-    if (m_target == 0 && !m_clip) {
-        m_draws.clear();
-    }
-}
+void RecordingRenderer::Clear(Color) {}
 
 void RecordingRenderer::DrawGeometry(TextureId texture, std::span<const Vertex2D> vertices,
                                      std::span<const int>, BlendMode blend) {

@@ -52,7 +52,7 @@ public:
     const std::vector<RecordedDraw>& Draws() const { return m_draws; }
     // Draws whose tag equals the name.
     std::vector<RecordedDraw> DrawsTagged(std::string_view tag) const;
-    // Forgets the recorded draws (a Clear of the output does it too).
+    // Forgets the recorded draws.
     void ClearDraws() { m_draws.clear(); }
     int Frames() const { return m_frames; }
     int LiveTextures() const { return static_cast<int>(m_sizes.size()); }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -239,6 +241,75 @@ void SdlRenderer::SetClip(std::optional<RectI> clip) {
     }
 }
 
+bool SdlRenderer::DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> v,
+                               std::span<const int> indices, BlendMode blend) {
+    // An upright rectangle of one colour (most UI quads) goes through the rectangle calls, which
+    // the software renderer blits far faster than it fills triangles.
+    if (v.size() != 4 || indices.size() != 6 || indices[0] != 0 || indices[1] != 1 || indices[2] != 2 ||
+        indices[3] != 0 || indices[4] != 2 || indices[5] != 3) {
+        return false;
+    }
+    if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x) {
+        return false;
+    }
+    if (v[0].v != v[1].v || v[2].v != v[3].v || v[0].u != v[3].u || v[1].u != v[2].u) {
+        return false;
+    }
+    const Color& c = v[0].color;
+    if (!(v[1].color == c) || !(v[2].color == c) || !(v[3].color == c)) {
+        return false;
+    }
+    float x0 = std::min(v[0].x, v[1].x);
+    float x1 = std::max(v[0].x, v[1].x);
+    float y0 = std::min(v[0].y, v[3].y);
+    float y1 = std::max(v[0].y, v[3].y);
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (dst.w <= 0 || dst.h <= 0) {
+        return true;
+    }
+    if (texture == nullptr) {
+        // An opaque fill covers what is below whatever the blending; copying is much faster.
+        bool opaque = blend == BlendMode::Alpha && c.A8() == 255;
+        SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
+        SDL_SetRenderDrawColor(m_renderer, c.R8(), c.G8(), c.B8(), c.A8());
+        SDL_RenderFillRectF(m_renderer, &dst);
+        return true;
+    }
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = v[0].u;
+    float u1 = v[1].u;
+    float vt = v[0].v;
+    float vb = v[3].v;
+    int flip = SDL_FLIP_NONE;
+    if ((u1 < u0) != (v[1].x < v[0].x)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if ((vb < vt) != (v[3].y < v[0].y)) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    float su = std::min(u0, u1) * tw;
+    float sv = std::min(vt, vb) * th;
+    SDL_Rect src{static_cast<int>(std::lround(su)), static_cast<int>(std::lround(sv)),
+                 static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)),
+                 static_cast<int>(std::lround(std::fabs(vb - vt) * th))};
+    if (src.w <= 0 || src.h <= 0) {
+        return true;
+    }
+    SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    SDL_SetTextureColorMod(texture, c.R8(), c.G8(), c.B8());
+    SDL_SetTextureAlphaMod(texture, c.A8());
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices, std::span<const int> indices,
                                BlendMode blend) {
     SDL_Texture* texture = id == 0 ? nullptr : Find(id);
@@ -246,6 +317,10 @@ void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices,
         return;
     }
     if (m_clip && m_clip->Empty()) {
+        return;
+    }
+    if (DrawRectQuad(texture, vertices, indices, blend)) {
+        CountDrawCall();
         return;
     }
     m_scratchVertices.resize(vertices.size() * sizeof(SDL_Vertex));

@@ -62,6 +62,8 @@ public:
 private:
     SdlRenderer() = default;
     TextureId Register(SDL_Texture* texture);
+    bool DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
+                      BlendMode blend);
     SDL_Texture* Find(TextureId texture) const;
 
     SDL_Window* m_window = nullptr;

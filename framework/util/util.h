@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,6 +51,12 @@ public:
         (result.append(detail::TextOf(args)), ...);
         return result;
     }
+
+    // str and each argument concatenated, each first passed through the key rule: a text that
+    // starts with a backtick is a text key, replaced by the current language's text for the key
+    // without the backtick; any other text stays as it is.
+    static std::string CombineTranslateString(std::string_view str,
+                                              std::initializer_list<std::string_view> args);
 
     // The texts of the elements with str between neighbours.
     template <typename T>

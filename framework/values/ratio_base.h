@@ -36,9 +36,9 @@ public:
     // Same parts and keepRatio, never read-only; reduced again unless keepRatio.
     Derived Clone() const { return Derived(Numerator(), Denominator(), m_bKeepRatio, false); }
 
-    // The amount times the fraction, truncated toward zero. The product wraps in 64 bits; an
-    // all-positive application that came out negative, and any result above MaxValue, give
-    // MaxValue.
+    // The amount times the fraction, truncated toward zero, cut to MaxValue. A product too
+    // large for 64 bits is divided exactly rather than wrapped, so a large amount times a small
+    // fraction gives its true share instead of a wrapped or capped one.
     int64_t Get(int64_t with) const {
         int64_t value = Numerator();
         int64_t ratio = Denominator();
@@ -48,11 +48,20 @@ public:
         if (value == ratio) {
             return with;
         }
-        int64_t result = wrapping::Div(wrapping::Mul(with, value), ratio);
-        if (value > 0 && ratio > 0 && with > 0 && result < 0) {
+        int64_t product;
+        if (!__builtin_mul_overflow(with, value, &product)) {
+            int64_t result = wrapping::Div(product, ratio);
+            return result > MaxValue ? MaxValue : result;
+        }
+        __extension__ typedef __int128 Wide;
+        Wide exact = static_cast<Wide>(with) * value / ratio;
+        if (exact > MaxValue) {
             return MaxValue;
         }
-        return result > MaxValue ? MaxValue : result;
+        if (exact < std::numeric_limits<int64_t>::min()) {
+            return std::numeric_limits<int64_t>::min();
+        }
+        return static_cast<int64_t>(exact);
     }
 
     double Get(double with) const {

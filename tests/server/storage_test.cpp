@@ -8,7 +8,7 @@
 #include "server/storage/database.h"
 #include "server/storage/migrations.h"
 #include "server/storage/storage.h"
-#include "tests/server/harness/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -72,6 +72,9 @@ TEST(SecValueRatio, AppliesToAmountsWithTruncationAndCap) {
         {3, 2, 6'000'000'000'000'000'000, kCap, kCap},  // the product overflows
         {2, 1, 4'600'000'000'000'000'000, kCap, kCap},  // the sum overflows
         {1, 2, 8'000'000'000'000'000'000, 4'000'000'000'000'000'000, kCap},
+        // The product overflows 64 bits but the share fits: it is computed exactly.
+        {4, 3, 5'000'000'000'000'000'000, 6'666'666'666'666'666'666, kCap},
+        {12345, 100000, 4'000'000'000'000'000, 493'800'000'000'000, 4'493'800'000'000'000},
         // Below the overflow the sum is not cut at the cap.
         {1, 40, 8'900'000'000'000'000'000, 222'500'000'000'000'000, 9'122'500'000'000'000'000},
     };

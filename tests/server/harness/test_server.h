@@ -9,7 +9,7 @@
 #include <string>
 
 #include "server/game_server.h"
-#include "tests/server/harness/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 

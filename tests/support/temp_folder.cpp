@@ -1,4 +1,4 @@
-#include "tests/server/harness/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <stdlib.h>
 

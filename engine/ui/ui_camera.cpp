@@ -1,0 +1,348 @@
+#include "engine/ui/ui_camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/render_texture_camera.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<UICamera*>& Cameras() {
+    static std::vector<UICamera*> cameras;
+    return cameras;
+}
+
+std::map<int, UICamera::TouchState>& TouchStates() {
+    static std::map<int, UICamera::TouchState> states;
+    return states;
+}
+
+const UICamera::TouchState* g_currentTouch = nullptr;
+
+std::vector<UICamera*> ByDepth(bool highestFirst) {
+    std::vector<UICamera*> cameras;
+    for (UICamera* c : Cameras()) {
+        if (c->IsActiveAndEnabled()) {
+            cameras.push_back(c);
+        }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [highestFirst](UICamera* a, UICamera* b) {
+        return highestFirst ? a->depth > b->depth : a->depth < b->depth;
+    });
+    return cameras;
+}
+
+void Send(GameObject* object, const std::function<void(TouchListener&)>& fn) {
+    if (object == nullptr || !object->IsAlive() || !object->ActiveInHierarchy()) {
+        return;
+    }
+    std::vector<Ref<Component>> listeners;
+    for (const auto& c : object->Components()) {
+        if (dynamic_cast<TouchListener*>(c.get()) != nullptr) {
+            listeners.emplace_back(c.get());
+        }
+    }
+    for (const Ref<Component>& ref : listeners) {
+        if (Component* c = ref.Get(); c != nullptr && !c->IsDestroyRequested()) {
+            fn(*dynamic_cast<TouchListener*>(c));
+        }
+    }
+}
+
+PointF Sub(PointF a, PointF b) {
+    return {a.x - b.x, a.y - b.y};
+}
+
+}  // namespace
+
+Camera2D UICamera::View(int screenWidth, int screenHeight) const {
+    Camera2D view;
+    Vector3 c = transform()->Position();
+    view.center = {c.x, c.y};
+    view.orthographicSize = virtualHeight * 0.5f;
+    view.viewport = {0, 0, screenWidth, screenHeight};
+    return view;
+}
+
+float UICamera::ViewWidth() const {
+    int h = std::max(1, Screen::Height());
+    return virtualHeight * static_cast<float>(Screen::Width()) / static_cast<float>(h);
+}
+
+Affine2D UICamera::WorldToScreen(int w, int h) const {
+    Camera2D view = View(w, h);
+    float k = view.PixelsPerUnit();
+    return {k, 0, 0, -k, w * 0.5f - view.center.x * k, h * 0.5f + view.center.y * k};
+}
+
+PointF UICamera::ScreenToWorld(PointF screen) const {
+    return View(Screen::Width(), Screen::Height()).ScreenToWorld(screen);
+}
+
+PointF UICamera::WorldToScreenPoint(PointF world) const {
+    return View(Screen::Width(), Screen::Height()).WorldToScreen(world);
+}
+
+void UICamera::Render(Renderer& renderer) {
+    int w = renderer.OutputWidth();
+    int h = renderer.OutputHeight();
+    Affine2D toScreen = WorldToScreen(w, h) * ParentToWorld(gameObject());
+    WalkOptions options;
+    options.screen = {0, 0, w, h};
+    auto items = WalkUI(gameObject(), toScreen, options);
+    DrawContext ctx;
+    ctx.renderer = &renderer;
+    ctx.pixelsPerUnit = View(w, h).PixelsPerUnit();
+    std::optional<RectI> currentClip;
+    renderer.SetClip(std::nullopt);
+    for (const WalkItem& item : items) {
+        if (item.clip != currentClip) {
+            renderer.SetClip(item.clip);
+            currentClip = item.clip;
+        }
+        ctx.localToScreen = item.localToScreen;
+        ctx.tint = item.tint;
+        ctx.clip = item.clip;
+        renderer.SetTag(item.object->Name());
+        item.drawable->Draw(ctx);
+    }
+    renderer.SetClip(std::nullopt);
+    renderer.SetTag("");
+}
+
+GameObject* UICamera::Raycast(PointF screen) const {
+    if (!eventReceiver) {
+        return nullptr;
+    }
+    int w = Screen::Width();
+    int h = Screen::Height();
+    Affine2D toScreen = WorldToScreen(w, h) * ParentToWorld(gameObject());
+    WalkOptions options;
+    options.draws = false;
+    options.colliders = true;
+    auto items = WalkUI(gameObject(), toScreen, options);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->clip && !it->clip->Contains(static_cast<int>(std::floor(screen.x)),
+                                            static_cast<int>(std::floor(screen.y)))) {
+            continue;
+        }
+        PointF local = it->localToScreen.Inverse().Apply(screen);
+        if (it->collider->ContainsLocal(local.x, local.y)) {
+            return it->object;
+        }
+    }
+    return nullptr;
+}
+
+void UICamera::RenderAll(Renderer& renderer) {
+    if (renderer.Target() == 0) {
+        Screen::SetSize(renderer.OutputWidth(), renderer.OutputHeight());
+    }
+    RenderTextureCamera::RenderAll(renderer);
+    bool cleared = false;
+    for (UICamera* camera : ByDepth(false)) {
+        if (!cleared && camera->clearScreen) {
+            renderer.Clear(camera->clearColor);
+            cleared = true;
+        }
+        camera->Render(renderer);
+    }
+}
+
+std::vector<UICamera*> UICamera::All() {
+    return ByDepth(false);
+}
+
+UICamera* UICamera::FindFor(const Transform* transform) {
+    for (UICamera* c : ByDepth(true)) {
+        if (transform == c->transform() || transform->IsChildOf(c->transform())) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* UICamera::RaycastAll(PointF screen) {
+    for (UICamera* c : ByDepth(true)) {
+        if (GameObject* hit = c->Raycast(screen)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+void UICamera::ProcessPendingTouches() {
+    for (const Touch& touch : Input::TakeTouchEvents()) {
+        ProcessTouch(touch);
+    }
+    float scroll = Input::TakeScrollDelta();
+    if (scroll != 0) {
+        if (GameObject* hover = RaycastAll(Input::MousePosition())) {
+            Send(hover, [scroll](TouchListener& l) { l.OnScroll(scroll); });
+        }
+    }
+}
+
+void UICamera::ProcessTouch(const Touch& touch) {
+    auto& states = TouchStates();
+    if (touch.phase == TouchPhase::Began) {
+        TouchState state;
+        state.id = touch.id;
+        state.start = touch.position;
+        state.last = touch.position;
+        GameObject* hit = RaycastAll(touch.position);
+        state.pressed = hit;
+        state.current = hit;
+        state.camera = hit != nullptr ? FindFor(hit->transform()) : nullptr;
+        states[touch.id] = state;
+        g_currentTouch = &states[touch.id];
+        Send(hit, [](TouchListener& l) { l.OnPress(true); });
+        g_currentTouch = nullptr;
+        return;
+    }
+    auto it = states.find(touch.id);
+    if (it == states.end()) {
+        return;
+    }
+    TouchState& state = it->second;
+    g_currentTouch = &state;
+    GameObject* pressed = state.pressed.Get();
+    if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
+        PointF delta = Sub(touch.position, state.last);
+        PointF total = Sub(touch.position, state.start);
+        float threshold = state.camera ? (touch.id == 0 ? state.camera->mouseDragThreshold
+                                                        : state.camera->touchDragThreshold)
+                                       : 4.0f;
+        if (!state.dragStarted && std::hypot(total.x, total.y) > threshold && pressed != nullptr) {
+            state.dragStarted = true;
+            Send(pressed, [](TouchListener& l) { l.OnDragStart(); });
+        }
+        if (state.dragStarted && (delta.x != 0 || delta.y != 0)) {
+            DragInfo info;
+            info.touchId = touch.id;
+            info.screenPosition = touch.position;
+            info.screenDelta = delta;
+            info.totalScreenDelta = total;
+            float k = 1.0f;
+            if (UICamera* cam = state.camera.Get()) {
+                k = cam->View(Screen::Width(), Screen::Height()).PixelsPerUnit();
+            }
+            info.worldDelta = {delta.x / k, -delta.y / k};
+            Send(pressed, [&info](TouchListener& l) { l.OnDrag(info); });
+            GameObject* over = RaycastAll(touch.position);
+            GameObject* current = state.current.Get();
+            if (over != current && pressed != nullptr) {
+                if (current == pressed) {
+                    Send(pressed, [](TouchListener& l) { l.OnDragOut(); });
+                } else if (over == pressed) {
+                    Send(pressed, [](TouchListener& l) { l.OnDragOver(); });
+                }
+            }
+            state.current = over;
+        }
+        state.last = touch.position;
+        g_currentTouch = nullptr;
+        return;
+    }
+    // Ended or cancelled.
+    state.last = touch.position;
+    GameObject* over = touch.phase == TouchPhase::Ended ? RaycastAll(touch.position) : nullptr;
+    bool click =
+        touch.phase == TouchPhase::Ended && !state.dragStarted && over == pressed && pressed != nullptr;
+    Send(pressed, [](TouchListener& l) { l.OnPress(false); });
+    if (state.dragStarted) {
+        Send(pressed, [](TouchListener& l) { l.OnDragEnd(); });
+    }
+    if (click) {
+        Send(pressed, [](TouchListener& l) { l.OnClick(); });
+    }
+    g_currentTouch = nullptr;
+    states.erase(touch.id);
+}
+
+GameObject* UICamera::Tap(PointF screen, int touchId) {
+    ProcessTouch({touchId, screen, TouchPhase::Began});
+    GameObject* pressed = RaycastAll(screen);
+    ProcessTouch({touchId, screen, TouchPhase::Ended});
+    return pressed;
+}
+
+std::optional<PointF> UICamera::ScreenPointOf(GameObject* object) {
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    UICamera* camera = FindFor(object->transform());
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    Vector3 local;
+    if (auto* box = object->GetComponent<BoxCollider>()) {
+        local = box->center;
+    } else if (auto* widget = object->GetComponent<Widget>()) {
+        RectF r = widget->LocalRect();
+        local = {r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0};
+    }
+    Vector3 world = object->transform()->TransformPoint(local);
+    return camera->WorldToScreenPoint({world.x, world.y});
+}
+
+GameObject* UICamera::TapObject(GameObject* object) {
+    auto point = ScreenPointOf(object);
+    if (!point) {
+        return nullptr;
+    }
+    return Tap(*point);
+}
+
+GameObject* UICamera::FindPath(std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    GameObject* root = GameObject::Find(first);
+    if (root == nullptr || slash == std::string_view::npos) {
+        return root;
+    }
+    Transform* found = root->transform()->Find(path.substr(slash + 1));
+    return found != nullptr ? found->gameObject() : nullptr;
+}
+
+GameObject* UICamera::TapPath(std::string_view path) {
+    return TapObject(FindPath(path));
+}
+
+const UICamera::TouchState* UICamera::CurrentTouch() {
+    return g_currentTouch;
+}
+
+void UICamera::ResetTouches() {
+    TouchStates().clear();
+    g_currentTouch = nullptr;
+}
+
+void UICamera::OnEnable() {
+    auto& cameras = Cameras();
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) {
+        cameras.push_back(this);
+    }
+}
+
+void UICamera::OnDisable() {
+    std::erase(Cameras(), this);
+}
+
+void UICamera::OnDestroy() {
+    std::erase(Cameras(), this);
+}
+
+void UICamera::Update() {
+    ProcessPendingTouches();
+}
+
+}  // namespace engine

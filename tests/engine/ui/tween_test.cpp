@@ -1,0 +1,93 @@
+#include "engine/ui/tween.h"
+
+#include "engine/core/time.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace {
+
+using uitest::UiFixture;
+
+class Tweens : public UiFixture {};
+
+TEST_F(Tweens, RunOnUnscaledTimeSoTheyAnimateAtTimeScaleZero) {
+    auto* box = AddSprite("Box", root, 0, 0, 10, 10);
+    engine::Time::SetTimeScale(0.0f);
+    auto* move = engine::TweenPosition::Begin(box->gameObject(), 0.5f, {100, 0, 0});
+    int finished = 0;
+    move->onFinished.Add([&] { ++finished; });
+    Frame(0.1f);  // the first frame starts the tween
+    for (int i = 0; i < 2; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_NEAR(box->transform()->LocalPosition().x, 40.0f, 1e-3);
+    EXPECT_EQ(finished, 0);
+    for (int i = 0; i < 4; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_FLOAT_EQ(box->transform()->LocalPosition().x, 100.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(move->Enabled());
+
+    // On scaled time it stands still at time scale 0.
+    move->ignoreTimeScale = false;
+    move->from = {0, 0, 0};
+    move->ResetToBeginning();
+    move->PlayForward();
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(box->transform()->LocalPosition().x, 0.0f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(Tweens, PlaysInReverseResetsAndKeepsAFinishListThatCanBeReplacedOrExtended) {
+    auto* box = AddSprite("Box", root, 0, 0, 10, 10);
+    auto* scale = box->gameObject()->AddComponent<engine::TweenScale>();
+    scale->SetEnabled(false);
+    scale->from = {0.8f, 0.8f, 0.8f};
+    scale->to = {1, 1, 1};
+    scale->duration = 0.3f;
+    std::vector<std::string> calls;
+    scale->onFinished.Add([&] { calls.push_back("old"); });
+    scale->onFinished.Set([&] { calls.push_back("finished"); }, "TweenFinished");
+    scale->ResetToBeginning();
+    EXPECT_FLOAT_EQ(box->transform()->LocalScale().x, 0.8f);
+    scale->PlayForward();
+    for (int i = 0; i < 20; ++i) {
+        Frame(0.02f);
+    }
+    EXPECT_FLOAT_EQ(box->transform()->LocalScale().x, 1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"finished"}));
+
+    scale->onFinished.Add([&] { calls.push_back("afterClose"); }, "afterClose");
+    scale->PlayReverse();
+    Frame(0.02f);
+    Frame(0.15f);
+    EXPECT_NEAR(box->transform()->LocalScale().x, 0.9f, 1e-3);
+    Frame(0.2f);
+    EXPECT_FLOAT_EQ(box->transform()->LocalScale().x, 0.8f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"finished", "finished", "afterClose"}));
+    EXPECT_EQ(scale->onFinished.Names(), (std::vector<std::string>{"TweenFinished", "afterClose"}));
+}
+
+TEST_F(Tweens, DelayEasingAndAlphaOfAPanel) {
+    auto* popup = engine::GameObject::Create("Popup", root);
+    auto* panel = popup->AddComponent<engine::Panel>();
+    auto* fade = engine::TweenAlpha::Begin(popup, 1.0f, 0.0f);
+    fade->delay = 0.5f;
+    fade->method = engine::Easing::EaseIn;
+    Frame(0.1f);  // start
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f);  // still waiting
+    Frame(0.75f);                           // 0.5 s into the fade
+    EXPECT_NEAR(panel->Alpha(), 1.0f - 0.25f, 1e-3);
+
+    auto* tint = engine::TweenColor::Begin(AddSprite("Box", root, 0, 0, 4, 4)->gameObject(), 0.2f,
+                                           engine::Color::Red());
+    tint->style = engine::Tweener::Style::PingPong;
+    Frame(0.0f);
+    Frame(0.3f);  // past the end: on the way back
+    EXPECT_EQ(tint->Direction(), -1);
+    EXPECT_TRUE(tint->Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "framework/native/zr_util.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "framework/native/code_digest.h"
+#include "framework/native/desktop_native_bridge.h"
+#include "tests/framework/request/test_request_context.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using framework::DesktopNativeBridge;
+using framework::ZrUtil;
+
+class ZrUtilTest : public ::testing::Test {
+protected:
+    void SetUp() override { ZrUtil::UseBridge(nullptr); }
+    void TearDown() override { ZrUtil::UseBridge(nullptr); }
+
+    std::shared_ptr<DesktopNativeBridge> MakeBridge(std::map<std::string, std::string> environment = {}) {
+        auto bridge = std::make_shared<DesktopNativeBridge>(DesktopNativeBridge::Options{
+            folder.Path() / "data", std::move(environment), [this] { ++quits; }});
+        ZrUtil::UseBridge(bridge);
+        return bridge;
+    }
+
+    testing_support::TestRequestContext context;
+    testing_support::TempFolder folder;
+    int quits = 0;
+};
+
+TEST_F(ZrUtilTest, CodeIs28Base64CharactersOverCountIdAndDeviceCodeAndChangesWithTheCount) {
+    std::string before = ZrUtil::GetCode();
+    EXPECT_EQ(before.size(), 28u);
+    EXPECT_EQ(before.back(), '=');
+    EXPECT_EQ(before, framework::Sha1Base64("0unknownempty"));
+
+    context.uniqueId = "0dddfd36-05f2-4a66-af25-d6f1dde8c354";
+    context.actionCount = 41;
+    std::string at41 = ZrUtil::GetCode();
+    context.actionCount = 42;
+    std::string at42 = ZrUtil::GetCode();
+    EXPECT_NE(at41, at42);
+    EXPECT_EQ(at42, framework::Sha1Base64("42" + context.uniqueId + "empty"));
+    // The known SHA-1 of "abc" in Base64.
+    EXPECT_EQ(framework::Sha1Base64("abc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+}
+
+TEST_F(ZrUtilTest, InitThatCannotBeSetUpLeavesTheCodeFailed) {
+    engine::LogCapture log;
+    ZrUtil::Init();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ZrUtil.Init failed"));
+    EXPECT_FALSE(ZrUtil::Initialized());
+    EXPECT_EQ(ZrUtil::Code(), "failed");
+    EXPECT_EQ(ZrUtil::GetCode(), framework::Sha1Base64("0unknownfailed"));
+}
+
+TEST_F(ZrUtilTest, DesktopDeviceCodeIsMadeOnceAndKeptPerInstall) {
+    std::string first;
+    {
+        auto bridge = MakeBridge();
+        EXPECT_EQ(ZrUtil::Code(), "empty");
+        ZrUtil::Init();
+        bridge->Drain();
+        ASSERT_TRUE(ZrUtil::Initialized());
+        first = ZrUtil::Code();
+        EXPECT_EQ(first.size(), 32u);
+        EXPECT_EQ(ZrUtil::GetCode(), framework::Sha1Base64("0unknown" + first));
+    }
+    {
+        auto bridge = MakeBridge();
+        ZrUtil::Init();
+        bridge->Drain();
+        EXPECT_EQ(ZrUtil::Code(), first);
+    }
+    std::filesystem::remove(folder.Path() / "data" / "device_code");
+    auto bridge = MakeBridge();
+    ZrUtil::Init();
+    bridge->Drain();
+    EXPECT_NE(ZrUtil::Code(), first);
+}
+
+TEST_F(ZrUtilTest, DesktopCountryComesFromTheLocaleAndNoPushTokenEverArrives) {
+    EXPECT_EQ(DesktopNativeBridge::CountryOfLocale("ko_KR.UTF-8"), "KR");
+    EXPECT_EQ(DesktopNativeBridge::CountryOfLocale("sr_RS@latin"), "RS");
+    EXPECT_EQ(DesktopNativeBridge::CountryOfLocale("C.UTF-8"), "");
+
+    auto bridge = MakeBridge({{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", ""}});
+    std::string country;
+    std::atomic<bool> tokenArrived{false};
+    ZrUtil::GetCountry([&](std::string answer) { country = std::move(answer); });
+    ZrUtil::GetPushToken([&](std::string) { tokenArrived = true; });
+    bridge->Drain();
+    EXPECT_EQ(country, "JP");
+    EXPECT_FALSE(tokenArrived);
+}
+
+TEST_F(ZrUtilTest, PermissionAlreadyGrantedCallsBackOnceAndQuitReachesTheHandler) {
+    engine::LogCapture log;
+    auto bridge = MakeBridge();
+    int granted = 0;
+    ZrUtil::CheckTnkPermission([&] { ++granted; });
+    bridge->Drain();
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "ZrUtil.CheckPermission : WRITE_EXTERNAL_STORAGE = True"));
+    ZrUtil::Quit();
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
