@@ -30,7 +30,7 @@ std::vector<uint8_t> Saved(int32_t version = CommonStatus::CurrentVersion) {
 
 void LoadFresh(const std::vector<uint8_t>& bytes) {
     Record().Initialize();
-    CommonStatus::UUID = "unknown";
+    CommonStatus::SetUUID("unknown");
     framework::MemoryStream stream(bytes);
     ASSERT_TRUE(Record().Load(stream));
     EXPECT_EQ(stream.Remaining(), 0u);
@@ -44,7 +44,7 @@ std::vector<uint8_t> Fixture(const char* name) {
 
 // The state that fixtures/make_common_status_v11.py lays out by hand.
 void SetKnownState(CommonStatus& r) {
-    CommonStatus::UUID = "device-\xc3\xa9 42";
+    CommonStatus::SetUUID("device-\xc3\xa9 42");
     r.Gold.Earn(1234);
     r.Gold.Buy(100);
     r.Gold.Consume(34);
@@ -95,7 +95,7 @@ class CommonStatusFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Record().Initialize();
-        CommonStatus::UUID = "unknown";
+        CommonStatus::SetUUID("unknown");
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(CommonStatusFormTest, NewRecordHasItsInitialValues) {
     LoadFresh(Saved());
     EXPECT_TRUE(CommonStatus::IsLoaded());
     CommonStatus& r = Record();
-    EXPECT_EQ(CommonStatus::UUID, "unknown");
+    EXPECT_EQ(CommonStatus::UUID(), "unknown");
     EXPECT_EQ(r.LocalVersion.Value(), 11);
     EXPECT_EQ(r.RankingUploadedScore[0].Value(), 9);
     EXPECT_EQ(r.RankingUploadedScore[1].Value(), 1);
@@ -141,7 +141,7 @@ TEST_F(CommonStatusFormTest, CurrentVersionReadsBackEverySavedField) {
     LoadFresh(bytes);
     EXPECT_EQ(Saved(), bytes);
     CommonStatus& r = Record();
-    EXPECT_EQ(CommonStatus::UUID, "device-\xc3\xa9 42");
+    EXPECT_EQ(CommonStatus::UUID(), "device-\xc3\xa9 42");
     EXPECT_EQ(r.Gold.Value(), 1300);
     EXPECT_EQ(r.Gold.Earned(), 1334);
     EXPECT_EQ(r.HeroPieces[65].Value(), 7);
@@ -214,7 +214,7 @@ TEST_F(CommonStatusFormTest, HandMadeVersionZeroRecordFinishesTheTutorial) {
 
     LoadFresh(bytes);
     CommonStatus& r = Record();
-    EXPECT_EQ(CommonStatus::UUID, "ab");
+    EXPECT_EQ(CommonStatus::UUID(), "ab");
     EXPECT_EQ(r.Gem.Value(), 777);
     EXPECT_EQ(r.TowerFloor.Value(), 299);
     EXPECT_FALSE(CommonStatus::SFX());
