@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 
 #include "engine/core/time.h"
+#include "engine/skeleton/skeleton_drawing.h"
 
 namespace engine {
 
@@ -46,6 +47,27 @@ void SkeletonAnimation::Pose() {
     m_state->Apply(*m_skeleton);
     m_skeleton->UpdateWorldTransform();
     CollectSkeletonQuads(*m_skeleton, m_quads);
+}
+
+std::optional<RectF> SkeletonAnimation::LocalBounds() {
+    const auto box = QuadBounds(m_quads);
+    if (!box) {
+        return std::nullopt;
+    }
+    return RectF{box->minX, box->minY, box->maxX - box->minX, box->maxY - box->minY};
+}
+
+void SkeletonAnimation::Draw(DrawContext& context) {
+    if (!m_skeleton || context.renderer == nullptr) {
+        return;
+    }
+    // Slots may have changed since the pose (shown or hidden in a late step): read them again.
+    CollectSkeletonQuads(*m_skeleton, m_quads);
+    const Affine2D& m = context.localToScreen;
+    const Affine2 toScreen{m.a, m.c, m.b, m.d, m.tx, m.ty};
+    context.renderer->SetTag(gameObject()->Name());
+    DrawSkeletonQuads(*context.renderer, m_quads, SkeletonAtlas(m_skeleton->Data().atlas), toScreen,
+                      context.tint);
 }
 
 }  // namespace engine

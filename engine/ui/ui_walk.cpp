@@ -267,7 +267,16 @@ Affine2D LocalAffine(const GameObject* object) {
     const Transform* t = object->transform();
     const Vector3& p = t->LocalPosition();
     const Vector3& s = t->LocalScale();
-    return Affine2D::FromTrs(p.x, p.y, t->LocalEulerAngles().z, s.x, s.y);
+    const Vector3& euler = t->LocalEulerAngles();
+    if (euler.x == 0.0f && euler.y == 0.0f) {
+        return Affine2D::FromTrs(p.x, p.y, euler.z, s.x, s.y);
+    }
+    // A turn out of the screen's plane (a figure turned to face the other way, Euler (0, 180, 0))
+    // shows as its projection onto the plane: a mirror for half a turn.
+    const Quaternion rotation = t->LocalRotation();
+    const Vector3 xAxis = rotation * Vector3{s.x, 0.0f, 0.0f};
+    const Vector3 yAxis = rotation * Vector3{0.0f, s.y, 0.0f};
+    return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, p.x, p.y};
 }
 
 Affine2D ParentToWorld(const GameObject* object) {
