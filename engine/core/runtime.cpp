@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/platform/preferences.h"
 #include "engine/routines/jobs.h"
 #include "engine/routines/scheduler.h"
 #include "engine/routines/task.h"
@@ -199,6 +200,8 @@ void Runtime::NotifyApplicationQuit() {
         }
     }
     CompactLists();
+    // Behaviours may have stored preferences in their quit handlers: write them out last.
+    Preferences::SaveIfOpen();
 }
 
 // ----- objects and components ----------------------------------------------------------------
