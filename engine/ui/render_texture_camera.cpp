@@ -18,6 +18,11 @@ std::vector<RenderTextureCamera*>& Cameras() {
 
 }  // namespace
 
+RenderTextureCamera::~RenderTextureCamera() {
+    std::erase(Cameras(), this);
+    Release();
+}
+
 void RenderTextureCamera::Release() {
     if (m_texture != 0) {
         if (Renderer* owner = FindLiveRenderer(m_rendererSerial)) {

@@ -326,6 +326,10 @@ void UICamera::ResetTouches() {
     g_currentTouch = nullptr;
 }
 
+UICamera::~UICamera() {
+    std::erase(Cameras(), this);
+}
+
 void UICamera::OnEnable() {
     auto& cameras = Cameras();
     if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) {

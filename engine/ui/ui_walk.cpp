@@ -37,9 +37,10 @@ struct Node {
 // runs every frame and for every touch, and looking components up by type each time is what it
 // would spend most of its time on.
 struct Kinds {
-    std::shared_ptr<detail::Liveness> liveness;  // held, so a new object never looks like this one
-    size_t count = 0;
-    const Component* last = nullptr;
+    // The object's and its components' liveness flags, held so that no later object or
+    // component can take their place unnoticed (a new one has a flag of its own).
+    std::shared_ptr<detail::Liveness> liveness;
+    std::vector<std::shared_ptr<detail::Liveness>> componentLiveness;
     Panel* panel = nullptr;
     bool offscreenCamera = false;
     BoxCollider* collider = nullptr;
@@ -62,22 +63,32 @@ bool Usable(const Component* c) {
     return c != nullptr && c->IsAlive() && !c->IsDestroyRequested();
 }
 
+bool StillValid(const Kinds& k, const GameObject* object) {
+    const auto& components = object->Components();
+    if (k.liveness != object->LivenessFlag() || k.componentLiveness.size() != components.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (k.componentLiveness[i] != components[i]->LivenessFlag()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const Kinds& KindsOf(const GameObject* object) {
     KindsCache& cache = Cache();
-    const auto& components = object->Components();
-    const Component* last = components.empty() ? nullptr : components.back().get();
     Kinds& k = cache.entries[object];
     k.seen = cache.walks;
-    if (k.liveness == object->LivenessFlag() && k.count == components.size() && k.last == last) {
+    if (StillValid(k, object)) {
         return k;
     }
     k = Kinds{};
     k.seen = cache.walks;
     k.liveness = object->LivenessFlag();
-    k.count = components.size();
-    k.last = last;
-    for (const auto& c : components) {
+    for (const auto& c : object->Components()) {
         Component* component = c.get();
+        k.componentLiveness.push_back(component->LivenessFlag());
         if (auto* panel = dynamic_cast<Panel*>(component); panel != nullptr && k.panel == nullptr) {
             k.panel = panel;
         }

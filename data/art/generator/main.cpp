@@ -1,5 +1,5 @@
-// herotown-artgen: writes the stand-in skeletons and their parts atlas into the resources
-// folder. Usage:
+// herotown-artgen: writes the stand-in skeletons, their parts atlas and the interface atlas
+// into the resources folder. Usage:
 //   herotown-artgen --looks looks.tsv --out <resources> [--table kind:file:type:template:skin[,skin]]...
 // A table that exists and names looks of a kind replaces looks.tsv's looks of that kind.
 
@@ -17,6 +17,7 @@
 #include "data/art/generator/figures.h"
 #include "data/art/generator/looks.h"
 #include "data/art/generator/part_atlas.h"
+#include "data/art/generator/ui_atlas.h"
 #include "engine/skeleton/skeleton_json.h"
 
 namespace fs = std::filesystem;
@@ -124,13 +125,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    const artgen::PartAtlas atlas = artgen::DrawPartAtlas();
-    const fs::path atlasBase = out / artgen::kPartAtlas;
-    fs::create_directories(atlasBase.parent_path());
-    if (!artgen::SavePng(atlas, atlasBase.string() + ".png") ||
-        !WriteFile(atlasBase.string() + ".json", artgen::PartAtlasJson(atlas))) {
-        fmt::print(stderr, "herotown-artgen: cannot write {}\n", atlasBase.string());
-        return 1;
+    for (const auto& [name, atlas] : {std::pair{artgen::kPartAtlas, artgen::DrawPartAtlas()},
+                                      std::pair{artgen::kUiAtlas, artgen::DrawUiAtlas()}}) {
+        const fs::path base = out / name;
+        fs::create_directories(base.parent_path());
+        if (!artgen::SavePng(atlas, base.string() + ".png") ||
+            !WriteFile(base.string() + ".json", artgen::PartAtlasJson(atlas))) {
+            fmt::print(stderr, "herotown-artgen: cannot write {}\n", base.string());
+            return 1;
+        }
     }
 
     nlohmann::ordered_json index = nlohmann::ordered_json::array();
