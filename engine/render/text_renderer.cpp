@@ -57,7 +57,8 @@ Image RenderRun(TTF_Font* font, const std::string& text, Color color) {
     if (text.empty() || font == nullptr) {
         return {};
     }
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255});
+    SDL_Surface* glyphs =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255});
     if (glyphs == nullptr) {
         return {};
     }

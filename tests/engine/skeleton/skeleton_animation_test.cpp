@@ -67,6 +67,14 @@ TEST(SkeletonLibrary, LoadsOnceAndReportsMissingFilesOnce) {
     EXPECT_FALSE(SkeletonLibrary::Load("Prefab/Heros/nobody"));
     EXPECT_FALSE(SkeletonLibrary::Load("Prefab/Heros/nobody"));
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+
+    Runtime runtime;
+    auto* animation = GameObject::Create("hero")->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(animation->Load("Prefab/Heros/heros_01"));
+    const auto missing = animation->Load("Prefab/Heros/nobody");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error.find("nobody"), std::string::npos);
+    EXPECT_EQ(animation->Data().name, "heros_01");
 }
 
 }  // namespace
