@@ -4,6 +4,8 @@ namespace server {
 
 void AddAllEndpoints(Router& router, ServerServices& services) {
     AddSignUpEndpoints(router, services);
+    AddFeedbackEndpoints(router, services);
+    AddWebhookSinkEndpoints(router, services);
 }
 
 }  // namespace server

@@ -8,6 +8,8 @@
 namespace server {
 
 void AddSignUpEndpoints(Router& router, ServerServices& services);
+void AddFeedbackEndpoints(Router& router, ServerServices& services);
+void AddWebhookSinkEndpoints(Router& router, ServerServices& services);
 
 void AddAllEndpoints(Router& router, ServerServices& services);
 

@@ -16,6 +16,17 @@ const std::vector<Migration>& SchemaMigrations() {
          " app_version TEXT NOT NULL,"
          " created_at INTEGER NOT NULL,"
          " updated_at INTEGER NOT NULL)"},
+        {2,
+         "CREATE TABLE feedback ("
+         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+         " received_at INTEGER NOT NULL,"
+         " message TEXT NOT NULL,"
+         " page BLOB NOT NULL);"
+         "CREATE TABLE webhook_posts ("
+         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+         " received_at INTEGER NOT NULL,"
+         " channel TEXT NOT NULL,"
+         " body TEXT NOT NULL)"},
     };
     return steps;
 }
