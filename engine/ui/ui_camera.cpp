@@ -111,6 +111,7 @@ void UICamera::Render(Renderer& renderer) {
         ctx.localToScreen = item.localToScreen;
         ctx.tint = item.tint;
         ctx.clip = item.clip;
+        ctx.soft = item.soft;
         renderer.SetTag(item.object->Name());
         item.drawable->Draw(ctx);
     }
@@ -324,6 +325,10 @@ const UICamera::TouchState* UICamera::CurrentTouch() {
 void UICamera::ResetTouches() {
     TouchStates().clear();
     g_currentTouch = nullptr;
+}
+
+UICamera::~UICamera() {
+    std::erase(Cameras(), this);
 }
 
 void UICamera::OnEnable() {
