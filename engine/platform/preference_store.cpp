@@ -89,8 +89,12 @@ std::optional<float> FloatFromJson(const Json& json) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)) {
-    Paths::EnsurePrivateFolder(m_file.parent_path().empty() ? std::filesystem::path(".")
-                                                            : m_file.parent_path());
+    // A missing folder is made owner-only; a folder that exists is left as its owner set it.
+    std::error_code error;
+    const std::filesystem::path folder = m_file.parent_path();
+    if (!folder.empty() && !std::filesystem::exists(folder, error)) {
+        Paths::EnsurePrivateFolder(folder);
+    }
     Load();
 }
 

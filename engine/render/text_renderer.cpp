@@ -28,6 +28,19 @@ int MeasureWith(TTF_Font* font, std::string_view text) {
     int w = 0;
     int h = 0;
     TTF_SizeUTF8(font, copy.c_str(), &w, &h);
+    // The size leaves out spaces at the end of the text; the pen still moves over them.
+    int spaces = 0;
+    for (size_t i = copy.size(); i > 0 && copy[i - 1] == ' '; --i) {
+        ++spaces;
+    }
+    if (spaces > 0 && spaces < static_cast<int>(copy.size())) {
+        int advance = 0;
+        if (TTF_GlyphMetrics32(font, ' ', nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
+            int trimmedW = 0;
+            TTF_SizeUTF8(font, copy.substr(0, copy.size() - spaces).c_str(), &trimmedW, &h);
+            w = std::max(w, trimmedW + spaces * advance);
+        }
+    }
     return w;
 }
 
@@ -39,20 +52,20 @@ std::vector<TextSpan> Spans(std::string_view text, const TextStyle& style) {
     return {TextSpan{std::string(text), base}};
 }
 
-// Draws one run of text in its colour into the layer at (x, y).
-void DrawRun(Image& layer, TTF_Font* font, const std::string& text, Color color, int x, int y) {
-    if (text.empty()) {
-        return;
+// One run of text drawn in its colour.
+Image RenderRun(TTF_Font* font, const std::string& text, Color color) {
+    if (text.empty() || font == nullptr) {
+        return {};
     }
     SDL_Surface* glyphs =
         TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255});
     if (glyphs == nullptr) {
-        return;
+        return {};
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);
     if (rgba == nullptr) {
-        return;
+        return {};
     }
     Image run(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
@@ -62,7 +75,7 @@ void DrawRun(Image& layer, TTF_Font* font, const std::string& text, Color color,
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    layer.BlendFrom(run, x, y);
+    return run;
 }
 
 void ApplyGradient(Image& layer, const TextGradient& gradient, int top, int height) {
@@ -113,33 +126,54 @@ RenderedText TextRenderer::Render(std::string_view text, const TextStyle& style)
     }
     out.lines = Layout(text, style);
     out.lineHeight = TTF_FontLineSkip(font);
+    int pad = style.outline;
+    TTF_Font* outlineFont = pad > 0 ? FontFor(style, pad) : nullptr;
+
+    // Every run is drawn first, so a line is as wide as what its glyphs really cover.
+    struct Run {
+        Image glyphs;
+        Image outline;
+        int x = 0;
+    };
+    std::vector<std::vector<Run>> runs(out.lines.size());
     int contentWidth = 0;
-    for (const TextLine& line : out.lines) {
+    for (size_t i = 0; i < out.lines.size(); ++i) {
+        TextLine& line = out.lines[i];
+        int x = 0;
+        int right = 0;
+        for (const TextSpan& span : line.spans) {
+            Run run;
+            run.glyphs = RenderRun(font, span.text, span.color);
+            if (outlineFont != nullptr) {
+                run.outline = RenderRun(outlineFont, span.text, style.outlineColor);
+            }
+            run.x = x;
+            right = std::max(right, x + run.glyphs.Width());
+            x += MeasureWith(font, span.text);
+            runs[i].push_back(std::move(run));
+        }
+        line.width = std::max(x, right);
         contentWidth = std::max(contentWidth, line.width);
     }
     int count = static_cast<int>(out.lines.size());
     int contentHeight = count * out.lineHeight + std::max(0, count - 1) * style.spacingY;
-    int pad = style.outline;
     if (contentWidth == 0 || contentHeight == 0) {
         return out;
     }
     Image textLayer(contentWidth + 2 * pad, contentHeight + 2 * pad);
     std::optional<Image> outlineLayer;
-    TTF_Font* outlineFont = pad > 0 ? FontFor(style, pad) : nullptr;
     if (outlineFont != nullptr) {
         outlineLayer.emplace(textLayer.Width(), textLayer.Height());
     }
     for (int i = 0; i < count; ++i) {
-        const TextLine& line = out.lines[i];
-        int free = contentWidth - line.width;
-        int x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? free / 2 : free;
+        int free = contentWidth - out.lines[i].width;
+        int x0 = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? free / 2 : free;
         int y = i * (out.lineHeight + style.spacingY);
-        for (const TextSpan& span : line.spans) {
-            if (outlineLayer) {
-                DrawRun(*outlineLayer, outlineFont, span.text, style.outlineColor, x, y);
+        for (const Run& run : runs[i]) {
+            if (outlineLayer && !run.outline.Empty()) {
+                outlineLayer->BlendFrom(run.outline, x0 + run.x, y);
             }
-            DrawRun(textLayer, font, span.text, span.color, x + pad, y + pad);
-            x += MeasureWith(font, span.text);
+            textLayer.BlendFrom(run.glyphs, x0 + run.x + pad, y + pad);
         }
         if (style.gradient) {
             ApplyGradient(textLayer, *style.gradient, y + pad, out.lineHeight);

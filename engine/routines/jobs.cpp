@@ -2,7 +2,12 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/task_group.h>
+#include <tbb/task_arena.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -11,23 +16,40 @@
 namespace engine {
 namespace detail {
 
+// Jobs go to an arena with no slot kept for the main thread, so they always run on a worker,
+// and waiting for them never runs one on the waiting thread.
 struct JobGroup::Impl {
-    tbb::task_group group;
+    tbb::task_arena arena{static_cast<int>(std::max(2u, std::thread::hardware_concurrency())), 0};
+    std::mutex mutex;
+    std::condition_variable idle;
+    size_t pending = 0;
 };
 
 JobGroup::JobGroup() : m_impl(new Impl) {}
 
 JobGroup::~JobGroup() {
-    m_impl->group.wait();
+    Wait();
     delete m_impl;
 }
 
 void JobGroup::Run(std::function<void()> work) {
-    m_impl->group.run(std::move(work));
+    {
+        std::lock_guard lock(m_impl->mutex);
+        ++m_impl->pending;
+    }
+    Impl* impl = m_impl;
+    impl->arena.enqueue([impl, work = std::move(work)] {
+        work();
+        std::lock_guard lock(impl->mutex);
+        if (--impl->pending == 0) {
+            impl->idle.notify_all();
+        }
+    });
 }
 
 void JobGroup::Wait() {
-    m_impl->group.wait();
+    std::unique_lock lock(m_impl->mutex);
+    m_impl->idle.wait(lock, [this] { return m_impl->pending == 0; });
 }
 
 void RunOnWorker(std::function<void()> work) {

@@ -1,26 +1,30 @@
 #pragma once
 // The component that shows one skeleton on a scene object: it owns the posed instance and its
 // animation state, advances them every frame by the scaled delta × its own time scale, and
-// draws the skeleton with textured, tinted triangles.
+// draws the skeleton with textured, tinted triangles on its sorting layer and order (see
+// Drawable). One skeleton unit is one unit of the object's local space.
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/behaviour.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_geometry.h"
+#include "engine/ui/drawable.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Behaviour {
+class SkeletonAnimation : public Drawable {
 public:
     SkeletonAnimation() = default;
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data) { SetData(std::move(data)); }
 
     // Replaces the skeleton (a fresh instance in its setup pose, no animation).
     void SetData(std::shared_ptr<const SkeletonData> data);
+    // SetData with the skeleton file at a resource path ("Prefab/Heros/heros_01"); refused (and
+    // the skeleton left as it was) when the file is missing or broken.
+    SkeletonResult Load(std::string_view path);
     bool HasData() const { return m_skeleton != nullptr; }
     const SkeletonData& Data() const { return m_skeleton->Data(); }
 
@@ -43,6 +47,9 @@ public:
     void Advance(float delta);
     // The visible quads in this object's local space, as last posed.
     const std::vector<SkeletonQuad>& Quads() const { return m_quads; }
+
+    std::optional<RectF> LocalBounds() override;
+    void Draw(DrawContext& context) override;
 
 protected:
     void Update() override;

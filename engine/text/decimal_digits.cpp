@@ -42,6 +42,35 @@ DecimalDigits DecimalDigits::FromFloating(double value, int significantDigits) {
     return d;
 }
 
+DecimalDigits DecimalDigits::FromShortest(double value, bool asFloat) {
+    return FromText(asFloat ? fmt::format("{}", float(value)) : fmt::format("{}", value));
+}
+
+DecimalDigits DecimalDigits::FromText(std::string_view text) {
+    DecimalDigits d;
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        d.m_negative = true;
+        ++i;
+    }
+    bool afterPoint = false;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        d.m_digits.push_back(text[i]);
+        if (!afterPoint) {
+            ++d.m_integerDigits;
+        }
+    }
+    if (i < text.size()) {
+        d.m_integerDigits += std::atoi(std::string(text.substr(i + 1)).c_str());
+    }
+    d.Trim();
+    return d;
+}
+
 void DecimalDigits::Trim() {
     size_t lead = 0;
     while (lead < m_digits.size() && m_digits[lead] == '0') {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
     static DecimalDigits FromSigned(int64_t value);
     // The value taken to significantDigits significant digits (correctly rounded).
     static DecimalDigits FromFloating(double value, int significantDigits);
+    // The fewest digits that read back as the same value (of float precision when asFloat).
+    static DecimalDigits FromShortest(double value, bool asFloat);
 
     bool Negative() const { return m_negative && !IsZero(); }
     bool IsZero() const { return m_digits.empty(); }
@@ -36,6 +39,8 @@ public:
     const std::string& Digits() const { return m_digits; }
 
 private:
+    // Reads "[-]digits[.digits][e[+|-]digits]".
+    static DecimalDigits FromText(std::string_view text);
     void Trim();
 
     bool m_negative = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -54,33 +55,30 @@ std::string Fixed(DecimalDigits digits, int decimals, bool grouped) {
     return out;
 }
 
-std::string PlainFloating(double value, bool isFloat) {
-    std::string text = isFloat ? fmt::format("{}", float(value)) : fmt::format("{}", value);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        }
-    }
-    return text;
-}
-
-// General format with a count of significant digits: fixed when the exponent is small enough,
-// otherwise d.dddE+XX.
-std::string General(DecimalDigits digits, int significant) {
-    digits.RoundToSignificant(significant);
-    const int exponent = digits.Exponent();
-    if (exponent >= -5 && exponent < significant) {
+// The general format: fixed notation while the point falls within maxDigits digits of the
+// start and no more than three zeros follow it, otherwise d.dddE+XX.
+std::string General(const DecimalDigits& digits, int maxDigits) {
+    const int pointPosition = digits.IsZero() ? 1 : digits.Exponent() + 1;
+    if (pointPosition <= maxDigits && pointPosition >= -3) {
         return Fixed(digits, digits.SignificantDecimals(), false);
     }
+    const int exponent = digits.Exponent();
     const std::string& d = digits.Digits();
     std::string out = digits.Negative() ? "-" : "";
-    out.push_back(d.empty() ? '0' : d[0]);
+    out.push_back(d[0]);
     if (d.size() > 1) {
         out.push_back('.');
         out.append(d, 1, std::string::npos);
     }
     out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
     return out;
+}
+
+// The plain text of a floating value: its shortest round-trip digits.
+std::string PlainFloating(double value, bool isFloat) {
+    const DecimalDigits digits = DecimalDigits::FromShortest(value, isFloat);
+    const int precision = isFloat ? kFloatDigits : kDoubleDigits;
+    return General(digits, std::max(int(digits.Digits().size()), precision));
 }
 
 std::string NonFinite(double value) {
@@ -125,7 +123,9 @@ std::string FormatStandard(const Number& number, char letter, int precision, std
         case 'G':
         case 'g':
             if (precision > 0) {
-                return General(number.digits, precision);
+                DecimalDigits rounded = number.digits;
+                rounded.RoundToSignificant(precision);
+                return General(rounded, precision);
             }
             [[fallthrough]];
         case 'R':

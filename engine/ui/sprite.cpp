@@ -48,6 +48,11 @@ void Sprite::Draw(DrawContext& ctx) {
     float vTop = s.rect.y / th;
     float vBottom = (s.rect.y + s.rect.h) / th;
 
+    if (s.standIn && type != SpriteType::Filled) {
+        DrawStandInFrame(ctx, r, color);
+        DrawStandInName(ctx, r);
+        return;
+    }
     if (type == SpriteType::Filled) {
         float f = std::clamp(fillAmount, 0.0f, 1.0f);
         RectF part = r;
@@ -71,7 +76,7 @@ void Sprite::Draw(DrawContext& ctx) {
         if (f > 0) {
             ctx.Rect(texture, part, uv, color);
         }
-    } else if ((type == SpriteType::Sliced || s.standIn) && s.border.Any()) {
+    } else if (type == SpriteType::Sliced && s.border.Any()) {
         // Borders keep their pixel size; they shrink together when the widget is smaller.
         float l = static_cast<float>(s.border.left);
         float rr = static_cast<float>(s.border.right);
@@ -96,9 +101,18 @@ void Sprite::Draw(DrawContext& ctx) {
     } else {
         ctx.Rect(texture, r, {u0, vTop, u1 - u0, vBottom - vTop}, color);
     }
-    if (s.standIn) {
-        DrawStandInName(ctx, r);
-    }
+}
+
+void Sprite::DrawStandInFrame(DrawContext& ctx, const RectF& r, Color color) {
+    // Plain rectangles: a frame in the stand-in's colour around a darker fill. Opaque fills are
+    // what the software renderer draws fastest.
+    float t = std::min({2.0f, r.w * 0.25f, r.h * 0.25f});
+    Color inner = color * Color(0.55f, 0.55f, 0.55f, 1.0f);
+    ctx.Rect(0, {r.x + t, r.y + t, r.w - 2 * t, r.h - 2 * t}, {0, 0, 1, 1}, inner);
+    ctx.Rect(0, {r.x, r.YMax() - t, r.w, t}, {0, 0, 1, 1}, color);
+    ctx.Rect(0, {r.x, r.y, r.w, t}, {0, 0, 1, 1}, color);
+    ctx.Rect(0, {r.x, r.y + t, t, r.h - 2 * t}, {0, 0, 1, 1}, color);
+    ctx.Rect(0, {r.XMax() - t, r.y + t, t, r.h - 2 * t}, {0, 0, 1, 1}, color);
 }
 
 void Sprite::DrawStandInName(DrawContext& ctx, const RectF& r) {

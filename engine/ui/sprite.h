@@ -40,6 +40,7 @@ public:
     void Draw(DrawContext& context) override;
 
 private:
+    void DrawStandInFrame(DrawContext& context, const RectF& rect, Color color);
     void DrawStandInName(DrawContext& context, const RectF& rect);
 
     std::string m_atlas = "UI";

@@ -1,7 +1,9 @@
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/game_object.h"
@@ -32,29 +34,123 @@ struct Node {
     auto Key() const { return std::make_tuple(sortingOrder, renderQueue, depth, seq); }
 };
 
+// What each object carries, found once and kept until its component list changes: the walk
+// runs every frame and for every touch, and looking components up by type each time is what it
+// would spend most of its time on.
+struct Kinds {
+    // The object's and its components' liveness flags, held so that no later object or
+    // component can take their place unnoticed (a new one has a flag of its own).
+    std::shared_ptr<detail::Liveness> liveness;
+    std::vector<std::shared_ptr<detail::Liveness>> componentLiveness;
+    Panel* panel = nullptr;
+    bool offscreenCamera = false;
+    BoxCollider* collider = nullptr;
+    Widget* widget = nullptr;
+    std::vector<Drawable*> drawables;
+    uint32_t seen = 0;
+};
+
+struct KindsCache {
+    std::unordered_map<const GameObject*, Kinds> entries;
+    uint32_t walks = 0;
+};
+
+KindsCache& Cache() {
+    static KindsCache cache;
+    return cache;
+}
+
+bool Usable(const Component* c) {
+    return c != nullptr && c->IsAlive() && !c->IsDestroyRequested();
+}
+
+bool StillValid(const Kinds& k, const GameObject* object) {
+    const auto& components = object->Components();
+    if (k.liveness != object->LivenessFlag() || k.componentLiveness.size() != components.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (k.componentLiveness[i] != components[i]->LivenessFlag()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const Kinds& KindsOf(const GameObject* object) {
+    KindsCache& cache = Cache();
+    Kinds& k = cache.entries[object];
+    k.seen = cache.walks;
+    if (StillValid(k, object)) {
+        return k;
+    }
+    k = Kinds{};
+    k.seen = cache.walks;
+    k.liveness = object->LivenessFlag();
+    for (const auto& c : object->Components()) {
+        Component* component = c.get();
+        k.componentLiveness.push_back(component->LivenessFlag());
+        if (auto* panel = dynamic_cast<Panel*>(component); panel != nullptr && k.panel == nullptr) {
+            k.panel = panel;
+        }
+        if (dynamic_cast<RenderTextureCamera*>(component) != nullptr) {
+            k.offscreenCamera = true;
+        }
+        if (auto* box = dynamic_cast<BoxCollider*>(component); box != nullptr && k.collider == nullptr) {
+            k.collider = box;
+        }
+        if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+            k.drawables.push_back(drawable);
+            if (auto* widget = dynamic_cast<Widget*>(drawable); widget != nullptr && k.widget == nullptr) {
+                k.widget = widget;
+            }
+        }
+    }
+    return k;
+}
+
+// Forgets objects not walked for a while (destroyed ones among them).
+void PruneCache() {
+    KindsCache& cache = Cache();
+    if (++cache.walks % 256 != 0) {
+        return;
+    }
+    std::erase_if(cache.entries, [&](const auto& entry) {
+        return cache.walks - entry.second.seen > 256 || !entry.second.liveness ||
+               !entry.second.liveness->alive;
+    });
+}
+
 class Walker {
 public:
     explicit Walker(const WalkOptions& options) : m_options(options) {}
 
     void Walk(GameObject* object, const Affine2D& parent, int node, Color tint, std::optional<RectI> clip,
-              int layer, bool isRoot) {
+              std::optional<SoftEdge> soft, int layer, bool isRoot) {
         if (!object->ActiveSelf()) {
             return;
         }
-        if (!isRoot && object->GetComponent<RenderTextureCamera>() != nullptr) {
+        const Kinds& kinds = KindsOf(object);
+        if (!isRoot && kinds.offscreenCamera) {
             return;  // drawn by its own camera into its texture
         }
         Affine2D affine = parent * LocalAffine(object);
-        Panel* panel = object->GetComponent<Panel>();
-        if (panel != nullptr && panel->Enabled()) {
+        Panel* panel = kinds.panel;
+        if (Usable(panel) && panel->Enabled()) {
             int panelLayer =
                 panel->sortingLayerName.empty() ? layer : SortingLayers::Order(panel->sortingLayerName);
             tint = tint * panel->Tint() * Color(1, 1, 1, panel->Alpha());
             if (panel->Clips()) {
                 ClipRegion r = panel->FinalClipRegion();
                 RectF local{r.x - r.w * 0.5f, r.y - r.h * 0.5f, r.w, r.h};
-                RectI region = affine.MapRect(local).ToOuterPixels();
+                RectF screenRegion = affine.MapRect(local);
+                RectI region = screenRegion.ToOuterPixels();
                 clip = clip ? RectI::Intersect(*clip, region) : region;
+                if (panel->clipSoftness.x > 0 || panel->clipSoftness.y > 0) {
+                    float kx = std::hypot(affine.a, affine.b);
+                    float ky = std::hypot(affine.c, affine.d);
+                    soft = SoftEdge{screenRegion, panel->clipSoftness.x * kx, panel->clipSoftness.y * ky};
+                }
             }
             Node child;
             child.layer = panelLayer;
@@ -75,9 +171,9 @@ public:
         if (node < 0) {
             node = NewRoot(layer, 0, 0);
         }
-        Collect(object, affine, node, tint, clip);
+        Collect(object, kinds, affine, node, tint, clip, soft);
         for (Transform* child : object->transform()->Children()) {
-            Walk(child->gameObject(), affine, node, tint, clip, layer, false);
+            Walk(child->gameObject(), affine, node, tint, clip, soft, layer, false);
         }
     }
 
@@ -116,49 +212,46 @@ private:
                (screenBox.w == 0 && screenBox.h == 0 && area.Contains(screenBox.x, screenBox.y));
     }
 
-    void Collect(GameObject* object, const Affine2D& affine, int node, Color tint,
-                 const std::optional<RectI>& clip) {
+    void Collect(GameObject* object, const Kinds& kinds, const Affine2D& affine, int node, Color tint,
+                 const std::optional<RectI>& clip, const std::optional<SoftEdge>& soft) {
         int widgetDepth = 0;
         bool hasWidget = false;
-        for (const auto& component : object->Components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
-            if (drawable == nullptr || !drawable->IsAlive() || drawable->IsDestroyRequested()) {
-                continue;
-            }
-            if (auto* widget = dynamic_cast<Widget*>(drawable)) {
-                if (!hasWidget) {
-                    widgetDepth = widget->Depth();
-                    hasWidget = true;
+        if (Usable(kinds.widget)) {
+            widgetDepth = kinds.widget->Depth();
+            hasWidget = true;
+        }
+        if (m_options.draws) {
+            for (Drawable* drawable : kinds.drawables) {
+                if (!Usable(drawable) || !drawable->Enabled()) {
+                    continue;
                 }
+                auto bounds = drawable->LocalBounds();
+                if (!bounds || !Visible(affine.MapRect(*bounds), clip)) {
+                    continue;
+                }
+                WalkItem item{drawable, nullptr, object, affine, tint, clip, soft};
+                int target = node;
+                if (!drawable->SortingLayerName().empty()) {
+                    target = NewRoot(SortingLayers::Order(drawable->SortingLayerName()),
+                                     drawable->SortingOrder(), drawable->DrawDepth());
+                }
+                m_nodes[target].entries.push_back({drawable->DrawDepth(), m_seq++, item});
             }
-            if (!m_options.draws || !drawable->Enabled()) {
-                continue;
-            }
-            auto bounds = drawable->LocalBounds();
-            if (!bounds || !Visible(affine.MapRect(*bounds), clip)) {
-                continue;
-            }
-            WalkItem item{drawable, nullptr, object, affine, tint, clip};
-            int target = node;
-            if (!drawable->SortingLayerName().empty()) {
-                target = NewRoot(SortingLayers::Order(drawable->SortingLayerName()), drawable->SortingOrder(),
-                                 drawable->DrawDepth());
-            }
-            m_nodes[target].entries.push_back({drawable->DrawDepth(), m_seq++, item});
         }
         if (m_options.colliders) {
-            auto* collider = object->GetComponent<BoxCollider>();
-            if (collider != nullptr && collider->Enabled()) {
+            BoxCollider* collider = kinds.collider;
+            if (Usable(collider) && collider->Enabled()) {
                 if (!hasWidget) {
                     // A collider without a widget of its own sorts with the widgets right below it.
                     for (Transform* child : object->transform()->Children()) {
-                        if (auto* w = child->gameObject()->GetComponent<Widget>()) {
+                        Widget* w = KindsOf(child->gameObject()).widget;
+                        if (Usable(w)) {
                             widgetDepth = hasWidget ? std::max(widgetDepth, w->Depth()) : w->Depth();
                             hasWidget = true;
                         }
                     }
                 }
-                WalkItem item{nullptr, collider, object, affine, tint, clip};
+                WalkItem item{nullptr, collider, object, affine, tint, clip, soft};
                 m_nodes[node].entries.push_back({widgetDepth, m_seq++, item});
             }
         }
@@ -192,7 +285,16 @@ Affine2D LocalAffine(const GameObject* object) {
     const Transform* t = object->transform();
     const Vector3& p = t->LocalPosition();
     const Vector3& s = t->LocalScale();
-    return Affine2D::FromTrs(p.x, p.y, t->LocalEulerAngles().z, s.x, s.y);
+    const Vector3& euler = t->LocalEulerAngles();
+    if (euler.x == 0.0f && euler.y == 0.0f) {
+        return Affine2D::FromTrs(p.x, p.y, euler.z, s.x, s.y);
+    }
+    // A turn out of the screen's plane (a figure turned to face the other way, Euler (0, 180, 0))
+    // shows as its projection onto the plane: a mirror for half a turn.
+    const Quaternion rotation = t->LocalRotation();
+    const Vector3 xAxis = rotation * Vector3{s.x, 0.0f, 0.0f};
+    const Vector3 yAxis = rotation * Vector3{0.0f, s.y, 0.0f};
+    return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, p.x, p.y};
 }
 
 Affine2D ParentToWorld(const GameObject* object) {
@@ -207,8 +309,9 @@ std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, c
     if (root == nullptr || !root->ActiveInHierarchy()) {
         return {};
     }
+    PruneCache();
     Walker walker(options);
-    walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, 0, true);
+    walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, std::nullopt, 0, true);
     return walker.Emit();
 }
 

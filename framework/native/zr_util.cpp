@@ -4,8 +4,9 @@
 #include <mutex>
 
 #include "engine/core/log.h"
-#include "framework/native/code_digest.h"
+#include "engine/digest/digest.h"
 #include "framework/request/request_context.h"
+#include "framework/util/util.h"
 
 namespace framework {
 namespace {
@@ -113,8 +114,8 @@ void ZrUtil::Quit() {
 std::string ZrUtil::GetCode() {
     try {
         const RequestContext& context = RequestContext::Current();
-        std::string joined = std::to_string(context.ActionCount()) + context.UniqueId() + Code();
-        return Sha1Base64(joined);
+        std::string joined = std::to_string(context.ActionCount()) + Util::GetUniqueID() + Code();
+        return engine::Digest::Base64Encode(engine::Digest::SHA1(engine::AsBytes(joined)));
     } catch (const std::exception&) {
         return "failed";
     }

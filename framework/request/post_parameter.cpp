@@ -4,20 +4,21 @@
 #include "framework/native/zr_util.h"
 #include "framework/request/request_context.h"
 #include "framework/save/resource_log_set.h"
+#include "framework/util/util.h"
 
 namespace framework {
 
 PostParameter::PostParameter() {
     const RequestContext& context = RequestContext::Current();
-    AddValue("app", context.AppName());
+    AddValue("app", RequestIdentity::AppName());
     AddValue("related_app", context.RelatedApp());
     AddValue("os", "and");
-    AddValue("locale", context.Locale());
-    AddValue("AppVersion", context.AppVersion());
-    AddValue("package", context.PackageId());
+    AddValue("locale", RequestIdentity::Locale());
+    AddValue("AppVersion", RequestIdentity::AppVersion());
+    AddValue("package", RequestIdentity::PackageId());
     AddValue("purchase_count", context.IsPlayerRecordLoaded() ? context.PurchaseCount() : int64_t{0});
-    if (context.HasUniqueId()) {
-        AddValue("uuid", context.UniqueId());
+    if (Util::HasUniqueID()) {
+        AddValue("uuid", Util::GetUniqueID());
         AddValue("action_count", context.ActionCount());
         AddValue("code", ZrUtil::GetCode());
     }

@@ -2,37 +2,57 @@
 
 #include <atomic>
 
+#include "engine/platform/device_info.h"
+#include "engine/platform/preferences.h"
+#include "framework/singleton/director_base.h"
+
 namespace framework {
 namespace {
 
-class NoContext final : public RequestContext {
+class NotLoaded final : public RequestContext {
 public:
-    std::string AppName() const override { return ""; }
     std::string RelatedApp() const override { return ""; }
-    std::string Locale() const override { return ""; }
-    std::string AppVersion() const override { return ""; }
-    std::string PackageId() const override { return ""; }
-    std::string SessionToken() const override { return ""; }
     bool IsPlayerRecordLoaded() const override { return false; }
     int64_t PurchaseCount() const override { return 0; }
     int64_t ActionCount() const override { return 0; }
-    std::string UniqueId() const override { return kUnknownId; }
     const ResourceLogSet* TargetResource(int) const override { return nullptr; }
 };
 
-const NoContext kNoContext;
-// Read by the request code on the main thread and by the device-code check on a pool thread.
+const NotLoaded kNotLoaded;
+// Read on the main thread by the builders and on a pool thread by the device-code check.
 std::atomic<const RequestContext*> g_context{nullptr};
 
 }  // namespace
 
 const RequestContext& RequestContext::Current() {
     const RequestContext* context = g_context.load(std::memory_order_acquire);
-    return context != nullptr ? *context : kNoContext;
+    return context != nullptr ? *context : kNotLoaded;
 }
 
 void RequestContext::Install(const RequestContext* context) {
     g_context.store(context, std::memory_order_release);
+}
+
+std::string RequestIdentity::AppName() {
+    DirectorBase* director = DirectorBase::Instance();
+    return director != nullptr ? director->AppName() : std::string();
+}
+
+std::string RequestIdentity::Locale() {
+    DirectorBase* director = DirectorBase::Instance();
+    return director != nullptr ? director->locale() : std::string();
+}
+
+std::string RequestIdentity::AppVersion() {
+    return engine::DeviceInfo::AppVersion();
+}
+
+std::string RequestIdentity::PackageId() {
+    return engine::DeviceInfo::PackageId();
+}
+
+std::string RequestIdentity::SessionToken() {
+    return engine::Preferences::GetString(kSessionTokenPreference, "");
 }
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 
 #include "framework/native/zr_util.h"
 #include "framework/request/request_context.h"
+#include "framework/util/util.h"
 
 namespace framework {
 
@@ -20,19 +21,19 @@ ZrRequestGetParameter::ZrRequestGetParameter(const std::vector<Pair>& pairs) {
 
 void ZrRequestGetParameter::AddDefaults() {
     const RequestContext& context = RequestContext::Current();
-    Add("app", context.AppName());
+    Add("app", RequestIdentity::AppName());
     Add("os", "and");
-    Add("locale", context.Locale());
-    Add("AppVersion", context.AppVersion());
-    Add("package", context.PackageId());
+    Add("locale", RequestIdentity::Locale());
+    Add("AppVersion", RequestIdentity::AppVersion());
+    Add("package", RequestIdentity::PackageId());
     if (context.IsPlayerRecordLoaded()) {
         Add("purchase_count", std::to_string(context.PurchaseCount()));
     }
-    if (context.HasUniqueId()) {
-        Add("uuid", context.UniqueId());
+    if (Util::HasUniqueID()) {
+        Add("uuid", Util::GetUniqueID());
         Add("action_count", std::to_string(context.ActionCount()));
         Add("code", ZrUtil::GetCode());
-        m_sessionToken = context.SessionToken();
+        m_sessionToken = RequestIdentity::SessionToken();
     }
 }
 
@@ -91,19 +92,19 @@ std::string ZrRequestGetParameter::EscapeURL(std::string_view from) {
 
 ZrRequestPostParameter::ZrRequestPostParameter() {
     const RequestContext& context = RequestContext::Current();
-    AddValue("app", context.AppName());
+    AddValue("app", RequestIdentity::AppName());
     AddValue("os", "and");
-    AddValue("locale", context.Locale());
-    AddValue("AppVersion", context.AppVersion());
-    AddValue("package", context.PackageId());
+    AddValue("locale", RequestIdentity::Locale());
+    AddValue("AppVersion", RequestIdentity::AppVersion());
+    AddValue("package", RequestIdentity::PackageId());
     if (context.IsPlayerRecordLoaded()) {
         AddValue("purchase_count", context.PurchaseCount());
     }
-    if (context.HasUniqueId()) {
-        AddValue("uuid", context.UniqueId());
+    if (Util::HasUniqueID()) {
+        AddValue("uuid", Util::GetUniqueID());
         AddValue("action_count", context.ActionCount());
         AddValue("code", ZrUtil::GetCode());
-        m_sessionToken = context.SessionToken();
+        m_sessionToken = RequestIdentity::SessionToken();
         AddValue("token", m_sessionToken);
     }
 }

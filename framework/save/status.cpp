@@ -63,9 +63,6 @@ int64_t Status::LoadLong(MemoryStream& stream, std::span<uint8_t> buffer) {
 float Status::LoadFloat(MemoryStream& stream, std::span<uint8_t> buffer) {
     return ReadValue<float>(stream, buffer);
 }
-double Status::LoadDouble(MemoryStream& stream, std::span<uint8_t> buffer) {
-    return ReadValue<double>(stream, buffer);
-}
 
 std::string Status::LoadString(MemoryStream& stream, std::span<uint8_t> buffer) {
     int32_t count = ReadValue<int32_t>(stream, buffer);

@@ -45,7 +45,6 @@ public:
     static int32_t LoadInt(MemoryStream& stream, std::span<uint8_t> buffer);
     static int64_t LoadLong(MemoryStream& stream, std::span<uint8_t> buffer);
     static float LoadFloat(MemoryStream& stream, std::span<uint8_t> buffer);
-    static double LoadDouble(MemoryStream& stream, std::span<uint8_t> buffer);
     // A signed 32-bit byte count, then that many bytes of UTF-8 (invalid bytes become U+FFFD).
     static std::string LoadString(MemoryStream& stream, std::span<uint8_t> buffer);
 

@@ -20,9 +20,23 @@ std::string Trim(std::string_view text) {
 
 }  // namespace
 
+void Translator::SetLabel(ITextLabel* label) {
+    m_label = label;
+    auto* object = dynamic_cast<engine::Object*>(label);
+    m_labelObject = object;
+    m_labelIsObject = object != nullptr;
+}
+
+ITextLabel* Translator::Label() const {
+    if (m_labelIsObject && !m_labelObject) {
+        return nullptr;
+    }
+    return m_label;
+}
+
 void Translator::Start() {
     if (!m_label) {
-        m_label = GetComponent<ITextLabel>();
+        SetLabel(GetComponent<ITextLabel>());
     }
     m_id = Id++;
     TextKey = Trim(TextKey);
@@ -38,10 +52,11 @@ void Translator::OnDestroy() {
 }
 
 void Translator::ApplyTranslate() {
-    if (!m_label) {
+    ITextLabel* label = Label();
+    if (!label) {
         return;
     }
-    m_label->SetText(TextManager::Get(m_index, TextKey));
+    label->SetText(TextManager::Get(m_index, TextKey));
     m_bApplied = true;
 }
 

@@ -16,8 +16,9 @@ namespace framework {
 class Translator : public engine::Behaviour, public ITranslatable {
 public:
     Translator() = default;
-    explicit Translator(std::string textKey, ITextLabel* label = nullptr)
-        : TextKey(std::move(textKey)), m_label(label) {}
+    explicit Translator(std::string textKey, ITextLabel* label = nullptr) : TextKey(std::move(textKey)) {
+        SetLabel(label);
+    }
 
     // The next translator id.
     static inline int32_t Id = 0;
@@ -37,8 +38,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetLabel(ITextLabel* label);
+    // The label, or none once a label that is a scene component has been destroyed.
+    ITextLabel* Label() const;
+
     int32_t m_id = -1;  // -1 until registered at the start
     ITextLabel* m_label = nullptr;
+    engine::Ref<engine::Object> m_labelObject;
+    bool m_labelIsObject = false;
     int32_t m_index = -1;
     bool m_bApplied = false;
 };

@@ -6,14 +6,21 @@
 
 #include "engine/core/log.h"
 #include "framework/save/save_data_error.h"
+#include "framework/util/util.h"
 #include "game/core/common_header.h"
 #include "game/core/various_model.h"
 #include "game/core/zr_resource.h"
 
 namespace game {
 
-std::string CommonStatus::UUID = "unknown";
 bool CommonStatus::s_isLoaded = false;
+
+const std::string& CommonStatus::UUID() {
+    return framework::Util::GetUniqueID();
+}
+void CommonStatus::SetUUID(std::string uuid) {
+    framework::Util::SetUUID(std::move(uuid));
+}
 
 std::vector<FreeGenerateDataSet> CommonStatusData::FreeGenerators() {
     std::vector<FreeGenerateDataSet> sets;
@@ -38,7 +45,7 @@ public:
     void I32(framework::SecValueInt32& value) { Status::Load(m_stream, value, m_buffer); }
     void I64(framework::SecValueInt64& value) { Status::Load(m_stream, value, m_buffer); }
     void F32(framework::SecValueFloat& value) { Status::Load(m_stream, value, m_buffer); }
-    void Text(std::string& value) { value = Status::LoadString(m_stream, m_buffer); }
+    void DeviceId() { framework::Util::SetUUID(Status::LoadString(m_stream, m_buffer)); }
     void Ledger(framework::ResourceLogSet& ledger) { ledger.Load(m_stream, m_buffer); }
     void FreeGen(FreeGenerateDataSet& set, int32_t version) { set.Load(m_stream, version, m_buffer); }
 
@@ -83,7 +90,7 @@ public:
     void I32(framework::SecValueInt32& value) { Status::Save(m_stream, value); }
     void I64(framework::SecValueInt64& value) { Status::Save(m_stream, value); }
     void F32(framework::SecValueFloat& value) { Status::Save(m_stream, value); }
-    void Text(std::string& value) { Status::Save(m_stream, value); }
+    void DeviceId() { Status::Save(m_stream, framework::Util::GetUniqueID()); }
     void Ledger(framework::ResourceLogSet& ledger) { ledger.Save(m_stream); }
     void FreeGen(FreeGenerateDataSet& set, int32_t version) { set.SaveAsVersion(m_stream, version); }
 
@@ -113,7 +120,7 @@ private:
 // version is read only from records of that version or above; Save writes every row.
 template <typename Io>
 void CommonStatus::Transfer(Io& io, int32_t version) {
-    io.Text(UUID);
+    io.DeviceId();
     io.Ledger(Gold);
     io.Ledger(Gem);
     io.Ledger(SoulStone);

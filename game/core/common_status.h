@@ -171,8 +171,10 @@ public:
 
     static constexpr int32_t TutorialFinished = 6;  // TutorialState::NumberOfStates
 
-    // The device id, one per process; saved and loaded with the record, untouched by Initialize.
-    static std::string UUID;
+    // The device id, one per process (kept by the framework's Util); saved and loaded with the
+    // record, untouched by Initialize.
+    static const std::string& UUID();
+    static void SetUUID(std::string uuid);
 
     CommonStatus();
 

@@ -19,12 +19,12 @@ Task<std::thread::id> WorkerThenMain(std::thread::id& worker) {
     co_return std::this_thread::get_id();
 }
 
-// Ticks until the task completes (jobs finish on a worker, then resume at the next drain).
+// Lets the workers finish, then ticks so that their results resume the task at the drain.
 template <typename T>
 void TickUntilDone(Runtime& runtime, Task<T>& task) {
-    for (int i = 0; i < 10000 && !task.IsCompleted(); ++i) {
+    for (int i = 0; i < 5 && !task.IsCompleted(); ++i) {
+        runtime.Jobs().Wait();
         runtime.Tick(0.001f);
-        std::this_thread::yield();
     }
 }
 

@@ -71,8 +71,8 @@ TEST_F(Widgets, SpritesStandInForMissingArtAndFillForBars) {
     Draw();
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);  // the miss was logged once, earlier
     auto draws = renderer.DrawsTagged("Icon");
-    EXPECT_EQ(draws.size(), 10u);  // nine slices of the frame and the name
-    EXPECT_EQ(draws[0].color, engine::StandInColor("Potion"));
+    EXPECT_EQ(draws.size(), 6u);  // the fill, four sides of the frame and the name
+    EXPECT_EQ(draws[1].color, engine::StandInColor("Potion"));
 
     auto* bar = AddSprite("Hp", root, 0, 100, 200, 20);
     bar->SetPivot(engine::Pivot::Left);

@@ -7,8 +7,9 @@
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "framework/native/code_digest.h"
+#include "engine/digest/digest.h"
 #include "framework/native/desktop_native_bridge.h"
+#include "framework/util/util.h"
 #include "tests/framework/request/test_request_context.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,10 +18,20 @@ namespace {
 using framework::DesktopNativeBridge;
 using framework::ZrUtil;
 
+std::string Sha1Base64(const std::string& text) {
+    return engine::Digest::Base64Encode(engine::Digest::SHA1(engine::AsBytes(text)));
+}
+
 class ZrUtilTest : public ::testing::Test {
 protected:
-    void SetUp() override { ZrUtil::UseBridge(nullptr); }
-    void TearDown() override { ZrUtil::UseBridge(nullptr); }
+    void SetUp() override {
+        ZrUtil::UseBridge(nullptr);
+        framework::Util::SetUUID("unknown");
+    }
+    void TearDown() override {
+        ZrUtil::UseBridge(nullptr);
+        framework::Util::SetUUID("unknown");
+    }
 
     std::shared_ptr<DesktopNativeBridge> MakeBridge(std::map<std::string, std::string> environment = {}) {
         auto bridge = std::make_shared<DesktopNativeBridge>(DesktopNativeBridge::Options{
@@ -29,6 +40,7 @@ protected:
         return bridge;
     }
 
+    engine::Runtime runtime;
     testing_support::TestRequestContext context;
     testing_support::TempFolder folder;
     int quits = 0;
@@ -38,17 +50,16 @@ TEST_F(ZrUtilTest, CodeIs28Base64CharactersOverCountIdAndDeviceCodeAndChangesWit
     std::string before = ZrUtil::GetCode();
     EXPECT_EQ(before.size(), 28u);
     EXPECT_EQ(before.back(), '=');
-    EXPECT_EQ(before, framework::Sha1Base64("0unknownempty"));
+    EXPECT_EQ(before, Sha1Base64("0unknownempty"));
 
-    context.uniqueId = "0dddfd36-05f2-4a66-af25-d6f1dde8c354";
+    const std::string id = "0dddfd36-05f2-4a66-af25-d6f1dde8c354";
+    framework::Util::SetUUID(id);
     context.actionCount = 41;
     std::string at41 = ZrUtil::GetCode();
     context.actionCount = 42;
     std::string at42 = ZrUtil::GetCode();
     EXPECT_NE(at41, at42);
-    EXPECT_EQ(at42, framework::Sha1Base64("42" + context.uniqueId + "empty"));
-    // The known SHA-1 of "abc" in Base64.
-    EXPECT_EQ(framework::Sha1Base64("abc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+    EXPECT_EQ(at42, Sha1Base64("42" + id + "empty"));
 }
 
 TEST_F(ZrUtilTest, InitThatCannotBeSetUpLeavesTheCodeFailed) {
@@ -57,7 +68,7 @@ TEST_F(ZrUtilTest, InitThatCannotBeSetUpLeavesTheCodeFailed) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ZrUtil.Init failed"));
     EXPECT_FALSE(ZrUtil::Initialized());
     EXPECT_EQ(ZrUtil::Code(), "failed");
-    EXPECT_EQ(ZrUtil::GetCode(), framework::Sha1Base64("0unknownfailed"));
+    EXPECT_EQ(ZrUtil::GetCode(), Sha1Base64("0unknownfailed"));
 }
 
 TEST_F(ZrUtilTest, DesktopDeviceCodeIsMadeOnceAndKeptPerInstall) {
@@ -70,7 +81,7 @@ TEST_F(ZrUtilTest, DesktopDeviceCodeIsMadeOnceAndKeptPerInstall) {
         ASSERT_TRUE(ZrUtil::Initialized());
         first = ZrUtil::Code();
         EXPECT_EQ(first.size(), 32u);
-        EXPECT_EQ(ZrUtil::GetCode(), framework::Sha1Base64("0unknown" + first));
+        EXPECT_EQ(ZrUtil::GetCode(), Sha1Base64("0unknown" + first));
     }
     {
         auto bridge = MakeBridge();

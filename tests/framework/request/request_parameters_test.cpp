@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/device_info.h"
+#include "engine/platform/preferences.h"
 #include "framework/native/zr_util.h"
 #include "framework/request/post_parameter.h"
 #include "framework/request/zr_request_parameters.h"
+#include "framework/util/util.h"
 #include "tests/framework/request/test_request_context.h"
 
 namespace {
@@ -50,15 +53,24 @@ Keys KeysOf(const ZrRequestGetParameter& param) {
 
 class RequestParameters : public ::testing::Test {
 protected:
-    void SetUp() override { framework::ZrUtil::UseBridge(nullptr); }
+    void SetUp() override {
+        framework::ZrUtil::UseBridge(nullptr);
+        framework::Util::SetUUID("unknown");
+        engine::Preferences::SetString(framework::kSessionTokenPreference, "session-secret");
+    }
+    void TearDown() override {
+        framework::Util::SetUUID("unknown");
+        engine::Preferences::DeleteKey(framework::kSessionTokenPreference);
+    }
 
     void GiveDeviceAnId() {
         context.loaded = true;
         context.purchaseCount = 4;
         context.actionCount = 12;
-        context.uniqueId = "0dddfd36-05f2-4a66-af25-d6f1dde8c354";
+        framework::Util::SetUUID("0dddfd36-05f2-4a66-af25-d6f1dde8c354");
     }
 
+    engine::Runtime runtime;
     testing_support::TestRequestContext context;
 };
 
@@ -74,6 +86,9 @@ TEST_F(RequestParameters, QueryDefaultsComeInOrderAndNeverHoldTheToken) {
                                    "uuid", "action_count", "code"}));
     EXPECT_EQ(param["app"], "vuvezazidiz");
     EXPECT_EQ(param["os"], "and");
+    EXPECT_EQ(param["locale"], "KR");
+    EXPECT_EQ(param["AppVersion"], engine::DeviceInfo::AppVersion());
+    EXPECT_EQ(param["package"], engine::DeviceInfo::PackageId());
     EXPECT_EQ(param["action_count"], "12");
     EXPECT_EQ(param["code"], framework::ZrUtil::GetCode());
     EXPECT_EQ(param.SessionToken(), "session-secret");

@@ -72,6 +72,11 @@ TEST_F(TranslatorTest, ShowsItsTextAndFollowsTheLanguage) {
     translator->ChangeKey("Other");
     EXPECT_EQ(label->Text(), "기타");
 
+    // A label destroyed before its translator is no longer written to.
+    engine::Destroy(label);
+    runtime.Tick(0.016f);
+    LocaleManager::ChangeLanguage(SupportedLanguages::English);
+
     int32_t id = translator->TranslatorId();
     engine::Destroy(object);
     runtime.Tick(0.016f);

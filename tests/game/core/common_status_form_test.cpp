@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "framework/save/save_data_error.h"
@@ -30,7 +31,7 @@ std::vector<uint8_t> Saved(int32_t version = CommonStatus::CurrentVersion) {
 
 void LoadFresh(const std::vector<uint8_t>& bytes) {
     Record().Initialize();
-    CommonStatus::UUID = "unknown";
+    CommonStatus::SetUUID("unknown");
     framework::MemoryStream stream(bytes);
     ASSERT_TRUE(Record().Load(stream));
     EXPECT_EQ(stream.Remaining(), 0u);
@@ -44,7 +45,7 @@ std::vector<uint8_t> Fixture(const char* name) {
 
 // The state that fixtures/make_common_status_v11.py lays out by hand.
 void SetKnownState(CommonStatus& r) {
-    CommonStatus::UUID = "device-\xc3\xa9 42";
+    CommonStatus::SetUUID("device-\xc3\xa9 42");
     r.Gold.Earn(1234);
     r.Gold.Buy(100);
     r.Gold.Consume(34);
@@ -95,7 +96,7 @@ class CommonStatusFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Record().Initialize();
-        CommonStatus::UUID = "unknown";
+        CommonStatus::SetUUID("unknown");
     }
 };
 
@@ -104,7 +105,7 @@ TEST_F(CommonStatusFormTest, NewRecordHasItsInitialValues) {
     LoadFresh(Saved());
     EXPECT_TRUE(CommonStatus::IsLoaded());
     CommonStatus& r = Record();
-    EXPECT_EQ(CommonStatus::UUID, "unknown");
+    EXPECT_EQ(CommonStatus::UUID(), "unknown");
     EXPECT_EQ(r.LocalVersion.Value(), 11);
     EXPECT_EQ(r.RankingUploadedScore[0].Value(), 9);
     EXPECT_EQ(r.RankingUploadedScore[1].Value(), 1);
@@ -141,7 +142,7 @@ TEST_F(CommonStatusFormTest, CurrentVersionReadsBackEverySavedField) {
     LoadFresh(bytes);
     EXPECT_EQ(Saved(), bytes);
     CommonStatus& r = Record();
-    EXPECT_EQ(CommonStatus::UUID, "device-\xc3\xa9 42");
+    EXPECT_EQ(CommonStatus::UUID(), "device-\xc3\xa9 42");
     EXPECT_EQ(r.Gold.Value(), 1300);
     EXPECT_EQ(r.Gold.Earned(), 1334);
     EXPECT_EQ(r.HeroPieces[65].Value(), 7);
@@ -214,7 +215,7 @@ TEST_F(CommonStatusFormTest, HandMadeVersionZeroRecordFinishesTheTutorial) {
 
     LoadFresh(bytes);
     CommonStatus& r = Record();
-    EXPECT_EQ(CommonStatus::UUID, "ab");
+    EXPECT_EQ(CommonStatus::UUID(), "ab");
     EXPECT_EQ(r.Gem.Value(), 777);
     EXPECT_EQ(r.TowerFloor.Value(), 299);
     EXPECT_FALSE(CommonStatus::SFX());
@@ -229,7 +230,44 @@ TEST_F(CommonStatusFormTest, HandMadeVersionZeroRecordFinishesTheTutorial) {
     EXPECT_EQ(r.FreeGenerateDatas[4].YearMonthDayNumber.Value(), 20200102);
 }
 
-// Each older version written by the record itself and read back through the gates.
+// The state the fixtures fixtures/common_status_v<N>.bin were written from, one per version.
+void SetStateOfTheVersionFixtures(CommonStatus& r) {
+    r.TotalPlayTime.SetValue(600);
+    r.ScaledPlayTime.SetValue(900);
+    r.CurrentTutorialState.SetValue(2);
+    r.TutorialActionStates[5].SetValue(8);
+    r.PetTickets[2].Earn(4);
+    r.HardTowerFloor.SetValue(3);
+    r.HardTowerTicket.Earn(11);
+    r.HardTowerKeyGenTime.SetValue(55);
+    r.FreeSoul.YearMonthDayNumber.SetValue(20261201);
+    r.FreeSoul.LastTime.SetValue(1000);
+    r.AdsSoulData.YearMonthDayNumber.SetValue(20261202);
+    r.FreeGenerateDatas[0].YearMonthDayNumber.SetValue(20261203);
+    r.BattlePassFreeRewardIndex[2].SetValue(6);
+    r.WarTowerLose[3].SetValue(5);
+}
+
+std::string VersionFixture(int32_t version) {
+    return "common_status_v" + std::to_string(version) + "_gates.bin";
+}
+
+// Writes the version fixtures again; run by hand with --gtest_also_run_disabled_tests after a
+// deliberate change of the saved form.
+TEST_F(CommonStatusFormTest, DISABLED_WriteVersionFixtures) {
+    for (int32_t version : {0, 1, 4, 6, 7, 11}) {
+        Record().Initialize();
+        SetStateOfTheVersionFixtures(Record());
+        const std::vector<uint8_t> bytes = Saved(version);
+        std::ofstream file(
+            std::filesystem::path(__FILE__).parent_path() / "fixtures" / VersionFixture(version),
+            std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+// Each older version, saved by the record's own writer and kept as a fixture, read back
+// through the gates.
 TEST_F(CommonStatusFormTest, OlderVersionsReadBackWithTheirGates) {
     struct Case {
         int32_t version;
@@ -253,23 +291,12 @@ TEST_F(CommonStatusFormTest, OlderVersionsReadBackWithTheirGates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         Record().Initialize();
-        CommonStatus& r = Record();
-        r.TotalPlayTime.SetValue(600);
-        r.ScaledPlayTime.SetValue(900);
-        r.CurrentTutorialState.SetValue(2);
-        r.TutorialActionStates[5].SetValue(8);
-        r.PetTickets[2].Earn(4);
-        r.HardTowerFloor.SetValue(3);
-        r.HardTowerTicket.Earn(11);
-        r.HardTowerKeyGenTime.SetValue(55);
-        r.FreeSoul.YearMonthDayNumber.SetValue(20261201);
-        r.FreeSoul.LastTime.SetValue(1000);
-        r.AdsSoulData.YearMonthDayNumber.SetValue(20261202);
-        r.FreeGenerateDatas[0].YearMonthDayNumber.SetValue(20261203);
-        r.BattlePassFreeRewardIndex[2].SetValue(6);
-        r.WarTowerLose[3].SetValue(5);
+        SetStateOfTheVersionFixtures(Record());
+        const std::vector<uint8_t> fixture = Fixture(VersionFixture(c.version).c_str());
+        EXPECT_EQ(Saved(c.version), fixture);  // the writer still lays the version out the same way
 
-        LoadFresh(Saved(c.version));
+        LoadFresh(fixture);
+        CommonStatus& r = Record();
         EXPECT_EQ(r.LocalVersion.Value(), c.version);
         EXPECT_EQ(r.TotalPlayTime.Value(), 600);
         EXPECT_EQ(r.CurrentTutorialState.Value(), c.tutorialRead ? 2 : 6);

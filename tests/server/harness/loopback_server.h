@@ -11,7 +11,9 @@ namespace testing_support {
 
 class LoopbackServer {
 public:
-    LoopbackServer() = default;
+    // Idle connections are closed at once: the shared HTTP client keeps its connections, and
+    // stopping waits for idle ones.
+    LoopbackServer() { m_server.set_keep_alive_timeout(0); }
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
