@@ -4,6 +4,9 @@ namespace server {
 
 void AddAllEndpoints(Router& router, ServerServices& services) {
     AddSignUpEndpoints(router, services);
+    AddSessionEndpoints(router, services);
+    AddCloudSaveEndpoints(router, services);
+    AddCouponEndpoints(router, services);
 }
 
 }  // namespace server
