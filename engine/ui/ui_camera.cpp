@@ -204,7 +204,7 @@ void UICamera::ProcessTouch(const Touch& touch) {
         state.current = hit;
         state.camera = hit != nullptr ? FindFor(hit->transform()) : nullptr;
         states[touch.id] = state;
-        g_currentTouch = &states[touch.id];
+        g_currentTouch = &state;
         Send(hit, [](TouchListener& l) { l.OnPress(true); });
         g_currentTouch = nullptr;
         return;
@@ -213,7 +213,8 @@ void UICamera::ProcessTouch(const Touch& touch) {
     if (it == states.end()) {
         return;
     }
-    TouchState& state = it->second;
+    // Handlers may start or drop touches while they run, so the touch is worked on as a copy.
+    TouchState state = it->second;
     g_currentTouch = &state;
     GameObject* pressed = state.pressed.Get();
     if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
@@ -251,9 +252,13 @@ void UICamera::ProcessTouch(const Touch& touch) {
         }
         state.last = touch.position;
         g_currentTouch = nullptr;
+        if (auto again = states.find(touch.id); again != states.end()) {
+            again->second = state;
+        }
         return;
     }
-    // Ended or cancelled.
+    // Ended or cancelled: the touch is over before its handlers run.
+    states.erase(touch.id);
     state.last = touch.position;
     GameObject* over = touch.phase == TouchPhase::Ended ? RaycastAll(touch.position) : nullptr;
     bool click =
@@ -266,7 +271,6 @@ void UICamera::ProcessTouch(const Touch& touch) {
         Send(pressed, [](TouchListener& l) { l.OnClick(); });
     }
     g_currentTouch = nullptr;
-    states.erase(touch.id);
 }
 
 GameObject* UICamera::Tap(PointF screen, int touchId) {
