@@ -7,6 +7,8 @@ void AddAllEndpoints(Router& router, ServerServices& services) {
     AddSessionEndpoints(router, services);
     AddCloudSaveEndpoints(router, services);
     AddCouponEndpoints(router, services);
+    AddFeedbackEndpoints(router, services);
+    AddWebhookSinkEndpoints(router, services);
 }
 
 }  // namespace server

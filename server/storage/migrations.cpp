@@ -50,6 +50,17 @@ const std::vector<Migration>& SchemaMigrations() {
          " code TEXT NOT NULL,"
          " created_at INTEGER NOT NULL);"
          "CREATE INDEX auto_rewards_by_player ON auto_rewards (uuid)"},
+        {3,
+         "CREATE TABLE feedback ("
+         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+         " received_at INTEGER NOT NULL,"
+         " message TEXT NOT NULL,"
+         " page BLOB NOT NULL);"
+         "CREATE TABLE webhook_posts ("
+         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+         " received_at INTEGER NOT NULL,"
+         " channel TEXT NOT NULL,"
+         " body TEXT NOT NULL)"},
     };
     return steps;
 }
