@@ -10,22 +10,11 @@
 #include <string>
 
 #include "engine/digest/digest.h"
+#include "framework/savepage/cloud_save_result.h"
 
 namespace framework {
 
 class PostParameter;
-
-enum class CloudSaveResult {
-    SaveSuccess = 0,
-    SaveFailed = 1,
-    StillWorking = 2,
-    ACMissMatch = 3,
-    TokenMissMatch = 4,
-    LoadSuccess = 5,
-    LoadFailed = 6,
-    LessPlayTime = 7,
-    NotCompatible = 8,
-};
 
 class CloudSaveManager {
 public:
