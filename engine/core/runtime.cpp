@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/http/http_client.h"
+#include "engine/platform/preferences.h"
 #include "engine/routines/jobs.h"
 #include "engine/routines/scheduler.h"
 #include "engine/routines/task.h"
@@ -88,6 +90,8 @@ void Runtime::Tick(float unscaledDelta) {
     m_scenes->Advance(*this);
     RunStarts();
     RunFixedSteps();
+    // Finished web exchanges hand their answers over here, with the other main-thread work.
+    HttpClient::Shared().Pump();
     m_mainQueue->Drain();
 
     const size_t updates = m_updateList.size();
@@ -199,6 +203,8 @@ void Runtime::NotifyApplicationQuit() {
         }
     }
     CompactLists();
+    // Behaviours may have stored preferences in their quit handlers: write them out last.
+    Preferences::SaveIfOpen();
 }
 
 // ----- objects and components ----------------------------------------------------------------

@@ -40,6 +40,16 @@ void Preferences::Open(const std::filesystem::path& file) {
     shared.store = std::move(store);
 }
 
+bool Preferences::SaveIfOpen() {
+    PreferenceStore* store = nullptr;
+    {
+        Shared& shared = State();
+        std::lock_guard lock(shared.mutex);
+        store = shared.store.get();
+    }
+    return store == nullptr || store->Save();
+}
+
 void Preferences::Close() {
     Shared& shared = State();
     std::lock_guard lock(shared.mutex);

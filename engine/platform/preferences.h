@@ -24,6 +24,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+    // Saves when a store is open; opens nothing. The runtime calls this when the app quits, so
+    // a run that never touched its preferences leaves no file behind.
+    static bool SaveIfOpen();
 
     // Replaces the process-wide store by the one in this file (tests, tools); unsaved values of
     // the old store are dropped.

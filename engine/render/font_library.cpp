@@ -20,6 +20,15 @@ struct FontSource {
 };
 
 struct Library {
+    ~Library() {
+        // Fonts close before the program ends, so their memory is accounted for.
+        for (auto& [key, font] : opened) {
+            TTF_CloseFont(font);
+        }
+        if (TTF_WasInit() > 0) {
+            TTF_Quit();
+        }
+    }
     std::map<std::string, FontSource, std::less<>> sources;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> opened;
     std::set<std::string, std::less<>> failed;

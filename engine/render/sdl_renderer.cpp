@@ -89,6 +89,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (const FillTextureEntry& fill : m_fills) {
+        SDL_DestroyTexture(fill.texture);
+    }
     for (auto& [id, texture] : m_textures) {
         SDL_DestroyTexture(texture);
     }
@@ -241,6 +244,37 @@ void SdlRenderer::SetClip(std::optional<RectI> clip) {
     }
 }
 
+SDL_Texture* SdlRenderer::FillTexture(Color color, int width, int height) {
+    // Large see-through fills (overlays, touch blockers) blend much faster as a texture of that
+    // colour than as a blended fill, so a few such textures are kept by colour.
+    uint32_t key = (uint32_t{color.A8()} << 24) | (uint32_t{color.R8()} << 16) | (uint32_t{color.G8()} << 8) |
+                   color.B8();
+    for (auto it = m_fills.begin(); it != m_fills.end(); ++it) {
+        if (it->key == key && it->width >= width && it->height >= height) {
+            if (it != m_fills.begin()) {
+                std::rotate(m_fills.begin(), it, it + 1);
+            }
+            return m_fills.front().texture;
+        }
+    }
+    width = std::max(width, OutputWidth());
+    height = std::max(height, OutputHeight());
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, key);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    m_fills.insert(m_fills.begin(), {key, width, height, texture});
+    if (m_fills.size() > kFillTextures) {
+        SDL_DestroyTexture(m_fills.back().texture);
+        m_fills.pop_back();
+    }
+    return texture;
+}
+
 bool SdlRenderer::DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> v,
                                std::span<const int> indices, BlendMode blend) {
     // An upright rectangle of one colour (most UI quads) goes through the rectangle calls, which
@@ -268,6 +302,15 @@ bool SdlRenderer::DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> v
         return true;
     }
     if (texture == nullptr) {
+        if (blend == BlendMode::Alpha && c.A8() < 255 && dst.w * dst.h >= kLargeFillArea) {
+            if (SDL_Texture* fill =
+                    FillTexture(c, static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)))) {
+                SDL_Rect src{0, 0, static_cast<int>(std::lround(dst.w)),
+                             static_cast<int>(std::lround(dst.h))};
+                SDL_RenderCopyF(m_renderer, fill, &src, &dst);
+                return true;
+            }
+        }
         // An opaque fill covers what is below whatever the blending; copying is much faster.
         bool opaque = blend == BlendMode::Alpha && c.A8() == 255;
         SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));

@@ -62,6 +62,7 @@ public:
 private:
     SdlRenderer() = default;
     TextureId Register(SDL_Texture* texture);
+    SDL_Texture* FillTexture(Color color, int width, int height);
     bool DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                       BlendMode blend);
     SDL_Texture* Find(TextureId texture) const;
@@ -76,6 +77,15 @@ private:
     TextureId m_nextId = 1;
     std::unordered_map<TextureId, SDL_Texture*> m_textures;
     std::vector<uint32_t> m_scratchPixels;
+    struct FillTextureEntry {
+        uint32_t key;
+        int width;
+        int height;
+        SDL_Texture* texture;
+    };
+    static constexpr size_t kFillTextures = 4;
+    static constexpr float kLargeFillArea = 128.0f * 128.0f;
+    std::vector<FillTextureEntry> m_fills;  // most recently used first
     std::vector<unsigned char> m_scratchVertices;
 };
 

@@ -18,6 +18,11 @@ std::vector<RenderTextureCamera*>& Cameras() {
 
 }  // namespace
 
+RenderTextureCamera::~RenderTextureCamera() {
+    std::erase(Cameras(), this);
+    Release();
+}
+
 void RenderTextureCamera::Release() {
     if (m_texture != 0) {
         if (Renderer* owner = FindLiveRenderer(m_rendererSerial)) {
@@ -66,6 +71,7 @@ void RenderTextureCamera::Render(Renderer& renderer) {
         ctx.localToScreen = item.localToScreen;
         ctx.tint = item.tint;
         ctx.clip = item.clip;
+        ctx.soft = item.soft;
         renderer.SetTag(item.object->Name());
         item.drawable->Draw(ctx);
     }

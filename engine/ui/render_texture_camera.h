@@ -14,7 +14,7 @@ namespace engine {
 
 class RenderTextureCamera : public Behaviour {
 public:
-    ~RenderTextureCamera() override { Release(); }
+    ~RenderTextureCamera() override;
 
     int width = 256;
     int height = 256;

@@ -22,6 +22,8 @@ namespace engine {
 
 class UICamera : public Behaviour {
 public:
+    ~UICamera() override;
+
     float virtualHeight = 720.0f;
     int depth = 0;
     bool eventReceiver = true;

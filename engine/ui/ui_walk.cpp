@@ -1,6 +1,7 @@
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <unordered_map>
 
@@ -37,9 +38,10 @@ struct Node {
 // runs every frame and for every touch, and looking components up by type each time is what it
 // would spend most of its time on.
 struct Kinds {
-    std::shared_ptr<detail::Liveness> liveness;  // held, so a new object never looks like this one
-    size_t count = 0;
-    const Component* last = nullptr;
+    // The object's and its components' liveness flags, held so that no later object or
+    // component can take their place unnoticed (a new one has a flag of its own).
+    std::shared_ptr<detail::Liveness> liveness;
+    std::vector<std::shared_ptr<detail::Liveness>> componentLiveness;
     Panel* panel = nullptr;
     bool offscreenCamera = false;
     BoxCollider* collider = nullptr;
@@ -62,22 +64,32 @@ bool Usable(const Component* c) {
     return c != nullptr && c->IsAlive() && !c->IsDestroyRequested();
 }
 
+bool StillValid(const Kinds& k, const GameObject* object) {
+    const auto& components = object->Components();
+    if (k.liveness != object->LivenessFlag() || k.componentLiveness.size() != components.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (k.componentLiveness[i] != components[i]->LivenessFlag()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const Kinds& KindsOf(const GameObject* object) {
     KindsCache& cache = Cache();
-    const auto& components = object->Components();
-    const Component* last = components.empty() ? nullptr : components.back().get();
     Kinds& k = cache.entries[object];
     k.seen = cache.walks;
-    if (k.liveness == object->LivenessFlag() && k.count == components.size() && k.last == last) {
+    if (StillValid(k, object)) {
         return k;
     }
     k = Kinds{};
     k.seen = cache.walks;
     k.liveness = object->LivenessFlag();
-    k.count = components.size();
-    k.last = last;
-    for (const auto& c : components) {
+    for (const auto& c : object->Components()) {
         Component* component = c.get();
+        k.componentLiveness.push_back(component->LivenessFlag());
         if (auto* panel = dynamic_cast<Panel*>(component); panel != nullptr && k.panel == nullptr) {
             k.panel = panel;
         }
@@ -114,7 +126,7 @@ public:
     explicit Walker(const WalkOptions& options) : m_options(options) {}
 
     void Walk(GameObject* object, const Affine2D& parent, int node, Color tint, std::optional<RectI> clip,
-              int layer, bool isRoot) {
+              std::optional<SoftEdge> soft, int layer, bool isRoot) {
         if (!object->ActiveSelf()) {
             return;
         }
@@ -131,8 +143,14 @@ public:
             if (panel->Clips()) {
                 ClipRegion r = panel->FinalClipRegion();
                 RectF local{r.x - r.w * 0.5f, r.y - r.h * 0.5f, r.w, r.h};
-                RectI region = affine.MapRect(local).ToOuterPixels();
+                RectF screenRegion = affine.MapRect(local);
+                RectI region = screenRegion.ToOuterPixels();
                 clip = clip ? RectI::Intersect(*clip, region) : region;
+                if (panel->clipSoftness.x > 0 || panel->clipSoftness.y > 0) {
+                    float kx = std::hypot(affine.a, affine.b);
+                    float ky = std::hypot(affine.c, affine.d);
+                    soft = SoftEdge{screenRegion, panel->clipSoftness.x * kx, panel->clipSoftness.y * ky};
+                }
             }
             Node child;
             child.layer = panelLayer;
@@ -153,9 +171,9 @@ public:
         if (node < 0) {
             node = NewRoot(layer, 0, 0);
         }
-        Collect(object, kinds, affine, node, tint, clip);
+        Collect(object, kinds, affine, node, tint, clip, soft);
         for (Transform* child : object->transform()->Children()) {
-            Walk(child->gameObject(), affine, node, tint, clip, layer, false);
+            Walk(child->gameObject(), affine, node, tint, clip, soft, layer, false);
         }
     }
 
@@ -195,7 +213,7 @@ private:
     }
 
     void Collect(GameObject* object, const Kinds& kinds, const Affine2D& affine, int node, Color tint,
-                 const std::optional<RectI>& clip) {
+                 const std::optional<RectI>& clip, const std::optional<SoftEdge>& soft) {
         int widgetDepth = 0;
         bool hasWidget = false;
         if (Usable(kinds.widget)) {
@@ -211,7 +229,7 @@ private:
                 if (!bounds || !Visible(affine.MapRect(*bounds), clip)) {
                     continue;
                 }
-                WalkItem item{drawable, nullptr, object, affine, tint, clip};
+                WalkItem item{drawable, nullptr, object, affine, tint, clip, soft};
                 int target = node;
                 if (!drawable->SortingLayerName().empty()) {
                     target = NewRoot(SortingLayers::Order(drawable->SortingLayerName()),
@@ -233,7 +251,7 @@ private:
                         }
                     }
                 }
-                WalkItem item{nullptr, collider, object, affine, tint, clip};
+                WalkItem item{nullptr, collider, object, affine, tint, clip, soft};
                 m_nodes[node].entries.push_back({widgetDepth, m_seq++, item});
             }
         }
@@ -293,7 +311,7 @@ std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, c
     }
     PruneCache();
     Walker walker(options);
-    walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, 0, true);
+    walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, std::nullopt, 0, true);
     return walker.Emit();
 }
 

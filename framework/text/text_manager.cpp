@@ -11,11 +11,6 @@ namespace framework {
 
 TextManager::TextManager() : m_textScripts(std::make_unique<TextScripts>()) {}
 
-TextManager& TextManager::Instance() {
-    static TextManager* instance = new TextManager();  // lives for the whole run
-    return *instance;
-}
-
 std::string TextManager::Lookup(int32_t& index, std::string_view key,
                                 std::span<const engine::FormatArg> params) {
     TextScripts& scripts = *Instance().m_textScripts;
@@ -116,10 +111,10 @@ void TextManager::Reset(DataFile::Loader loader) {
     m_activeTranslators.clear();
 }
 
-void TextManager::loadDataFile() {
+engine::Routine TextManager::loadDataFile() {
     throw std::logic_error("The text table is loaded by LoadScript");
 }
-void TextManager::parseData() {
+engine::Routine TextManager::parseData() {
     throw std::logic_error("The text table is loaded by LoadScript");
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "engine/text/format.h"
+#include "framework/singleton/model_base.h"
 #include "framework/text/supported_languages.h"
 #include "framework/text/text_scripts.h"
 #include "framework/text/translatable.h"
@@ -30,11 +31,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class TextManager {
+class TextManager : public ModelBase<TextManager> {
 public:
     static constexpr int32_t FirstAutoId = 100000;
-
-    static TextManager& Instance();
 
     static std::string Get(std::string_view key);
     static std::string Get(std::string_view key, const engine::FormatArg& param);
@@ -70,10 +69,11 @@ public:
     void Reset(DataFile::Loader loader);
 
     // The text table is not loaded through the model loader: both raise std::logic_error.
-    void loadDataFile();
-    void parseData();
+    engine::Routine loadDataFile() override;
+    engine::Routine parseData() override;
 
 private:
+    friend class NonMonoSingleton<TextManager>;
     TextManager();
     static std::string Lookup(int32_t& index, std::string_view key,
                               std::span<const engine::FormatArg> params);

@@ -83,6 +83,13 @@ TEST_F(ZrRequestTest, ABusyChannelFailsAtOnceAndTheRunningRequestCompletes) {
     EXPECT_EQ(first.json->GetInt32("result"), 0);
     EXPECT_FALSE(channel.IsWorking());
     EXPECT_EQ(routes.Hits("/ok"), 0);
+
+    ZrRequest waiting(5, false);
+    EXPECT_FALSE(waiting.CanRequest());
+    Outcome early;
+    waiting.Get(server.Url("/ok"), nullptr, Record(early));
+    EXPECT_TRUE(early.done);
+    EXPECT_EQ(early.result, ZrRequest::Result::Failed);
 }
 
 TEST_F(ZrRequestTest, StatusesOtherThan200AreTriedThreeTimes) {

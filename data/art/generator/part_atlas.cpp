@@ -1,5 +1,7 @@
 #include "data/art/generator/part_atlas.h"
 
+#include "data/art/generator/shapes.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,51 +16,6 @@ namespace {
 
 constexpr int kCell = 64;
 constexpr int kColumns = 8;
-
-// A shape as a signed distance in cell units (-1..1 across the cell): negative inside.
-using Shape = std::function<float(float x, float y)>;
-
-float Box(float x, float y, float hw, float hh, float r) {
-    const float qx = std::abs(x) - hw + r;
-    const float qy = std::abs(y) - hh + r;
-    const float ox = std::max(qx, 0.0f);
-    const float oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-
-float Circle(float x, float y, float r) {
-    return std::sqrt(x * x + y * y) - r;
-}
-
-// Distance to a segment, minus a radius (a capsule).
-float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {
-    const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-    const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    const float ex = px - dx * t, ey = py - dy * t;
-    return std::sqrt(ex * ex + ey * ey) - r;
-}
-
-float Triangle(float x, float y, float size) {
-    // Pointing up, centred.
-    const float k = std::sqrt(3.0f);
-    x = std::abs(x) - size;
-    y = y + size / k;
-    if (x + k * y > 0.0f) {
-        const float nx = (x - k * y) / 2.0f;
-        const float ny = (-k * x - y) / 2.0f;
-        x = nx;
-        y = ny;
-    }
-    x -= std::clamp(x, -2.0f * size, 0.0f);
-    return -std::sqrt(x * x + y * y) * (y < 0.0f ? -1.0f : 1.0f);
-}
-
-float Union(float a, float b) {
-    return std::min(a, b);
-}
-float Cut(float a, float b) {
-    return std::max(a, -b);
-}
 
 struct NamedShape {
     const char* name;
@@ -200,6 +157,9 @@ std::string PartAtlasJson(const PartAtlas& atlas) {
     nlohmann::ordered_json sprites = nlohmann::ordered_json::object();
     for (const auto& region : atlas.regions) {
         sprites[region.name] = {{"x", region.x}, {"y", region.y}, {"w", region.w}, {"h", region.h}};
+        if (region.border > 0) {
+            sprites[region.name]["border"] = {region.border, region.border, region.border, region.border};
+        }
     }
     return nlohmann::ordered_json{{"sprites", sprites}}.dump(1);
 }

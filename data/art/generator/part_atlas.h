@@ -14,6 +14,7 @@ struct PartRegion {
     int y = 0;
     int w = 0;
     int h = 0;
+    int border = 0;  // pixels kept unstretched on every side (nine-slice), 0 for none
 };
 
 struct PartAtlas {

@@ -1,0 +1,378 @@
+#include "data/art/generator/ui_atlas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/art/generator/shapes.h"
+#include "engine/skeleton/rgba.h"
+
+namespace artgen {
+
+namespace {
+
+using engine::Rgba;
+
+struct Layer {
+    Shape shape;
+    Rgba top;
+    Rgba bottom;
+    Rgba rim{0.12f, 0.1f, 0.1f, 1};
+};
+
+struct Picture {
+    std::string name;
+    int w = 64;
+    int h = 64;
+    int border = 0;
+    std::vector<Layer> layers;
+};
+
+Rgba Shade(Rgba c, float k) {
+    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
+}
+Layer Solid(Shape shape, Rgba color) {
+    return {std::move(shape), Shade(color, 1.15f), Shade(color, 0.8f), Shade(color, 0.35f)};
+}
+
+const std::array<Rgba, 5> kTier = {Rgba{0.62f, 0.6f, 0.56f, 1}, Rgba{0.32f, 0.72f, 0.34f, 1},
+                                   Rgba{0.28f, 0.5f, 0.92f, 1}, Rgba{0.66f, 0.34f, 0.86f, 1},
+                                   Rgba{0.96f, 0.74f, 0.18f, 1}};
+const Rgba kGold{1.0f, 0.8f, 0.2f, 1};
+
+Shape Coin() {
+    return [](float x, float y) { return Circle(x, y, 0.85f); };
+}
+Shape CoinMark() {
+    return [](float x, float y) { return std::abs(Circle(x, y, 0.55f)) - 0.08f; };
+}
+Shape Diamond(float size) {
+    return [size](float x, float y) { return (std::abs(x) + std::abs(y) * 0.8f) * 0.7071f - 0.62f * size; };
+}
+Shape Star(float size) {
+    return [size](float x, float y) {
+        const float angle = std::atan2(x, y);
+        const float spike = (0.45f + 0.4f * std::pow(std::abs(std::cos(angle * 2.5f)), 3.0f)) * size;
+        return std::sqrt(x * x + y * y) - spike;
+    };
+}
+Shape Key() {
+    return [](float x, float y) {
+        return Union(
+            std::abs(Circle(x + 0.4f, y, 0.35f)) - 0.12f,
+            Union(Box(x - 0.25f, y, 0.5f, 0.1f, 0.02f), Box(x - 0.6f, y - 0.18f, 0.08f, 0.16f, 0.02f)));
+    };
+}
+Shape Ticket() {
+    return [](float x, float y) { return Cut(Box(x, y, 0.85f, 0.55f, 0.12f), Circle(x - 0.85f, y, 0.18f)); };
+}
+Shape Shield() {
+    return [](float x, float y) {
+        return Union(Box(x, y + 0.2f, 0.65f, 0.5f, 0.2f), Triangle(x, -y - 0.1f, 0.62f));
+    };
+}
+Shape Sword() {
+    return [](float x, float y) {
+        const float c = 0.7071f;
+        const float u = (x + y) * c, v = (y - x) * c;
+        return Union(Box(u, v - 0.1f, 0.1f, 0.7f, 0.05f), Box(u, v + 0.55f, 0.35f, 0.07f, 0.03f));
+    };
+}
+Shape Crown() {
+    return [](float x, float y) {
+        float d = Box(x, y + 0.35f, 0.8f, 0.3f, 0.05f);
+        for (float px : {-0.6f, 0.0f, 0.6f}) {
+            d = Union(d, Triangle(x - px, y - 0.15f, 0.28f));
+        }
+        return d;
+    };
+}
+Shape Flag() {
+    return [](float x, float y) {
+        return Union(Box(x + 0.55f, y, 0.06f, 0.85f, 0.02f), Box(x - 0.05f, y - 0.4f, 0.55f, 0.35f, 0.05f));
+    };
+}
+Shape Tower() {
+    return [](float x, float y) {
+        return Union(Union(Box(x, y + 0.2f, 0.4f, 0.7f, 0.05f), Box(x, y - 0.55f, 0.55f, 0.15f, 0.03f)),
+                     Triangle(x, y - 0.85f, 0.35f));
+    };
+}
+Shape House() {
+    return [](float x, float y) {
+        return Union(Box(x, y + 0.35f, 0.6f, 0.45f, 0.05f), Triangle(x, y - 0.3f, 0.8f));
+    };
+}
+Shape RoundBox(float hw, float hh, float r) {
+    return [=](float x, float y) { return Box(x, y, hw, hh, r); };
+}
+Shape Ring(float radius, float width) {
+    return [=](float x, float y) { return std::abs(Circle(x, y, radius)) - width; };
+}
+Shape Frame(float inset) {
+    return [=](float x, float y) {
+        return Cut(Box(x, y, 0.95f, 0.95f, 0.2f), Box(x, y, 0.95f - inset, 0.95f - inset, 0.12f));
+    };
+}
+Shape Skill(int type) {
+    switch (type % 6) {
+        case 0:
+            return Star(0.8f);
+        case 1:
+            return Sword();
+        case 2:
+            return Shield();
+        case 3:
+            return Diamond(1.0f);
+        case 4:
+            return Ring(0.5f, 0.15f);
+        default:
+            return Key();
+    }
+}
+Rgba Hue(float h, float s = 0.7f, float v = 0.9f) {
+    const float r = std::clamp(std::abs(h * 6.0f - 3.0f) - 1.0f, 0.0f, 1.0f);
+    const float g = std::clamp(2.0f - std::abs(h * 6.0f - 2.0f), 0.0f, 1.0f);
+    const float b = std::clamp(2.0f - std::abs(h * 6.0f - 4.0f), 0.0f, 1.0f);
+    return {v * (1 - s + s * r), v * (1 - s + s * g), v * (1 - s + s * b), 1};
+}
+
+unsigned Hash(const std::string& text) {
+    unsigned hash = 2166136261u;
+    for (const unsigned char c : text) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+
+// A table's sprite: its look (a weapon, a pet, a missile's three frames) in a colour of its name.
+void AddTableSprite(std::vector<Picture>& list, const NamedSprite& sprite) {
+    const unsigned hash = Hash(sprite.name);
+    const Rgba color = Hue(static_cast<float>(hash % 360) / 360.0f, 0.6f, 0.95f);
+    switch (sprite.style) {
+        case SpriteStyle::Weapon: {
+            const Shape shapes[] = {Sword(), Key(), Shield(), Star(0.9f), Diamond(1.0f)};
+            list.push_back({sprite.name,
+                            64,
+                            64,
+                            0,
+                            {Solid(RoundBox(0.9f, 0.9f, 0.3f), Rgba{0.25f, 0.22f, 0.28f, 1}),
+                             Solid(shapes[hash % 5], color)}});
+            break;
+        }
+        case SpriteStyle::Pet:
+            list.push_back(
+                {sprite.name,
+                 64,
+                 64,
+                 0,
+                 {Solid([](float x, float y) { return Circle(x, (y + 0.15f) * 1.25f, 0.7f) / 1.25f; }, color),
+                  Solid(
+                      [](float x, float y) {
+                          return Union(Circle(x + 0.3f, y - 0.05f, 0.12f),
+                                       Circle(x - 0.3f, y - 0.05f, 0.12f));
+                      },
+                      Rgba{0.1f, 0.1f, 0.15f, 1})}});
+            break;
+        case SpriteStyle::Missile:
+            for (int frame = 0; frame < 3; ++frame) {
+                const float grow = 0.55f + 0.15f * static_cast<float>(frame);
+                list.push_back({sprite.name + "_" + std::to_string(frame),
+                                48,
+                                48,
+                                0,
+                                {Solid(
+                                    [grow](float x, float y) {
+                                        return Union(Circle(x - 0.2f, y, 0.45f * grow),
+                                                     Capsule(x, y, -0.2f, 0, 0.8f, 0, 0.18f * grow));
+                                    },
+                                    color)}});
+            }
+            break;
+    }
+}
+
+std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
+    std::vector<Picture> list;
+    for (const auto& sprite : tableSprites) {
+        AddTableSprite(list, sprite);
+    }
+    const auto icon = [&](std::string name, std::vector<Layer> layers) {
+        list.push_back({std::move(name), 64, 64, 0, std::move(layers)});
+    };
+    const auto onBadge = [&](std::string name, Rgba badge, Layer symbol) {
+        icon(std::move(name), {Solid(RoundBox(0.9f, 0.9f, 0.3f), badge), std::move(symbol)});
+    };
+
+    icon("Gold", {Solid(Coin(), kGold), Solid(CoinMark(), Shade(kGold, 0.8f))});
+    icon("Gem", {Solid(Diamond(1.0f), Rgba{0.35f, 0.85f, 1.0f, 1})});
+    icon("RedStone", {Solid(Diamond(1.1f), Rgba{0.9f, 0.2f, 0.25f, 1})});
+    icon("SoulStone",
+         {Solid(Coin(), Rgba{0.6f, 0.3f, 0.9f, 1}), Solid(Star(0.5f), Rgba{0.85f, 0.7f, 1.0f, 1})});
+    icon("MagicStone", {Solid(Star(1.0f), Rgba{0.3f, 0.9f, 0.85f, 1})});
+    icon("ui_tower_key", {Solid(Key(), kGold)});
+    icon("ui_worldraid_ticket", {Solid(Ticket(), Rgba{1.0f, 0.55f, 0.2f, 1})});
+    icon("ui_main_icon_Fame", {Solid(Star(1.0f), kGold)});
+    icon("ui_rune", {Solid(Ring(0.75f, 0.1f), Rgba{0.3f, 0.75f, 0.7f, 1}),
+                     Solid(Diamond(0.8f), Rgba{0.4f, 0.95f, 0.85f, 1})});
+    icon("ui_flag_12", {Solid(Flag(), Rgba{0.9f, 0.25f, 0.25f, 1})});
+    icon("ui_skill_empty", {Solid(Frame(0.18f), Rgba{0.3f, 0.3f, 0.34f, 1})});
+
+    onBadge("ui_buff_att", Rgba{0.75f, 0.2f, 0.2f, 1}, Solid(Sword(), Rgba{0.9f, 0.9f, 0.95f, 1}));
+    onBadge("ui_buff_autotouch", Rgba{0.2f, 0.55f, 0.8f, 1}, Solid(Ring(0.45f, 0.12f), Rgba{1, 1, 1, 1}));
+    onBadge("ui_buff_barrier", Rgba{0.25f, 0.35f, 0.75f, 1}, Solid(Shield(), Rgba{0.7f, 0.85f, 1.0f, 1}));
+    onBadge("ui_buff_shopgold", Rgba{0.25f, 0.6f, 0.3f, 1}, Solid(Coin(), kGold));
+    onBadge("ui_buff_ticket_key", Rgba{0.5f, 0.3f, 0.7f, 1}, Solid(Key(), kGold));
+    onBadge("ui_buff_touchgold", Rgba{0.7f, 0.5f, 0.15f, 1}, Solid(Star(0.8f), kGold));
+
+    const std::array<Rgba, 3> medals = {kGold, Rgba{0.8f, 0.82f, 0.88f, 1}, Rgba{0.8f, 0.5f, 0.25f, 1}};
+    for (int i = 0; i < 3; ++i) {
+        icon("ui_ranking_icon_" + std::to_string(i), {Solid(Crown(), medals[static_cast<size_t>(i)])});
+    }
+    for (int tier = 0; tier < 5; ++tier) {
+        const Rgba color = kTier[static_cast<size_t>(tier)];
+        const std::string t = std::to_string(tier);
+        icon("ui_hero_tier_" + t, {Solid(Frame(0.2f), color)});
+        icon("ui_hero_tier_" + t + "_1",
+             {Solid(Frame(0.24f), Shade(color, 1.2f)), Solid(Frame(0.08f), kGold)});
+        icon("ui_skill_tier_" + t, {Solid(Frame(0.16f), color)});
+        icon("ui_skill_selected_tier_" + t,
+             {Solid(Frame(0.3f), Shade(color, 1.3f)), Solid(Frame(0.06f), Rgba{1, 1, 1, 1})});
+    }
+    icon("ui_hero_tier_100", {Solid(Frame(0.22f), Rgba{0.85f, 0.2f, 0.2f, 1}), Solid(Frame(0.08f), kGold)});
+    icon("ui_hero_tier_100_1", {Solid(Frame(0.26f), Rgba{0.95f, 0.3f, 0.25f, 1}), Solid(Frame(0.1f), kGold)});
+    for (int type = 0; type < 12; ++type) {
+        onBadge("ui_skill_icon_" + std::to_string(type), Hue(static_cast<float>(type) / 12.0f, 0.6f, 0.55f),
+                Solid(Skill(type), Hue(static_cast<float>(type) / 12.0f, 0.3f, 1.0f)));
+    }
+    const std::array<Rgba, 4> dragons = {Rgba{0.85f, 0.2f, 0.15f, 1}, Rgba{0.6f, 0.25f, 0.8f, 1},
+                                         Rgba{0.25f, 0.7f, 0.3f, 1}, Rgba{0.25f, 0.25f, 0.3f, 1}};
+    for (int i = 0; i < 4; ++i) {
+        list.push_back({"ui_raid_button_" + std::to_string(i),
+                        96,
+                        48,
+                        16,
+                        {Solid(RoundBox(0.95f, 0.9f, 0.35f), dragons[static_cast<size_t>(i)])}});
+    }
+    icon("ui_tower_image", {Solid(Tower(), Rgba{0.5f, 0.5f, 0.55f, 1})});
+    icon("ui_tower_image2", {Solid(Tower(), Rgba{0.45f, 0.4f, 0.5f, 1})});
+    icon("ui_tower_image_enabled", {Solid(Tower(), Rgba{0.95f, 0.8f, 0.4f, 1})});
+    icon("ui_tower_image_enabled2", {Solid(Tower(), Rgba{0.9f, 0.6f, 0.95f, 1})});
+    for (int i = 0; i < 10; ++i) {
+        icon("ui_world_village_" + std::to_string(i),
+             {Solid(House(), Hue(static_cast<float>(i) / 10.0f, 0.5f, 0.9f))});
+    }
+
+    list.push_back({"ui_hp_red", 64, 16, 6, {Solid(RoundBox(0.97f, 0.8f, 0.6f), Rgba{0.9f, 0.2f, 0.2f, 1})}});
+    list.push_back(
+        {"ui_hp_blue", 64, 16, 6, {Solid(RoundBox(0.97f, 0.8f, 0.6f), Rgba{0.25f, 0.5f, 0.95f, 1})}});
+    const std::array<std::pair<const char*, Rgba>, 5> buttons = {
+        {{"button_blue", Rgba{0.25f, 0.5f, 0.9f, 1}},
+         {"button_green", Rgba{0.3f, 0.7f, 0.3f, 1}},
+         {"button_red", Rgba{0.85f, 0.25f, 0.2f, 1}},
+         {"button_yellow", Rgba{0.95f, 0.75f, 0.2f, 1}},
+         {"button_gray", Rgba{0.55f, 0.55f, 0.58f, 1}}}};
+    for (const auto& [name, color] : buttons) {
+        list.push_back({name, 96, 48, 16, {Solid(RoundBox(0.95f, 0.9f, 0.35f), color)}});
+    }
+    list.push_back({"frame_light", 64, 64, 16, {Solid(Frame(0.2f), Rgba{0.85f, 0.78f, 0.6f, 1})}});
+    list.push_back({"frame_dark", 64, 64, 16, {Solid(Frame(0.2f), Rgba{0.3f, 0.28f, 0.3f, 1})}});
+    list.push_back({"panel",
+                    64,
+                    64,
+                    20,
+                    {Layer{RoundBox(0.95f, 0.95f, 0.3f), Rgba{0.95f, 0.9f, 0.8f, 1},
+                           Rgba{0.85f, 0.78f, 0.65f, 1}, Rgba{0.35f, 0.28f, 0.2f, 1}}}});
+    const std::array<std::pair<const char*, std::pair<Rgba, Rgba>>, 5> backgrounds = {
+        {{"bg_dungeon", {Rgba{0.18f, 0.16f, 0.22f, 1}, Rgba{0.32f, 0.26f, 0.22f, 1}}},
+         {"bg_village", {Rgba{0.55f, 0.78f, 0.95f, 1}, Rgba{0.45f, 0.7f, 0.35f, 1}}},
+         {"bg_tower", {Rgba{0.3f, 0.25f, 0.45f, 1}, Rgba{0.4f, 0.38f, 0.42f, 1}}},
+         {"bg_raid", {Rgba{0.45f, 0.15f, 0.12f, 1}, Rgba{0.25f, 0.18f, 0.15f, 1}}},
+         {"bg_world", {Rgba{0.6f, 0.8f, 0.9f, 1}, Rgba{0.55f, 0.65f, 0.4f, 1}}}}};
+    for (const auto& [name, colors] : backgrounds) {
+        list.push_back(
+            {name,
+             256,
+             144,
+             0,
+             {Layer{RoundBox(1.01f, 1.01f, 0.0f), colors.first, colors.second, colors.second},
+              Layer{[](float x, float y) { return y + 0.45f + 0.05f * std::sin(x * 6.0f); },
+                    Shade(colors.second, 0.9f), Shade(colors.second, 0.7f), Shade(colors.second, 0.6f)}}});
+    }
+    return list;
+}
+
+unsigned char Byte(float v) {
+    return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void Paint(PartAtlas& atlas, const Picture& picture, int left, int top) {
+    // Shapes are laid out in a square of the shorter side, stretched to the picture.
+    const float rimWidth = 2.0f;
+    for (int py = 0; py < picture.h; ++py) {
+        for (int px = 0; px < picture.w; ++px) {
+            const float x = (static_cast<float>(px) + 0.5f) / static_cast<float>(picture.w) * 2.0f - 1.0f;
+            const float y = 1.0f - (static_cast<float>(py) + 0.5f) / static_cast<float>(picture.h) * 2.0f;
+            const float pixel = 2.0f / static_cast<float>(std::min(picture.w, picture.h));
+            float r = 0, g = 0, b = 0, a = 0;
+            for (const auto& layer : picture.layers) {
+                const float d = layer.shape(x, y);
+                const float coverage = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
+                if (coverage <= 0.0f) {
+                    continue;
+                }
+                const float t = (1.0f - y) * 0.5f;
+                Rgba fill = engine::Lerp(layer.top, layer.bottom, t);
+                const float inner = std::clamp(-d / pixel - rimWidth, 0.0f, 1.0f);
+                fill = engine::Lerp(layer.rim, fill, inner);
+                const float alpha = coverage * fill.a;
+                r = fill.r * alpha + r * (1 - alpha);
+                g = fill.g * alpha + g * (1 - alpha);
+                b = fill.b * alpha + b * (1 - alpha);
+                a = alpha + a * (1 - alpha);
+            }
+            if (a <= 0.0f) {
+                continue;
+            }
+            unsigned char* out = &atlas.rgba[(static_cast<size_t>(top + py) * atlas.width + (left + px)) * 4];
+            out[0] = Byte(r / a);
+            out[1] = Byte(g / a);
+            out[2] = Byte(b / a);
+            out[3] = Byte(a);
+        }
+    }
+}
+
+}  // namespace
+
+PartAtlas DrawUiAtlas(const std::vector<NamedSprite>& tableSprites) {
+    const auto pictures = Pictures(tableSprites);
+    PartAtlas atlas;
+    atlas.width = 1024;
+    // Shelf packing, two pixels apart.
+    int x = 0, y = 0, shelf = 0;
+    std::vector<std::pair<int, int>> places;
+    for (const auto& picture : pictures) {
+        if (x + picture.w > atlas.width) {
+            x = 0;
+            y += shelf + 2;
+            shelf = 0;
+        }
+        places.push_back({x, y});
+        x += picture.w + 2;
+        shelf = std::max(shelf, picture.h);
+    }
+    atlas.height = y + shelf;
+    atlas.rgba.assign(static_cast<size_t>(atlas.width) * atlas.height * 4, 0);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto& picture = pictures[i];
+        Paint(atlas, picture, places[i].first, places[i].second);
+        atlas.regions.push_back(
+            {picture.name, places[i].first, places[i].second, picture.w, picture.h, picture.border});
+    }
+    return atlas;
+}
+
+}  // namespace artgen
