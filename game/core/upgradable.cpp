@@ -124,8 +124,9 @@ bool Upgradable::LevelUp(int32_t step, bool forFree) {
             for (int32_t level = from; level < from + step; ++level) {
                 if (std::optional<Pair> pair = MakePair(level)) {
                     pair->second.DoAct([&sums](const ZrResource& member) {
-                        auto it = std::find_if(sums.begin(), sums.end(),
-                                               [&member](const auto& sum) { return sum.first == member.Type(); });
+                        auto it = std::find_if(sums.begin(), sums.end(), [&member](const auto& sum) {
+                            return sum.first == member.Type();
+                        });
                         if (it == sums.end()) {
                             sums.emplace_back(member.Type(), member.Amount());
                         } else {

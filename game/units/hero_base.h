@@ -40,7 +40,9 @@ public:
     const HeroSkin& Skin() const { return m_data->GetSkin(Evolution()); }
     bool IsSameHero(const HeroBase& other) const { return Type() == other.Type() && Tier() == other.Tier(); }
     // The row's generation time at the status's reinforce level, in milliseconds.
-    framework::SecValueInt32Range GenTime() const { return m_data->GenTime(m_status.ReinforceLevel().Value()); }
+    framework::SecValueInt32Range GenTime() const {
+        return m_data->GenTime(m_status.ReinforceLevel().Value());
+    }
 
     // Damage and HP before any bonus: the row's line at the status's level, doubled at
     // evolution step 1.

@@ -181,8 +181,9 @@ framework::SecValueInt32Range HeroDataRow::GenTime(int32_t reinforceLevel) const
     if (reinforceLevel != m_lastCalculatedGenTimeLevel) {
         const int64_t increase = static_cast<int64_t>(reinforceLevel) * GenTimeIncreaseByReinforce.Value();
         const int64_t percent = std::min<int64_t>(increase, MaxGenTimeIncreasePercent) + 100;
-        m_lastCalculatedGenTime = framework::SecValueInt32Range(
-            static_cast<int32_t>(m_genTime.Min() * percent / 100), static_cast<int32_t>(m_genTime.Max() * percent / 100));
+        m_lastCalculatedGenTime =
+            framework::SecValueInt32Range(static_cast<int32_t>(m_genTime.Min() * percent / 100),
+                                          static_cast<int32_t>(m_genTime.Max() * percent / 100));
         m_lastCalculatedGenTimeLevel = reinforceLevel;
     }
     return m_lastCalculatedGenTime;

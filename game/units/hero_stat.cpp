@@ -108,21 +108,24 @@ std::unique_ptr<UnitStat> HeroStat::Make(HeroBase& hero, BattleStage stage) {
 }
 
 std::unique_ptr<UnitStat> HeroStat::MakeTowerEnemy(const HeroBase& enemy, BattleStage stage,
-                                                   const SecValueRatio& attManip, const SecValueRatio& hpManip) {
+                                                   const SecValueRatio& attManip,
+                                                   const SecValueRatio& hpManip) {
     std::unique_ptr<HeroStat> stat(new HeroStat(stage, enemy.PureDamage(), enemy.PureHP()));
     stat->m_damage.Set(kBase, attManip);
     stat->m_hp.Set(kBase, hpManip);
     return stat;
 }
 
-std::unique_ptr<UnitStat> HeroStat::MakeStoreUpgradeEnemy(const HeroBase& hero, int32_t enemyATT, int64_t enemyHP) {
+std::unique_ptr<UnitStat> HeroStat::MakeStoreUpgradeEnemy(const HeroBase& hero, int32_t enemyATT,
+                                                          int64_t enemyHP) {
     if (hero.IsCaptain()) {
         return nullptr;
     }
     return std::unique_ptr<HeroStat>(new HeroStat(BattleStage::StoreUpgradeBattle, enemyATT, enemyHP));
 }
 
-HeroStat::HeroStat(BattleStage stage, int64_t damage, int64_t hp) : UnitStat(stage), m_damage(damage), m_hp(hp) {}
+HeroStat::HeroStat(BattleStage stage, int64_t damage, int64_t hp)
+    : UnitStat(stage), m_damage(damage), m_hp(hp) {}
 
 HeroStat::HeroStat(HeroBase& hero, BattleStage stage) : HeroStat(stage, hero.PureDamage(), hero.PureHP()) {
     m_hero = &hero;

@@ -6,8 +6,8 @@
 #include "framework/values/sec_value_int64.h"
 #include "framework/values/sec_value_ratio.h"
 #include "framework/values/stat_value.h"
+#include "game/battle/unit_stat.h"
 #include "game/units/hero_base.h"
-#include "game/units/unit_stat.h"
 
 namespace game {
 
@@ -27,7 +27,8 @@ public:
                                                     const framework::SecValueRatio& attManip,
                                                     const framework::SecValueRatio& hpManip);
     // An enemy of a store-upgrade battle with the row's damage and HP; none for the captain.
-    static std::unique_ptr<UnitStat> MakeStoreUpgradeEnemy(const HeroBase& hero, int32_t enemyATT, int64_t enemyHP);
+    static std::unique_ptr<UnitStat> MakeStoreUpgradeEnemy(const HeroBase& hero, int32_t enemyATT,
+                                                           int64_t enemyHP);
 
     HeroStat(HeroBase& hero, BattleStage stage);
 

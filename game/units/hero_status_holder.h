@@ -18,7 +18,8 @@ public:
     // Over a player's saved hero status (its reinforce level resolved first).
     static HeroStatusHolder Over(HeroStatus& status);
     // Over a tower row's levels: nothing opens, no equipment, no pet.
-    static HeroStatusHolder OverTowerRow(framework::SecValueInt32& attLevel, framework::SecValueInt32& hpLevel);
+    static HeroStatusHolder OverTowerRow(framework::SecValueInt32& attLevel,
+                                         framework::SecValueInt32& hpLevel);
 
     framework::SecValueInt32& ATTLevel() const { return *m_attLevel; }
     framework::SecValueInt32& ATTGemLevel() const { return *m_attGemLevel; }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/units/hero_status.h"
+
 namespace game {
 
 enum class HeroType : int32_t {
@@ -38,15 +40,12 @@ enum class HeroEvolution : int32_t { Step0 = 0, Step1 = 1, NumberOfSteps = 2 };
 enum class HeroAttackType : int32_t { Melee = 0, Range = 1, NumberOfTypes = 2 };
 enum class HeroDamageType : int32_t { Physical = 0, Magical = 1, NumberOfType = 2 };
 
-// The battle contents that each have one skill slot per hero; NumberOfTypes means no content.
-enum class HeroSkillContents : int32_t { Dungeon = 0, World = 1, Raid = 2, Tower = 3, NumberOfTypes = 4 };
-
-inline constexpr int32_t NumberOfHeroTypes = 13;
-inline constexpr int32_t NumberOfHeroTiers = 5;
-inline constexpr int32_t NumberOfHeros = NumberOfHeroTypes * NumberOfHeroTiers;
-inline constexpr int32_t CaptainTypeValue = 100;
+inline constexpr int32_t NumberOfHeroTypes = HeroIdentity::NumberOfTypes;
+inline constexpr int32_t NumberOfHeroTiers = HeroIdentity::NumberOfTiers;
+inline constexpr int32_t NumberOfHeros = HeroIdentity::NumberOfHeros;
+inline constexpr int32_t CaptainTypeValue = HeroIdentity::Captain;
 // The hero index of the captain (the heroes have 0..64).
-inline constexpr int32_t CaptainDataIndex = 1000;
+inline constexpr int32_t CaptainDataIndex = HeroIdentity::CaptainIndex;
 
 constexpr int32_t ToInt(HeroType type) {
     return static_cast<int32_t>(type);

@@ -26,8 +26,10 @@ ZrResourceSet ReinforceUpgradable::PriceAt(const ReinforceStatSeriese& series, Z
                                            int32_t level) {
     __extension__ typedef __int128 Wide;
     using level_prices::MaxPrice;
-    const int64_t pieces = level_prices::Linear(series.CanPriceInit.Value(), level, series.CanPriceIncrease.Value());
-    const int64_t g = level_prices::Linear(series.GoldPriceInit.Value(), level, series.GoldPriceIncrease.Value());
+    const int64_t pieces =
+        level_prices::Linear(series.CanPriceInit.Value(), level, series.CanPriceIncrease.Value());
+    const int64_t g =
+        level_prices::Linear(series.GoldPriceInit.Value(), level, series.GoldPriceIncrease.Value());
     const Wide percent = static_cast<Wide>(level) * series.GoldPriceAdjust.Value();
     const Wide gold = static_cast<Wide>(g) + static_cast<Wide>(g) * percent / 100;
     ZrResourceSet price;
@@ -69,7 +71,8 @@ bool ReinforceUpgradable::CanLevelUp(int32_t step) {
 
 std::unique_ptr<ReinforceUpgradable> ReinforceUpgradable::Clone() const {
     auto level = std::make_shared<framework::SecValueInt32>(m_attUpg->Level());
-    std::unique_ptr<ReinforceUpgradable> clone(new ReinforceUpgradable(*level, *m_series, m_pieceType, nullptr));
+    std::unique_ptr<ReinforceUpgradable> clone(
+        new ReinforceUpgradable(*level, *m_series, m_pieceType, nullptr));
     clone->m_ownLevel = std::move(level);
     return clone;
 }

@@ -15,8 +15,8 @@ namespace game {
 class ReinforceUpgradable {
 public:
     // The level, the series and the pieces' type must outlive the line.
-    ReinforceUpgradable(framework::SecValueInt32& level, const ReinforceStatSeriese& series, ZrResourceTypes pieceType,
-                        Upgradable::LevelUpCallback onPaidLevelUp);
+    ReinforceUpgradable(framework::SecValueInt32& level, const ReinforceStatSeriese& series,
+                        ZrResourceTypes pieceType, Upgradable::LevelUpCallback onPaidLevelUp);
 
     framework::SecValueRatio ATTRatio() { return m_attUpg->EffectRatio(); }
     framework::SecValueRatio HPRatio() { return m_hpUpg->EffectRatio(); }
@@ -32,11 +32,12 @@ public:
     // The price of the step from a level: pieces CanPriceInit + lv x CanPriceIncrease, and gold
     // g + g x (lv x GoldPriceAdjust) / 100 with g = GoldPriceInit + lv x GoldPriceIncrease,
     // worked out wide enough that no level gives a negative or wrapped amount.
-    static ZrResourceSet PriceAt(const ReinforceStatSeriese& series, ZrResourceTypes pieceType, int32_t level);
+    static ZrResourceSet PriceAt(const ReinforceStatSeriese& series, ZrResourceTypes pieceType,
+                                 int32_t level);
 
 private:
-    ReinforceUpgradable(std::shared_ptr<framework::SecValueInt32> ownLevel, const ReinforceStatSeriese& series,
-                        ZrResourceTypes pieceType);
+    ReinforceUpgradable(std::shared_ptr<framework::SecValueInt32> ownLevel,
+                        const ReinforceStatSeriese& series, ZrResourceTypes pieceType);
 
     std::shared_ptr<framework::SecValueInt32> m_ownLevel;
     const ReinforceStatSeriese* m_series;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "framework/values/sec_value_ratio.h"
+#include "game/battle/hero_skill_contents.h"
 #include "game/core/balance_types.h"
 #include "game/units/equippable_item.h"
 #include "game/units/hero_types.h"

@@ -14,7 +14,12 @@ namespace game {
 struct UnitMissileDataRow {
     UnitMissileDataRow(std::string prefab, float scale, int32_t offsetX, int32_t offsetY, int32_t speed,
                        int32_t gradient = 0)
-        : Prefab(std::move(prefab)), Scale(scale), OffsetX(offsetX), OffsetY(offsetY), Speed(speed), Gradient(gradient) {}
+        : Prefab(std::move(prefab)),
+          Scale(scale),
+          OffsetX(offsetX),
+          OffsetY(offsetY),
+          Speed(speed),
+          Gradient(gradient) {}
 
     std::string Prefab;
     float Scale;

@@ -90,7 +90,8 @@ bool UnitModel::CheckOpenCondition(const HeroDataRow& row) {
         return false;
     }
     for (int32_t i = 0; i < 2 && i < row.Tier; ++i) {
-        if (ReinforceLevelOf(row.Type, row.Tier - 1 - i) < row.OpenConditions[static_cast<size_t>(i)].Value()) {
+        if (ReinforceLevelOf(row.Type, row.Tier - 1 - i) <
+            row.OpenConditions[static_cast<size_t>(i)].Value()) {
             return false;
         }
     }
@@ -108,7 +109,8 @@ std::optional<std::string> UnitModel::GetOpenConditionString(const HeroDataRow& 
     }
     const int32_t r = row.OpenConditions[static_cast<size_t>(i)].Value();
     const int32_t c = ReinforceLevelOf(row.Type, lowerTier);
-    std::string text = "[2A2424]" + framework::TextManager::Get("HeroOpenCondition2", {lower->Name(), r}) + "[-] ";
+    std::string text =
+        "[2A2424]" + framework::TextManager::Get("HeroOpenCondition2", {lower->Name(), r}) + "[-] ";
     if (c >= r) {
         text += engine::Format("[2A2424]({0} / {1})[-]", c, r);
     } else {

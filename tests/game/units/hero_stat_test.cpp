@@ -32,7 +32,8 @@ protected:
     // The packaged first hero: ATT 40 + 4 x level, HP 400 + 40 x level.
     HeroBase FirstHero() { return HeroBase(*Model().GetData(0, 0), HeroStatusHolder::Over(Status(0, 0))); }
     HeroBase Captain() {
-        return HeroBase(*Model().GetData(CaptainDataIndex), HeroStatusHolder::Over(CaptainStatus::Instance().m_status));
+        return HeroBase(*Model().GetData(CaptainDataIndex),
+                        HeroStatusHolder::Over(CaptainStatus::Instance().m_status));
     }
     static int64_t StagedDamage(UnitStat& stat) {
         if (auto* hero = dynamic_cast<HeroStat*>(&stat)) {
@@ -71,7 +72,9 @@ TEST_F(HeroStatTest, BaseStageAddsReinforceSoulStoreAndVillage) {
     Model().Links().StoreUpgrade = [](int32_t type) {
         return type == 0 ? std::optional(StoreUpgradeProgressView{3, SecValueRatio(30, 100)}) : std::nullopt;
     };
-    Model().Links().VillageUpgrade = [] { return StatIncreases{SecValueRatio(10, 100), SecValueRatio(5, 100)}; };
+    Model().Links().VillageUpgrade = [] {
+        return StatIncreases{SecValueRatio(10, 100), SecValueRatio(5, 100)};
+    };
     HeroBase hero = FirstHero();
     HeroStat stat(hero, BattleStage::WorldBattle);
     EXPECT_EQ(stat.StagedDamage().Value(), 40 * 140 / 100);
@@ -106,8 +109,8 @@ TEST_F(HeroStatTest, CaptainHeroBonusReachesTheDungeonOnlyWithTheCaptainThere) {
         int64_t staged;
     };
     for (const Case& c : {Case{BattleStage::Dungeon, false, 40}, Case{BattleStage::Dungeon, true, 60},
-                          Case{BattleStage::ChallengeTower, false, 60}, Case{BattleStage::WarTower, false, 60},
-                          Case{BattleStage::None, true, 40}}) {
+                          Case{BattleStage::ChallengeTower, false, 60},
+                          Case{BattleStage::WarTower, false, 60}, Case{BattleStage::None, true, 40}}) {
         captainInDungeon = c.inDungeon;
         std::unique_ptr<UnitStat> stat = HeroStat::Make(hero, c.stage);
         EXPECT_EQ(StagedDamage(*stat), c.staged) << static_cast<int>(c.stage) << " " << c.inDungeon;
@@ -148,13 +151,13 @@ TEST_F(HeroStatTest, EquippedSkillsFillTheSkillStage) {
         int64_t damage;
         int64_t hp;
     };
-    for (const Case& c : {Case{HeroSkillType::PassiveATTIncHPDec, false, 50, 340},
-                          Case{HeroSkillType::PassiveDamageDecATTDec, false, 34, 500},
-                          Case{HeroSkillType::PassiveATTIncMultiEnemy, false, 50, 400},
-                          Case{HeroSkillType::PassiveHPIncrease, false, 40, 500},
-                          Case{HeroSkillType::ActiveATTInc, false, 40, 400},
-                          Case{HeroSkillType::ActiveATTInc, true, 50, 400},
-                          Case{HeroSkillType::ActiveShield, true, 40, 400}}) {
+    for (const Case& c :
+         {Case{HeroSkillType::PassiveATTIncHPDec, false, 50, 340},
+          Case{HeroSkillType::PassiveDamageDecATTDec, false, 34, 500},
+          Case{HeroSkillType::PassiveATTIncMultiEnemy, false, 50, 400},
+          Case{HeroSkillType::PassiveHPIncrease, false, 40, 500},
+          Case{HeroSkillType::ActiveATTInc, false, 40, 400}, Case{HeroSkillType::ActiveATTInc, true, 50, 400},
+          Case{HeroSkillType::ActiveShield, true, 40, 400}}) {
         equipped = EquippedSkillEffect{c.type, SecValueRatio(25, 100)};
         hero.ActivatedSkill = c.active ? c.type : HeroSkillType::ActiveEnd;
         HeroStat stat(hero, BattleStage::Raid1);
@@ -165,21 +168,11 @@ TEST_F(HeroStatTest, EquippedSkillsFillTheSkillStage) {
     EXPECT_EQ(dungeon.StagedDamage().Value(), 40);
 }
 
-TEST_F(HeroStatTest, StagesPickTheirSkillContent) {
-    using C = HeroSkillContents;
-    const std::pair<int32_t, C> cases[] = {{0, C::Dungeon}, {1, C::Tower}, {2, C::Raid}, {5, C::Raid},
-                                           {6, C::NumberOfTypes}, {7, C::Dungeon}, {8, C::World},
-                                           {9, C::World}, {10, C::Tower}, {11, C::Tower}, {12, C::NumberOfTypes}};
-    for (auto [stage, content] : cases) {
-        EXPECT_EQ(SkillContentOf(static_cast<BattleStage>(stage)), content) << stage;
-    }
-}
-
 TEST_F(HeroStatTest, TowerEnemiesTakeOnlyTheirRowFractions) {
     Model().Links().CaptainHeroATTIncrease = [] { return std::optional(SecValueRatio(50, 100)); };
     HeroBase hero = FirstHero();
-    std::unique_ptr<UnitStat> enemy =
-        HeroStat::MakeTowerEnemy(hero, BattleStage::ChallengeTower, SecValueRatio(100, 100), SecValueRatio(1, 2));
+    std::unique_ptr<UnitStat> enemy = HeroStat::MakeTowerEnemy(hero, BattleStage::ChallengeTower,
+                                                               SecValueRatio(100, 100), SecValueRatio(1, 2));
     EXPECT_EQ(enemy->Damage(), 20);
     EXPECT_EQ(enemy->HP(), 600);
     enemy->ApplyRevisions();
@@ -193,7 +186,8 @@ TEST_F(HeroStatTest, ShieldAbsorbsUntilUsedUp) {
         int64_t left;
         int64_t passed;
     };
-    for (const Case& c : {Case{100, 30, 70, 0}, Case{100, 130, 0, 30}, Case{100, 100, 0, 0}, Case{0, 50, 0, 50}}) {
+    for (const Case& c :
+         {Case{100, 30, 70, 0}, Case{100, 130, 0, 30}, Case{100, 100, 0, 0}, Case{0, 50, 0, 50}}) {
         HeroShield shield(c.max);
         EXPECT_EQ(shield.UnderAttack(c.hit), c.passed) << c.max << " " << c.hit;
         EXPECT_EQ(shield.Current(), c.left);

@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-using testsupport::TableBytes;
 using testing_units::UnitsFixture;
+using testsupport::TableBytes;
 
 // One hero row in the table's column order, with small readable numbers.
 struct RowSpec {
@@ -31,15 +31,22 @@ struct RowSpec {
 void AddRow(TableBytes& bytes, const RowSpec& row) {
     bytes.Int(row.index).Int(row.type).Short(row.priceKind).Long(row.price);
     bytes.Str("HeroName").Str("HeroDesc").Str("heros_x").Str("c_0").Str("c_1").Str("weapon").Str("pet");
-    for (int32_t v : {10, 2, 50, 5, 1000}) bytes.Int(v);  // ATT
-    for (int32_t v : {3, 7, 1}) bytes.Int(v);             // ATT soul
-    for (int32_t v : {100, 20, 60, 6, 2000}) bytes.Int(v);  // HP
-    for (int32_t v : {4, 8, 2}) bytes.Int(v);               // HP soul
-    for (int32_t v : {10, 12, 5, 2, 500, 250, 5}) bytes.Int(v);  // reinforce
-    bytes.Int(1250).Int(5000).Int(150).Int(7).Int(1).Int(120);  // interval, crit, crit dmg, evade, range, speed
+    for (int32_t v : {10, 2, 50, 5, 1000})
+        bytes.Int(v);  // ATT
+    for (int32_t v : {3, 7, 1})
+        bytes.Int(v);  // ATT soul
+    for (int32_t v : {100, 20, 60, 6, 2000})
+        bytes.Int(v);  // HP
+    for (int32_t v : {4, 8, 2})
+        bytes.Int(v);  // HP soul
+    for (int32_t v : {10, 12, 5, 2, 500, 250, 5})
+        bytes.Int(v);  // reinforce
+    bytes.Int(1250).Int(5000).Int(150).Int(7).Int(1).Int(
+        120);  // interval, crit, crit dmg, evade, range, speed
     bytes.Int(row.genMin).Int(row.genMax).Int(15).Int(row.genIncrease).Int(30).Int(row.openDecoScore);
     bytes.Int(3).Int(6).Int(2).Int(1).Int(0).Int(900).Int(1800).Str("hit");
-    for (int32_t j = 0; j < 12; ++j) bytes.Int((row.skillFlags >> j) & 1);
+    for (int32_t j = 0; j < 12; ++j)
+        bytes.Int((row.skillFlags >> j) & 1);
 }
 
 HeroDataFile::Loader Bytes(const TableBytes& bytes) {

@@ -44,7 +44,9 @@ protected:
     }
 
     static UnitModel& Model() { return UnitModel::Instance(); }
-    static HeroStatus& Status(int32_t type, int32_t tier) { return *HeroStoreStatus::Instance().Get(type, tier); }
+    static HeroStatus& Status(int32_t type, int32_t tier) {
+        return *HeroStoreStatus::Instance().Get(type, tier);
+    }
 
     bool buffRunning = false;
 };
