@@ -27,10 +27,12 @@ struct AttackMotionTiming {
     // attack comes to an end.
     static AttackMotionTiming Make(float animationDuration, std::span<const float> hitTimes, float motionTime,
                                    int32_t attackSpeedIncrease);
-    // The same for a skeleton animation, its hits being its events named hitEvent.
+    // The same for a skeleton animation, its hits being its events named hitEvent ("impact" in our
+    // skeletons).
     static AttackMotionTiming FromAnimation(const engine::SkeletonData& skeleton,
                                             const engine::Animation& animation, float motionTime,
-                                            int32_t attackSpeedIncrease, std::string_view hitEvent = "hit");
+                                            int32_t attackSpeedIncrease,
+                                            std::string_view hitEvent = "impact");
 };
 
 }  // namespace game

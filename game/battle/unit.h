@@ -14,8 +14,9 @@ namespace game {
 class UnitStateBase;
 
 // Every figure that walks or fights. A unit does nothing by itself: its behaviour is the state it
-// holds, one at a time, run once a frame by Update.
-class Unit {
+// holds, one at a time, run once a frame by Update. Battles own their units through shared
+// pointers, so that a motion that ends after a unit is gone finds it gone.
+class Unit : public std::enable_shared_from_this<Unit> {
 public:
     Unit();
     virtual ~Unit() = default;

@@ -38,7 +38,7 @@ TEST(AttackMotionTimingTest, TheAnimationIsFittedToTheMotionTimeThenSpedUp) {
 
 TEST(AttackMotionTimingTest, ASkeletonAnimationHitsAtItsHitEventsOnly) {
     engine::SkeletonData skeleton;
-    skeleton.events = {{"hit", 0, 0.0f, ""}, {"step", 0, 0.0f, ""}};
+    skeleton.events = {{"impact", 0, 0.0f, ""}, {"step", 0, 0.0f, ""}};
     engine::Animation attack;
     attack.name = "attack1";
     attack.duration = 1.0f;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/battle/unit_state.h"
-#include "stand_in_unit_view.h"
-#include "test_unit.h"
+#include "tests/game/battle/stand_in_unit_view.h"
+#include "tests/game/battle/test_unit.h"
 
 namespace game {
 namespace {
