@@ -11,6 +11,7 @@
 #include "framework/singleton/model_base.h"
 #include "game/units/hero_base.h"
 #include "game/units/hero_data_file.h"
+#include "game/units/monster_data_file.h"
 #include "game/units/unit_links.h"
 #include "game/units/unit_missile_data.h"
 
@@ -38,6 +39,10 @@ public:
     // row of the costume worn now. nullptr for a row that does not exist.
     const HeroDataRow* GetData(int32_t idx);
     const HeroDataRow* GetData(int32_t type, int32_t tier);
+    // The row of a monster id; -1 picks one of ids 0..98 at random. nullptr for an id the table
+    // does not have.
+    const MonsterDataRow* GetMonsterData(int32_t uuid) const;
+    int32_t NumberOfMonsters() const { return m_monsterDataFile ? m_monsterDataFile->Count() : 0; }
     // The missiles of a hero, or of the captain's costume.
     const std::vector<UnitMissileDataRow>& GetMissileData(const HeroBase& hero) const;
 
@@ -62,6 +67,7 @@ public:
     UnitLinks& Links() { return m_links; }
     const HeroDataFile* heroDataFile() const { return m_heroDataFile.get(); }
     const UnitMissileDataFile* missileDataFile() const { return m_missileDataFile.get(); }
+    const MonsterDataFile* monsterDataFile() const { return m_monsterDataFile.get(); }
 
     static inline float goldEarnPerSecond = 100.0f;
 
@@ -71,6 +77,7 @@ private:
     static int32_t ReinforceLevelOf(int32_t type, int32_t tier);
 
     std::unique_ptr<HeroDataFile> m_heroDataFile;
+    std::unique_ptr<MonsterDataFile> m_monsterDataFile;
     std::unique_ptr<UnitMissileDataFile> m_missileDataFile;
     std::vector<std::unique_ptr<HeroDataRow>> m_captainRows;
     UnitLinks m_links;
