@@ -5,59 +5,19 @@
 #include <vector>
 
 #include "game/units/monster.h"
-#include "tests/game/battle/test_fight_state.h"
+#include "tests/game/units/fight.h"
 #include "tests/game/units/monster_test_data.h"
 #include "tests/game/units/stand_in_view_makers.h"
 
 namespace game {
 namespace {
 
+using testing::Fight;
 using testing::HitRecord;
 using testing::InstalledViewMakers;
+using testing::kFrame;
 using testing::TestFightState;
 using testing::TestMonsterBattleData;
-
-constexpr float kFrame = 1.0f / 30.0f;
-
-// Two units strike each other through their states until one falls, the way a battle steps
-// them: every frame each living unit is updated with the clamped delta, then the views play.
-struct Fight {
-    Fight(std::shared_ptr<Unit> first, std::shared_ptr<Unit> second, float firstInterval,
-          float secondInterval)
-        : a(std::move(first)), b(std::move(second)), aInterval(firstInterval), bInterval(secondInterval) {}
-
-    std::shared_ptr<Unit> a;
-    std::shared_ptr<Unit> b;
-    float aInterval;
-    float bInterval;
-    std::vector<HitRecord> hits;
-    float clock = 0.0f;
-
-    void Run(const std::function<void(float)>& playViews = nullptr) {
-        a->ChangeState(std::make_shared<TestFightState>(b, aInterval, hits, clock));
-        b->ChangeState(std::make_shared<TestFightState>(a, bInterval, hits, clock));
-        for (int frame = 0; frame < 30 * 600 && a->IsAlive && b->IsAlive; ++frame) {
-            clock += kFrame;
-            a->Update(kFrame);
-            b->Update(kFrame);
-            if (playViews) {
-                playViews(kFrame);
-            }
-        }
-    }
-    // Every hit took exactly the attacker's damage off the target's hit points.
-    void ExpectHitsMatchStats() const {
-        for (const HitRecord& hit : hits) {
-            const Unit& attacker = hit.attacker == a->UUID() ? *a : *b;
-            EXPECT_EQ(hit.damage, attacker.Damage());
-            EXPECT_EQ(hit.hpLeft, std::max<int64_t>(hit.hpBefore - hit.damage, 0));
-        }
-    }
-    int64_t HitsBy(const Unit& unit) const {
-        return std::count_if(hits.begin(), hits.end(),
-                             [&](const HitRecord& h) { return h.attacker == unit.UUID(); });
-    }
-};
 
 class HeadlessFightTest : public ::testing::Test {
 protected:
