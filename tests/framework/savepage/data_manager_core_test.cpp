@@ -151,6 +151,12 @@ TEST_F(DataManagerCoreTest, ATamperedPreferencesPageFallsBackToTheLegacyFile) {
     // The unreadable text is kept before anything can write over it.
     ASSERT_EQ(KeptFiles().size(), 1u);
     EXPECT_TRUE(ReadFile(KeptFiles()[0]).starts_with(text));
+
+    // A second start over the same page keeps no second copy.
+    engine::Runtime restart;
+    engine::GameObject::Create("DataManager")->AddComponent<TestManager>();
+    restart.Tick(0.02f);
+    EXPECT_EQ(KeptFiles().size(), 1u);
 }
 
 TEST_F(DataManagerCoreTest, ASourceWhosePrimaryRecordFailsCountsAsFailedAndTheNextIsRead) {
