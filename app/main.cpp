@@ -1,10 +1,13 @@
 // The program. Until the game's own scenes exist it shows the UI demo screen in a window;
-// --gallery shows the skeleton gallery (every stand-in skeleton in turn, with sound) instead;
+// --gallery shows the skeleton gallery (every stand-in skeleton in turn, with sound) instead,
+// --gallery-page N from its page N (counted from 1);
 // --headless runs the engine's headless demo scene instead (a spinning object, an orbiting child
 // and a routine that reports the time and ends the run after a few seconds).
 // Window options: --software (the software renderer), --screenshot PATH (saved after a second,
 // then the program ends).
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -77,9 +80,15 @@ int main(int argc, char** argv) {
     engine::DisplaySettings settings;
     settings.window.title = "herotown";
     bool gallery = false;
+    int galleryPage = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gallery") == 0) {
             gallery = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--gallery-page") == 0 && i + 1 < argc) {
+            gallery = true;
+            galleryPage = std::max(0, std::atoi(argv[++i]) - 1);
             continue;
         }
         if (std::strcmp(argv[i], "--headless") == 0) {
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (gallery) {
-        devtools::SkeletonGallery::Build();
+        devtools::SkeletonGallery::Build()->SetFirstPage(galleryPage);
     } else {
         engine::demo::BuildDemoScene(1000);
     }

@@ -22,7 +22,11 @@ int64_t UnixSeconds() {
 }
 
 // Paths go to the log without their query and without control characters, cut to a sane length.
+// A webhook path is itself a secret, so only its prefix is shown.
 std::string LoggablePath(const std::string& path) {
+    if (path.rfind("/hooks/", 0) == 0) {
+        return "/hooks/...";
+    }
     std::string out;
     for (char c : path.substr(0, 200)) {
         out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "server/commands/coupon_command.h"
 #include "server/game_server.h"
 #include "server/settings.h"
 
@@ -32,6 +33,13 @@ std::map<std::string, std::string> Environment() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> couponWords;
+    bool couponCommand = !args.empty() && args[0] == "coupon";
+    if (couponCommand) {
+        std::vector<std::string> flags;
+        server::SplitCommandWords({args.begin() + 1, args.end()}, couponWords, flags);
+        args = flags;
+    }
     server::SettingsOutcome outcome = server::ParseSettings(args, Environment());
     if (outcome.kind == server::SettingsOutcome::Kind::Help) {
         std::fputs(server::HelpText().c_str(), stdout);
@@ -40,6 +48,12 @@ int main(int argc, char** argv) {
     if (outcome.kind == server::SettingsOutcome::Kind::Invalid) {
         std::fprintf(stderr, "herotown-server: %s\n", outcome.message.c_str());
         return 2;
+    }
+    if (couponCommand) {
+        std::string output;
+        int status = server::RunCouponCommand(couponWords, outcome.settings, output);
+        std::fputs(output.c_str(), status == 0 ? stdout : stderr);
+        return status;
     }
 
     // Signals are taken by sigwait below, not by whichever worker thread they would hit.

@@ -91,8 +91,11 @@ std::string DefaultDatabasePath(const std::map<std::string, std::string>& enviro
 
 std::string HelpText() {
     return "Usage: herotown-server [options]\n"
+           "       herotown-server coupon add CODE REWARD-JSON [options]\n"
+           "       herotown-server coupon give CODE DEVICE-ID [options]\n"
            "\n"
            "Serves the game's requests over HTTP and keeps its data in an SQLite file.\n"
+           "The coupon commands make a coupon, or queue one as a device's automatic reward, and exit.\n"
            "\n"
            "Options (each also read from the environment variable named after it; a flag wins):\n"
            "  --bind ADDRESS        address to listen on (HEROTOWN_SERVER_BIND, default 127.0.0.1)\n"

@@ -102,9 +102,9 @@ void SkeletonGallery::Start() {
             figure->transform()->SetLocalPosition({0, -40, 0});
             auto* skeleton = figure->AddComponent<engine::SkeletonAnimation>();
             auto* labelObject = engine::GameObject::Create("Name", cell);
-            labelObject->transform()->SetLocalPosition({0, -62, 0});
+            labelObject->transform()->SetLocalPosition({0, -70, 0});
             auto* label = labelObject->AddComponent<engine::Label>();
-            label->SetDimensions(static_cast<int>(kCellWidth) - 6, 20);
+            label->SetDimensions(static_cast<int>(kCellWidth) - 6, 36);
             label->SetFontSize(13);
             label->SetDepth(5);
             label->SetColor(engine::Color(0.9f, 0.92f, 1.0f));
@@ -130,7 +130,7 @@ void SkeletonGallery::Start() {
     m_monsterAttack = m_effects->Load(engine::AudioClip::Load("Sound/DungeonMonsterAttack"));
     m_dragonGrowl = m_effects->Load(engine::AudioClip::Load("Sound/DragonGrowl"));
 
-    ShowPage(0);
+    ShowPage(m_firstPage);
     StartRoutine(Cycle());
 }
 

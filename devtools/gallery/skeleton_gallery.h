@@ -36,6 +36,8 @@ public:
     // Builds the gallery under a new root object with its own UI camera.
     static SkeletonGallery* Build();
 
+    // The page shown first (counted from 0; wraps past the last).
+    void SetFirstPage(int page) { m_firstPage = page; }
     int PageCount() const;
     int Page() const { return m_page; }
     void ShowPage(int page);
@@ -58,6 +60,7 @@ private:
     std::vector<Cell> m_cells;
     engine::Label* m_title = nullptr;
     int m_page = 0;
+    int m_firstPage = 0;
     std::unique_ptr<engine::AudioSource> m_music;
     std::unique_ptr<engine::SoundPool> m_effects;
     std::vector<int> m_heroAttacks;

@@ -25,7 +25,7 @@ struct SoundDecodeResult {
 };
 
 struct VoiceParams {
-    float volume = 1.0f;     // 0..1; larger values play at full volume
+    float volume = 1.0f;     // 1 is the sound as recorded; above 1 amplifies (clipped), up to 4
     float leftGain = 1.0f;   // 0..1 per side
     float rightGain = 1.0f;  // 0..1 per side
     float pitch = 1.0f;      // playback rate: 2 plays an octave higher and twice as fast

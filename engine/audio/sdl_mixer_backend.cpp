@@ -83,7 +83,9 @@ VoiceId SdlMixerBackend::Play(const std::shared_ptr<const SoundData>& sound, con
     }
     Mix_Chunk* source = sdlSound->Chunk();
     std::vector<std::uint8_t> samples;
-    const bool reshape = m_sixteenBit && (params.pitch != 1.0f || params.startSeconds > 0.0f);
+    // A volume above 1 is served by amplifying the copy (clipped to 16 bits).
+    const float gain = std::max(1.0f, std::min(params.volume, 4.0f));
+    const bool reshape = m_sixteenBit && (params.pitch != 1.0f || params.startSeconds > 0.0f || gain > 1.0f);
     if (reshape) {
         // Resample from the start offset at the wanted rate (linear interpolation).
         const int channels = m_outputChannels;
@@ -104,8 +106,9 @@ VoiceId SdlMixerBackend::Play(const std::shared_ptr<const SoundData>& sound, con
             for (int c = 0; c < channels; ++c) {
                 const double a = in[index * static_cast<size_t>(channels) + static_cast<size_t>(c)];
                 const double b = in[next * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+                const double value = (a + (b - a) * fraction) * gain;
                 out[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)] =
-                    static_cast<Sint16>(a + (b - a) * fraction);
+                    static_cast<Sint16>(std::clamp(value, -32768.0, 32767.0));
             }
         }
         if (samples.empty()) {

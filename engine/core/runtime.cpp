@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/http/http_client.h"
 #include "engine/platform/preferences.h"
 #include "engine/routines/jobs.h"
 #include "engine/routines/scheduler.h"
@@ -89,6 +90,8 @@ void Runtime::Tick(float unscaledDelta) {
     m_scenes->Advance(*this);
     RunStarts();
     RunFixedSteps();
+    // Finished web exchanges hand their answers over here, with the other main-thread work.
+    HttpClient::Shared().Pump();
     m_mainQueue->Drain();
 
     const size_t updates = m_updateList.size();

@@ -7,9 +7,10 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: textures kept in static objects are freed at exit, in any order.
 std::unordered_map<uint64_t, Renderer*>& LiveRenderers() {
-    static std::unordered_map<uint64_t, Renderer*> live;
-    return live;
+    static auto* live = new std::unordered_map<uint64_t, Renderer*>();
+    return *live;
 }
 
 }  // namespace

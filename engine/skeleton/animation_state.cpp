@@ -1,5 +1,6 @@
 #include "engine/skeleton/animation_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/skeleton/animation_apply.h"
@@ -165,8 +166,12 @@ void AnimationState::CollectOccurrences(TrackEntry& entry, float previous, float
         }
         return;
     }
-    const auto firstLoop = static_cast<long long>(std::floor(previous / duration));
     const auto lastLoop = static_cast<long long>(std::floor(now / duration));
+    // A delta of thousands of loops (a clock jump) reports only the last ones, so one update
+    // stays bounded.
+    constexpr long long kMaxLoopsPerUpdate = 1000;
+    const auto firstLoop =
+        std::max(static_cast<long long>(std::floor(previous / duration)), lastLoop - kMaxLoopsPerUpdate);
     for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
         const float start = static_cast<float>(loop) * duration;
         for (const auto& key : animation.events) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/skeleton/skeleton_drawing.h"
+#include "engine/skeleton/skeleton_library.h"
 
 namespace engine {
 
@@ -15,6 +16,15 @@ void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
     m_skeleton = std::make_unique<Skeleton>(data);
     m_state = std::make_unique<AnimationState>(std::move(data));
     Pose();
+}
+
+SkeletonResult SkeletonAnimation::Load(std::string_view path) {
+    auto loaded = SkeletonLibrary::Load(path);
+    if (!loaded) {
+        return SkeletonResult::Fail(loaded.error);
+    }
+    SetData(std::move(loaded.data));
+    return SkeletonResult::Ok();
 }
 
 SkeletonResult SkeletonAnimation::SetSkin(std::string_view skinName) {

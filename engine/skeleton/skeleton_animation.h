@@ -22,6 +22,9 @@ public:
 
     // Replaces the skeleton (a fresh instance in its setup pose, no animation).
     void SetData(std::shared_ptr<const SkeletonData> data);
+    // SetData with the skeleton file at a resource path ("Prefab/Heros/heros_01"); refused (and
+    // the skeleton left as it was) when the file is missing or broken.
+    SkeletonResult Load(std::string_view path);
     bool HasData() const { return m_skeleton != nullptr; }
     const SkeletonData& Data() const { return m_skeleton->Data(); }
 

@@ -11,11 +11,22 @@
 
 namespace engine {
 
+// A soft clip: inside the region, within x (or y) pixels of its edges, things fade out.
+struct SoftEdge {
+    RectF region;  // screen pixels
+    float x = 0;
+    float y = 0;
+    bool operator==(const SoftEdge&) const = default;
+    // How much of a point's alpha is left (1 inside, falling to 0 at the edge).
+    float Fade(PointF p) const;
+};
+
 struct DrawContext {
     Renderer* renderer = nullptr;
     Affine2D localToScreen;
     Color tint = Color::White();
     std::optional<RectI> clip;
+    std::optional<SoftEdge> soft;
     // Screen pixels a UI unit covers (for crisp text sizes).
     float pixelsPerUnit = 1.0f;
 
@@ -27,6 +38,10 @@ struct DrawContext {
             localToScreen.Apply({local.x, local.YMax()}), localToScreen.Apply({local.XMax(), local.YMax()}),
             localToScreen.Apply({local.XMax(), local.y}), localToScreen.Apply({local.x, local.y})};
         Color c = color * tint;
+        if (soft) {
+            FadedRect(texture, corners, uv, c, blend);
+            return;
+        }
         Color colors[4] = {c, c, c, c};
         renderer->DrawQuad(texture, corners, colors, uv, blend);
     }
@@ -39,9 +54,17 @@ struct DrawContext {
         for (int i = 0; i < 4; ++i) {
             corners[i] = localToScreen.Apply(local[i]);
             tinted[i] = colors[i] * tint;
+            if (soft) {
+                tinted[i].a *= soft->Fade(corners[i]);
+            }
         }
         renderer->DrawQuad(texture, corners, tinted, uv, blend);
     }
+
+private:
+    // A rectangle in a soft clip: cut along the fade bands, each piece's corners faded.
+    void FadedRect(TextureId texture, const PointF corners[4], const RectF& uv, Color color,
+                   BlendMode blend) const;
 };
 
 }  // namespace engine

@@ -71,6 +71,7 @@ void RenderTextureCamera::Render(Renderer& renderer) {
         ctx.localToScreen = item.localToScreen;
         ctx.tint = item.tint;
         ctx.clip = item.clip;
+        ctx.soft = item.soft;
         renderer.SetTag(item.object->Name());
         item.drawable->Draw(ctx);
     }

@@ -44,11 +44,11 @@ void ScrollBar::ForceUpdate() {
     fg->SetPivot(Pivot::Center);
     Vector3 center;
     if (direction == Direction::Horizontal) {
-        float w = std::max(4.0f, area.w * m_size);
+        float w = std::max(16.0f, area.w * m_size);
         fg->SetDimensions(static_cast<int>(std::lround(w)), static_cast<int>(area.h));
         center = {area.x + w * 0.5f + (area.w - w) * m_value, area.y + area.h * 0.5f, 0};
     } else {
-        float h = std::max(4.0f, area.h * m_size);
+        float h = std::max(16.0f, area.h * m_size);
         fg->SetDimensions(static_cast<int>(area.w), static_cast<int>(std::lround(h)));
         // Value 0 at the top.
         center = {area.x + area.w * 0.5f, area.YMax() - h * 0.5f - (area.h - h) * m_value, 0};

@@ -111,6 +111,7 @@ void UICamera::Render(Renderer& renderer) {
         ctx.localToScreen = item.localToScreen;
         ctx.tint = item.tint;
         ctx.clip = item.clip;
+        ctx.soft = item.soft;
         renderer.SetTag(item.object->Name());
         item.drawable->Draw(ctx);
     }
@@ -203,7 +204,7 @@ void UICamera::ProcessTouch(const Touch& touch) {
         state.current = hit;
         state.camera = hit != nullptr ? FindFor(hit->transform()) : nullptr;
         states[touch.id] = state;
-        g_currentTouch = &states[touch.id];
+        g_currentTouch = &state;
         Send(hit, [](TouchListener& l) { l.OnPress(true); });
         g_currentTouch = nullptr;
         return;
@@ -212,7 +213,8 @@ void UICamera::ProcessTouch(const Touch& touch) {
     if (it == states.end()) {
         return;
     }
-    TouchState& state = it->second;
+    // Handlers may start or drop touches while they run, so the touch is worked on as a copy.
+    TouchState state = it->second;
     g_currentTouch = &state;
     GameObject* pressed = state.pressed.Get();
     if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
@@ -250,9 +252,13 @@ void UICamera::ProcessTouch(const Touch& touch) {
         }
         state.last = touch.position;
         g_currentTouch = nullptr;
+        if (auto again = states.find(touch.id); again != states.end()) {
+            again->second = state;
+        }
         return;
     }
-    // Ended or cancelled.
+    // Ended or cancelled: the touch is over before its handlers run.
+    states.erase(touch.id);
     state.last = touch.position;
     GameObject* over = touch.phase == TouchPhase::Ended ? RaycastAll(touch.position) : nullptr;
     bool click =
@@ -265,7 +271,6 @@ void UICamera::ProcessTouch(const Touch& touch) {
         Send(pressed, [](TouchListener& l) { l.OnClick(); });
     }
     g_currentTouch = nullptr;
-    states.erase(touch.id);
 }
 
 GameObject* UICamera::Tap(PointF screen, int touchId) {

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <unordered_map>
 
@@ -125,7 +126,7 @@ public:
     explicit Walker(const WalkOptions& options) : m_options(options) {}
 
     void Walk(GameObject* object, const Affine2D& parent, int node, Color tint, std::optional<RectI> clip,
-              int layer, bool isRoot) {
+              std::optional<SoftEdge> soft, int layer, bool isRoot) {
         if (!object->ActiveSelf()) {
             return;
         }
@@ -142,8 +143,14 @@ public:
             if (panel->Clips()) {
                 ClipRegion r = panel->FinalClipRegion();
                 RectF local{r.x - r.w * 0.5f, r.y - r.h * 0.5f, r.w, r.h};
-                RectI region = affine.MapRect(local).ToOuterPixels();
+                RectF screenRegion = affine.MapRect(local);
+                RectI region = screenRegion.ToOuterPixels();
                 clip = clip ? RectI::Intersect(*clip, region) : region;
+                if (panel->clipSoftness.x > 0 || panel->clipSoftness.y > 0) {
+                    float kx = std::hypot(affine.a, affine.b);
+                    float ky = std::hypot(affine.c, affine.d);
+                    soft = SoftEdge{screenRegion, panel->clipSoftness.x * kx, panel->clipSoftness.y * ky};
+                }
             }
             Node child;
             child.layer = panelLayer;
@@ -164,9 +171,9 @@ public:
         if (node < 0) {
             node = NewRoot(layer, 0, 0);
         }
-        Collect(object, kinds, affine, node, tint, clip);
+        Collect(object, kinds, affine, node, tint, clip, soft);
         for (Transform* child : object->transform()->Children()) {
-            Walk(child->gameObject(), affine, node, tint, clip, layer, false);
+            Walk(child->gameObject(), affine, node, tint, clip, soft, layer, false);
         }
     }
 
@@ -206,7 +213,7 @@ private:
     }
 
     void Collect(GameObject* object, const Kinds& kinds, const Affine2D& affine, int node, Color tint,
-                 const std::optional<RectI>& clip) {
+                 const std::optional<RectI>& clip, const std::optional<SoftEdge>& soft) {
         int widgetDepth = 0;
         bool hasWidget = false;
         if (Usable(kinds.widget)) {
@@ -222,7 +229,7 @@ private:
                 if (!bounds || !Visible(affine.MapRect(*bounds), clip)) {
                     continue;
                 }
-                WalkItem item{drawable, nullptr, object, affine, tint, clip};
+                WalkItem item{drawable, nullptr, object, affine, tint, clip, soft};
                 int target = node;
                 if (!drawable->SortingLayerName().empty()) {
                     target = NewRoot(SortingLayers::Order(drawable->SortingLayerName()),
@@ -244,7 +251,7 @@ private:
                         }
                     }
                 }
-                WalkItem item{nullptr, collider, object, affine, tint, clip};
+                WalkItem item{nullptr, collider, object, affine, tint, clip, soft};
                 m_nodes[node].entries.push_back({widgetDepth, m_seq++, item});
             }
         }
@@ -304,7 +311,7 @@ std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, c
     }
     PruneCache();
     Walker walker(options);
-    walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, 0, true);
+    walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, std::nullopt, 0, true);
     return walker.Emit();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/render/geometry.h"
 #include "engine/ui/affine2d.h"
+#include "engine/ui/draw_context.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ struct WalkItem {
     Affine2D localToScreen;
     Color tint = Color::White();
     std::optional<RectI> clip;
+    std::optional<SoftEdge> soft;
 };
 
 struct WalkOptions {

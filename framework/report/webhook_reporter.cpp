@@ -28,4 +28,10 @@ void Slack::PushAbusing(const std::string& message, const std::vector<std::strin
     Push(SlackChannel::Abusing, message, args);
 }
 
+void Slack::VOC(const std::string& message, const std::string& email) {
+    if (g_reporter != nullptr) {
+        g_reporter->VOC(message, email);
+    }
+}
+
 }  // namespace framework

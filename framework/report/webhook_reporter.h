@@ -17,6 +17,11 @@ public:
     // args is the flat list of extra summary pairs: key, value, key, value, ...
     virtual void Push(SlackChannel channel, const std::string& message,
                       const std::vector<std::string>& args) = 0;
+    // Customer feedback: the player's message and e-mail address with the whole save page.
+    virtual void VOC(const std::string& message, const std::string& email) {
+        (void)message;
+        (void)email;
+    }
 };
 
 // Entry point for reports. Until a reporter is installed a report is dropped, the same as when the
@@ -32,6 +37,7 @@ public:
                      const std::vector<std::string>& args = {});
     static void PushLog(const std::string& message, const std::vector<std::string>& args = {});
     static void PushAbusing(const std::string& message, const std::vector<std::string>& args = {});
+    static void VOC(const std::string& message, const std::string& email);
 };
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 #include "framework/containers/zr_tuple.h"
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_ratio.h"
+#include "game/core/record_io.h"
 #include "game/units/rune_attributes.h"
 
 namespace game {
@@ -42,6 +43,12 @@ public:
     void SetEquipped(bool on) { setState(RuneState::Equipped, on); }
     bool Locked() const { return getState(RuneState::Locked); }
     void SetLocked(bool on) { setState(RuneState::Locked, on); }
+
+    // One saved entry: id, type, level x 65536 + state, and the two attributes over 1,000,000
+    // (over 10,000 in a record of version 0). A rune read back is not new.
+    static Rune Load(record_io::Reader& io, int32_t version);
+    void Save(record_io::Writer& io, int32_t version) const;
+    static int32_t AttributeScale(int32_t version) { return version >= 1 ? 1000000 : 10000; }
 
     // Made since the program started (the inventory marks it "NEW"); runes read from the save
     // are not new. Not saved.

@@ -213,4 +213,30 @@ void RuneDeck::CheckMarks() const {
     RuneEquipmentMonitor::CheckRunes(HeroIndex(), ItemOwners::Current().TierOf(HeroIndex()), *this);
 }
 
+void RuneDeck::Load(record_io::Reader& io, const std::map<int32_t, std::shared_ptr<Rune>>& runes) {
+    io.I32(m_heroIndex);
+    io.I32(m_openStatus);
+    for (int32_t slot = 0; slot < NumberOfAllSlots; ++slot) {
+        int32_t id = -1;
+        io.Int(id);
+        std::shared_ptr<Rune> rune;
+        if (id != -1) {
+            auto found = runes.find(id);
+            if (found != runes.end()) {
+                rune = found->second;
+            }
+        }
+        PlaceSaved(slot, std::move(rune));
+    }
+}
+
+void RuneDeck::Save(record_io::Writer& io) const {
+    io.I32(m_heroIndex);
+    io.I32(m_openStatus);
+    for (int32_t slot = 0; slot < NumberOfAllSlots; ++slot) {
+        std::shared_ptr<Rune> rune = GetRune(slot);
+        io.Int(rune ? rune->UUID() : -1);
+    }
+}
+
 }  // namespace game

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "framework/values/sec_value_int32.h"
+#include "game/core/record_io.h"
 #include "game/units/rune.h"
 #include "game/units/rune_effects.h"
 
@@ -63,6 +65,12 @@ public:
     bool HasEmptyRuneSlot() const;
     // The sum over the runes in open slots of (level + 1).
     int32_t SumOfRuneLevels() const;
+
+    // One saved entry: hero index, open status, then one rune id per slot (-1 for an empty
+    // slot) in slot order. Loading finds each rune by id among `runes` and marks it equipped; an
+    // id that names no rune leaves its slot empty.
+    void Load(record_io::Reader& io, const std::map<int32_t, std::shared_ptr<Rune>>& runes);
+    void Save(record_io::Writer& io) const;
 
     // The deck's effects, made on first use; EquipSlot replaces them.
     const RuneEffects& Effects() const;

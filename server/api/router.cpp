@@ -34,6 +34,10 @@ void Router::Add(ApiMethod method, std::string path, Endpoint endpoint) {
     m_routes.push_back({method, std::move(path), std::move(endpoint)});
 }
 
+void Router::AddRawPost(std::string pathPattern, RawEndpoint endpoint) {
+    m_rawRoutes.push_back({std::move(pathPattern), std::move(endpoint)});
+}
+
 ApiAnswer Router::Serve(ApiMethod method, const std::string& path, const ApiRequest& request) const {
     for (const Route& route : m_routes) {
         if (route.method == method && route.path == path) {
@@ -72,6 +76,25 @@ void Router::Install(httplib::Server& http) const {
         } else {
             http.Get(path, handler);
         }
+    }
+
+    for (const RawRoute& route : m_rawRoutes) {
+        const RawEndpoint* endpoint = &route.endpoint;
+        http.Post(route.pattern, [endpoint](const httplib::Request& req, httplib::Response& res) {
+            Write(res, Guarded([&] {
+                      RawApiRequest request;
+                      request.path = req.path;
+                      request.isForm = req.is_multipart_form_data();
+                      if (request.isForm) {
+                          for (const auto& [name, file] : req.files) {
+                              request.parts.push_back({name, file.content, file.filename});
+                          }
+                      } else {
+                          request.body = req.body;
+                      }
+                      return (*endpoint)(request);
+                  }));
+        });
     }
 
     // Exchanges the server refused before any endpoint ran (unknown path, body too large, bad

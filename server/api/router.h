@@ -31,12 +31,29 @@ struct ApiRequest {
 
 using Endpoint = std::function<ApiAnswer(const ApiRequest&)>;
 
+// A POST whose body the endpoint checks itself: a multipart form, or a body of another shape.
+struct RawApiRequest {
+    struct Part {
+        std::string name;
+        std::string content;
+        std::string fileName;
+    };
+    std::string path;
+    std::string body;  // empty for a form
+    bool isForm = false;
+    std::vector<Part> parts;  // the form's parts, in no particular order
+};
+
+using RawEndpoint = std::function<ApiAnswer(const RawApiRequest&)>;
+
 enum class ApiMethod { Get, Post };
 
 class Router {
 public:
     // Paths are exact, starting with "/" (e.g. "/sign/sign").
     void Add(ApiMethod method, std::string path, Endpoint endpoint);
+    // A POST endpoint for every path the regular expression matches whole (e.g. "/hooks/[a-z]+").
+    void AddRawPost(std::string pathPattern, RawEndpoint endpoint);
 
     // Serves one parsed exchange; the core of Install, open for tests of endpoints.
     ApiAnswer Serve(ApiMethod method, const std::string& path, const ApiRequest& request) const;
@@ -51,7 +68,12 @@ private:
         std::string path;
         Endpoint endpoint;
     };
+    struct RawRoute {
+        std::string pattern;
+        RawEndpoint endpoint;
+    };
     std::vector<Route> m_routes;
+    std::vector<RawRoute> m_rawRoutes;
 };
 
 }  // namespace server

@@ -4,6 +4,11 @@ namespace server {
 
 void AddAllEndpoints(Router& router, ServerServices& services) {
     AddSignUpEndpoints(router, services);
+    AddSessionEndpoints(router, services);
+    AddCloudSaveEndpoints(router, services);
+    AddCouponEndpoints(router, services);
+    AddFeedbackEndpoints(router, services);
+    AddWebhookSinkEndpoints(router, services);
 }
 
 }  // namespace server

@@ -8,6 +8,11 @@
 namespace server {
 
 void AddSignUpEndpoints(Router& router, ServerServices& services);
+void AddSessionEndpoints(Router& router, ServerServices& services);
+void AddCloudSaveEndpoints(Router& router, ServerServices& services);
+void AddCouponEndpoints(Router& router, ServerServices& services);
+void AddFeedbackEndpoints(Router& router, ServerServices& services);
+void AddWebhookSinkEndpoints(Router& router, ServerServices& services);
 
 void AddAllEndpoints(Router& router, ServerServices& services);
 

@@ -48,6 +48,9 @@ TEST(UiAtlas, HoldsTheNamedSpritesInsideItsPicture) {
         EXPECT_LE(frame->rect.y + frame->rect.h, height) << name;
     }
     EXPECT_TRUE(atlas->FindSprite("button_green")->border.Any());
+    // Pictures the tables name: the captain's pets.
+    EXPECT_NE(atlas->FindSprite("pet_captain_01"), nullptr);
+    EXPECT_NE(atlas->FindSprite("pet_captain_11"), nullptr);
 }
 
 }  // namespace

@@ -181,4 +181,37 @@ std::vector<Look> ReadTableLooks(const TableLooks& table, std::vector<std::strin
     return looks;
 }
 
+std::vector<std::string> ReadTableColumn(const std::string& path, const std::string& column,
+                                         std::vector<std::string>& errors) {
+    std::vector<std::string> values;
+    std::ifstream in(path);
+    if (!in) {
+        return values;
+    }
+    std::string line;
+    int number = 0;
+    long index = -1;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const auto cells = SplitTabs(line);
+        if (index < 0) {
+            const auto it = std::find(cells.begin(), cells.end(), column);
+            if (it == cells.end()) {
+                errors.push_back(fmt::format("{}:{}: no column \"{}\"", path, number, column));
+                return {};
+            }
+            index = it - cells.begin();
+            continue;
+        }
+        if (static_cast<size_t>(index) < cells.size() && !cells[static_cast<size_t>(index)].empty() &&
+            std::find(values.begin(), values.end(), cells[static_cast<size_t>(index)]) == values.end()) {
+            values.push_back(cells[static_cast<size_t>(index)]);
+        }
+    }
+    return values;
+}
+
 }  // namespace artgen

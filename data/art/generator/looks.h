@@ -35,6 +35,11 @@ struct TableLooks {
 };
 std::vector<Look> ReadTableLooks(const TableLooks& table, std::vector<std::string>& errors);
 
+// The distinct non-empty texts of one column of a table source; none when the file or the
+// column is missing (a missing column is reported in `errors`).
+std::vector<std::string> ReadTableColumn(const std::string& path, const std::string& column,
+                                         std::vector<std::string>& errors);
+
 const char* KindName(FigureKind kind);
 // The resource folder of a kind's templates ("Prefab/Heros", ...).
 const char* KindFolder(FigureKind kind);

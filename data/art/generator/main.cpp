@@ -1,10 +1,13 @@
 // herotown-artgen: writes the stand-in skeletons, their parts atlas and the interface atlas
 // into the resources folder. Usage:
 //   herotown-artgen --looks looks.tsv --out <resources> [--table kind:file:type:template:skin[,skin]]...
-// A table that exists and names looks of a kind replaces looks.tsv's looks of that kind.
+//                   [--sprites style:file:column]...
+// A table that exists and names looks of a kind replaces looks.tsv's looks of that kind. Each
+// --sprites column (style weapon, pet or missile) adds its names to the interface atlas.
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
     std::string looksPath;
     fs::path out;
     std::vector<artgen::TableLooks> tables;
+    std::vector<std::string> spriteColumns;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
             looksPath = value;
         } else if (flag == "--out") {
             out = value;
+        } else if (flag == "--sprites") {
+            spriteColumns.push_back(value);
         } else if (flag == "--table") {
             artgen::TableLooks table;
             if (!ParseTable(value, table)) {
@@ -125,8 +131,30 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::vector<artgen::NamedSprite> tableSprites;
+    for (const auto& column : spriteColumns) {
+        const auto parts = Split(column, ':');
+        const std::map<std::string, artgen::SpriteStyle> styles = {{"weapon", artgen::SpriteStyle::Weapon},
+                                                                   {"pet", artgen::SpriteStyle::Pet},
+                                                                   {"missile", artgen::SpriteStyle::Missile}};
+        if (parts.size() != 3 || !styles.count(parts[0])) {
+            fmt::print(stderr, "herotown-artgen: bad --sprites {}\n", column);
+            return 2;
+        }
+        std::vector<std::string> warnings;
+        for (auto& name : artgen::ReadTableColumn(parts[1], parts[2], warnings)) {
+            const bool known = std::any_of(tableSprites.begin(), tableSprites.end(),
+                                           [&](const artgen::NamedSprite& s) { return s.name == name; });
+            if (!known) {
+                tableSprites.push_back({std::move(name), styles.at(parts[0])});
+            }
+        }
+        for (const auto& warning : warnings) {
+            fmt::print(stderr, "herotown-artgen: warning: {}\n", warning);
+        }
+    }
     for (const auto& [name, atlas] : {std::pair{artgen::kPartAtlas, artgen::DrawPartAtlas()},
-                                      std::pair{artgen::kUiAtlas, artgen::DrawUiAtlas()}}) {
+                                      std::pair{artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)}}) {
         const fs::path base = out / name;
         fs::create_directories(base.parent_path());
         if (!artgen::SavePng(atlas, base.string() + ".png") ||

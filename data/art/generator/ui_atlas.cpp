@@ -139,8 +139,66 @@ Rgba Hue(float h, float s = 0.7f, float v = 0.9f) {
     return {v * (1 - s + s * r), v * (1 - s + s * g), v * (1 - s + s * b), 1};
 }
 
-std::vector<Picture> Pictures() {
+unsigned Hash(const std::string& text) {
+    unsigned hash = 2166136261u;
+    for (const unsigned char c : text) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+
+// A table's sprite: its look (a weapon, a pet, a missile's three frames) in a colour of its name.
+void AddTableSprite(std::vector<Picture>& list, const NamedSprite& sprite) {
+    const unsigned hash = Hash(sprite.name);
+    const Rgba color = Hue(static_cast<float>(hash % 360) / 360.0f, 0.6f, 0.95f);
+    switch (sprite.style) {
+        case SpriteStyle::Weapon: {
+            const Shape shapes[] = {Sword(), Key(), Shield(), Star(0.9f), Diamond(1.0f)};
+            list.push_back({sprite.name,
+                            64,
+                            64,
+                            0,
+                            {Solid(RoundBox(0.9f, 0.9f, 0.3f), Rgba{0.25f, 0.22f, 0.28f, 1}),
+                             Solid(shapes[hash % 5], color)}});
+            break;
+        }
+        case SpriteStyle::Pet:
+            list.push_back(
+                {sprite.name,
+                 64,
+                 64,
+                 0,
+                 {Solid([](float x, float y) { return Circle(x, (y + 0.15f) * 1.25f, 0.7f) / 1.25f; }, color),
+                  Solid(
+                      [](float x, float y) {
+                          return Union(Circle(x + 0.3f, y - 0.05f, 0.12f),
+                                       Circle(x - 0.3f, y - 0.05f, 0.12f));
+                      },
+                      Rgba{0.1f, 0.1f, 0.15f, 1})}});
+            break;
+        case SpriteStyle::Missile:
+            for (int frame = 0; frame < 3; ++frame) {
+                const float grow = 0.55f + 0.15f * static_cast<float>(frame);
+                list.push_back({sprite.name + "_" + std::to_string(frame),
+                                48,
+                                48,
+                                0,
+                                {Solid(
+                                    [grow](float x, float y) {
+                                        return Union(Circle(x - 0.2f, y, 0.45f * grow),
+                                                     Capsule(x, y, -0.2f, 0, 0.8f, 0, 0.18f * grow));
+                                    },
+                                    color)}});
+            }
+            break;
+    }
+}
+
+std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
     std::vector<Picture> list;
+    for (const auto& sprite : tableSprites) {
+        AddTableSprite(list, sprite);
+    }
     const auto icon = [&](std::string name, std::vector<Layer> layers) {
         list.push_back({std::move(name), 64, 64, 0, std::move(layers)});
     };
@@ -289,8 +347,8 @@ void Paint(PartAtlas& atlas, const Picture& picture, int left, int top) {
 
 }  // namespace
 
-PartAtlas DrawUiAtlas() {
-    const auto pictures = Pictures();
+PartAtlas DrawUiAtlas(const std::vector<NamedSprite>& tableSprites) {
+    const auto pictures = Pictures(tableSprites);
     PartAtlas atlas;
     atlas.width = 1024;
     // Shelf packing, two pixels apart.

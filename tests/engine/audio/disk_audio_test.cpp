@@ -23,7 +23,7 @@ std::string EnvOr(const char* name) {
     return value == nullptr ? std::string() : value;
 }
 
-int PeakOfRecording(float volume) {
+int PeakOfRecording(float volume, float amplitude = 0.8f) {
     char pattern[] = "/tmp/herotown-disk-audio-XXXXXX";
     const char* dir = mkdtemp(pattern);
     EXPECT_NE(dir, nullptr);
@@ -35,7 +35,7 @@ int PeakOfRecording(float volume) {
         ScopedAudio audio;
         EXPECT_TRUE(audio.Result()) << audio.Result().error;
         AudioSource source;
-        source.SetClip(testing::ToneClip("Sound/TouchGold", 0.15f, 0.8f));
+        source.SetClip(testing::ToneClip("Sound/TouchGold", 0.15f, amplitude));
         source.SetVolume(volume);
         source.Play();
         // The driver mixes in real time; the tone is 0.15 s long, so this wait is short and bounded.
@@ -64,6 +64,10 @@ TEST(DiskAudio, APlayedSoundReachesTheOutputAtItsVolume) {
     EXPECT_GT(loud, 20000);
     EXPECT_GT(quiet, 4000);
     EXPECT_LT(quiet, loud / 2);
+    // Above full volume the sound is amplified: a soft tone at 2 plays about twice as loud.
+    const int soft = PeakOfRecording(1.0f, 0.3f);
+    const int doubled = PeakOfRecording(2.0f, 0.3f);
+    EXPECT_GT(doubled, soft * 3 / 2);
 }
 
 }  // namespace

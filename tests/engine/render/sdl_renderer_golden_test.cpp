@@ -100,6 +100,28 @@ TEST(SdlRenderer, RenderTargetsDrawOffscreenAndReadBack) {
     EXPECT_EQ(screen.ColorAt(20, 20), Color::Black());
 }
 
+TEST(SdlRenderer, LargeSeeThroughFillsAndMirroredQuadsLandWhereAskedInTheirColours) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(300, 200);
+    ASSERT_NE(renderer, nullptr);
+    renderer->Clear(Color::White());
+    renderer->FillRect({0, 0, 250, 200}, Color(0, 0, 0, 0.5f));  // large: goes through a kept texture
+    renderer->FillRect({260, 0, 20, 20}, Color(0, 0, 0, 0.5f));  // small: a blended fill
+    // A two-pixel texture, left red and right blue, drawn mirrored.
+    engine::Image pair(2, 1);
+    pair.Fill({0, 0, 1, 1}, Color::Red());
+    pair.Fill({1, 0, 1, 1}, Color::Blue());
+    engine::TextureSlot slot(pair);
+    renderer->DrawTexture(slot.Get(*renderer), {10, 150, 40, 20}, {1, 0, -1, 1});
+    engine::Image out = renderer->ReadPixels();
+    Color big = out.ColorAt(100, 100);
+    Color small = out.ColorAt(270, 10);
+    EXPECT_NEAR(big.r, 0.5f, 0.01f);
+    EXPECT_NEAR(small.r, big.r, 0.01f);
+    EXPECT_EQ(out.ColorAt(255, 100), Color::White());
+    EXPECT_EQ(out.ColorAt(15, 160), Color::Blue());
+    EXPECT_EQ(out.ColorAt(45, 160), Color::Red());
+}
+
 TEST(TextRenderer, OutlineGradientAndMarkupAreBakedIntoThePixels) {
     engine::TextStyle style;
     style.size = 20;

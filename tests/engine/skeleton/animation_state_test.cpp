@@ -88,6 +88,16 @@ TEST_F(AnimationStateTest, LargeDeltaFiresEveryEventInOrder) {
                      "attack1:hit@0.25", "attack1:step@0.50", "attack1:hit@0.75", "attack1:complete",
                      "attack1:hit@0.25", "attack1:step@0.50"}));
     log.clear();
+    Play("walking", true);
+    state.Update(1e7f);  // a clock jump: bounded work, completions still counted per loop
+    size_t completions = 0;
+    for (const auto& line : log) {
+        completions += line == "walking:complete" ? 1 : 0;
+    }
+    EXPECT_GE(completions, 1000u);
+    EXPECT_LE(completions, 1001u);
+
+    log.clear();
     Play("attack1", false);
     state.Update(100.0f);
     EXPECT_EQ(EntryLines(),

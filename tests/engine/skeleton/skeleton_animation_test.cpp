@@ -8,7 +8,9 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton_library.h"
+#include "engine/skeleton/skeleton_templates.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
 
 namespace engine {
@@ -67,6 +69,38 @@ TEST(SkeletonLibrary, LoadsOnceAndReportsMissingFilesOnce) {
     EXPECT_FALSE(SkeletonLibrary::Load("Prefab/Heros/nobody"));
     EXPECT_FALSE(SkeletonLibrary::Load("Prefab/Heros/nobody"));
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+
+    Runtime runtime;
+    auto* animation = GameObject::Create("hero")->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(animation->Load("Prefab/Heros/heros_01"));
+    const auto missing = animation->Load("Prefab/Heros/nobody");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error.find("nobody"), std::string::npos);
+    EXPECT_EQ(animation->Data().name, "heros_01");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SkeletonTemplates, EverySkeletonFileBecomesATemplateTheGameCanDress) {
+    Runtime runtime;
+    int dressed = 0;
+    const int count = RegisterSkeletonTemplates([&](GameObject& root, SkeletonAnimation& skeleton) {
+        ++dressed;
+        EXPECT_EQ(skeleton.gameObject(), &root);
+    });
+    EXPECT_GT(count, 30);
+    ASSERT_TRUE(Templates::Has("Prefab/Dragons/dragon_02_04"));
+    auto* dragon = Templates::Instantiate("Prefab/Dragons/dragon_02_04");
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_EQ(dragon->Name(), "dragon_02_04");
+    auto* skeleton = dragon->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_TRUE(skeleton->SetSkin("dragon_4"));
+    EXPECT_EQ(dressed, 1);
 }
 
 }  // namespace

@@ -39,6 +39,19 @@ TEST_F(Clipping, DrawsAreClippedToThePanelAndThoseOutsideItAreSkipped) {
     EXPECT_EQ(renderer.DrawsTagged("Below")[0].clip, (engine::RectI{640, 460, 200, 100}));
 }
 
+TEST_F(Clipping, SoftClipsFadeWhatCrossesTheirEdges) {
+    panel->clipSoftness = {20, 0, 0};
+    Draw();
+    // The row covers 590..890 on screen; the region 640..840 fades over 20 pixels at each side.
+    auto pieces = renderer.DrawsTagged("Inside");
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].bounds, (engine::RectF{590, 340, 70, 40}));
+    EXPECT_FLOAT_EQ(pieces[0].color.a, 0.0f);  // its outer corner lies outside the region
+    EXPECT_EQ(pieces[1].bounds, (engine::RectF{660, 340, 160, 40}));
+    EXPECT_FLOAT_EQ(pieces[1].color.a, 1.0f);
+    EXPECT_EQ(pieces[2].bounds, (engine::RectF{820, 340, 70, 40}));
+}
+
 TEST_F(Clipping, TouchesOutsideTheClipRegionMissWhatIsClipped) {
     EXPECT_EQ(UICamera::RaycastAll(Screen(150, 0)), inside->gameObject());
     // The row reaches x = 250, but the panel ends at 200.

@@ -7,7 +7,7 @@
 
 namespace game::testing {
 
-// Installs itself as the webhook reporter while it lives and keeps the log-channel titles.
+// Installs itself as the webhook reporter while it lives and keeps the titles of each channel.
 class RecordingReporter : public framework::WebhookReporter {
 public:
     RecordingReporter() { framework::Slack::Install(this); }
@@ -15,12 +15,11 @@ public:
 
     void Push(framework::SlackChannel channel, const std::string& message,
               const std::vector<std::string>&) override {
-        if (channel == framework::SlackChannel::Log) {
-            messages.push_back(message);
-        }
+        (channel == framework::SlackChannel::Log ? messages : abusing).push_back(message);
     }
 
-    std::vector<std::string> messages;
+    std::vector<std::string> messages;  // the log channel
+    std::vector<std::string> abusing;
 };
 
 }  // namespace game::testing

@@ -48,6 +48,13 @@ TestAnswer TestServer::Post(const std::string& path, const std::string& body,
     return ToAnswer(client.Post(path.c_str(), body, contentType.c_str()));
 }
 
+TestAnswer TestServer::Post(const std::string& path, const nlohmann::json& body,
+                            const httplib::Headers& headers) {
+    httplib::Client client("127.0.0.1", Port());
+    client.set_keep_alive(false);
+    return ToAnswer(client.Post(path.c_str(), headers, body.dump(), "application/json"));
+}
+
 TestAnswer TestServer::Get(const std::string& path, const httplib::Headers& headers) {
     httplib::Client client("127.0.0.1", Port());
     client.set_keep_alive(false);

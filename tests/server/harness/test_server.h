@@ -34,6 +34,7 @@ public:
     TestAnswer Post(const std::string& path, const std::string& body,
                     const std::string& contentType = "application/json");
     TestAnswer Post(const std::string& path, const nlohmann::json& body) { return Post(path, body.dump()); }
+    TestAnswer Post(const std::string& path, const nlohmann::json& body, const httplib::Headers& headers);
     TestAnswer Get(const std::string& path, const httplib::Headers& headers = {});
 
 private:

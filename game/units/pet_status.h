@@ -1,0 +1,84 @@
+#pragma once
+// The saved pets: the pets held (by id and in inventory order), the inventory size, the highest
+// level ever held and the four pet-piece counters.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/values/sec_value_int32.h"
+#include "framework/values/sec_value_ratio.h"
+#include "game/core/saved_record.h"
+#include "game/units/item_pool.h"
+
+namespace game {
+
+enum class PetPieceType : int32_t { Melee = 0, Range = 1, Phys = 2, Mags = 3, NumberOfTypes = 4 };
+
+class Pet {
+public:
+    // Pets save their ratios in ten-thousandths.
+    static constexpr int32_t SavedScale = 10000;
+
+    Pet(int32_t uuid, int32_t targetHero, int32_t tier, int32_t level, framework::SecValueRatio damage,
+        framework::SecValueRatio doubleAttack, framework::SecValueRatio tripleAttack);
+
+    int32_t UUID() const { return m_uuid.Value(); }
+    int32_t TargetHeroIndex() const { return m_targetHero.Value(); }
+    int32_t Level() const { return m_level.Value(); }
+    bool Equipped() const { return (m_state.Value() & 1) != 0; }
+    void SetEquipped(bool value) { SetBit(0, value); }
+    bool Locked() const { return (m_state.Value() & 2) != 0; }
+    void SetLocked(bool value) { SetBit(1, value); }
+
+    static Pet Load(record_io::Reader& io);
+    void Save(record_io::Writer& io) const;
+
+    framework::SecValueInt32 m_uuid;
+    framework::SecValueInt32 m_targetHero;
+    framework::SecValueInt32 m_level;
+    framework::SecValueInt32 m_state;
+    framework::SecValueRatio m_attIncrease;
+    framework::SecValueRatio m_doubleAttack;
+    framework::SecValueRatio m_tripleAttack;
+    int32_t Tier = 0;
+    bool IsNew = true;
+
+private:
+    void SetBit(int32_t bit, bool value);
+};
+
+class PetStatus : public SavedRecord<PetStatus> {
+public:
+    static constexpr uint32_t Signature = 0x9E96A1C1u;
+    static constexpr int32_t CurrentVersion = 0;
+    static constexpr int32_t StartInventorySize = 50;
+
+    void Initialize() override;
+
+    std::shared_ptr<Pet> Find(int32_t uuid) const;
+    // False (logged) for an id already held.
+    bool Add(std::shared_ptr<Pet> pet);
+    void Remove(const std::shared_ptr<Pet>& pet);
+    std::vector<std::shared_ptr<Pet>> GetPets(
+        const std::function<bool(const Pet&)>& selection = nullptr) const;
+    // The counter of a piece type 0..3; none otherwise.
+    framework::SecValueInt32* GetPieces(int32_t type);
+    static bool InventoryIsFull();
+    int32_t MakeUUID();
+
+    template <typename Io>
+    void Transfer(Io& io, int32_t version);
+
+    std::map<int32_t, std::shared_ptr<Pet>> m_dict;
+    std::vector<std::shared_ptr<Pet>> m_pets;
+    framework::SecValueInt32 InventorySize{StartInventorySize};
+    framework::SecValueInt32 MaxLevel;
+    std::array<framework::SecValueInt32, 4> PetPieces;
+    static inline ItemIdPool UUIDPool;
+};
+
+}  // namespace game

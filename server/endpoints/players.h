@@ -1,0 +1,58 @@
+#pragma once
+// The session server's players: one per device id, each with its session token, its action
+// counter and its nickname. Every session request names its device ("uuid") and carries the
+// player's token in the header; a device the server has not seen becomes a player with a fresh
+// token on its first sign-in or check-in.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/api/router.h"
+#include "server/storage/database.h"
+
+namespace server {
+
+namespace results {
+// The session's answers beyond success and failure, as the game reads them.
+inline constexpr int kActionCountMismatch = -2;
+// A one-time action token that is unknown, not the player's, or already confirmed; a cloud
+// download whose copy has less play time than the device's.
+inline constexpr int kRefused = -3;
+inline constexpr int kTokenMismatch = -4;
+// No cloud copy under the access id.
+inline constexpr int kNoCopy = -5;
+}  // namespace results
+
+struct Player {
+    std::string uuid;
+    std::string token;
+    int64_t actionCount = 0;
+    std::optional<std::string> nick;
+};
+
+std::optional<Player> FindPlayer(Database& db, const std::string& uuid);
+// A new player with a fresh token and no actions yet.
+Player CreatePlayer(Database& db, const std::string& uuid, int64_t now);
+
+// The player of a session request: the known one whose token the request carries, or none when
+// the token does not match (or the device is unknown and createUnknown is false).
+enum class Admission { Admitted, Created, WrongToken, Unknown };
+struct AdmittedPlayer {
+    Admission admission = Admission::Unknown;
+    Player player;
+};
+AdmittedPlayer AdmitPlayer(Database& db, const ApiRequest& request, const std::string& uuid, int64_t now,
+                           bool createUnknown);
+
+// Counts one action for the player and issues the one-time token that confirms it.
+struct IssuedAction {
+    int64_t actionCount = 0;
+    std::string zrtoken;
+};
+IssuedAction IssueAction(Database& db, const std::string& uuid, int64_t now);
+
+// The device id a session request must name.
+std::string RequiredDeviceId(const Fields& fields);
+
+}  // namespace server

@@ -1,0 +1,162 @@
+// The session server's sign-in, check-in, clock, nickname and action confirmation.
+//
+// "sign/" signs a player in: the answer always carries the server time ("time") and the
+// switches ("raid", "mission", the webhook paths when set); a success also carries the session
+// token, the action counter after this sign-in and a one-time action token ("zrtoken") for
+// "profiles/action". A device the server has not seen becomes a player. "sign/checkin" is the
+// same admission with the player's cloud copy under "access_id" when there is one (result 1).
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "server/endpoints/endpoints.h"
+#include "server/endpoints/players.h"
+
+namespace server {
+namespace {
+
+constexpr int kCheckInCopy = 1;
+const TextRule kAccessId{TextRule::Chars::Name, 40, true};
+
+const char* const kSetNick = "UPDATE players SET nick = ?2, updated_at = ?3 WHERE uuid = ?1";
+const char* const kConfirm =
+    "UPDATE action_tokens SET confirmed = 1 WHERE zrtoken = ?1 AND uuid = ?2 AND confirmed = 0";
+const char* const kCopy =
+    "SELECT owner_uuid, bytes, playtime, saved_at FROM cloud_saves WHERE access_id = ?1";
+
+nlohmann::json Switches(ServerServices& services) {
+    nlohmann::json fields = {{"time", services.now()}, {"raid", 0}, {"mission", 1}};
+    if (auto log = services.settings.secrets.Get("log_webhook")) {
+        fields["logwebhook"] = *log;
+    }
+    if (auto abuser = services.settings.secrets.Get("abuser_webhook")) {
+        fields["abuserwebhook"] = *abuser;
+    }
+    return fields;
+}
+
+void AddSession(nlohmann::json& fields, const Player& player, const IssuedAction& action) {
+    fields["token"] = player.token;
+    fields["action_count"] = action.actionCount;
+    fields["zrtoken"] = action.zrtoken;
+}
+
+std::string UtcText(int64_t seconds) {
+    std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+ApiAnswer SignIn(const ApiRequest& request, ServerServices& services) {
+    const Fields& fields = request.fields;
+    CheckClientDefaults(fields);
+    std::string uuid = RequiredDeviceId(fields);
+    std::optional<int64_t> clientCount = fields.OptionalInteger("action_count", 0, INT64_MAX);
+    nlohmann::json answer = Switches(services);
+    int64_t now = services.now();
+    int result = services.storage.Write([&](Database& db) {
+        AdmittedPlayer admitted = AdmitPlayer(db, request, uuid, now, true);
+        if (admitted.admission == Admission::WrongToken) {
+            return results::kTokenMismatch;
+        }
+        const Player& player = admitted.player;
+        if (admitted.admission == Admission::Admitted && clientCount && *clientCount != player.actionCount) {
+            return results::kActionCountMismatch;
+        }
+        AddSession(answer, player, IssueAction(db, uuid, now));
+        if (player.nick) {
+            answer["nick"] = *player.nick;
+        }
+        answer["sign"] = 0;
+        return results::kSuccess;
+    });
+    return ApiAnswer::Result(result, std::move(answer));
+}
+
+ApiAnswer CheckIn(const ApiRequest& request, ServerServices& services) {
+    const Fields& fields = request.fields;
+    CheckClientDefaults(fields);
+    std::string accessId = fields.Text("access_id", kAccessId);
+    fields.OptionalInteger("playtime", INT64_MIN, INT64_MAX);
+    std::optional<std::string> uuid = fields.OptionalText("uuid", {TextRule::Chars::DeviceId, 36, false});
+    if (!uuid) {
+        // A device before its sign-up has no player yet, so nothing to check in.
+        return ApiAnswer::Result(results::kSuccess);
+    }
+    nlohmann::json answer = nlohmann::json::object();
+    int64_t now = services.now();
+    int result = services.storage.Write([&](Database& db) {
+        AdmittedPlayer admitted = AdmitPlayer(db, request, *uuid, now, true);
+        if (admitted.admission == Admission::WrongToken) {
+            return results::kTokenMismatch;
+        }
+        AddSession(answer, admitted.player, IssueAction(db, *uuid, now));
+        auto copy = db.Cached(kCopy);
+        copy->Bind(1, accessId);
+        if (accessId.empty() || !copy->Step() || copy->Text(0) != *uuid) {
+            return results::kSuccess;
+        }
+        answer["bytes"] = copy->Text(1);
+        answer["playtime"] = copy->Integer(2);
+        answer["savedate"] = copy->Integer(3);
+        answer["date"] = UtcText(copy->Integer(3));
+        return kCheckInCopy;
+    });
+    return ApiAnswer::Result(result, std::move(answer));
+}
+
+ApiAnswer SetNick(const ApiRequest& request, ServerServices& services) {
+    const Fields& fields = request.fields;
+    CheckClientDefaults(fields);
+    std::string uuid = RequiredDeviceId(fields);
+    std::string nick = fields.Text("nick", {TextRule::Chars::Printable, 48, false});
+    int64_t now = services.now();
+    int result = services.storage.Write([&](Database& db) {
+        AdmittedPlayer admitted = AdmitPlayer(db, request, uuid, now, false);
+        if (admitted.admission != Admission::Admitted) {
+            return results::kTokenMismatch;
+        }
+        db.Cached(kSetNick)->Bind(1, uuid).Bind(2, nick).Bind(3, now).Run();
+        return results::kSuccess;
+    });
+    return ApiAnswer::Result(
+        result, result == results::kSuccess ? nlohmann::json{{"nick", nick}} : nlohmann::json::object());
+}
+
+ApiAnswer ConfirmAction(const ApiRequest& request, ServerServices& services) {
+    const Fields& fields = request.fields;
+    CheckClientDefaults(fields);
+    std::string uuid = RequiredDeviceId(fields);
+    std::string zrtoken = fields.Text("zrtoken", {TextRule::Chars::VisibleAscii, 64, false});
+    int64_t now = services.now();
+    int result = services.storage.Write([&](Database& db) {
+        if (AdmitPlayer(db, request, uuid, now, false).admission != Admission::Admitted) {
+            return results::kTokenMismatch;
+        }
+        db.Cached(kConfirm)->Bind(1, zrtoken).Bind(2, uuid).Run();
+        return db.Changes() == 1 ? results::kSuccess : results::kRefused;
+    });
+    return ApiAnswer::Result(result);
+}
+
+}  // namespace
+
+void AddSessionEndpoints(Router& router, ServerServices& services) {
+    router.Add(ApiMethod::Get, "/sign/",
+               [&services](const ApiRequest& request) { return SignIn(request, services); });
+    router.Add(ApiMethod::Get, "/sign/checkin",
+               [&services](const ApiRequest& request) { return CheckIn(request, services); });
+    router.Add(ApiMethod::Get, "/sign/status", [&services](const ApiRequest&) {
+        return ApiAnswer::Result(results::kSuccess, {{"time", services.now()}});
+    });
+    router.Add(ApiMethod::Post, "/profiles/nick",
+               [&services](const ApiRequest& request) { return SetNick(request, services); });
+    router.Add(ApiMethod::Post, "/profiles/action",
+               [&services](const ApiRequest& request) { return ConfirmAction(request, services); });
+}
+
+}  // namespace server
