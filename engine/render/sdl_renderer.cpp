@@ -245,28 +245,29 @@ void SdlRenderer::SetClip(std::optional<RectI> clip) {
 }
 
 SDL_Texture* SdlRenderer::FillTexture(Color color, int width, int height) {
-    // Large see-through fills (overlays, touch blockers) blend much faster as a texture of that
-    // colour than as a blended fill, so a few such textures are kept by colour.
-    uint32_t key = (uint32_t{color.A8()} << 24) | (uint32_t{color.R8()} << 16) | (uint32_t{color.G8()} << 8) |
-                   color.B8();
+    // Large see-through fills (overlays, touch blockers) blend much faster as an opaque texture of
+    // that colour drawn with an alpha than as a blended fill, so a few are kept by colour.
+    uint32_t key = (uint32_t{color.R8()} << 16) | (uint32_t{color.G8()} << 8) | color.B8();
     for (auto it = m_fills.begin(); it != m_fills.end(); ++it) {
         if (it->key == key && it->width >= width && it->height >= height) {
             if (it != m_fills.begin()) {
                 std::rotate(m_fills.begin(), it, it + 1);
             }
+            SDL_SetTextureAlphaMod(m_fills.front().texture, color.A8());
             return m_fills.front().texture;
         }
     }
     width = std::max(width, OutputWidth());
     height = std::max(height, OutputHeight());
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
         return nullptr;
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, key);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, color.A8());
     m_fills.insert(m_fills.begin(), {key, width, height, texture});
     if (m_fills.size() > kFillTextures) {
         SDL_DestroyTexture(m_fills.back().texture);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -89,11 +90,12 @@ TEST_F(ReportTest, ReportsWaitForTheWebhookPathAndThenReachTheirChannel) {
     reporter.Push(SlackChannel::Abusing, "Macro Detected", {});
     Settle();
 
-    const auto posts = Posts();
+    auto posts = Posts();
     ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(posts[0].first, "log");
-    EXPECT_EQ(posts[1].first, "abusing");
-    const auto report = nlohmann::json::parse(posts[0].second);
+    std::sort(posts.begin(), posts.end());  // the two exchanges run side by side
+    EXPECT_EQ(posts[0].first, "abusing");
+    EXPECT_EQ(posts[1].first, "log");
+    const auto report = nlohmann::json::parse(posts[1].second);
     EXPECT_EQ(report["username"], "vuvezazidiz");
     EXPECT_EQ(report["text"], framework::Util::GetUniqueID());
     const auto& attachment = report["attachments"][0];
