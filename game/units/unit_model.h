@@ -43,6 +43,8 @@ public:
     // does not have.
     const MonsterDataRow* GetMonsterData(int32_t uuid) const;
     int32_t NumberOfMonsters() const { return m_monsterDataFile ? m_monsterDataFile->Count() : 0; }
+    // The captain's row in a costume (NumberOfCostumes: the one worn now); nullptr without one.
+    const HeroDataRow* GetCaptainData(CaptainCostumeTypes costumeType);
     // The missiles of a hero, or of the captain's costume.
     const std::vector<UnitMissileDataRow>& GetMissileData(const HeroBase& hero) const;
 
