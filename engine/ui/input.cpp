@@ -182,6 +182,7 @@ void Input::EndFrame() {
     s.text.clear();
     s.scroll = 0;
     s.scrollTaken = 0;
+    s.events.clear();  // touch events no camera took this frame are dropped
     std::erase_if(s.held, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });

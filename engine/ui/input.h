@@ -52,7 +52,8 @@ public:
     static void InjectText(const std::string& text);
     static void InjectScroll(float delta);
 
-    // Forgets this frame's keys, text and wheel, and turns new touches into held ones.
+    // Forgets this frame's keys, text, wheel and untaken touch events, and turns new touches
+    // into held ones.
     static void EndFrame();
     // Forgets everything (tests).
     static void Reset();

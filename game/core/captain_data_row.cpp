@@ -1,5 +1,7 @@
 #include "game/core/captain_data_row.h"
 
+#include "framework/text/text_manager.h"
+
 #include "engine/text/format.h"
 
 namespace game {
@@ -66,6 +68,10 @@ CaptainDataRow::CaptainDataRow(CaptainCostumeTypes costumeType, const CaptainCos
 bool CaptainDataRow::IsAvailable(int32_t skillType) const {
     const auto bit = static_cast<uint32_t>(skillType) & 31u;
     return (static_cast<uint32_t>(AvailableSkills.Value()) >> bit & 1u) != 0;
+}
+
+std::string CaptainDataRow::GetDescString(const engine::FormatArg& param) const {
+    return framework::TextManager::Get(DescKey, param);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/format.h"
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_ratio.h"
 #include "game/core/balance_types.h"
@@ -71,6 +72,8 @@ public:
     const HeroSkin& GetSkin(int32_t evolution) const { return Skins.at(static_cast<size_t>(evolution)); }
     // Bit skillType (mod 32) of AvailableSkills.
     bool IsAvailable(int32_t skillType) const;
+    // The costume's description in the current language, its bonus filled in.
+    std::string GetDescString(const engine::FormatArg& param) const;
 };
 
 }  // namespace game

@@ -38,6 +38,7 @@ TEST(Input, MouseButtonIsTouchZeroWithPhasesAndKeysLastOneFrame) {
     engine::Input::EndFrame();
     EXPECT_FALSE(engine::Input::BackKeyReleased());
     EXPECT_EQ(engine::Input::TouchCount(), 0);
+    EXPECT_TRUE(engine::Input::TakeTouchEvents().empty());  // nobody took them in that frame
     engine::Input::Reset();
 }
 

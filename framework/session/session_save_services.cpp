@@ -1,0 +1,62 @@
+#include "framework/session/session_save_services.h"
+
+#include <memory>
+
+#include "engine/core/log.h"
+
+#include "framework/session/cloud_save_manager.h"
+#include "framework/session/sub_server.h"
+
+namespace framework {
+
+namespace {
+
+engine::Task<void> RunCheckIn(bool hasSaveFile, ICheckInService::ReplyHandler onReply,
+                              ICheckInService::FinishHandler onFinished) {
+    bool succeeded = false;
+    try {
+        succeeded = co_await SubServer::CheckIn(hasSaveFile, [onReply](SubServer::Answer json) {
+            if (onReply) {
+                onReply(std::move(json));
+            }
+        });
+    } catch (const std::exception& error) {
+        engine::Log::Error("[SubServer] Check In : {}", error.what());
+    }
+    if (onFinished) {
+        onFinished(succeeded);
+    }
+}
+
+}  // namespace
+
+void SessionCheckInService::CheckIn(bool hasSaveFile, ReplyHandler onReply, FinishHandler onFinished) {
+    // The check-in runs to its end on its own.
+    RunCheckIn(hasSaveFile, std::move(onReply), std::move(onFinished));
+}
+
+void SessionCheckInService::SetActionCount(int32_t actionCount) {
+    SubServer::SetActionCount(actionCount);
+}
+
+void SessionCheckInService::SetToken(const std::string& token) {
+    SubServer::SetToken(token);
+}
+
+bool SessionCloudSaveService::CanUseCloud() {
+    return CloudSaveManager::CanUseCloud();
+}
+
+void SessionCloudSaveService::LoadRequest(LoadHandler handler) {
+    CloudSaveManager::LoadRequest([handler](CloudSaveResult result, std::optional<engine::Bytes> bytes) {
+        if (handler) {
+            handler(result, bytes ? std::move(*bytes) : std::vector<uint8_t>());
+        }
+    });
+}
+
+void SessionCloudSaveService::SaveRequest(std::vector<uint8_t> data, SaveHandler handler) {
+    CloudSaveManager::SaveRequest(data, std::move(handler));
+}
+
+}  // namespace framework

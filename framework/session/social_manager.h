@@ -1,0 +1,29 @@
+#pragma once
+// SocialManager: the sign-in to the game services. Cloud save is usable exactly when the last
+// sign-in succeeded.
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "framework/session/game_services.h"
+
+namespace framework {
+
+class SocialManager {
+public:
+    // The flags are written wherever the client answers and read on the main thread.
+    static inline std::atomic<bool> SignedIn{false};
+    static inline std::atomic<bool> SignInRequestFinished{false};
+
+    // The platform's client; without one a sign-in fails.
+    static void UseClient(std::shared_ptr<GameServicesClient> client);
+
+    // Clears SignInRequestFinished and asks the client to authenticate the local player; the
+    // answer sets both flags.
+    static void SignIn();
+    // The local player's account id as the client reports it.
+    static std::string PlayerId();
+};
+
+}  // namespace framework

@@ -1,0 +1,149 @@
+// The check-in of the save page and the confirmation of one-time action tokens.
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/routines/jobs.h"
+#include "framework/native/zr_util.h"
+#include "framework/session/cloud_save_manager.h"
+#include "framework/session/save_date_text.h"
+#include "framework/session/sub_server.h"
+#include "framework/text/locale_manager.h"
+#include "framework/text/text_manager.h"
+
+namespace framework {
+namespace {
+
+SubServer::Answer NothingToTake() {
+    return std::make_shared<const ZrJson>(ZrJson::Map{{"result", ZrJsonValue{int32_t{0}}}});
+}
+
+int64_t LocalPlayTime() {
+    const SubServerHooks& hooks = SubServer::Hooks();
+    return hooks.totalPlayTimeInSecond ? hooks.totalPlayTimeInSecond() : 0;
+}
+
+// Waits on a worker for the device code, at most `seconds`.
+bool WaitForDeviceCode(float seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (!ZrUtil::Initialized()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::string OverwriteQuestion(const std::string& date, int64_t local, int64_t server) {
+    try {
+        return TextManager::Get("AskSaveDataOverwrite", {date, local, server});
+    } catch (const std::exception& error) {
+        engine::Log::Error("[SubServer] Check In : {}", error.what());
+        return date;
+    }
+}
+
+engine::Task<bool> AskOverwrite(const std::string& text) {
+    const SubServerHooks& hooks = SubServer::Hooks();
+    if (!hooks.askOverwrite) {
+        co_return false;
+    }
+    engine::TaskCompletion<bool> choice;
+    hooks.askOverwrite(text, [choice](bool confirmed) mutable { choice.SetResult(confirmed); });
+    co_return co_await choice.GetTask();
+}
+
+}  // namespace
+
+engine::Task<bool> SubServer::CheckIn(bool hasSaveFile, std::function<void(Answer)> cb) {
+    auto give = [&cb](const Answer& json) {
+        if (cb) {
+            cb(json);
+        }
+    };
+    if (!CloudSaveManager::CanUseCloud()) {
+        give(NothingToTake());
+        IsCheckedIn = true;
+        co_return true;
+    }
+    float bound = DeviceCodeWaitSeconds;
+    bool codeArrived = co_await engine::Jobs::Run([bound] { return WaitForDeviceCode(bound); });
+    if (!codeArrived) {
+        engine::Log::Warning("[SubServer] Check In : the device code did not arrive; checking in without it");
+    }
+    engine::Log::Info("[SubServer] Check In : Start CheckIn");
+    ZrRequest::GetParameter param;
+    param["access_id"] = CloudSaveManager::GetAccessId();
+    param["playtime"] = std::to_string(LocalPlayTime());
+    // The session token goes in the request's header with the defaults, never in the query.
+    Answer json = co_await ZrRequest::Get(URL("sign/checkin"), &param);
+    if (!json) {
+        give(NothingToTake());
+        IsCheckedIn = true;
+        co_return false;
+    }
+    if (json->GetInt32("result") == 1) {
+        engine::Log::Info("Check In : Save Data Loaded");
+    }
+    bool taken = false;
+    if (json->HasKey("date")) {
+        int64_t serverPlayTime = json->GetInt64("playtime");
+        int64_t localPlayTime = LocalPlayTime();
+        if (localPlayTime < serverPlayTime) {
+            bool english = LocaleManager::CurrentLanguage() == SupportedLanguages::English;
+            SaveDataWarningDate = SaveDateText(json->GetInt64("savedate"), english);
+            if (hasSaveFile) {
+                std::string text = OverwriteQuestion(SaveDataWarningDate, localPlayTime, serverPlayTime);
+                taken = co_await AskOverwrite(text);
+            } else {
+                taken = true;
+            }
+            if (taken) {
+                give(json);
+            }
+        }
+        SaveDataWarning = LocalPlayTime() < serverPlayTime;
+        if (SaveDataWarning) {
+            SaveDataWarningPlayTime = serverPlayTime;
+        }
+    }
+    if (!taken) {
+        handleCheckinResponseForNotOverwrite(*json);
+    }
+    engine::Log::Info("[SubServer] Check In : CheckIn Finished");
+    co_await ConfirmZrToken(json, nullptr);
+    IsCheckedIn = true;
+    co_return true;
+}
+
+void SubServer::handleCheckinResponseForNotOverwrite(const ZrJson& resp) {
+    if (resp.HasKey("action_count")) {
+        SetActionCount(resp.GetInt32("action_count"));
+    }
+    if (resp.HasKey("token")) {
+        SetToken(resp.GetString("token"));
+    }
+}
+
+engine::Task<void> SubServer::ConfirmZrToken(Answer json,
+                                             std::function<void(ZrRequest::Result)> finishedCallback) {
+    if (!json || !json->HasKey("zrtoken")) {
+        co_return;
+    }
+    ZrRequest::PostParameter param;
+    param.AddValue("zrtoken", json->GetString("zrtoken"));
+    if (json->HasKey("uuid")) {
+        param.AddValue("uuid", json->GetString("uuid"));
+    }
+    ZrRequest channel(1, true);
+    ZrRequest::Result outcome = ZrRequest::Result::Failed;
+    co_await channel.Post(URL("profiles/action"), param,
+                          [&outcome](ZrRequest::Answer, ZrRequest::Result result) { outcome = result; });
+    if (finishedCallback) {
+        finishedCallback(outcome);
+    }
+}
+
+}  // namespace framework

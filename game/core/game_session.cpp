@@ -1,0 +1,34 @@
+#include "game/core/game_session.h"
+
+#include "framework/savepage/data_manager_core.h"
+#include "framework/session/desktop_game_services.h"
+#include "framework/session/social_manager.h"
+#include "framework/session/sub_server.h"
+#include "game/core/common_status.h"
+
+namespace game {
+
+GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServices) {
+    framework::RequestContext::Install(&m_context);
+    framework::SubServerHooks hooks = framework::SubServer::Hooks();
+    hooks.totalPlayTimeInSecond = [] { return CommonStatus::TotalPlayTimeInSecond(); };
+    hooks.setActionCount = [](int32_t value) {
+        CommonStatus::Instance().ActionCount.SetValue(value);
+        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+            data->SaveData(false);
+        }
+    };
+    hooks.countActionCountMismatch = [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); };
+    framework::SubServer::InstallHooks(std::move(hooks));
+    framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
+                                                     : std::make_shared<framework::DesktopGameServices>());
+}
+
+GameSession::~GameSession() {
+    framework::SocialManager::UseClient(nullptr);
+    framework::SocialManager::SignedIn = false;
+    framework::SubServer::InstallHooks({});
+    framework::RequestContext::Install(nullptr);
+}
+
+}  // namespace game

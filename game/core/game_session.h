@@ -1,0 +1,28 @@
+#pragma once
+// Connects the core to the framework's server session for as long as it lives (the app makes
+// one at start-up): the request defaults read the player record; the session stores the action
+// counter in the record (and saves the page), counts mismatches there and reads its play time;
+// the data manager's check-in and cloud copy go to the session; the game services are the
+// given client (the desktop's by default).
+
+#include <memory>
+
+#include "framework/session/game_services.h"
+#include "framework/session/session_save_services.h"
+#include "game/core/common_status_request_context.h"
+
+namespace game {
+
+class GameSession {
+public:
+    explicit GameSession(std::shared_ptr<framework::GameServicesClient> gameServices = nullptr);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+private:
+    CommonStatusRequestContext m_context;
+    framework::SessionSaveServices m_saveServices;
+};
+
+}  // namespace game
