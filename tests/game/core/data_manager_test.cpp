@@ -174,7 +174,7 @@ TEST_F(DataManagerTest, AHandMadePageOfOldRecordsLoadsWithTheirDefaults) {
     EXPECT_EQ(game::DecorationStatus::Instance().AutoCollectTimems.Value(), 90500);
     EXPECT_EQ(game::AchievementStatus::Instance().PetCombine.Value(), 0);
     EXPECT_EQ(game::AchievementStatus::Instance().TouchGoldCount.Value(), 500);
-    EXPECT_EQ(game::RuneStatus::Instance().FindRune(7)->m_baseAttribute.Value(10000), 1234);
+    EXPECT_EQ(game::RuneStatus::Instance().FindRune(7)->BaseAttribute().Value(10000), 1234);
     EXPECT_EQ(game::RuneStatus::Instance().MaxLevel.Value(), 3);
     EXPECT_TRUE(game::RuneStatus::Instance().FindRune(7)->Equipped());
     EXPECT_FALSE(game::PackageStatus::Instance().ConsumeMarkers[6].Stored());
