@@ -27,14 +27,16 @@ void UnitModel::LoadTables(framework::DataFile::Loader loader) {
     m_missileDataFile = std::make_unique<UnitMissileDataFile>(loader);
 }
 
-const HeroDataRow* UnitModel::CaptainRow() {
+const HeroDataRow* UnitModel::CaptainRow() { return GetCaptainData(CaptainCostumeTypes::NumberOfCostumes); }
+
+const HeroDataRow* UnitModel::GetCaptainData(CaptainCostumeTypes costumeType) {
     const CommonHeader_Captain& captain = CommonHeader::Captain();
     if (m_captainRows.empty()) {
         for (const CaptainDataRow& row : captain.DataRow) {
             m_captainRows.push_back(std::make_unique<HeroDataRow>(row));
         }
     }
-    const CaptainDataRow* worn = captain.GetData(CaptainCostumeTypes::NumberOfCostumes);
+    const CaptainDataRow* worn = captain.GetData(costumeType);
     if (worn == nullptr) {
         return nullptr;
     }

@@ -38,6 +38,8 @@ public:
     // row of the costume worn now. nullptr for a row that does not exist.
     const HeroDataRow* GetData(int32_t idx);
     const HeroDataRow* GetData(int32_t type, int32_t tier);
+    // The captain's row in a costume (NumberOfCostumes: the one worn now); nullptr without one.
+    const HeroDataRow* GetCaptainData(CaptainCostumeTypes costumeType);
     // The missiles of a hero, or of the captain's costume.
     const std::vector<UnitMissileDataRow>& GetMissileData(const HeroBase& hero) const;
 
