@@ -1,12 +1,13 @@
 #pragma once
 // What the item code (rune decks, equipment, pets and their equip marks) needs to know about the
-// heroes that own items, and whom it tells about combines. The hero model installs the lookups
-// when it is set up and the achievement and guide-mission models install the listeners.
+// heroes that own items, and whom it tells about combines. The lookups read the hero table and
+// the heroes' saved status; tests may put their own in. The achievement and guide-mission models
+// install the combine listener.
 //
-// A lookup asked before it is installed logs an error and gives the neutral answer (reinforce
-// level -1: no slot open; not opened; tier 0). A listener not installed is skipped. The captain
-// (hero index 1000) is always opened and has tier 100; its reinforce level is looked up like a
-// hero's.
+// A lookup left empty logs an error and gives the neutral answer (reinforce level -1: no slot
+// open; not opened; tier 0); so does a hero index the hero table does not hold. A listener left
+// empty is skipped. The captain (hero index 1000) is always opened and has tier 100; its reinforce
+// level is looked up like a hero's.
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,10 @@ public:
     // the item kind count it.
     std::function<void(ItemKind kind)> Combined;
 
+    // The lookups in use; at first those of the hero model.
     static ItemOwners& Current();
+    // Lookups that read the hero table and the heroes' saved status.
+    static ItemOwners FromHeroModel();
 
     int32_t ReinforceLevelOf(int32_t heroIndex) const;
     int32_t TierOf(int32_t heroIndex) const;

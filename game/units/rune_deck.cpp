@@ -92,35 +92,36 @@ std::shared_ptr<Rune> RuneDeck::GetRune(int32_t index) const {
     return GetGemRune(index - NumberOfNormalSlot - NumberOfSoulSlot);
 }
 
-std::shared_ptr<Rune>* RuneDeck::Slot(int32_t index, int32_t* opened) {
+std::shared_ptr<Rune>* RuneDeck::Slot(int32_t index, int32_t* position, int32_t* group) {
     if (index < 0) {
         return nullptr;
     }
     if (index < NumberOfNormalSlot) {
-        *opened = OpenedNormalSlot();
+        *position = index;
+        *group = 0;
         return &m_normalSlot[static_cast<size_t>(index)];
     }
     if (index - NumberOfNormalSlot < NumberOfSoulSlot) {
-        *opened = OpenedSoulSlot();
-        return &m_soulSlot[static_cast<size_t>(index - NumberOfNormalSlot)];
+        *position = index - NumberOfNormalSlot;
+        *group = 1;
+        return &m_soulSlot[static_cast<size_t>(*position)];
     }
     if (index - NumberOfNormalSlot - NumberOfSoulSlot < NumberOfGemSlot) {
-        *opened = OpenedGemSlot();
-        return &m_gemSlot[static_cast<size_t>(index - NumberOfNormalSlot - NumberOfSoulSlot)];
+        *position = index - NumberOfNormalSlot - NumberOfSoulSlot;
+        *group = 2;
+        return &m_gemSlot[static_cast<size_t>(*position)];
     }
     return nullptr;
 }
 
 void RuneDeck::EquipSlot(int32_t index, std::shared_ptr<Rune> rune) {
-    int32_t opened = 0;
-    std::shared_ptr<Rune>* slot = Slot(index, &opened);
+    int32_t position = 0;
+    int32_t group = 0;
+    std::shared_ptr<Rune>* slot = Slot(index, &position, &group);
     if (slot == nullptr) {
         return;
     }
-    const int32_t position = index < NumberOfNormalSlot ? index
-                             : index < NumberOfNormalSlot + NumberOfSoulSlot
-                                 ? index - NumberOfNormalSlot
-                                 : index - NumberOfNormalSlot - NumberOfSoulSlot;
+    const int32_t opened = group == 0 ? OpenedNormalSlot() : group == 1 ? OpenedSoulSlot() : OpenedGemSlot();
     if (position >= opened) {
         return;
     }
@@ -136,8 +137,9 @@ void RuneDeck::EquipSlot(int32_t index, std::shared_ptr<Rune> rune) {
 }
 
 void RuneDeck::PlaceSaved(int32_t index, std::shared_ptr<Rune> rune) {
-    int32_t opened = 0;
-    std::shared_ptr<Rune>* slot = Slot(index, &opened);
+    int32_t position = 0;
+    int32_t group = 0;
+    std::shared_ptr<Rune>* slot = Slot(index, &position, &group);
     if (slot == nullptr) {
         return;
     }

@@ -76,7 +76,9 @@ public:
     const RuneEffects& Effects() const;
 
 private:
-    std::shared_ptr<Rune>* Slot(int32_t index, int32_t* opened);
+    // The slot of an overall index with its group (0 normal, 1 soul, 2 gem) and position in it;
+    // nullptr outside 0..9.
+    std::shared_ptr<Rune>* Slot(int32_t index, int32_t* position, int32_t* group);
     void CheckMarks() const;
 
     framework::SecValueInt32 m_heroIndex;

@@ -80,7 +80,7 @@ protected:
 
     void TearDown() override {
         engine::Random::ClearScript();
-        ItemOwners::Current() = ItemOwners{};
+        ItemOwners::Current() = ItemOwners::FromHeroModel();
         RuneModel::UseTables();
     }
 
