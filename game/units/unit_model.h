@@ -45,6 +45,10 @@ public:
     int32_t NumberOfMonsters() const { return m_monsterDataFile ? m_monsterDataFile->Count() : 0; }
     // The captain's row in a costume (NumberOfCostumes: the one worn now); nullptr without one.
     const HeroDataRow* GetCaptainData(CaptainCostumeTypes costumeType);
+    // The monster of an id; -1 picks one of the ids 0..98 at random. None for an id the monster
+    // table lacks (or without the table).
+    const MonsterDataRow* GetMonsterData(int32_t uuid);
+    int32_t NumberOfMonsters();
     // The missiles of a hero, or of the captain's costume.
     const std::vector<UnitMissileDataRow>& GetMissileData(const HeroBase& hero) const;
 
@@ -81,6 +85,10 @@ private:
     std::unique_ptr<HeroDataFile> m_heroDataFile;
     std::unique_ptr<MonsterDataFile> m_monsterDataFile;
     std::unique_ptr<UnitMissileDataFile> m_missileDataFile;
+    // Read on first use, through the loader the tables were loaded with.
+    MonsterDataFile* MonsterTable();
+    framework::DataFile::Loader m_monsterLoader;
+    std::unique_ptr<MonsterDataFile> m_monsterDataFile;
     std::vector<std::unique_ptr<HeroDataRow>> m_captainRows;
     UnitLinks m_links;
 };
