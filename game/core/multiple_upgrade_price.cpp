@@ -1,5 +1,7 @@
 #include "game/core/multiple_upgrade_price.h"
 
+#include <limits>
+
 namespace game {
 
 MultipleUpgradePrice::MultipleUpgradePrice(Upgradable& upgradable, ZrResourceTypes targetResource)
@@ -19,16 +21,20 @@ int64_t MultipleUpgradePrice::GetPrice(int32_t i) {
         return m_priceSum[index];
     }
     std::unique_ptr<Upgradable> clone = m_upgradable.Clone();
-    uint64_t sum = 0;  // wraps like the signed 64-bit sum it stands for
+    // Stops at the largest amount rather than wrapping into a negative total.
+    int64_t sum = 0;
     for (int32_t level = from; level < to; ++level) {
         if (ZrResourceSet* price = clone->Price()) {
             if (const ZrResource* member = price->Get(m_rscType)) {
-                sum += static_cast<uint64_t>(member->Amount());
+                if (__builtin_add_overflow(sum, member->Amount(), &sum)) {
+                    sum = member->Amount() > 0 ? std::numeric_limits<int64_t>::max()
+                                               : std::numeric_limits<int64_t>::min();
+                }
             }
         }
         clone->LevelUp(1, true);
     }
-    m_priceSum[index] = static_cast<int64_t>(sum);
+    m_priceSum[index] = sum;
     m_priceSumStartLevel[index] = to;
     return m_priceSum[index];
 }

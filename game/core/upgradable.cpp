@@ -1,12 +1,24 @@
 #include "game/core/upgradable.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace game {
 
 namespace {
+int64_t SaturatingSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return sum;
+}
+
 Upgradable::PairFunction Widen(Upgradable::SinglePairFunction single) {
     return [single = std::move(single)](int32_t level) -> std::optional<Upgradable::Pair> {
         std::optional<Upgradable::SinglePair> pair = single(level);
@@ -106,11 +118,26 @@ bool Upgradable::LevelUp(int32_t step, bool forFree) {
     const int32_t from = Level();
     try {
         if (!forFree) {
-            ZrResourceSet total;
+            // Summed per type in the order the types first appear, stopping at the cap instead
+            // of wrapping: a wrapped sum could come out negative and be "paid" by a gain.
+            std::vector<std::pair<ZrResourceTypes, int64_t>> sums;
             for (int32_t level = from; level < from + step; ++level) {
                 if (std::optional<Pair> pair = MakePair(level)) {
-                    total.Add(pair->second);
+                    pair->second.DoAct([&sums](const ZrResource& member) {
+                        auto it = std::find_if(sums.begin(), sums.end(), [&member](const auto& sum) {
+                            return sum.first == member.Type();
+                        });
+                        if (it == sums.end()) {
+                            sums.emplace_back(member.Type(), member.Amount());
+                        } else {
+                            it->second = SaturatingSum(it->second, member.Amount());
+                        }
+                    });
                 }
+            }
+            ZrResourceSet total;
+            for (const auto& [type, amount] : sums) {
+                total.Add(type, amount);
             }
             if (!total.IsEnoughForConsume()) {
                 return false;

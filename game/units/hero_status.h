@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/values/sec_value_int32.h"
+#include "game/units/equippable_item.h"
 
 namespace game {
 
@@ -25,7 +26,22 @@ public:
 
     int32_t Type() const { return m_type; }
     int32_t Tier() const { return m_tier; }
-    bool IsOpened() const { return m_isOpened.Value() != 0; }
+    // Only a saved 1 counts as opened.
+    bool IsOpened() const { return m_isOpened.Value() == 1; }
+
+    // The reinforce level; a level never resolved (-1) first becomes the row's OpenGrade.
+    framework::SecValueInt32& ReinforceLevel();
+    bool HasEquipment() const { return m_equipmentUUID.Value() != -1; }
+    bool HasPet() const { return m_petUUID.Value() != -1; }
+    // The worn item in its record; none when nothing is worn or the record has no such item.
+    HeroEquipmentItem* GetEquipment() const;
+    EquippableItem* GetPet() const;
+    // Takes off what is worn, puts on the item (none: nothing) and re-checks the tier's items.
+    void SetEquipment(HeroEquipmentItem* equipment);
+    void SetPet(EquippableItem* pet);
+    // Opens the hero: its production, its store's building, its rune deck. Opening a hero that
+    // is open already changes nothing; the captain is always open.
+    void Open();
 
     template <typename Io>
     void Transfer(Io& io, int32_t version) {

@@ -7,6 +7,7 @@
 
 #include "game/core/saved_record.h"
 #include "game/units/hero_status.h"
+#include "game/units/hero_store.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ public:
     bool IsOpened(int32_t tier) const;
     // Recounts the opened heroes (after loading).
     void CountOpened();
+    // Opens a tier (0..4) and counts it when it was not open.
+    void Open(int32_t tier);
+    HeroStore GetStore() const { return HeroStore(m_type); }
 
     std::vector<HeroStatus> m_heros;
     int32_t m_type;

@@ -115,10 +115,13 @@ TEST(SignUp, RefusedExchangesStillAnswerJson) {
 
 TEST(SignUp, TheLogNamesTheRequestButNeverItsTokens) {
     engine::LogCapture log;
-    TestServer server;
-    json body = SignUpBody("private-push-token", "KR");
-    server.Post("/sign/sign", body);
-    server.Get("/sign/sign?token=private-query-token", {{"X-Session-Token", "private-session-token"}});
+    {
+        // The server logs a request after its answer has gone out; stopping it waits for that.
+        TestServer server;
+        json body = SignUpBody("private-push-token", "KR");
+        server.Post("/sign/sign", body);
+        server.Get("/sign/sign?token=private-query-token", {{"X-Session-Token", "private-session-token"}});
+    }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "POST /sign/sign 200"));
     for (const engine::LogLine& line : log.Lines()) {
         EXPECT_EQ(line.text.find("private"), std::string::npos) << line.text;

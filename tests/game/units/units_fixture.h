@@ -1,0 +1,54 @@
+#pragma once
+// A fresh start for the hero tests: an empty player record and store record, no cached heroes,
+// timers at 0, no installed links, the packaged tables read, the hero-damage buff off and the
+// first captain costume worn.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "game/core/common_header.h"
+#include "game/core/common_status.h"
+#include "game/units/captain_status.h"
+#include "game/units/hero_generator.h"
+#include "game/units/hero_holder.h"
+#include "game/units/hero_store_status.h"
+#include "game/units/unit_model.h"
+
+namespace game::testing_units {
+
+class UnitsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CommonStatus::Instance().Initialize();
+        HeroStoreStatus::Instance().Initialize();
+        CaptainStatus::Instance().Initialize();
+        HeroHolder::Reset();
+        HeroGenerator::Reset();
+        UnitModel& model = UnitModel::Instance();
+        model.Links() = UnitLinks{};
+        CommonHeader::Inputs().IsBuffActivated = [this](BuffTypes type) {
+            return type == BuffTypes::HeroDamage && buffRunning;
+        };
+        CommonHeader::Inputs().CurrentCostume = [] { return CaptainCostumeTypes::Costume1; };
+        if (model.heroDataFile() == nullptr || model.heroDataFile()->Count() == 0) {
+            model.LoadTables();
+            model.ParseTables();
+        }
+    }
+
+    void TearDown() override {
+        engine::Random::ClearScript();
+        UnitModel::Instance().Links() = UnitLinks{};
+        HeroHolder::Reset();
+        HeroGenerator::Reset();
+    }
+
+    static UnitModel& Model() { return UnitModel::Instance(); }
+    static HeroStatus& Status(int32_t type, int32_t tier) {
+        return *HeroStoreStatus::Instance().Get(type, tier);
+    }
+
+    bool buffRunning = false;
+};
+
+}  // namespace game::testing_units
