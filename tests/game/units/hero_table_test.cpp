@@ -177,6 +177,14 @@ TEST_F(HeroTableTest, MissilesByUnitInFileOrder) {
     EXPECT_TRUE(table.GetData(11).empty());
 }
 
+TEST_F(HeroTableTest, RandomMonsterIsNeverTheLastId) {
+    ASSERT_EQ(Model().NumberOfMonsters(), 100);
+    engine::Random::ScriptInts({99, 0});
+    EXPECT_EQ(Model().GetMonsterData(-1), Model().monsterDataFile()->Get(98));
+    EXPECT_EQ(Model().GetMonsterData(-1), Model().monsterDataFile()->Get(0));
+    EXPECT_EQ(Model().GetMonsterData(99), Model().monsterDataFile()->Get(99));
+}
+
 TEST_F(HeroTableTest, ModelFindsHeroesAndTheCaptainInItsCostume) {
     EXPECT_EQ(Model().GetData(7), Model().GetData(1, 2));
     const HeroDataRow* captain = Model().GetData(CaptainDataIndex);
@@ -227,6 +235,17 @@ TEST_F(HeroTextsTest, EveryHeroAndStoreHasItsTextsInEveryLanguage) {
     framework::LocaleManager::ChangeLanguage(framework::SupportedLanguages::English);
     EXPECT_EQ(UnitModel::Instance().GetData(0)->Name(), "Squire");
     EXPECT_EQ(UnitModel::Instance().GetData(0)->StoreName(), "Sword Hall");
+
+    // Tier B of the swordsmen asks for the squire's reinforce level.
+    const HeroDataRow& b = *UnitModel::Instance().GetData(0, 1);
+    const int32_t needed = b.OpenConditions[0].Value();
+    HeroStoreStatus::Instance().Get(0, 0)->m_reinforceLevel.SetValue(needed - 1);
+    EXPECT_EQ(UnitModel::Instance().GetOpenConditionString(b, 0),
+              fmt::format("[2A2424]Reinforce Squire to +{0}[-] [2A2424]([-][FF3636]{1}[-][2A2424] / {0})[-]",
+                          needed, needed - 1));
+    HeroStoreStatus::Instance().Get(0, 0)->m_reinforceLevel.SetValue(needed);
+    EXPECT_EQ(UnitModel::Instance().GetOpenConditionString(b, 0),
+              fmt::format("[2A2424]Reinforce Squire to +{0}[-] [2A2424]({0} / {0})[-]", needed));
 }
 
 }  // namespace
