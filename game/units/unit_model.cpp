@@ -25,7 +25,6 @@ void UnitModel::LoadTables() {
 
 void UnitModel::LoadTables(framework::DataFile::Loader loader) {
     m_heroDataFile = std::make_unique<HeroDataFile>(loader);
-    m_monsterDataFile = std::make_unique<MonsterDataFile>(loader);
     m_missileDataFile = std::make_unique<UnitMissileDataFile>(loader);
     m_monsterLoader = loader;
     m_monsterDataFile.reset();
@@ -67,13 +66,6 @@ const HeroDataRow* UnitModel::GetData(int32_t type, int32_t tier) {
         return CaptainRow();
     }
     return m_heroDataFile ? m_heroDataFile->Get(type, tier) : nullptr;
-}
-
-const MonsterDataRow* UnitModel::GetMonsterData(int32_t uuid) const {
-    if (uuid == -1) {
-        uuid = engine::Random::Range(0, 99);
-    }
-    return m_monsterDataFile ? m_monsterDataFile->Get(uuid) : nullptr;
 }
 
 const std::vector<UnitMissileDataRow>& UnitModel::GetMissileData(const HeroBase& hero) const {

@@ -39,10 +39,6 @@ public:
     // row of the costume worn now. nullptr for a row that does not exist.
     const HeroDataRow* GetData(int32_t idx);
     const HeroDataRow* GetData(int32_t type, int32_t tier);
-    // The row of a monster id; -1 picks one of ids 0..98 at random. nullptr for an id the table
-    // does not have.
-    const MonsterDataRow* GetMonsterData(int32_t uuid) const;
-    int32_t NumberOfMonsters() const { return m_monsterDataFile ? m_monsterDataFile->Count() : 0; }
     // The captain's row in a costume (NumberOfCostumes: the one worn now); nullptr without one.
     const HeroDataRow* GetCaptainData(CaptainCostumeTypes costumeType);
     // The monster of an id; -1 picks one of the ids 0..98 at random. None for an id the monster
@@ -73,7 +69,6 @@ public:
     UnitLinks& Links() { return m_links; }
     const HeroDataFile* heroDataFile() const { return m_heroDataFile.get(); }
     const UnitMissileDataFile* missileDataFile() const { return m_missileDataFile.get(); }
-    const MonsterDataFile* monsterDataFile() const { return m_monsterDataFile.get(); }
 
     static inline float goldEarnPerSecond = 100.0f;
 
@@ -83,7 +78,6 @@ private:
     static int32_t ReinforceLevelOf(int32_t type, int32_t tier);
 
     std::unique_ptr<HeroDataFile> m_heroDataFile;
-    std::unique_ptr<MonsterDataFile> m_monsterDataFile;
     std::unique_ptr<UnitMissileDataFile> m_missileDataFile;
     // Read on first use, through the loader the tables were loaded with.
     MonsterDataFile* MonsterTable();

@@ -177,14 +177,6 @@ TEST_F(HeroTableTest, MissilesByUnitInFileOrder) {
     EXPECT_TRUE(table.GetData(11).empty());
 }
 
-TEST_F(HeroTableTest, RandomMonsterIsNeverTheLastId) {
-    ASSERT_EQ(Model().NumberOfMonsters(), 100);
-    engine::Random::ScriptInts({99, 0});
-    EXPECT_EQ(Model().GetMonsterData(-1), Model().monsterDataFile()->Get(98));
-    EXPECT_EQ(Model().GetMonsterData(-1), Model().monsterDataFile()->Get(0));
-    EXPECT_EQ(Model().GetMonsterData(99), Model().monsterDataFile()->Get(99));
-}
-
 TEST_F(HeroTableTest, ModelFindsHeroesAndTheCaptainInItsCostume) {
     EXPECT_EQ(Model().GetData(7), Model().GetData(1, 2));
     const HeroDataRow* captain = Model().GetData(CaptainDataIndex);
