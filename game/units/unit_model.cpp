@@ -1,5 +1,6 @@
 #include "game/units/unit_model.h"
 
+#include "engine/core/random.h"
 #include "engine/platform/resources.h"
 #include "engine/text/format.h"
 #include "framework/text/text_manager.h"
