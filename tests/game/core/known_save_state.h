@@ -62,6 +62,7 @@ inline void Fill() {
         HeroStatus& hero = *stores.Get(type, 0);
         hero.m_isOpened.SetValue(1);
         hero.ATTLevel.SetValue(10 + type);
+        hero.m_reinforceLevel.SetValue(2);
         hero.HPGemLevel.SetValue(type);
         hero.m_equipmentUUID.SetValue(type);
         hero.m_petUUID.SetValue(1);
