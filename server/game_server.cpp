@@ -16,6 +16,9 @@
 namespace server {
 namespace {
 
+// How long a connection may take to send its request when connections are not kept alive.
+constexpr time_t kFirstRequestSeconds = 5;
+
 int64_t UnixSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -92,8 +95,16 @@ bool GameServer::Start(std::string& error) {
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http.set_payload_max_length(settings.maxBodyBytes);
     http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(1000);
-    http.set_keep_alive_timeout(settings.keepAliveSeconds);
+    if (settings.keepAliveSeconds > 0) {
+        http.set_keep_alive_max_count(1000);
+        http.set_keep_alive_timeout(settings.keepAliveSeconds);
+    } else {
+        // No idle connections: one request per connection, closed after its answer. The wait
+        // covers only that first request; a wait of 0 would drop connections whose request is
+        // a few milliseconds late (a busy machine), leaving the client without an answer.
+        http.set_keep_alive_max_count(1);
+        http.set_keep_alive_timeout(kFirstRequestSeconds);
+    }
     parts.router.Install(http);
     if (settings.logRequests) {
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {

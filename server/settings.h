@@ -31,7 +31,7 @@ struct ServerSettings {
     int threads = 16;
     bool logRequests = true;
     // How long an idle connection is kept open for its next request; stopping the server waits
-    // for idle connections up to this long.
+    // for idle connections up to this long. 0: one request per connection.
     int keepAliveSeconds = 5;
     Secrets secrets;
 };

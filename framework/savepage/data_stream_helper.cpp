@@ -77,6 +77,10 @@ std::optional<std::filesystem::path> DataStreamHelper::KeepAside() {
     for (int32_t n = 1; n < 10000; ++n) {
         std::filesystem::path target = folder / fmt::format("SaveData-unreadable-{}.txt", n);
         if (std::filesystem::exists(target, error)) {
+            if (engine::AtomicFile::Read(target) == content) {
+                // Kept already (an earlier start met the same page).
+                return target;
+            }
             continue;
         }
         if (!engine::AtomicFile::Write(target, content)) {

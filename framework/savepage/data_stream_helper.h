@@ -42,8 +42,8 @@ public:
     // Whether the preferences hold a page text, readable or not.
     static bool HasStoredText();
     // Copies the stored page text and its checksum to a new file of the persistent data folder
-    // that no later save touches; gives its path (none when there is nothing to keep or the copy
-    // failed, logged).
+    // that no later save touches, unless an earlier copy holds the same; gives its path (none when
+    // there is nothing to keep or the copy failed, logged).
     static std::optional<std::filesystem::path> KeepAside();
 
     static std::filesystem::path LegacyFile();

@@ -9,6 +9,7 @@
 #include "game/core/common_status.h"
 #include "game/core/decoration_status.h"
 #include "game/core/land_status.h"
+#include "game/core/sound_manager.h"
 #include "game/progression/achievement_status.h"
 #include "game/progression/attendance_status.h"
 #include "game/progression/buff_status.h"
@@ -21,6 +22,7 @@
 #include "game/units/hero_store_status.h"
 #include "game/units/pet_status.h"
 #include "game/units/rune_status.h"
+#include "game/units/unit_model.h"
 
 namespace game {
 namespace {
@@ -78,17 +80,20 @@ std::optional<framework::Page> DataManager::GetFileFormat(int32_t version) {
     return FileFormat(version);
 }
 
-// The eleven table-backed models load in this order once they exist: the unit, decoration,
-// hero research, achievement, guide mission, store upgrade, world battle, second world battle,
-// hero skill, village upgrade and war tower models. None of them has been built yet.
+// The table-backed models in loading order: the unit, decoration, hero research, achievement,
+// guide mission, store upgrade, world battle, second world battle, hero skill, village upgrade
+// and war tower models. Each takes its place here as it is built; so far the unit model is.
 std::vector<framework::IModelBase*> DataManager::GetModels() {
-    return {};
+    return {&UnitModel::Instance()};
 }
 
-// A first play opens the hero store of type 0 at tier C; the unit model does it once it exists.
-void DataManager::SetupModelAsFirstPlay() {}
+// A first play opens the hero store of type 0 at tier C.
+void DataManager::SetupModelAsFirstPlay() {
+    UnitModel::Instance().MakeAsFirstPlay();
+}
 
-// The sound files are prepared here once the sound manager exists.
-void DataManager::StartInitialize() {}
+void DataManager::StartInitialize() {
+    SoundManager::Instance().PrepareSoundFiles();
+}
 
 }  // namespace game

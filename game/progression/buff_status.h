@@ -5,24 +5,16 @@
 #include <cstdint>
 
 #include "framework/values/sec_value_double.h"
+#include "game/core/balance_types.h"
 #include "game/core/saved_record.h"
 
 namespace game {
-
-enum class BuffTypes : int32_t {
-    TouchGold = 0,
-    AutoTouch = 1,
-    HeroDamage = 2,
-    Barrier = 3,
-    ShopGold = 4,
-    TicketKey = 5,
-    NumberOfTypes = 6,
-};
 
 class BuffStatus : public SavedRecord<BuffStatus> {
 public:
     static constexpr uint32_t Signature = 0x0B6FF57Au;
     static constexpr int32_t CurrentVersion = 0;
+    static constexpr size_t NumberOfBuffs = 6;
 
     void Initialize() override;
 
@@ -35,7 +27,7 @@ public:
         }
     }
 
-    std::array<framework::SecValueDouble, static_cast<size_t>(BuffTypes::NumberOfTypes)> RemainTimes;
+    std::array<framework::SecValueDouble, NumberOfBuffs> RemainTimes;
 };
 
 }  // namespace game

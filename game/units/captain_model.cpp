@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/core/common_header.h"
 #include "game/units/captain_status.h"
+#include "game/units/unit_model.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,9 @@ bool IsCostume(CaptainCostumeTypes cosType) {
 
 void CaptainModel::Initialize() {
     CommonHeader::Inputs().CurrentCostume = [] { return CurrentCostume(); };
+    UnitLinks& links = UnitModel::Instance().Links();
+    links.CaptainHeroATTIncrease = [] { return std::optional(GetHeroATTIncrease()); };
+    links.CaptainOwnIncrease = [] { return StatIncreases{GetCaptainATTIncrease(), GetCaptainHPIncrease()}; };
 }
 
 HeroStatus& CaptainModel::Status() {
@@ -134,7 +138,14 @@ float CaptainModel::GetReviveTime() {
     t += perLevel * static_cast<float>(Status().ATTLevel.Value());
     t += perLevel * static_cast<float>(Status().HPLevel.Value());
     const int64_t ms = static_cast<int64_t>(t * 1000.0f);
-    const int64_t d = GetCaptainReviveTimeDecrease().Get(ms);
+    framework::SecValueRatio decrease = GetCaptainReviveTimeDecrease();
+    const UnitLinks& links = UnitModel::Instance().Links();
+    if (links.RuneVisitRatio) {
+        if (const std::optional<framework::SecValueRatio> visit = links.RuneVisitRatio(DataIndex)) {
+            decrease.Add(*visit);
+        }
+    }
+    const int64_t d = decrease.Get(ms);
     return std::max(t - static_cast<float>(d) / 1000.0f, 0.0f);
 }
 

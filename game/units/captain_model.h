@@ -23,7 +23,8 @@ public:
     // Costume bonuses are kept over this denominator.
     static constexpr int32_t EffectRatio = 100000;
 
-    // Installs the captain's costume as the one the balance constants dress the captain in.
+    // Installs the captain's costume as the one the balance constants dress the captain in, and
+    // the costume bonuses the hero and captain stats read.
     static void Initialize();
 
     static HeroStatus& Status();
@@ -53,7 +54,7 @@ public:
     static framework::SecValueRatio GetDefenceIncrease(int32_t heroType);
 
     // Seconds the captain waits after a fall: 5 s plus 0.2 s per gold level of attack and of HP,
-    // shortened by Costume4's bonus, never below 0.
+    // shortened by Costume4's bonus and the captain's rune Visit effect, never below 0.
     static float GetReviveTime();
     // Counts the saved revive time down by a frame; it stops at 0.
     static void Update(float delta);

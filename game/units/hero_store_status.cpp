@@ -34,6 +34,17 @@ void HeroStoreStatusData::CountOpened() {
 }
 
 void HeroStoreStatus::Initialize() {
+    // Once made, the statuses are given back their start values in place: hero objects and
+    // level lines hold the statuses' own guarded numbers, which must stay where they are.
+    if (m_heroStores.size() == static_cast<size_t>(HeroIdentity::NumberOfTypes)) {
+        for (HeroStoreStatusData& store : m_heroStores) {
+            for (HeroStatus& status : store.m_heros) {
+                status = HeroStatus(status.Type(), status.Tier());
+            }
+            store.m_openedHeros.SetValue(0);
+        }
+        return;
+    }
     m_heroStores.clear();
     m_heroStores.reserve(HeroIdentity::NumberOfTypes);
     for (int32_t type = 0; type < HeroIdentity::NumberOfTypes; ++type) {

@@ -11,12 +11,11 @@
 
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_ratio.h"
+#include "game/core/balance_types.h"
 #include "game/core/saved_record.h"
 #include "game/units/item_pool.h"
 
 namespace game {
-
-enum class PetPieceType : int32_t { Melee = 0, Range = 1, Phys = 2, Mags = 3, NumberOfTypes = 4 };
 
 class Pet {
 public:

@@ -8,104 +8,6 @@
 
 namespace game {
 
-Rune::Rune(int32_t uuid, int32_t runeType, int32_t level, framework::SecValueRatio baseAttribute,
-           framework::SecValueRatio extraAttribute)
-    : m_uuid(uuid),
-      m_runeType(runeType),
-      m_level(level),
-      m_baseAttribute(std::move(baseAttribute)),
-      m_extraAttribute(std::move(extraAttribute)) {}
-
-bool Rune::GetState(RuneState bit) const {
-    return (m_state.Value() >> static_cast<int32_t>(bit) & 1) != 0;
-}
-
-void Rune::SetState(RuneState bit, bool value) {
-    const int32_t mask = 1 << static_cast<int32_t>(bit);
-    m_state.SetValue(value ? (m_state.Value() | mask) : (m_state.Value() & ~mask));
-}
-
-Rune Rune::Load(record_io::Reader& io, int32_t version) {
-    int32_t uuid = 0;
-    int32_t type = 0;
-    int32_t levelAndState = 0;
-    int32_t base = 0;
-    int32_t extra = 0;
-    io.Int(uuid);
-    io.Int(type);
-    io.Int(levelAndState);
-    io.Int(base);
-    io.Int(extra);
-    const int32_t scale = AttributeScale(version);
-    Rune rune(uuid, type, item_word::High(levelAndState), framework::SecValueRatio(base, scale, false, true),
-              framework::SecValueRatio(extra, scale, false, true));
-    rune.m_state.SetValue(item_word::Low(levelAndState));
-    rune.IsNew = false;
-    return rune;
-}
-
-void Rune::Save(record_io::Writer& io, int32_t version) const {
-    const int32_t scale = AttributeScale(version);
-    io.Int(UUID());
-    io.Int(RuneType());
-    io.Int(item_word::Pack(Level(), m_state.Value()));
-    io.Int(m_baseAttribute.Value(scale));
-    io.Int(m_extraAttribute.Value(scale));
-}
-
-std::shared_ptr<Rune> RuneDeck::Get(int32_t slot) const {
-    if (slot < 0 || slot >= NumberOfAllSlots) {
-        return nullptr;
-    }
-    if (slot < NormalSlots) {
-        return m_normalSlot[slot];
-    }
-    if (slot < NormalSlots + SoulSlots) {
-        return m_soulSlot[slot - NormalSlots];
-    }
-    return m_gemSlot[slot - NormalSlots - SoulSlots];
-}
-
-void RuneDeck::Set(int32_t slot, std::shared_ptr<Rune> rune) {
-    if (slot < 0 || slot >= NumberOfAllSlots) {
-        return;
-    }
-    if (slot < NormalSlots) {
-        m_normalSlot[slot] = std::move(rune);
-    } else if (slot < NormalSlots + SoulSlots) {
-        m_soulSlot[slot - NormalSlots] = std::move(rune);
-    } else {
-        m_gemSlot[slot - NormalSlots - SoulSlots] = std::move(rune);
-    }
-}
-
-void RuneDeck::Load(record_io::Reader& io, const std::map<int32_t, std::shared_ptr<Rune>>& runes) {
-    io.I32(m_heroIndex);
-    io.I32(m_openStatus);
-    for (int32_t slot = 0; slot < NumberOfAllSlots; ++slot) {
-        int32_t id = -1;
-        io.Int(id);
-        std::shared_ptr<Rune> rune;
-        if (id != -1) {
-            auto found = runes.find(id);
-            if (found != runes.end()) {
-                rune = found->second;
-                rune->SetEquipped(true);
-            }
-        }
-        Set(slot, std::move(rune));
-    }
-}
-
-void RuneDeck::Save(record_io::Writer& io) const {
-    io.I32(m_heroIndex);
-    io.I32(m_openStatus);
-    for (int32_t slot = 0; slot < NumberOfAllSlots; ++slot) {
-        std::shared_ptr<Rune> rune = Get(slot);
-        io.Int(rune ? rune->UUID() : -1);
-    }
-}
-
 void RuneStatus::Initialize() {
     MaxLevel = framework::SecValueInt32(0);
     m_runeDict.clear();
@@ -131,6 +33,22 @@ bool RuneStatus::AddRune(std::shared_ptr<Rune> rune) {
     }
     m_runes.push_back(std::move(rune));
     return true;
+}
+
+std::vector<std::shared_ptr<Rune>> RuneStatus::GetRunes(
+    const std::function<bool(const Rune&)>& selection) const {
+    std::vector<std::shared_ptr<Rune>> runes;
+    for (const auto& rune : m_runes) {
+        if (!selection || selection(*rune)) {
+            runes.push_back(rune);
+        }
+    }
+    return runes;
+}
+
+bool RuneStatus::InventoryIsFull() {
+    const RuneStatus& status = Instance();
+    return static_cast<int32_t>(status.m_runes.size()) >= status.InventorySize.Value();
 }
 
 void RuneStatus::RemoveRune(const std::shared_ptr<Rune>& rune) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,70 +15,10 @@
 #include "game/core/saved_record.h"
 #include "game/units/hero_status.h"
 #include "game/units/item_pool.h"
+#include "game/units/rune.h"
+#include "game/units/rune_deck.h"
 
 namespace game {
-
-class Rune {
-public:
-    enum class RuneState : int32_t { Equipped = 0, Locked = 1 };
-
-    Rune(int32_t uuid, int32_t runeType, int32_t level, framework::SecValueRatio baseAttribute,
-         framework::SecValueRatio extraAttribute);
-
-    int32_t UUID() const { return m_uuid.Value(); }
-    int32_t RuneType() const { return m_runeType.Value(); }
-    int32_t Level() const { return m_level.Value(); }
-    bool Equipped() const { return GetState(RuneState::Equipped); }
-    void SetEquipped(bool value) { SetState(RuneState::Equipped, value); }
-    bool Locked() const { return GetState(RuneState::Locked); }
-    void SetLocked(bool value) { SetState(RuneState::Locked, value); }
-
-    // One saved entry; the attributes are kept over 1,000,000 (over 10,000 in version 0).
-    static Rune Load(record_io::Reader& io, int32_t version);
-    void Save(record_io::Writer& io, int32_t version) const;
-    static int32_t AttributeScale(int32_t version) { return version >= 1 ? 1000000 : 10000; }
-
-    framework::SecValueInt32 m_uuid;
-    framework::SecValueInt32 m_runeType;
-    framework::SecValueInt32 m_level;
-    framework::SecValueInt32 m_state;
-    framework::SecValueRatio m_baseAttribute;
-    framework::SecValueRatio m_extraAttribute;
-    // Made since the program started (not saved).
-    bool IsNew = true;
-
-private:
-    bool GetState(RuneState bit) const;
-    void SetState(RuneState bit, bool value);
-};
-
-// The rune slots of one hero: 5 normal, 3 soul and 2 gem slots. Saved inside the rune record.
-class RuneDeck {
-public:
-    static constexpr int32_t NormalSlots = 5;
-    static constexpr int32_t SoulSlots = 3;
-    static constexpr int32_t GemSlots = 2;
-    static constexpr int32_t NumberOfAllSlots = NormalSlots + SoulSlots + GemSlots;
-
-    explicit RuneDeck(int32_t heroIndex = 0) : m_heroIndex(heroIndex) {}
-
-    int32_t HeroIndex() const { return m_heroIndex.Value(); }
-    int32_t OpenedSoulSlots() const { return m_openStatus.Value() % 10; }
-    int32_t OpenedGemSlots() const { return m_openStatus.Value() / 10; }
-    // Slot 0..4 normal, 5..7 soul, 8..9 gem; none when empty or outside.
-    std::shared_ptr<Rune> Get(int32_t slot) const;
-    void Set(int32_t slot, std::shared_ptr<Rune> rune);
-
-    // Reads one entry; each slot finds its rune by id among `runes` and marks it equipped.
-    void Load(record_io::Reader& io, const std::map<int32_t, std::shared_ptr<Rune>>& runes);
-    void Save(record_io::Writer& io) const;
-
-    framework::SecValueInt32 m_heroIndex;
-    framework::SecValueInt32 m_openStatus;
-    std::array<std::shared_ptr<Rune>, NormalSlots> m_normalSlot;
-    std::array<std::shared_ptr<Rune>, SoulSlots> m_soulSlot;
-    std::array<std::shared_ptr<Rune>, GemSlots> m_gemSlot;
-};
 
 class RuneStatus : public SavedRecord<RuneStatus> {
 public:
@@ -91,11 +32,16 @@ public:
     // Adds a rune held from now on; false (logged) for an id already held.
     bool AddRune(std::shared_ptr<Rune> rune);
     void RemoveRune(const std::shared_ptr<Rune>& rune);
+    // A new list of the runes held in inventory order, those the selection accepts when given.
+    std::vector<std::shared_ptr<Rune>> GetRunes(
+        const std::function<bool(const Rune&)>& selection = nullptr) const;
     // The deck of a hero index (the captain's for 1000); none while the hero has none.
     RuneDeck* GetDeck(int32_t heroIndex);
     // Gives a hero its deck (kept when it has one already).
     RuneDeck& OpenDeck(int32_t heroIndex);
     int32_t MakeUUID();
+    // The number of runes held is at least the inventory size.
+    static bool InventoryIsFull();
 
     template <typename Io>
     void Transfer(Io& io, int32_t version);

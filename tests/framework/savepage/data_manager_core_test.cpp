@@ -151,6 +151,12 @@ TEST_F(DataManagerCoreTest, ATamperedPreferencesPageFallsBackToTheLegacyFile) {
     // The unreadable text is kept before anything can write over it.
     ASSERT_EQ(KeptFiles().size(), 1u);
     EXPECT_TRUE(ReadFile(KeptFiles()[0]).starts_with(text));
+
+    // A second start over the same page keeps no second copy.
+    engine::Runtime restart;
+    engine::GameObject::Create("DataManager")->AddComponent<TestManager>();
+    restart.Tick(0.02f);
+    EXPECT_EQ(KeptFiles().size(), 1u);
 }
 
 TEST_F(DataManagerCoreTest, ASourceWhosePrimaryRecordFailsCountsAsFailedAndTheNextIsRead) {
@@ -259,6 +265,28 @@ TEST_F(DataManagerCoreTest, AServerPageReplacesTheLocalOneOnceAndASecondTimeEnds
     }
     EXPECT_EQ(again.quitNotices.size(), 1u);
     EXPECT_FALSE(other->IsLoadCompleted());
+}
+
+TEST_F(DataManagerCoreTest, APageOfAnUnknownFormatVersionFailsAndTheNextSourceIsRead) {
+    std::vector<uint8_t> future = FakePageBytes(1, 7, 5, 9);
+    future[4] = 7;
+    DataStreamHelper::SaveData(std::span<const uint8_t>(future));
+    WriteFile(Legacy(), FakePageBytes(0, 3, 4, 0));
+    TestManager* manager = Start();
+    Frames(3);
+    EXPECT_EQ(FakePrimary::Instance().value, 3);
+    EXPECT_EQ(manager->loadedVersion, 0);
+}
+
+TEST_F(DataManagerCoreTest, AServerPageForADeviceWithoutOneIsStoredAndLoadedWithoutASecondCheckIn) {
+    std::string server = engine::Digest::Base64Encode(FakePageBytes(1, 8, 6, 10));
+    env.checkIn.replies = {R"({"result":1,"bytes":")" + server + R"("})"};
+    TestManager* manager = Start();
+    Frames(3);
+    EXPECT_EQ(env.checkIn.calls, 1);
+    EXPECT_EQ(FakePrimary::Instance().value, 8);
+    EXPECT_EQ(manager->firstPlays, 0);
+    EXPECT_TRUE(DataStreamHelper::HasSaveData());
 }
 
 TEST_F(DataManagerCoreTest, TheModelLoaderReadsEveryTableBeforeParsingAndCountsInElevenths) {

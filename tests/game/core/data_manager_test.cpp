@@ -174,7 +174,7 @@ TEST_F(DataManagerTest, AHandMadePageOfOldRecordsLoadsWithTheirDefaults) {
     EXPECT_EQ(game::DecorationStatus::Instance().AutoCollectTimems.Value(), 90500);
     EXPECT_EQ(game::AchievementStatus::Instance().PetCombine.Value(), 0);
     EXPECT_EQ(game::AchievementStatus::Instance().TouchGoldCount.Value(), 500);
-    EXPECT_EQ(game::RuneStatus::Instance().FindRune(7)->m_baseAttribute.Value(10000), 1234);
+    EXPECT_EQ(game::RuneStatus::Instance().FindRune(7)->BaseAttribute().Value(10000), 1234);
     EXPECT_EQ(game::RuneStatus::Instance().MaxLevel.Value(), 3);
     EXPECT_TRUE(game::RuneStatus::Instance().FindRune(7)->Equipped());
     EXPECT_FALSE(game::PackageStatus::Instance().ConsumeMarkers[6].Stored());
@@ -191,11 +191,11 @@ TEST_F(DataManagerTest, AFirstPlayIsEarnedAutosavedAndReadBackAfterARestart) {
         DataManager* manager = StartAndLoad(runtime);
         EXPECT_EQ(env.checkIn.calls, 1);
         EXPECT_FALSE(DataStreamHelper::HasStoredText());
+        EXPECT_TRUE(game::HeroStoreStatus::IsPurchased(0)) << "a first play opens the first store";
 
         game::ZrResource::Earn(game::ZrResourceTypes::Gold, 2500);
         game::ZrResource::Earn(game::ZrResourceTypes::Gem, 30);
         game::ZrResource::Consume(game::ZrResourceTypes::Gold, 400);
-        game::HeroStoreStatus::Instance().Get(0, 0)->m_isOpened.SetValue(1);
         game::LandStatus::Instance().m_stores.push_back(0);
         game::BuffStatus::Instance().RemainTime(game::BuffTypes::TouchGold).SetValue(60.0);
 

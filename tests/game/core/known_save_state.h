@@ -62,6 +62,7 @@ inline void Fill() {
         HeroStatus& hero = *stores.Get(type, 0);
         hero.m_isOpened.SetValue(1);
         hero.ATTLevel.SetValue(10 + type);
+        hero.m_reinforceLevel.SetValue(2);
         hero.HPGemLevel.SetValue(type);
         hero.m_equipmentUUID.SetValue(type);
         hero.m_petUUID.SetValue(1);
@@ -115,10 +116,10 @@ inline void Fill() {
     auto rune = std::make_shared<Rune>(7, 10, 3, SecValueRatio(12345, 100000), SecValueRatio(500, 100000));
     runes.AddRune(rune);
     runes.AddRune(std::make_shared<Rune>(8, 0, 1, SecValueRatio(1, 20), SecValueRatio(1, 50)));
-    runes.OpenDeck(4).m_openStatus.SetValue(12);
-    runes.GetDeck(4)->Set(0, rune);
+    runes.OpenDeck(4).SetOpenStatus(12);
+    runes.GetDeck(4)->PlaceSaved(0, rune);
     rune->SetEquipped(true);
-    runes.m_captainDeck.Set(9, runes.FindRune(8));
+    runes.m_captainDeck.PlaceSaved(9, runes.FindRune(8));
     runes.FindRune(8)->SetEquipped(true);
 
     PackageStatus& packages = PackageStatus::Instance();

@@ -4,6 +4,7 @@
 
 #include "game/core/common_header.h"
 #include "game/units/captain_status.h"
+#include "game/units/unit_model.h"
 #include "tests/support/text_fixture.h"
 
 namespace game {
@@ -97,6 +98,16 @@ TEST_F(CaptainModelTest, ReviveTimeGrowsWithGoldLevelsShrinksWithCostumeFourAndC
     EXPECT_NEAR(CaptainModel::GetReviveTime(), 8.0f, 1e-4f);
     SetLevel(C::Costume4, 97);  // half the time
     EXPECT_NEAR(CaptainModel::GetReviveTime(), 4.0f, 1e-3f);
+    // The captain's rune Visit effect shortens it further, and it never goes below 0.
+    UnitLinks& links = UnitModel::Instance().Links();
+    links.RuneVisitRatio = [](int32_t heroIndex) {
+        return heroIndex == CaptainModel::DataIndex ? std::optional(framework::SecValueRatio(1, 4))
+                                                    : std::nullopt;
+    };
+    EXPECT_NEAR(CaptainModel::GetReviveTime(), 2.0f, 1e-3f);
+    links.RuneVisitRatio = [](int32_t) { return std::optional(framework::SecValueRatio(3, 1)); };
+    EXPECT_FLOAT_EQ(CaptainModel::GetReviveTime(), 0.0f);
+    links.RuneVisitRatio = nullptr;
 
     framework::SecValueFloat& saved = CaptainStatus::Instance().ReviveTime;
     saved.SetValue(1.0f);

@@ -78,8 +78,8 @@ TEST_F(ItemRecordsTest, RunesAndEquipmentOfTheFirstVersionKeptTheirRatiosInTenTh
     runeBytes.SetPosition(0);
     runes.Initialize();
     runes.Load(runeBytes);
-    EXPECT_EQ(runes.FindRune(1)->m_baseAttribute.Value(10000), 500);
-    EXPECT_EQ(runes.FindRune(1)->m_extraAttribute.Value(10000), 3333);
+    EXPECT_EQ(runes.FindRune(1)->BaseAttribute().Value(10000), 500);
+    EXPECT_EQ(runes.FindRune(1)->ExtraAttribute().Value(10000), 3333);
     EXPECT_EQ(runes.FindRune(1)->Level(), 4);
 }
 
@@ -87,14 +87,14 @@ TEST_F(ItemRecordsTest, ADeckSlotFindsItsRuneByIdAndMarksItEquipped) {
     game::RuneStatus& runes = game::RuneStatus::Instance();
     auto rune = std::make_shared<game::Rune>(5, 0, 0, SecValueRatio(1, 10), SecValueRatio(1, 10));
     runes.AddRune(rune);
-    runes.OpenDeck(64).Set(7, rune);
+    runes.OpenDeck(64).PlaceSaved(7, rune);
     MemoryStream stream;
     runes.Save(stream);
     stream.SetPosition(0);
     runes.Initialize();
     runes.Load(stream);
     ASSERT_TRUE(runes.GetDeck(64));
-    EXPECT_EQ(runes.GetDeck(64)->Get(7), runes.FindRune(5));
+    EXPECT_EQ(runes.GetDeck(64)->GetRune(7), runes.FindRune(5));
     EXPECT_TRUE(runes.FindRune(5)->Equipped());
     EXPECT_FALSE(runes.GetDeck(63));
 }
