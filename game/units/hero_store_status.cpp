@@ -34,6 +34,17 @@ void HeroStoreStatusData::CountOpened() {
 }
 
 void HeroStoreStatus::Initialize() {
+    // The heroes made from these statuses keep pointing at them: once the stores exist, every
+    // status returns to its start in place.
+    if (m_heroStores.size() == static_cast<size_t>(HeroIdentity::NumberOfTypes)) {
+        for (HeroStoreStatusData& store : m_heroStores) {
+            for (int32_t tier = 0; tier < HeroIdentity::NumberOfTiers; ++tier) {
+                store.m_heros[tier] = HeroStatus(store.m_type, tier);
+            }
+            store.m_openedHeros = framework::SecValueInt32(0);
+        }
+        return;
+    }
     m_heroStores.clear();
     m_heroStores.reserve(HeroIdentity::NumberOfTypes);
     for (int32_t type = 0; type < HeroIdentity::NumberOfTypes; ++type) {
