@@ -7,6 +7,8 @@
 #include "game/units/hero_status_holder.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/hero_types.h"
+#include "game/units/rune_deck.h"
+#include "game/units/rune_status.h"
 #include "game/units/unit_model.h"
 #include "game/units/unit_view_makers.h"
 
@@ -58,12 +60,18 @@ std::shared_ptr<Hero> Hero::MakeTowerEnemy(int32_t type, int32_t tier, framework
         return nullptr;
     }
     auto enemy = std::make_shared<Hero>(HeroBase(*row, HeroStatusHolder::OverTowerRow(attLevel, hpLevel)));
-    enemy->m_runeEffects = HeroRuneEffects{};
+    enemy->m_runeEffects = RuneEffects::MakeEmpty();
     return enemy;
 }
 
 std::shared_ptr<Hero> Hero::Clone() const {
     return Make(Type(), Tier());
+}
+
+void Hero::InstallInHeroCache() {
+    UnitModel::Instance().Links().MakeHero = [](int32_t type, int32_t tier) -> std::shared_ptr<HeroBase> {
+        return Make(type, tier);
+    };
 }
 
 std::shared_ptr<UnitView> Hero::View() {
@@ -102,7 +110,7 @@ bool Hero::NeedApplyCaptainBuff() const {
 float Hero::AttackSpeed() const {
     if (CountsRunes()) {
         const int64_t a = static_cast<int64_t>(Data().AttackSpeed * 10000.0f);
-        const int64_t b = m_runeEffects->AttackSpeed.Get(a);
+        const int64_t b = m_runeEffects->Ratio(RuneExtraAttribute::AttackSpeed).Get(a);
         if (b > 0) {
             return static_cast<float>(a - b) / 10000.0f;
         }
@@ -114,7 +122,7 @@ framework::SecValueDice Hero::Evade() {
     if (m_evadeRate < 0.0f) {
         float e = static_cast<float>(Data().EvadeRate.Value());
         if (CountsRunes()) {
-            const int32_t v = m_runeEffects->Evade.Value(1000);
+            const int32_t v = m_runeEffects->Ratio(RuneExtraAttribute::Evade).Value(1000);
             if (v > 0) {
                 e = (e * 10.0f + static_cast<float>(v)) / 10.0f;
             }
@@ -130,7 +138,8 @@ framework::SecValueDice Hero::Evade() {
 
 framework::SecValueDice Hero::CriticalRate() {
     if (m_criticalRate < 0.0f) {
-        const int32_t rune = CountsRunes() ? m_runeEffects->CriticalRate.Value(100000) : 0;
+        const int32_t rune =
+            CountsRunes() ? m_runeEffects->Ratio(RuneExtraAttribute::CriticalRate).Value(100000) : 0;
         m_criticalRate = static_cast<float>(rune + Data().CriticalRate.Value()) / 1000.0f;
     }
     float bonus = 0.0f;
@@ -144,7 +153,7 @@ SecValueRatio Hero::CriticalPower() {
     if (!m_criticalPower) {
         int32_t p = Data().CriticalDamageRatio.Value() * 10;
         if (CountsRunes()) {
-            const int32_t rune = m_runeEffects->CriticalPower.Value(1000);
+            const int32_t rune = m_runeEffects->Ratio(RuneExtraAttribute::CriticalPower).Value(1000);
             if (rune > 0) {
                 p += rune;
             }
@@ -157,7 +166,7 @@ SecValueRatio Hero::CriticalPower() {
 int32_t Hero::MoveSpeed() {
     int64_t m = Data().MoveSpeed.Value();
     if (CountsRunes()) {
-        m = m_runeEffects->MoveSpeed.GetAndAdd(m);
+        m = m_runeEffects->Ratio(RuneExtraAttribute::MoveSpeed).GetAndAdd(m);
     }
     if (NeedApplyCaptainBuff()) {
         m = CaptainModel::GetHeroMoveSpeedIncrease().GetAndAdd(m);
@@ -178,6 +187,11 @@ SecValueRatio Hero::GetDefence() const {
 }
 
 void Hero::MakeStat(BattleStage stage) {
+    if (stage != BattleStage::None && !m_runeEffects) {
+        if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(HeroIndex())) {
+            m_runeEffects = deck->Effects();
+        }
+    }
     m_battleStage = stage;
     m_stat = HeroStat::Make(*this, stage);
     m_curHP = std::make_unique<framework::SecValueInt64>(m_stat->HP());

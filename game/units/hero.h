@@ -16,18 +16,9 @@
 #include "game/core/balance_types.h"
 #include "game/units/hero_base.h"
 #include "game/units/hero_shield.h"
+#include "game/units/rune_effects.h"
 
 namespace game {
-
-// The extra rune effects a hero fights with, each over its own denominator; none for a hero
-// whose deck gives nothing.
-struct HeroRuneEffects {
-    framework::SecValueRatio AttackSpeed = framework::SecValueRatio::Identity();
-    framework::SecValueRatio Evade = framework::SecValueRatio::Identity();
-    framework::SecValueRatio CriticalRate = framework::SecValueRatio::Identity();
-    framework::SecValueRatio CriticalPower = framework::SecValueRatio::Identity();
-    framework::SecValueRatio MoveSpeed = framework::SecValueRatio::Identity();
-};
 
 // The battle unit of one hero or of the captain: the hero with the stat of the current battle,
 // its HP, shield, rune effects, HP bar and view. Cheap to make: battles, popups, the hero cache
@@ -49,6 +40,8 @@ public:
                                                 framework::SecValueInt32& hpLevel);
     // A new hero of the same type and tier.
     std::shared_ptr<Hero> Clone() const;
+    // Makes the hero cache keep hero units rather than plain heroes.
+    static void InstallInHeroCache();
 
     // Unit operations.
     std::string Name() const override { return Data().Name(); }
@@ -96,8 +89,10 @@ public:
     // Leaves the battle alive: fades out over 1.5 s, then the view goes back.
     void Disappear();
 
-    void SetRuneEffects(std::optional<HeroRuneEffects> effects) { m_runeEffects = std::move(effects); }
-    const std::optional<HeroRuneEffects>& RuneEffects() const { return m_runeEffects; }
+    // The hero's rune effects, taken from its deck by the first MakeStat of a battle; a changed
+    // deck shows in a new hero object.
+    void SetRuneEffects(std::optional<game::RuneEffects> effects) { m_runeEffects = std::move(effects); }
+    const std::optional<game::RuneEffects>& RuneEffects() const { return m_runeEffects; }
     const std::shared_ptr<HeroShield>& Shield() const { return m_shield; }
     bool HasShield() const { return m_shield && m_shield->IsRemain(); }
     bool ViewIsPrepared() const { return m_view != nullptr; }
@@ -126,7 +121,7 @@ private:
 
     std::unique_ptr<UnitStat> m_stat;
     std::shared_ptr<UnitHPBar> m_hpBar;
-    std::optional<HeroRuneEffects> m_runeEffects;
+    std::optional<game::RuneEffects> m_runeEffects;
     BattleStage m_battleStage = BattleStage::Dungeon;
     std::unique_ptr<framework::SecValueInt64> m_curHP;
     std::shared_ptr<HeroShield> m_shield;

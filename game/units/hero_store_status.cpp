@@ -34,14 +34,14 @@ void HeroStoreStatusData::CountOpened() {
 }
 
 void HeroStoreStatus::Initialize() {
-    // The heroes made from these statuses keep pointing at them: once the stores exist, every
-    // status returns to its start in place.
+    // Once made, the statuses are given back their start values in place: hero objects and
+    // level lines hold the statuses' own guarded numbers, which must stay where they are.
     if (m_heroStores.size() == static_cast<size_t>(HeroIdentity::NumberOfTypes)) {
         for (HeroStoreStatusData& store : m_heroStores) {
-            for (int32_t tier = 0; tier < HeroIdentity::NumberOfTiers; ++tier) {
-                store.m_heros[tier] = HeroStatus(store.m_type, tier);
+            for (HeroStatus& status : store.m_heros) {
+                status = HeroStatus(status.Type(), status.Tier());
             }
-            store.m_openedHeros = framework::SecValueInt32(0);
+            store.m_openedHeros.SetValue(0);
         }
         return;
     }

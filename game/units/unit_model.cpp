@@ -1,5 +1,6 @@
 #include "game/units/unit_model.h"
 
+#include "engine/core/random.h"
 #include "engine/platform/resources.h"
 #include "engine/text/format.h"
 #include "framework/text/text_manager.h"
@@ -25,9 +26,13 @@ void UnitModel::LoadTables() {
 void UnitModel::LoadTables(framework::DataFile::Loader loader) {
     m_heroDataFile = std::make_unique<HeroDataFile>(loader);
     m_missileDataFile = std::make_unique<UnitMissileDataFile>(loader);
+    m_monsterLoader = loader;
+    m_monsterDataFile.reset();
 }
 
-const HeroDataRow* UnitModel::CaptainRow() { return GetCaptainData(CaptainCostumeTypes::NumberOfCostumes); }
+const HeroDataRow* UnitModel::CaptainRow() {
+    return GetCaptainData(CaptainCostumeTypes::NumberOfCostumes);
+}
 
 const HeroDataRow* UnitModel::GetCaptainData(CaptainCostumeTypes costumeType) {
     const CommonHeader_Captain& captain = CommonHeader::Captain();

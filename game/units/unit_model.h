@@ -11,6 +11,7 @@
 #include "framework/singleton/model_base.h"
 #include "game/units/hero_base.h"
 #include "game/units/hero_data_file.h"
+#include "game/units/monster_data_file.h"
 #include "game/units/unit_links.h"
 #include "game/units/unit_missile_data.h"
 
@@ -40,6 +41,10 @@ public:
     const HeroDataRow* GetData(int32_t type, int32_t tier);
     // The captain's row in a costume (NumberOfCostumes: the one worn now); nullptr without one.
     const HeroDataRow* GetCaptainData(CaptainCostumeTypes costumeType);
+    // The monster of an id; -1 picks one of the ids 0..98 at random. None for an id the monster
+    // table lacks (or without the table).
+    const MonsterDataRow* GetMonsterData(int32_t uuid);
+    int32_t NumberOfMonsters();
     // The missiles of a hero, or of the captain's costume.
     const std::vector<UnitMissileDataRow>& GetMissileData(const HeroBase& hero) const;
 
@@ -74,6 +79,10 @@ private:
 
     std::unique_ptr<HeroDataFile> m_heroDataFile;
     std::unique_ptr<UnitMissileDataFile> m_missileDataFile;
+    // Read on first use, through the loader the tables were loaded with.
+    MonsterDataFile* MonsterTable();
+    framework::DataFile::Loader m_monsterLoader;
+    std::unique_ptr<MonsterDataFile> m_monsterDataFile;
     std::vector<std::unique_ptr<HeroDataRow>> m_captainRows;
     UnitLinks m_links;
 };

@@ -111,6 +111,17 @@ TEST_F(HeroStoreTest, RecordOfEachVersionLoadsTheFieldsItHeld) {
     }
 }
 
+TEST_F(HeroStoreTest, StartingTheRecordAfreshKeepsCachedHeroesValid) {
+    Store(0).Open(0);
+    HeroBase* hero = HeroHolder::Get(0, 0);
+    ASSERT_NE(hero, nullptr);
+    hero->Status().ATTLevel().SetValue(9);
+    Record().Initialize();
+    EXPECT_EQ(hero->Status().ATTLevel().Value(), 0);
+    EXPECT_FALSE(hero->Status().IsOpened());
+    EXPECT_EQ(Store(0).NumberOfOpenedHeros(), 0);
+}
+
 TEST_F(HeroStoreTest, WrongSignatureIsRefused) {
     framework::MemoryStream stream;
     Record().Save(stream);

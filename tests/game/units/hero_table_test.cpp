@@ -227,6 +227,17 @@ TEST_F(HeroTextsTest, EveryHeroAndStoreHasItsTextsInEveryLanguage) {
     framework::LocaleManager::ChangeLanguage(framework::SupportedLanguages::English);
     EXPECT_EQ(UnitModel::Instance().GetData(0)->Name(), "Squire");
     EXPECT_EQ(UnitModel::Instance().GetData(0)->StoreName(), "Sword Hall");
+
+    // Tier B of the swordsmen asks for the squire's reinforce level.
+    const HeroDataRow& b = *UnitModel::Instance().GetData(0, 1);
+    const int32_t needed = b.OpenConditions[0].Value();
+    HeroStoreStatus::Instance().Get(0, 0)->m_reinforceLevel.SetValue(needed - 1);
+    EXPECT_EQ(UnitModel::Instance().GetOpenConditionString(b, 0),
+              fmt::format("[2A2424]Reinforce Squire to +{0}[-] [2A2424]([-][FF3636]{1}[-][2A2424] / {0})[-]",
+                          needed, needed - 1));
+    HeroStoreStatus::Instance().Get(0, 0)->m_reinforceLevel.SetValue(needed);
+    EXPECT_EQ(UnitModel::Instance().GetOpenConditionString(b, 0),
+              fmt::format("[2A2424]Reinforce Squire to +{0}[-] [2A2424]({0} / {0})[-]", needed));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "game/battle/unit_state.h"
 #include "game/units/captain_model.h"
 #include "game/units/captain_status.h"
+#include "game/units/rune.h"
+#include "game/units/rune_deck.h"
+#include "game/units/rune_status.h"
 #include "tests/game/units/stand_in_view_makers.h"
 #include "tests/game/units/units_fixture.h"
 
@@ -39,6 +42,25 @@ public:
 
 class HeroUnitTest : public testing_units::UnitsFixture {
 protected:
+    void SetUp() override {
+        UnitsFixture::SetUp();
+        RuneStatus::Instance().Initialize();
+    }
+    void TearDown() override {
+        RuneStatus::Instance().Initialize();
+        UnitsFixture::TearDown();
+    }
+    // Puts runes with these extra effects (and no base effect) into a hero's deck.
+    static void WearRunes(int32_t heroIndex,
+                          const std::vector<std::pair<RuneExtraAttribute, SecValueRatio>>& runes) {
+        RuneDeck& deck = RuneStatus::Instance().OpenDeck(heroIndex);
+        int32_t slot = 0;
+        for (const auto& [attribute, ratio] : runes) {
+            deck.PlaceSaved(slot, std::make_shared<Rune>(900 + slot, static_cast<int32_t>(attribute), 0,
+                                                         SecValueRatio::Identity(), ratio));
+            ++slot;
+        }
+    }
     std::shared_ptr<Hero> Fighter(BattleStage stage = BattleStage::Dungeon) {
         auto hero = Hero::Make(0, 0);
         hero->MakeStat(stage);
@@ -138,37 +160,42 @@ TEST_F(HeroUnitTest, AShieldTakesHitsUntilItIsUsedUp) {
     EXPECT_EQ(hero->CurrentHP(), hero->MaxHP());
 }
 
-TEST_F(HeroUnitTest, RuneEffectsRaiseEvadeCriticalsAttackAndMoveSpeed) {
+TEST_F(HeroUnitTest, TheDecksRunesRaiseEvadeCriticalsAttackAndMoveSpeed) {
+    WearRunes(0, {{RuneExtraAttribute::Evade, SecValueRatio(5, 1000)},
+                  {RuneExtraAttribute::CriticalRate, SecValueRatio(2, 100)},
+                  {RuneExtraAttribute::CriticalPower, SecValueRatio(1, 10)},
+                  {RuneExtraAttribute::AttackSpeed, SecValueRatio(1, 10)},
+                  {RuneExtraAttribute::MoveSpeed, SecValueRatio(1, 10)}});
     auto hero = Fighter();
+    ASSERT_TRUE(hero->RuneEffects().has_value());
+    const RuneEffects& runes = *hero->RuneEffects();
     const HeroDataRow& row = hero->Data();
-    HeroRuneEffects runes;
-    runes.Evade = SecValueRatio(5, 1000);
-    runes.CriticalRate = SecValueRatio(2, 100);
-    runes.CriticalPower = SecValueRatio(1, 2);
-    runes.AttackSpeed = SecValueRatio(1, 10);
-    runes.MoveSpeed = SecValueRatio(1, 4);
-    hero->SetRuneEffects(runes);
 
-    const float evade = (static_cast<float>(row.EvadeRate.Value()) * 10.0f + 5.0f) / 10.0f;
-    EXPECT_NEAR(hero->Evade().Rate(), evade, 0.01f);
-    EXPECT_NEAR(hero->CriticalRate().Rate(), static_cast<float>(2000 + row.CriticalRate.Value()) / 1000.0f,
+    // Evade of the row's rate plus the rune's thousandths: 10 with 5/1000 is 10.5.
+    ASSERT_EQ(runes.Ratio(RuneExtraAttribute::Evade).Value(1000), 5);
+    EXPECT_NEAR(hero->Evade().Rate(), static_cast<float>(row.EvadeRate.Value()) + 0.5f, 0.01f);
+    const int32_t crit = runes.Ratio(RuneExtraAttribute::CriticalRate).Value(100000);
+    EXPECT_GT(crit, 0);
+    EXPECT_NEAR(hero->CriticalRate().Rate(), static_cast<float>(crit + row.CriticalRate.Value()) / 1000.0f,
                 0.01f);
-    EXPECT_EQ(hero->CriticalPower().Get(int64_t{1000}),
-              static_cast<int64_t>(row.CriticalDamageRatio.Value()) * 10 + 500);
+    EXPECT_EQ(
+        hero->CriticalPower().Get(int64_t{1000}),
+        row.CriticalDamageRatio.Value() * 10 + runes.Ratio(RuneExtraAttribute::CriticalPower).Value(1000));
     const int64_t a = static_cast<int64_t>(row.AttackSpeed * 10000.0f);
-    EXPECT_FLOAT_EQ(hero->AttackSpeed(), static_cast<float>(a - a / 10) / 10000.0f);
-    EXPECT_EQ(hero->MoveSpeed(), row.MoveSpeed.Value() + row.MoveSpeed.Value() / 4);
-}
+    const int64_t b = runes.Ratio(RuneExtraAttribute::AttackSpeed).Get(a);
+    EXPECT_GT(b, 0);
+    EXPECT_FLOAT_EQ(hero->AttackSpeed(), static_cast<float>(a - b) / 10000.0f);
+    EXPECT_EQ(hero->MoveSpeed(),
+              runes.Ratio(RuneExtraAttribute::MoveSpeed).GetAndAdd(int64_t{row.MoveSpeed.Value()}));
+    EXPECT_GT(hero->MoveSpeed(), row.MoveSpeed.Value());
 
-TEST_F(HeroUnitTest, EvadeOfTenWithARuneOfFiveThousandthsIsTenAndAHalf) {
-    auto hero = Fighter();
-    // A row with evade 10: the hero with the smallest difference would not be exact, so check
-    // the rule itself on the value the row gives.
-    HeroRuneEffects runes;
-    runes.Evade = SecValueRatio(5, 1000);
-    hero->SetRuneEffects(runes);
-    const int32_t e = hero->Data().EvadeRate.Value();
-    EXPECT_NEAR(hero->Evade().Rate(), e + 0.5f, 0.01f);
+    // An enemy copy's state keeps them all out.
+    hero->ChangeState(std::make_shared<EnemyTowerState>());
+    EXPECT_FLOAT_EQ(hero->AttackSpeed(), row.AttackSpeed);
+    EXPECT_EQ(hero->MoveSpeed(), row.MoveSpeed.Value());
+    auto copy = Fighter();
+    copy->ChangeState(std::make_shared<EnemyTowerState>());
+    EXPECT_NEAR(copy->Evade().Rate(), static_cast<float>(row.EvadeRate.Value()), 0.01f);
 }
 
 TEST_F(HeroUnitTest, CaptainBonusesReachHeroesInTheDungeonOnlyWithTheCaptainThere) {
@@ -192,9 +219,6 @@ TEST_F(HeroUnitTest, CaptainBonusesReachHeroesInTheDungeonOnlyWithTheCaptainTher
     tower->ChangeState(std::make_shared<EnemyTowerState>());
     EXPECT_FALSE(tower->RuneAndEquipmentAvailable());
     EXPECT_FALSE(tower->NeedApplyCaptainBuff());
-    HeroRuneEffects runes;
-    runes.MoveSpeed = SecValueRatio(1, 2);
-    tower->SetRuneEffects(runes);
     EXPECT_EQ(tower->MoveSpeed(), tower->Data().MoveSpeed.Value());
     CaptainModel::CostumeLevel(CaptainCostumeTypes::Costume11).SetValue(1);
     EXPECT_EQ(tower->GetDefence().Get(int64_t{100000}), tower->Data().Defence().Get(int64_t{100000}));
@@ -230,6 +254,25 @@ TEST_F(HeroUnitTest, CostumesDressTheCaptainAndTheCaptainTakesNoHeroBonus) {
     EXPECT_NEAR(stronger->Evade().Rate(), static_cast<float>(stronger->Data().EvadeRate.Value()), 0.01f);
 }
 
+TEST_F(HeroUnitTest, HeroesAreMadeByIndexCloneAndFillTheHeroCache) {
+    auto byIndex = Hero::MakeByIndex(6);
+    ASSERT_NE(byIndex, nullptr);
+    EXPECT_EQ(byIndex->HeroIndex(), 6);
+    auto clone = byIndex->Clone();
+    EXPECT_TRUE(clone->IsSameHero(*byIndex));
+    EXPECT_EQ(clone->UUID(), byIndex->UUID() + 1);
+    EXPECT_TRUE(Hero::MakeByIndex(CaptainModel::DataIndex)->IsCaptain());
+    Hero::InstallInHeroCache();
+    EXPECT_NE(dynamic_cast<Hero*>(Model().Links().MakeHero(2, 1).get()), nullptr);
+
+    int opened = 0;
+    Hero::IterateOpenedHeros([](int32_t, int32_t) { return true; }, [&](int32_t, int32_t) { ++opened; });
+    int all = 0;
+    Hero::IterateAllHeros([](Hero&) { return true; }, [&](const std::shared_ptr<Hero>&) { ++all; });
+    EXPECT_EQ(all, 65);
+    EXPECT_LT(opened, all);
+}
+
 TEST_F(HeroUnitTest, TheViewIsMadeOnceAndGivenBackByReturn) {
     auto headless = Hero::Make(0, 0);
     EXPECT_EQ(headless->View(), nullptr);
@@ -245,6 +288,34 @@ TEST_F(HeroUnitTest, TheViewIsMadeOnceAndGivenBackByReturn) {
     EXPECT_FALSE(hero->ViewIsPrepared());
     EXPECT_EQ(makers->Heroes[0]->Returned, 1);
     EXPECT_EQ(makers->Heroes[0]->Motions.back(), "idle");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class HeroEnemyTest : public testing_units::UnitsFixture {};
+
+TEST_F(HeroEnemyTest, EnemyCopiesFightWithTheirRowsValuesAndNoRunes) {
+    framework::SecValueInt32 attLevel(3);
+    framework::SecValueInt32 hpLevel(4);
+    auto enemy = Hero::MakeTowerEnemy(1, 2, attLevel, hpLevel);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(enemy->RuneEffects().has_value());
+    EXPECT_EQ(enemy->RuneEffects()->Ratio(RuneExtraAttribute::Evade).Get(int64_t{1000}), 0);
+    enemy->MakeStatForTowerEnemy(framework::SecValueRatio(0, 1), framework::SecValueRatio(1, 1));
+    EXPECT_TRUE(enemy->IsAlive);
+    EXPECT_EQ(enemy->CurrentHP(), enemy->MaxHP());
+    EXPECT_EQ(enemy->Stage(), BattleStage::Dungeon);
+
+    auto store = Hero::Make(0, 0);
+    store->MakeStatForStoreUpgradeEnemy(50, 1000, 400);
+    EXPECT_EQ(store->CurrentHP(), store->MaxHP() - 400);
+    EXPECT_TRUE(store->IsAlive);
+    store->MakeStatForStoreUpgradeEnemy(50, 1000, 1000);
+    EXPECT_FALSE(store->IsAlive);
 }
 
 }  // namespace

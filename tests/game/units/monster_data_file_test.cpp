@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
+#include "game/units/unit_model.h"
 #include "tests/support/table_bytes.h"
 
 namespace game {
@@ -40,6 +42,26 @@ TEST(MonsterDataFileTest, ThePackagedTableHoldsEveryIdARandomPickCanAskFor) {
         EXPECT_LE(row->TargetZoneMin, row->TargetZoneMax);
         EXPECT_FALSE(row->Skin.Prefab.empty());
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(UnitModelMonstersTest, MonstersAreLookedUpByIdAndMinusOnePicksOneBelowNinetyNine) {
+    UnitModel& model = UnitModel::Instance();
+    model.LoadTables();
+    EXPECT_GE(model.NumberOfMonsters(), 100);
+    ASSERT_NE(model.GetMonsterData(42), nullptr);
+    EXPECT_EQ(model.GetMonsterData(42)->UUID, 42);
+    EXPECT_EQ(model.GetMonsterData(100000), nullptr);
+    engine::Random::ScriptInts({0, 98, 99});
+    EXPECT_EQ(model.GetMonsterData(-1)->UUID, 0);
+    EXPECT_EQ(model.GetMonsterData(-1)->UUID, 98);
+    EXPECT_EQ(model.GetMonsterData(-1)->UUID, 98);  // a draw of 99 is out of the range
+    engine::Random::ClearScript();
 }
 
 }  // namespace
