@@ -14,12 +14,15 @@ namespace {
 engine::Task<void> RunCheckIn(bool hasSaveFile, ICheckInService::ReplyHandler onReply,
                               ICheckInService::FinishHandler onFinished) {
     bool succeeded = false;
+    // Named before awaiting: g++ 12 may destroy temporaries of a co_await expression twice.
+    std::function<void(SubServer::Answer)> reply = [onReply](SubServer::Answer json) {
+        if (onReply) {
+            onReply(std::move(json));
+        }
+    };
     try {
-        succeeded = co_await SubServer::CheckIn(hasSaveFile, [onReply](SubServer::Answer json) {
-            if (onReply) {
-                onReply(std::move(json));
-            }
-        });
+        engine::Task<bool> checkIn = SubServer::CheckIn(hasSaveFile, reply);
+        succeeded = co_await std::move(checkIn);
     } catch (const std::exception& error) {
         engine::Log::Error("[SubServer] Check In : {}", error.what());
     }

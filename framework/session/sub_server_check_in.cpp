@@ -52,7 +52,8 @@ engine::Task<bool> AskOverwrite(const std::string& text) {
     }
     engine::TaskCompletion<bool> choice;
     hooks.askOverwrite(text, [choice](bool confirmed) mutable { choice.SetResult(confirmed); });
-    co_return co_await choice.GetTask();
+    engine::Task<bool> chosen = choice.GetTask();
+    co_return co_await std::move(chosen);
 }
 
 }  // namespace
@@ -68,8 +69,12 @@ engine::Task<bool> SubServer::CheckIn(bool hasSaveFile, std::function<void(Answe
         IsCheckedIn = true;
         co_return true;
     }
+    // Everything awaited below is named first: g++ 12 may destroy temporaries of a co_await
+    // expression twice.
     float bound = DeviceCodeWaitSeconds;
-    bool codeArrived = co_await engine::Jobs::Run([bound] { return WaitForDeviceCode(bound); });
+    std::function<bool()> waitJob = [bound] { return WaitForDeviceCode(bound); };
+    engine::Task<bool> waiting = engine::Jobs::Run(waitJob);
+    bool codeArrived = co_await std::move(waiting);
     if (!codeArrived) {
         engine::Log::Warning("[SubServer] Check In : the device code did not arrive; checking in without it");
     }
@@ -78,7 +83,9 @@ engine::Task<bool> SubServer::CheckIn(bool hasSaveFile, std::function<void(Answe
     param["access_id"] = CloudSaveManager::GetAccessId();
     param["playtime"] = std::to_string(LocalPlayTime());
     // The session token goes in the request's header with the defaults, never in the query.
-    Answer json = co_await ZrRequest::Get(URL("sign/checkin"), &param);
+    const std::string url = URL("sign/checkin");
+    engine::Task<Answer> request = ZrRequest::Get(url, &param);
+    Answer json = co_await std::move(request);
     if (!json) {
         give(NothingToTake());
         IsCheckedIn = true;
@@ -96,7 +103,8 @@ engine::Task<bool> SubServer::CheckIn(bool hasSaveFile, std::function<void(Answe
             SaveDataWarningDate = SaveDateText(json->GetInt64("savedate"), english);
             if (hasSaveFile) {
                 std::string text = OverwriteQuestion(SaveDataWarningDate, localPlayTime, serverPlayTime);
-                taken = co_await AskOverwrite(text);
+                engine::Task<bool> question = AskOverwrite(text);
+                taken = co_await std::move(question);
             } else {
                 taken = true;
             }
@@ -113,7 +121,8 @@ engine::Task<bool> SubServer::CheckIn(bool hasSaveFile, std::function<void(Answe
         handleCheckinResponseForNotOverwrite(*json);
     }
     engine::Log::Info("[SubServer] Check In : CheckIn Finished");
-    co_await ConfirmZrToken(json, nullptr);
+    engine::Task<void> confirmation = ConfirmZrToken(json, {});
+    co_await std::move(confirmation);
     IsCheckedIn = true;
     co_return true;
 }
@@ -139,8 +148,12 @@ engine::Task<void> SubServer::ConfirmZrToken(Answer json,
     }
     ZrRequest channel(1, true);
     ZrRequest::Result outcome = ZrRequest::Result::Failed;
-    co_await channel.Post(URL("profiles/action"), param,
-                          [&outcome](ZrRequest::Answer, ZrRequest::Result result) { outcome = result; });
+    const std::string url = URL("profiles/action");
+    ZrRequest::Callback record = [&outcome](ZrRequest::Answer, ZrRequest::Result result) {
+        outcome = result;
+    };
+    engine::Task<void> posted = channel.Post(url, param, record);
+    co_await std::move(posted);
     if (finishedCallback) {
         finishedCallback(outcome);
     }

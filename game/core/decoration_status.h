@@ -12,11 +12,44 @@
 
 namespace game {
 
+class DecorationData;
+class DecorationDataRow;
+
 // The slots of one layer: per slot the index of the decoration whose first slot it is, or -1
-// for a slot that is empty or covered by a decoration starting earlier.
+// for a slot that is empty or covered by a decoration starting earlier. Beside it, per slot, the
+// row covering it (not saved: Fill rebuilds it from the layer's table after loading).
 class DecoIndexWrapper {
 public:
+    int32_t size() const { return static_cast<int32_t>(m_data.size()); }
+    // Appends a slot holding num, with no fill.
+    void Add(int32_t num);
+    // Rebuilds the fill from the table. A slot whose index the table lacks, or whose decoration
+    // would run past the last slot, is left without fill.
+    void Fill(DecorationData& dataFile);
+    // Every slot without fill (the indices stay).
+    void ClearFill();
+
+    bool IsFilled(int32_t idx) const;
+    // The row whose first slot is idx; nullptr out of range or for a slot holding -1.
+    const DecorationDataRow* Get(int32_t idx) const;
+    // The first slot of the decoration covering idx; idx itself when uncovered.
+    int32_t getStartIndex(int32_t idx) const;
+
+    bool CanPlace(int32_t idx, const DecorationDataRow& row) const;
+    // Places the row at idx when it fits, records a new best decoration point total and counts
+    // the decoration built.
+    void Place(int32_t idx, const DecorationDataRow& row);
+    // Removes the decoration whose first slot is idx; other calls do nothing.
+    void Remove(int32_t idx);
+    // Moves the decoration starting at lhIdx to rhIdx, or swaps it with the one of the same
+    // size starting there.
+    bool CanSwitch(int32_t lhIdx, int32_t rhIdx) const;
+    void Switch(int32_t lhIdx, int32_t rhIdx);
+
+    int32_t DecorationPoint() const;
+
     std::vector<int32_t> m_data;
+    std::vector<const DecorationDataRow*> m_fillState;
 
     template <typename Io>
     void Transfer(Io& io) {
@@ -37,6 +70,25 @@ public:
     static constexpr int32_t NumberOfDungeonDecorations = 13;
 
     void Initialize() override;
+    // The loaded slots hold indices only; their fill comes from the tables when they are read.
+    void AfterLoad(int32_t version);
+
+    static DecoIndexWrapper& Front() { return Instance().m_front; }
+    static DecoIndexWrapper& Back() { return Instance().m_back; }
+    static DecoIndexWrapper& Sky() { return Instance().m_sky; }
+    static int32_t FrontSize() { return Front().size(); }
+    static int32_t BackSize() { return Back().size(); }
+    static int32_t SkySize() { return Sky().size(); }
+    static int32_t GetDecorationPoint();
+
+    // Adds seconds of automatic soul collection; a negative total becomes 0.
+    static void AddAutoCollectTime(int32_t second);
+    static bool HasAutoCollect() { return Instance().AutoCollectTimems.Value() > 0; }
+    static int64_t AutoCollectRemainTime() { return Instance().AutoCollectTimems.Value() / 1000; }
+    // Runs the collection time down by delta seconds; its end lets the dungeon re-check.
+    static void Tick(float delta);
+    // The level of dungeon decoration type 0..12; nullptr for any other type.
+    static framework::SecValueInt32* DungeonDecoLevel(int32_t type);
 
     template <typename Io>
     void Transfer(Io& io, int32_t version) {

@@ -5,6 +5,10 @@
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
 #include "game/core/common_status.h"
+#include "game/core/director.h"
+#include "game/core/macro_monitor.h"
+#include "game/units/captain_model.h"
+#include "game/units/hero_generator.h"
 
 namespace game {
 
@@ -20,6 +24,11 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
     };
     hooks.countActionCountMismatch = [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); };
     framework::SubServer::InstallHooks(std::move(hooks));
+    DirectorHooks models = Director::Hooks();
+    models.heroGeneratorAddTime = &HeroGenerator::AddTime;
+    models.macroSpendTime = &MacroMonitor::SpendTime;
+    models.captainUpdate = &CaptainModel::Update;
+    Director::InstallHooks(std::move(models));
     framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
                                                      : std::make_shared<framework::DesktopGameServices>());
 }
@@ -28,6 +37,7 @@ GameSession::~GameSession() {
     framework::SocialManager::UseClient(nullptr);
     framework::SocialManager::SignedIn = false;
     framework::SubServer::InstallHooks({});
+    Director::InstallHooks({});
     framework::RequestContext::Install(nullptr);
 }
 

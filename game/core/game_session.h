@@ -3,7 +3,8 @@
 // one at start-up): the request defaults read the player record; the session stores the action
 // counter in the record (and saves the page), counts mismatches there and reads its play time;
 // the data manager's check-in and cloud copy go to the session; the game services are the
-// given client (the desktop's by default).
+// given client (the desktop's by default); the director ticks hero generation, the macro
+// monitor and the captain.
 
 #include <memory>
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/units/equipment_model.h"
+#include "game/units/item_owners.h"
 #include "game/units/item_word.h"
+#include "game/units/rune_equipment_monitor.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,22 @@ Equipment::Equipment(int32_t uuid, int32_t targetHero, int32_t tier, int32_t lev
 void Equipment::SetBit(int32_t bit, bool value) {
     const int32_t mask = 1 << bit;
     m_state.SetValue(value ? (m_state.Value() | mask) : (m_state.Value() & ~mask));
+}
+
+std::string Equipment::ATTIncreaseString() const {
+    return EquipmentModel::ATTIncreaseString(m_attIncrease);
+}
+
+std::string Equipment::HPIncreaseString() const {
+    return EquipmentModel::HPIncreaseString(m_hpIncrease);
+}
+
+std::string Equipment::SpriteName() const {
+    return EquipmentModel::SpriteName(TargetHeroIndex());
+}
+
+std::string Equipment::TierColorCode() const {
+    return EquipmentModel::TierColorCode(m_tier);
 }
 
 Equipment Equipment::Load(record_io::Reader& io, int32_t version) {
@@ -67,9 +86,9 @@ std::shared_ptr<Equipment> EquipmentStatus::Find(int32_t uuid) const {
     return found != m_dict.end() ? found->second : nullptr;
 }
 
-bool EquipmentStatus::Add(std::shared_ptr<Equipment> item) {
+bool EquipmentStatus::Hold(std::shared_ptr<Equipment> item) {
     if (m_dict.contains(item->UUID())) {
-        engine::Log::Error("An equipment item with id {} is held already", item->UUID());
+        engine::Log::Error("[Equipment] Try to add same UUID {}", item->UUID());
         return false;
     }
     m_dict.emplace(item->UUID(), item);
@@ -80,9 +99,23 @@ bool EquipmentStatus::Add(std::shared_ptr<Equipment> item) {
     return true;
 }
 
+bool EquipmentStatus::Add(std::shared_ptr<Equipment> item) {
+    const int32_t tier = ItemOwners::Current().TierOf(item->TargetHeroIndex());
+    const bool added = Hold(std::move(item));
+    RuneEquipmentMonitor::AnalyzeEquipment(tier);
+    return added;
+}
+
 void EquipmentStatus::Remove(const std::shared_ptr<Equipment>& item) {
+    const int32_t tier = ItemOwners::Current().TierOf(item->TargetHeroIndex());
     m_dict.erase(item->UUID());
     std::erase(m_equipments, item);
+    RuneEquipmentMonitor::AnalyzeEquipment(tier);
+}
+
+bool EquipmentStatus::IsExistEquipments(const std::function<bool(const Equipment&)>& condition) const {
+    return std::any_of(m_equipments.begin(), m_equipments.end(),
+                       [&condition](const auto& item) { return condition(*item); });
 }
 
 std::vector<std::shared_ptr<Equipment>> EquipmentStatus::GetEquipments(
@@ -115,7 +148,7 @@ void EquipmentStatus::Transfer(Io& io, int32_t version) {
         for (int32_t i = 0; i < count; ++i) {
             auto item = std::make_shared<Equipment>(Equipment::Load(io, version));
             UUIDPool.RaiseAbove(item->UUID());
-            Add(std::move(item));
+            Hold(std::move(item));
         }
     } else {
         for (const std::shared_ptr<Equipment>& item : m_equipments) {

@@ -6,16 +6,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_ratio.h"
 #include "game/core/saved_record.h"
+#include "game/units/equippable_item.h"
 #include "game/units/item_pool.h"
 
 namespace game {
 
-class Equipment {
+class Equipment : public HeroEquipmentItem {
 public:
     enum class EquipmentState : int32_t { Equipped = 0, Locked = 1 };
     static constexpr int32_t NoTier = 5;
@@ -23,14 +25,22 @@ public:
     Equipment(int32_t uuid, int32_t targetHero, int32_t tier, int32_t level,
               framework::SecValueRatio attIncrease, framework::SecValueRatio hpIncrease);
 
-    int32_t UUID() const { return m_uuid.Value(); }
-    int32_t TargetHeroIndex() const { return m_targetHero.Value(); }
+    int32_t UUID() const override { return m_uuid.Value(); }
+    int32_t TargetHeroIndex() const override { return m_targetHero.Value(); }
     int32_t Tier() const { return m_tier; }
     int32_t Level() const { return m_level.Value(); }
     bool Equipped() const { return (m_state.Value() & 1) != 0; }
-    void SetEquipped(bool value) { SetBit(0, value); }
+    void SetEquipped(bool value) override { SetBit(0, value); }
     bool Locked() const { return (m_state.Value() & 2) != 0; }
     void SetLocked(bool value) { SetBit(1, value); }
+
+    // Copies of the ATT and HP raises.
+    framework::SecValueRatio ATTIncrease() const override { return m_attIncrease.Clone(); }
+    framework::SecValueRatio HPIncrease() const override { return m_hpIncrease.Clone(); }
+    std::string ATTIncreaseString() const;
+    std::string HPIncreaseString() const;
+    std::string SpriteName() const;
+    std::string TierColorCode() const;
 
     // One saved entry; the raises are kept over 1,000,000 (over 10,000 in version 0).
     static Equipment Load(record_io::Reader& io, int32_t version);
@@ -58,9 +68,13 @@ public:
     void Initialize() override;
 
     std::shared_ptr<Equipment> Find(int32_t uuid) const;
-    // False (logged) for an id already held.
+    // Adds an item held from now on; an id already held is logged and not added. Either way the
+    // equip marks of the owner's tier are recomputed.
     bool Add(std::shared_ptr<Equipment> item);
+    // Takes an item out; the equip marks of the owner's tier are recomputed.
     void Remove(const std::shared_ptr<Equipment>& item);
+    // True when some item held satisfies the condition.
+    bool IsExistEquipments(const std::function<bool(const Equipment&)>& condition) const;
     std::vector<std::shared_ptr<Equipment>> GetEquipments(
         const std::function<bool(const Equipment&)>& selection = nullptr) const;
     static bool InventoryIsFull();
@@ -74,6 +88,9 @@ public:
     framework::SecValueInt32 InventorySize{StartInventorySize};
     framework::SecValueInt32 MaxLevel;
     static inline ItemIdPool UUIDPool;
+
+private:
+    bool Hold(std::shared_ptr<Equipment> item);
 };
 
 }  // namespace game

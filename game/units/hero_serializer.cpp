@@ -7,7 +7,11 @@
 
 #include "engine/core/log.h"
 #include "framework/request/json_writer.h"
+#include "game/battle/store_upgrade_status.h"
 #include "game/core/balance_types.h"
+#include "game/units/captain_status.h"
+#include "game/units/rune_deck.h"
+#include "game/units/rune_status.h"
 
 namespace game {
 
@@ -53,7 +57,53 @@ bool IsHero(int64_t index) {
     return index >= 0 && index < HeroSerializer::kHeroCount;
 }
 
+HeroSummaryStat StatOf(Hero& hero) {
+    hero.MakeStat(BattleStage::ChallengeTower);
+    HeroSummaryStat stat;
+    stat.tierSlot = hero.Tier();
+    stat.damage = hero.Damage();
+    stat.maxHp = hero.MaxHP();
+    stat.attackSpeed = hero.AttackSpeed();
+    if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(hero.HeroIndex())) {
+        stat.runeLevels = deck->SumOfRuneLevels();
+    }
+    if (const HeroEquipmentItem* equipment = hero.Status().Equipment()) {
+        stat.equipment = std::pair<int64_t, int64_t>{equipment->ATTIncrease().Value(1000),
+                                                     equipment->HPIncrease().Value(1000)};
+    }
+    return stat;
+}
+
 }  // namespace
+
+HeroSummaryInput HeroSerializer::Gather() {
+    HeroSummaryInput input;
+    if (const auto captain = Hero::MakeCaptainWithCurrentCostume()) {
+        input.stats.push_back(StatOf(*captain));
+        input.captainHasPet = captain->Status().Pet() != nullptr;
+    }
+    Hero::IterateOpenedHeros(std::function<bool(Hero&)>{}, [&input](const std::shared_ptr<Hero>& hero) {
+        input.stats.push_back(StatOf(*hero));
+        input.openedHeroes.push_back(hero->HeroIndex());
+        if (hero->Evolution() == 1) {
+            input.evolvedHeroes.push_back(hero->HeroIndex());
+        }
+        if (hero->Status().Pet() != nullptr) {
+            input.pettedHeroes.push_back(hero->HeroIndex());
+        }
+    });
+    input.captainCostume = CaptainStatus::Instance().CurrentCostume.Value();
+    for (int32_t type = 0; type < HeroSummaryInput::kHeroTypes; ++type) {
+        if (const StoreUpgradeProgress* progress = StoreUpgradeStatus::Instance().Get(type)) {
+            input.heroBattleLevels[static_cast<size_t>(type)] = progress->Level.Value();
+        }
+    }
+    return input;
+}
+
+std::string HeroSerializer::Serialize() {
+    return Serialize(Gather());
+}
 
 std::string HeroSerializer::Serialize(const HeroSummaryInput& input) {
     std::array<AverageStats, kTierCount> sums{};
@@ -185,8 +235,20 @@ int32_t HeroSerializer::GetEvolutionStep(int32_t heroIndex) const {
 }
 
 const std::vector<int32_t>& HeroSerializer::GetHeroIndices() {
+    if (!m_heroIndices) {
+        m_heroIndices = ReadIndices("heros", false);
+    }
+    return *m_heroIndices;
+}
+
+const std::vector<std::shared_ptr<Hero>>& HeroSerializer::GetHeroList() {
     if (!m_heros) {
-        m_heros = ReadIndices("heros", false);
+        m_heros.emplace();
+        for (int32_t index : GetHeroIndices()) {
+            if (auto hero = Hero::MakeByIndex(index)) {
+                m_heros->push_back(std::move(hero));
+            }
+        }
     }
     return *m_heros;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/json/zr_json.h"
+#include "game/units/hero.h"
 #include "game/units/hero_summary.h"
 
 namespace game {
@@ -26,8 +27,12 @@ public:
     static constexpr int32_t kHeroCount = 65;
     static constexpr int32_t kCaptainIndex = 1000;
 
-    // The summary's text; it is also written to the log.
+    // The summary of the local player's heroes; also written to the log.
+    static std::string Serialize();
+    // The summary's text from its parts; also written to the log.
     static std::string Serialize(const HeroSummaryInput& input);
+    // The parts of the local player's summary: each hero's stat for the challenge tower.
+    static HeroSummaryInput Gather();
 
     // Parses the text unless it is empty.
     explicit HeroSerializer(std::string_view text);
@@ -40,9 +45,12 @@ public:
     int32_t GetEvolutionStep(int32_t heroIndex) const;
     // The opened heroes' indices; indices that name no hero are left out.
     const std::vector<int32_t>& GetHeroIndices();
+    // One hero object per listed index, made once.
+    const std::vector<std::shared_ptr<Hero>>& GetHeroList();
     // The petted heroes' indices (the captain's is 1000); indices that name no hero are left out.
     const std::vector<int32_t>& GetPettedHerosIndice();
     bool IsPetted(int32_t heroIndex);
+    bool IsPetted(const HeroBase& hero) { return IsPetted(hero.HeroIndex()); }
     // -1 when missing or not a costume.
     int32_t GetCaptainCostume() const;
 
@@ -50,7 +58,8 @@ private:
     std::vector<int32_t> ReadIndices(std::string_view key, bool withCaptain) const;
 
     std::shared_ptr<const framework::ZrJson> m_json;
-    std::optional<std::vector<int32_t>> m_heros;
+    std::optional<std::vector<std::shared_ptr<Hero>>> m_heros;
+    std::optional<std::vector<int32_t>> m_heroIndices;
     std::optional<std::vector<int32_t>> m_pettedHeroIndice;
     std::optional<std::vector<int32_t>> m_heroBattleLevels;
 };

@@ -1,12 +1,28 @@
 #include "game/units/item_links.h"
 
+#include "game/core/common_header.h"
+#include "game/units/equipment_status.h"
 #include "game/units/item_owners.h"
 #include "game/units/rune_equipment_monitor.h"
 #include "game/units/rune_status.h"
 
 namespace game {
 
+// Kept apart: the pet record declares names the balance constants declare too.
+int32_t HighestPetLevel();
+
 void InstallItemLinks(UnitLinks& links) {
+    CommonHeader::Inputs().HighestItemLevel = [](DrawnItemKind kind) {
+        switch (kind) {
+            case DrawnItemKind::Rune:
+                return RuneStatus::Instance().MaxLevel.Value();
+            case DrawnItemKind::Equipment:
+                return EquipmentStatus::Instance().MaxLevel.Value();
+            case DrawnItemKind::Pet:
+                return HighestPetLevel();
+        }
+        return 0;
+    };
     links.RuneIncrease = [](int32_t heroIndex) {
         StatIncreases increases;
         if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(heroIndex)) {
@@ -22,6 +38,10 @@ void InstallItemLinks(UnitLinks& links) {
         return std::nullopt;
     };
     links.OpenRuneDeck = [](int32_t heroIndex) { RuneStatus::Instance().OpenDeck(heroIndex); };
+    links.FindEquipment = [](int32_t uuid) -> HeroEquipmentItem* {
+        return EquipmentStatus::Instance().Find(uuid).get();
+    };
+    links.AnalyzeEquipment = [](int32_t tier) { RuneEquipmentMonitor::AnalyzeEquipment(tier); };
     links.CheckRunes = [](int32_t heroIndex) {
         if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(heroIndex)) {
             RuneEquipmentMonitor::CheckRunes(heroIndex, ItemOwners::Current().TierOf(heroIndex), *deck);

@@ -45,6 +45,26 @@ ItemOwners ItemOwners::FromHeroModel() {
         HeroStatus* status = StatusOf(heroIndex);
         return status != nullptr && status->IsOpened();
     };
+    owners.OpenedHeroes = [] {
+        std::vector<int32_t> opened;
+        for (int32_t type = 0; type < HeroIdentity::NumberOfTypes; ++type) {
+            for (int32_t tier = 0; tier < HeroIdentity::NumberOfTiers; ++tier) {
+                const HeroDataRow* row = UnitModel::Instance().GetData(type, tier);
+                if (row != nullptr && HeroStoreStatus::IsPurchased(type, tier)) {
+                    opened.push_back(row->Index);
+                }
+            }
+        }
+        return opened;
+    };
+    owners.WearsEquipment = [](int32_t heroIndex) {
+        HeroStatus* status = StatusOf(heroIndex);
+        return status != nullptr && status->GetEquipment() != nullptr;
+    };
+    owners.WearsPet = [](int32_t heroIndex) {
+        HeroStatus* status = StatusOf(heroIndex);
+        return status != nullptr && status->GetPet() != nullptr;
+    };
     return owners;
 }
 
@@ -79,10 +99,44 @@ bool ItemOwners::IsOpenedHero(int32_t heroIndex) const {
     return IsOpened(heroIndex);
 }
 
+void ItemOwners::NotifyRunesDrawn() const {
+    if (RunesDrawn) {
+        RunesDrawn();
+    }
+}
+
 void ItemOwners::NotifyCombined(ItemKind kind) const {
     if (Combined) {
         Combined(kind);
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+std::vector<int32_t> ItemOwners::OpenedHeroIndexes() const {
+    if (!OpenedHeroes) {
+        engine::Log::Error("The opened heroes were asked for before the heroes were set up");
+        return {};
+    }
+    return OpenedHeroes();
+}
+
+bool ItemOwners::WearsEquipmentItem(int32_t heroIndex) const {
+    if (!WearsEquipment) {
+        engine::Log::Error("The equipment of hero {} was asked for before the heroes were set up", heroIndex);
+        return false;
+    }
+    return WearsEquipment(heroIndex);
+}
+
+bool ItemOwners::WearsPetItem(int32_t heroIndex) const {
+    if (!WearsPet) {
+        engine::Log::Error("The pet of hero {} was asked for before the heroes were set up", heroIndex);
+        return false;
+    }
+    return WearsPet(heroIndex);
 }
 
 }  // namespace game

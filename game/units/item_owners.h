@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace game {
 
@@ -25,9 +26,17 @@ public:
     // The tier of a hero index (TierC 0 .. TierSS 4).
     std::function<int32_t(int32_t heroIndex)> HeroTier;
     std::function<bool(int32_t heroIndex)> IsOpened;
+    // The indexes of the opened heroes in the heroes' order (type by type, tier by tier), without
+    // the captain.
+    std::function<std::vector<int32_t>()> OpenedHeroes;
+    // Whether a hero index (the captain for 1000) wears an equipment item, a pet.
+    std::function<bool(int32_t heroIndex)> WearsEquipment;
+    std::function<bool(int32_t heroIndex)> WearsPet;
     // One group of three items was combined: the achievement counter and the guide mission of
     // the item kind count it.
     std::function<void(ItemKind kind)> Combined;
+    // Runes were drawn: the main menu refreshes its laboratory notice.
+    std::function<void()> RunesDrawn;
 
     // The lookups in use; at first those of the hero model.
     static ItemOwners& Current();
@@ -37,7 +46,11 @@ public:
     int32_t ReinforceLevelOf(int32_t heroIndex) const;
     int32_t TierOf(int32_t heroIndex) const;
     bool IsOpenedHero(int32_t heroIndex) const;
+    std::vector<int32_t> OpenedHeroIndexes() const;
+    bool WearsEquipmentItem(int32_t heroIndex) const;
+    bool WearsPetItem(int32_t heroIndex) const;
     void NotifyCombined(ItemKind kind) const;
+    void NotifyRunesDrawn() const;
 };
 
 }  // namespace game

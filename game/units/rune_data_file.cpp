@@ -19,15 +19,11 @@ void RuneDataFile::readRow(framework::RowReader& reader, bool) {
         const int32_t max = reader.getInt();
         element.push_back(RuneDataRow{framework::SecValueInt32Range(min, max)});
     }
-    m_levelupProb.push_back(balance::Dice(static_cast<float>(reader.getInt()) / 1000.0f));
-    m_disassemReward.emplace_back(ZrResourceTypes::FameCoin, reader.getInt());
-    m_sellReward.emplace_back(SellRewardType, reader.getInt());
-    m_combinePrice.emplace_back(ZrResourceTypes::SoulStone, reader.getInt());
-    m_failedRewards.emplace_back(ZrResourceTypes::FameCoin, reader.getInt());
+    m_rewards.ReadColumns(reader);
 }
 
 bool RuneDataFile::Reach(int32_t level) {
-    if (level >= 0 && level >= static_cast<int32_t>(m_levelupProb.size())) {
+    if (level >= 0 && level >= m_rewards.Count()) {
         try {
             gotoRow(level);
         } catch (const framework::DataFileError& error) {
@@ -35,7 +31,7 @@ bool RuneDataFile::Reach(int32_t level) {
             return false;
         }
     }
-    if (level < 0 || level >= static_cast<int32_t>(m_levelupProb.size())) {
+    if (level < 0 || level >= m_rewards.Count()) {
         engine::Log::Error("The rune table has no level {}", level);
         return false;
     }
@@ -58,27 +54,23 @@ const RuneDataRow* RuneDataFile::GetData(RuneExtraAttribute attr, int32_t level)
 }
 
 framework::SecValueDice RuneDataFile::GetLevelupProb(int32_t level) {
-    return Reach(level) ? m_levelupProb[static_cast<size_t>(level)].Clone() : balance::Dice(0.0f);
-}
-
-ZrResource RuneDataFile::Amount(const std::vector<ZrResource>& list, ZrResourceTypes type, int32_t level) {
-    return Reach(level) ? list[static_cast<size_t>(level)].Clone() : ZrResource(type, 0);
+    return Reach(level) ? m_rewards.LevelupProb(level) : balance::Dice(0.0f);
 }
 
 ZrResource RuneDataFile::GetDisassemReward(int32_t level) {
-    return Amount(m_disassemReward, ZrResourceTypes::FameCoin, level);
+    return Reach(level) ? m_rewards.DisassemReward(level) : ZrResource(ZrResourceTypes::FameCoin, 0);
 }
 
 ZrResource RuneDataFile::GetSellReward(int32_t level) {
-    return Amount(m_sellReward, SellRewardType, level);
+    return Reach(level) ? m_rewards.SellReward(level) : ZrResource(SellRewardType, 0);
 }
 
 ZrResource RuneDataFile::GetCombinePrice(int32_t level) {
-    return Amount(m_combinePrice, ZrResourceTypes::SoulStone, level);
+    return Reach(level) ? m_rewards.CombinePrice(level) : ZrResource(ZrResourceTypes::SoulStone, 0);
 }
 
 ZrResource RuneDataFile::GetFailedRewards(int32_t level) {
-    return Amount(m_failedRewards, ZrResourceTypes::FameCoin, level);
+    return Reach(level) ? m_rewards.FailedRewards(level) : ZrResource(ZrResourceTypes::FameCoin, 0);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "framework/values/sec_value_dice.h"
 #include "framework/values/sec_value_range.h"
 #include "game/core/zr_resource.h"
+#include "game/units/item_level_rewards.h"
 #include "game/units/rune_attributes.h"
 
 namespace game {
@@ -25,7 +26,7 @@ public:
     static constexpr char FileName[] = "Data/Rune";
     // Attribute ranges per row: two base attributes and eight extras.
     static constexpr int32_t NumberOfElements = 10;
-    static constexpr ZrResourceTypes SellRewardType = ZrResourceTypes::SoulStone;
+    static constexpr ZrResourceTypes SellRewardType = ItemLevelRewards::SellRewardType;
 
     RuneDataFile();
     explicit RuneDataFile(Loader loader);
@@ -51,14 +52,9 @@ private:
     // Reads on up to the level; false (logged) when the table has no such row.
     bool Reach(int32_t level);
     const RuneDataRow* Element(int32_t element, int32_t level);
-    ZrResource Amount(const std::vector<ZrResource>& list, ZrResourceTypes type, int32_t level);
 
     std::array<std::vector<RuneDataRow>, NumberOfElements> m_datas;
-    std::vector<framework::SecValueDice> m_levelupProb;
-    std::vector<ZrResource> m_disassemReward;
-    std::vector<ZrResource> m_sellReward;
-    std::vector<ZrResource> m_combinePrice;
-    std::vector<ZrResource> m_failedRewards;
+    ItemLevelRewards m_rewards;
 };
 
 }  // namespace game

@@ -8,10 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace game {
 
 class RuneDeck;
+class Equipment;
 
 class RuneEquipmentMonitor {
 public:
@@ -21,6 +24,15 @@ public:
     // Re-checks one owner's deck (tier 100 is the captain): a hero with an empty open slot is
     // listed once under its index, and leaves the list when its deck is full again.
     static void CheckRunes(int32_t heroIndex, int32_t tier, const RuneDeck& deck);
+
+    // Recomputes every equipment mark, or the mark of one tier (100: the captain's).
+    static void AnalyzeEquipment();
+    static void AnalyzeEquipment(int32_t tier);
+    // Sets marks from unworn items: an opened owner (the captain always) who wears no equipment
+    // marks its tier (the captain its own mark). Marks are only set here, never cleared.
+    static void DoAnalyzeEquipment(const std::vector<std::shared_ptr<Equipment>>& items);
+    // True when an unworn equipment item of the owner is held.
+    static bool findNotEquippedItemForHero(int32_t heroIndex);
 
     // False while every rune held is worn; otherwise whether the captain or any tier has an
     // empty open slot.

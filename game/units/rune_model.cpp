@@ -5,11 +5,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/text/format.h"
 #include "framework/text/language_free_text.h"
 #include "game/core/common_header.h"
 #include "game/core/common_status.h"
 #include "game/units/item_owners.h"
+#include "game/units/item_texts.h"
 #include "game/units/rune_data_file.h"
 #include "game/units/rune_max_data_file.h"
 #include "game/units/rune_status.h"
@@ -145,9 +145,8 @@ std::string RuneModel::AttributeString(RuneBaseAttribute attr, const framework::
 
 std::string RuneModel::AttributeString(RuneExtraAttribute attr, const framework::SecValueRatio& ratio) {
     const auto item = static_cast<size_t>(attr);
-    std::string label = item < txtRuneEffects().size() ? txtRuneEffects()[item].Get() : std::string();
-    const float percent = static_cast<float>(ratio.Get(int64_t{10000})) / 100.0f;
-    return label + engine::Format(" +{0:#,##0.##}%", percent);
+    return item_texts::Increase(item < txtRuneEffects().size() ? txtRuneEffects()[item].Get() : std::string(),
+                                ratio);
 }
 
 std::shared_ptr<Rune> RuneModel::Make() {

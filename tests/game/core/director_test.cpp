@@ -8,10 +8,13 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/input.h"
+#include "framework/text/text_manager.h"
 #include "game/core/common_status.h"
 #include "game/core/data_manager.h"
 #include "tests/game/core/known_save_state.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/script_table.h"
 
 namespace {
 
@@ -95,6 +98,44 @@ TEST_F(DirectorTest, ATimeScaleAboveOneIsUndoneAndCountedOnce) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     runtime.Tick(0.02f);
     EXPECT_EQ(game::CommonStatus::Instance().TimeScaleModified.Value() - before, 1);
+}
+
+TEST_F(DirectorTest, TheBackKeyAsksToExitOnlyOnTheDungeonScreenWithNoPopupAfterTheTutorial) {
+    auto texts =
+        testsupport::ScriptTable({{"AskReallyWantExit", {"Quit?", "Quit?", "Quit?", "Quit?", "Quit?"}}});
+    framework::TextManager::Instance().Reset(
+        [texts](const std::string&) -> std::optional<std::vector<uint8_t>> { return texts; });
+    bool dungeon = true;
+    bool popup = false;
+    bool tutorialDone = true;
+    std::vector<std::string> asked;
+    game::DirectorHooks hooks = Director::Hooks();
+    hooks.isDungeonScreen = [&] { return dungeon; };
+    hooks.popupTakesBackKey = [&] { return popup; };
+    hooks.tutorialFinished = [&] { return tutorialDone; };
+    hooks.askYesOrNo = [&](const std::string& text, std::function<void()>) { asked.push_back(text); };
+    Director::InstallHooks(hooks);
+    Start();
+
+    struct Case {
+        bool dungeon;
+        bool popup;
+        bool tutorialDone;
+        size_t asked;
+    };
+    for (const Case& c : {Case{false, false, true, 0}, Case{true, true, true, 0}, Case{true, false, false, 0},
+                          Case{true, false, true, 1}}) {
+        dungeon = c.dungeon;
+        popup = c.popup;
+        tutorialDone = c.tutorialDone;
+        asked.clear();
+        engine::Input::InjectKeyUp(27);  // Escape, the back key
+        runtime.Tick(0.02f);
+        engine::Input::EndFrame();
+        EXPECT_EQ(asked.size(), c.asked) << c.dungeon << c.popup << c.tutorialDone;
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"Quit?"});
+    engine::Input::Reset();
 }
 
 TEST_F(DirectorTest, NothingTicksBeforeTheSaveHasLoaded) {

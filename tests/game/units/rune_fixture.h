@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "game/core/common_status.h"
+#include "game/units/equipment_model.h"
 #include "game/units/item_owners.h"
 #include "game/units/rune_equipment_monitor.h"
 #include "game/units/rune_model.h"
@@ -75,6 +77,20 @@ protected:
         owners.HeroTier = [](int32_t heroIndex) { return heroIndex % 5; };
         owners.IsOpened = [this](int32_t heroIndex) { return reinforce.contains(heroIndex); };
         owners.Combined = [this](ItemKind kind) { combined.push_back(kind); };
+        owners.OpenedHeroes = [this] {
+            std::vector<int32_t> opened;
+            for (const auto& [index, level] : reinforce) {
+                if (index != Captain) {
+                    opened.push_back(index);
+                }
+            }
+            return opened;
+        };
+        owners.WearsEquipment = [this](int32_t heroIndex) { return wearsEquipment.contains(heroIndex); };
+        owners.WearsPet = [](int32_t) { return false; };
+        EquipmentStatus::Instance().Initialize();
+        EquipmentStatus::UUIDPool.Restart();
+        EquipmentModel::UseTable();
         UseTables(std::vector<RuneLevelRow>(5), {Caps(1000000)});
     }
 
@@ -105,6 +121,7 @@ protected:
 
     std::map<int32_t, int32_t> reinforce;
     std::vector<ItemKind> combined;
+    std::set<int32_t> wearsEquipment;
 };
 
 }  // namespace game::testing

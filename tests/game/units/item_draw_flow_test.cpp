@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "game/units/equipment_gotcha_model.h"
+#include "game/units/equipment_model.h"
+#include "game/units/hero_stat.h"
+#include "game/units/item_links.h"
+#include "game/units/item_owners.h"
+#include "game/units/rune_equipment_monitor.h"
+#include "game/units/rune_gotcha_model.h"
+#include "game/units/rune_model.h"
+#include "game/units/rune_status.h"
+#include "tests/game/units/units_fixture.h"
+
+namespace game {
+namespace {
+
+// Draws paid by ticket or gems on real heroes: the packaged tables and the heroes' saved status.
+class ItemDrawFlowTest : public testing_units::UnitsFixture {
+protected:
+    void SetUp() override {
+        UnitsFixture::SetUp();
+        RuneStatus::Instance().Initialize();
+        RuneStatus::UUIDPool.Restart();
+        EquipmentStatus::Instance().Initialize();
+        EquipmentStatus::UUIDPool.Restart();
+        RuneEquipmentMonitor::Clear();
+        ItemOwners::Current() = ItemOwners::FromHeroModel();
+        ItemOwners::Current().RunesDrawn = [this] { ++noticeRefreshes; };
+        RuneModel::UseTables();
+        EquipmentModel::UseTable();
+        InstallItemLinks(Model().Links());
+    }
+    void TearDown() override {
+        ItemOwners::Current() = ItemOwners::FromHeroModel();
+        UnitsFixture::TearDown();
+    }
+
+    int noticeRefreshes = 0;
+};
+
+TEST_F(ItemDrawFlowTest, ATicketDrawnItemAutoEquipsAndRaisesTheHeroesStats) {
+    HeroStatus& status = Status(0, 0);
+    status.Open();
+    status.ATTLevel.SetValue(500);
+    status.HPLevel.SetValue(500);
+    HeroBase hero(*Model().GetData(0, 0), HeroStatusHolder::Over(status));
+    const auto before = HeroStat::Make(hero, BattleStage::Dungeon);
+
+    ZrResource(ZrResourceTypes::EquipmentTicketNormal, 1).Earn();
+    ASSERT_TRUE(EquipmentGotchaModel::HasTicket(static_cast<int32_t>(EquipmentGotchaType::Normal)));
+    // The level face, the owner (the opened hero comes before the captain), the tier face, the
+    // two raises.
+    engine::Random::ScriptInts({0, 0, 0, 0, 0});
+    auto items = EquipmentGotchaModel::MakeReward(EquipmentGotchaType::Normal, false);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->TargetHeroIndex(), hero.HeroIndex());
+    EXPECT_EQ(items[0]->Level(), 0);
+    EXPECT_TRUE(RuneEquipmentMonitor::CanEquipEquipmentHeroExist()[0]);
+
+    EquipmentModel::AutoEquip(hero);
+    EXPECT_TRUE(items[0]->Equipped());
+    EXPECT_EQ(status.GetEquipment(), items[0].get());
+    EXPECT_FALSE(RuneEquipmentMonitor::CanEquipEquipmentHeroExist()[0]);
+    const auto after = HeroStat::Make(hero, BattleStage::Dungeon);
+    EXPECT_GT(after->Damage(), before->Damage());
+    EXPECT_GT(after->HP(), before->HP());
+}
+
+TEST_F(ItemDrawFlowTest, GemDrawsMakeHighLevelItemsOfEachFamily) {
+    HeroStatus& status = Status(0, 0);
+    status.Open();
+    status.ATTLevel.SetValue(500);
+    status.HPLevel.SetValue(500);
+    auto equipment = EquipmentGotchaModel::MakeReward(EquipmentGotchaType::PremiumX10, true);
+    ASSERT_EQ(equipment.size(), 10u);
+    auto runes = RuneGotchaModel::MakeReward(RuneGotchaType::PremiumX10, true);
+    ASSERT_EQ(runes.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_GE(equipment[i]->Level(), 3);
+        EXPECT_LE(equipment[i]->Level(), 5);
+        EXPECT_GE(runes[i]->Level(), 3);
+        EXPECT_LE(runes[i]->Level(), 5);
+    }
+    EXPECT_EQ(noticeRefreshes, 1);
+    EXPECT_EQ(CommonHeader::Inputs().HighestLevel(DrawnItemKind::Rune),
+              RuneStatus::Instance().MaxLevel.Value());
+
+    // The best rune in the hero's open slot raises its stats.
+    HeroBase hero(*Model().GetData(0, 0), HeroStatusHolder::Over(status));
+    const auto before = HeroStat::Make(hero, BattleStage::Dungeon);
+    RuneStatus::Instance()
+        .GetDeck(hero.HeroIndex())
+        ->EquipSlot(0, RuneModel::GetSortedRunesForInventory().front());
+    const auto after = HeroStat::Make(hero, BattleStage::Dungeon);
+    EXPECT_GT(after->Damage() + after->HP(), before->Damage() + before->HP());
+}
+
+TEST_F(ItemDrawFlowTest, RuneTicketsMapToDrawKinds) {
+    EXPECT_EQ(RuneGotchaModel::ToGotchaType(ZrResourceTypes::RuneTicketPremiumDaily), 3);
+    EXPECT_EQ(RuneGotchaModel::ToGotchaType(ZrResourceTypes::EquipmentTicketNormal), 4);
+    EXPECT_FALSE(RuneGotchaModel::HasTicket(4));
+    ZrResource(ZrResourceTypes::RuneTicketNormal, 1).Earn();
+    EXPECT_TRUE(RuneGotchaModel::HasTicket(4));
+    EXPECT_FALSE(EquipmentGotchaModel::HasTicket(4));
+    auto runes = RuneGotchaModel::MakeReward(RuneGotchaType::Normal, false);
+    ASSERT_EQ(runes.size(), 1u);
+    EXPECT_LE(runes[0]->Level(), 5);
+}
+
+}  // namespace
+}  // namespace game
