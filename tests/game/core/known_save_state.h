@@ -150,7 +150,7 @@ inline void Fill() {
     HeroSkill& skill = skills.Get(SkillBookIndex(2, 0, 6, 1));
     skill.BookAmount.SetValue(5);
     skill.SkillLevel.SetValue(2);
-    skills.GetEquipment(10).EquipStatus[0] = SkillBookIndex(2, 0, 6, 1).Index;
+    skills.GetEquipStatus(10).EquipStatus[0] = SkillBookIndex(2, 0, 6, 1).Index;
 
     WarTowerStatus& tower = WarTowerStatus::Instance();
     tower.RedStonePowder.SetValue(250);
