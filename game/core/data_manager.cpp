@@ -15,8 +15,10 @@
 #include "game/progression/buff_status.h"
 #include "game/progression/guide_mission_status.h"
 #include "game/progression/package_status.h"
+#include "game/units/captain_model.h"
 #include "game/units/captain_status.h"
 #include "game/units/equipment_status.h"
+#include "game/units/hero.h"
 #include "game/units/hero_research_status.h"
 #include "game/units/hero_skill_status.h"
 #include "game/units/hero_store_status.h"
@@ -94,6 +96,8 @@ void DataManager::SetupModelAsFirstPlay() {
 
 void DataManager::StartInitialize() {
     SoundManager::Instance().PrepareSoundFiles();
+    CaptainModel::Initialize();
+    Hero::InstallInHeroCache();
 }
 
 }  // namespace game

@@ -341,13 +341,18 @@ void Hero::ShowHPBar(bool isRed) {
 }
 
 std::function<void()> Hero::ReturnWhenDone() {
+    // Weak both ways: the view keeps this callback until its motion ends.
     std::weak_ptr<Unit> self = weak_from_this();
-    std::shared_ptr<UnitView> view = m_view;
-    return [self, view] {
+    std::weak_ptr<UnitView> weakView = m_view;
+    return [self, weakView] {
+        std::shared_ptr<UnitView> view = weakView.lock();
+        if (!view) {
+            return;
+        }
         std::shared_ptr<Unit> unit = self.lock();
         if (unit && static_cast<Hero&>(*unit).m_view == view) {
             unit->Return();
-        } else if (view) {
+        } else {
             // The hero is gone or wears another view by now: only this one goes back.
             view->WaitingMotion();
             view->Return();

@@ -188,9 +188,14 @@ void Monster::Disappear() {
     if (!m_view) {
         return;
     }
-    std::shared_ptr<UnitView> view = m_view;
+    // Weak both ways: the view keeps this callback until its motion ends.
     std::weak_ptr<Unit> self = weak_from_this();
-    view->DeadMotion([self, view] {
+    std::weak_ptr<UnitView> weakView = m_view;
+    m_view->DeadMotion([self, weakView] {
+        std::shared_ptr<UnitView> view = weakView.lock();
+        if (!view) {
+            return;
+        }
         if (std::shared_ptr<Unit> unit = self.lock();
             unit && std::static_pointer_cast<Monster>(unit)->m_view == view) {
             unit->Return();
@@ -204,10 +209,11 @@ void Monster::Disappear() {
 
 void Monster::Dead(std::function<void()> callback) {
     std::weak_ptr<Unit> self = weak_from_this();
-    std::shared_ptr<UnitView> fallback = m_view;
+    std::weak_ptr<UnitView> fallback = m_view;
     framework::SafeCoroutine::Progressive(1.0f, [self, fallback, callback = std::move(callback)](float p) {
         std::shared_ptr<Unit> unit = self.lock();
-        std::shared_ptr<UnitView> view = unit ? std::static_pointer_cast<Monster>(unit)->m_view : fallback;
+        std::shared_ptr<UnitView> view =
+            unit ? std::static_pointer_cast<Monster>(unit)->m_view : fallback.lock();
         if (view && view->SkeletonView()) {
             view->SkeletonView()->SetAlpha(1.0f - p);
         }

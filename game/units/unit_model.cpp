@@ -24,7 +24,7 @@ void UnitModel::LoadTables() {
 }
 
 void UnitModel::LoadTables(framework::DataFile::Loader loader) {
-    // Cached heroes point into the rows of the tables being replaced.
+    // Cached heroes point at rows of the tables being replaced.
     HeroHolder::Reset();
     m_heroDataFile = std::make_unique<HeroDataFile>(loader);
     m_missileDataFile = std::make_unique<UnitMissileDataFile>(loader);

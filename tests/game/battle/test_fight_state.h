@@ -30,7 +30,8 @@ public:
     bool OnTargetedScreen() const override { return false; }
     void Initialize() override { m_cool = 0.0f; }
     void Update(float delta) override {
-        if (!Parent()->IsAlive || !m_target->IsAlive || m_attacking) {
+        std::shared_ptr<Unit> target = m_target.lock();
+        if (!target || !Parent()->IsAlive || !target->IsAlive || m_attacking) {
             return;
         }
         m_cool += delta;
@@ -51,15 +52,17 @@ public:
 
 private:
     void Hit(int64_t damage) {
-        if (!m_target->IsAlive) {
+        std::shared_ptr<Unit> target = m_target.lock();
+        if (!target || !target->IsAlive) {
             return;
         }
-        const int64_t before = m_target->CurrentHP();
-        const int64_t left = m_target->UnderAttack(damage);
+        const int64_t before = target->CurrentHP();
+        const int64_t left = target->UnderAttack(damage);
         m_hits.push_back({Parent()->UUID(), damage, before, left, m_clock});
     }
 
-    std::shared_ptr<Unit> m_target;
+    // Weak, so that two units fighting each other do not keep each other alive.
+    std::weak_ptr<Unit> m_target;
     float m_interval;
     std::vector<HitRecord>& m_hits;
     const float& m_clock;
