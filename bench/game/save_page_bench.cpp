@@ -62,7 +62,7 @@ void FillRealistic() {
         for (int32_t type = 0; type < 4; ++type) {
             skills.Get(SkillBookIndex(hero / 5, hero % 5, type, hero % 5)).SkillLevel.SetValue(hero);
         }
-        skills.GetEquipment(hero).EquipStatus[0] = SkillBookIndex(hero / 5, hero % 5, 0, hero % 5).Index;
+        skills.GetEquipStatus(hero).EquipStatus[0] = SkillBookIndex(hero / 5, hero % 5, 0, hero % 5).Index;
         research.ResearchProgress.insert_or_assign(hero, HeroResearchProgress(hero, 3600.0f));
         runes.OpenDeck(hero);
     }

@@ -2,77 +2,48 @@
 // The saved skills: every owned skill (books held and level) keyed by its packed skill key, and
 // the skill slots of each hero per battle content.
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "framework/values/sec_value_int32.h"
 #include "game/core/saved_record.h"
+#include "game/units/hero_skill.h"
+#include "game/units/hero_skill_equip_status.h"
+#include "game/units/skill_book_index.h"
 
 namespace game {
 
-// The packed key of a skill and of its books: hero type, hero tier, skill type and skill tier in
-// bytes 0 to 3 (the captain's skills carry hero type and tier 100).
-class SkillBookIndex {
-public:
-    explicit SkillBookIndex(int32_t index = 0) : Index(index) {}
-    SkillBookIndex(int32_t heroType, int32_t heroTier, int32_t skillType, int32_t skillTier)
-        : Index(static_cast<int32_t>((static_cast<uint32_t>(heroType) & 0xFF) |
-                                     (static_cast<uint32_t>(heroTier) & 0xFF) << 8 |
-                                     (static_cast<uint32_t>(skillType) & 0xFF) << 16 |
-                                     (static_cast<uint32_t>(skillTier) & 0xFF) << 24)) {}
-
-    int32_t HeroType() const { return Byte(0); }
-    int32_t HeroTier() const { return Byte(1); }
-    int32_t SkillType() const { return Byte(2); }
-    int32_t SkillTier() const { return Byte(3); }
-
-    int32_t Index;
-
-private:
-    int32_t Byte(int32_t n) const {
-        return static_cast<int32_t>(static_cast<uint32_t>(Index) >> (8 * n) & 0xFF);
-    }
-};
-
-// One owned skill.
-class HeroSkill {
-public:
-    explicit HeroSkill(SkillBookIndex index) : m_index(index) {}
-
-    SkillBookIndex Index() const { return m_index; }
-
-    SkillBookIndex m_index;
-    framework::SecValueInt32 BookAmount;
-    framework::SecValueInt32 SkillLevel;
-};
-
-// One hero's skill slots, one per battle content (dungeon, world, raid, tower).
-class HeroSkillEquipStatus {
-public:
-    static constexpr int32_t NumberOfContents = 4;
-
-    explicit HeroSkillEquipStatus(int32_t heroIndex = 0) : m_heroUUID(heroIndex) { EquipStatus.fill(-1); }
-
-    int32_t HeroIndex() const { return m_heroUUID; }
-
-    std::array<int32_t, NumberOfContents> EquipStatus;
-    int32_t m_heroUUID;
-};
+class HeroBase;
 
 class HeroSkillStatus : public SavedRecord<HeroSkillStatus> {
 public:
     static constexpr uint32_t Signature = 0xE1C0DEAEu;
     static constexpr int32_t CurrentVersion = 0;
 
+    // The hero index the skills of a hero type and tier belong to (1000 when either is 100).
+    static int32_t HeroIndexOf(int32_t heroType, int32_t heroTier);
+
     void Initialize() override;
 
-    // The owned skill of a key, made at level 0 when not owned yet.
+    // The owned skill of a key, made at level 0 (and added to its hero's list) when not owned
+    // yet. A key with either hero part 100 is the captain's: both parts become 100.
     HeroSkill& Get(SkillBookIndex index);
-    // The slots of a hero index, made empty when it has none yet.
-    HeroSkillEquipStatus& GetEquipment(int32_t heroIndex);
+    HeroSkill& Get(int32_t heroType, int32_t heroTier, int32_t skillType, int32_t skillTier);
+    // The owned skills of a hero; an empty list is made on first use.
+    std::vector<std::shared_ptr<HeroSkill>>& GetSkillForHero(const HeroBase& hero);
+    std::vector<std::shared_ptr<HeroSkill>>& GetSkillForHero(int32_t heroType, int32_t heroTier);
+    // Every owned skill in key order.
+    void IterateSkills(const std::function<void(HeroSkill&)>& handler);
+    // Builds the per-hero lists from the owned skills.
+    void Analyze();
+
+    // The slots of a hero, or of a hero index, made empty when it has none yet.
+    HeroSkillEquipStatus& GetEquipStatus(const HeroBase& hero);
+    HeroSkillEquipStatus& GetEquipStatus(int32_t heroIndex);
+    // The skill a hero has equipped for a battle content; none for an empty slot.
+    HeroSkill* GetEquippedSkill(const HeroBase& hero, HeroSkillContents content);
 
     template <typename Io>
     void Transfer(Io& io, int32_t version);
