@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "framework/values/sec_value_float.h"
@@ -18,8 +19,12 @@ namespace game {
 class HeroResearchProgress {
 public:
     HeroResearchProgress() = default;
-    HeroResearchProgress(int32_t targetHeroIndex, float remainTime)
+    explicit HeroResearchProgress(int32_t targetHeroIndex, float remainTime = 0.0f)
         : TargetHeroIndex(targetHeroIndex), RemainTime(remainTime) {}
+
+    // Counts a frame off the remaining time (never below 0); true on the step that reaches 0.
+    // A progress with no time left does not run.
+    bool Update(float delta);
 
     framework::SecValueInt32 TargetHeroIndex;
     framework::SecValueFloat RemainTime;
@@ -35,6 +40,17 @@ public:
     // The research level of a hero index (the captain's for 1000); 0 for an unknown index.
     int32_t GetLevel(int32_t heroIndex) const;
     void SetLevel(int32_t heroIndex, int32_t level);
+
+    // The running research of a hero index, or none.
+    HeroResearchProgress* FindResearch(int32_t heroIndex);
+    // Stores a research under its hero index, replacing the one there.
+    void SetResearch(const HeroResearchProgress& progress);
+    void RemoveResearch(int32_t heroIndex);
+    // Once a frame with the real frame time: adds the server-clock time that passed since the
+    // last update when it is 3 s or more (the game was closed, or frames stood still), steps
+    // every running research and raises the level of each that finishes.
+    void Update(float delta);
+    void Update(float delta, std::optional<int64_t> serverSecond);
 
     template <typename Io>
     void Transfer(Io& io, int32_t /*version*/) {

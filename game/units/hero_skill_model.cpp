@@ -4,15 +4,19 @@
 #include "engine/text/format.h"
 #include "framework/util/util.h"
 #include "game/core/common_header.h"
+#include "game/units/hero.h"
 #include "game/units/hero_base.h"
 #include "game/units/hero_skill_status.h"
 #include "game/units/hero_types.h"
-#include "game/units/opened_heroes.h"
 #include "game/units/unit_model.h"
 
 namespace game {
 
 namespace {
+bool AnyHero(int32_t /*type*/, int32_t /*tier*/) {
+    return true;
+}
+
 constexpr int32_t kTypes = Index(HeroSkillType::NumberOfSkills);
 
 HeroSkillModel& Model() {
@@ -159,7 +163,7 @@ std::shared_ptr<HeroBase> HeroSkillModel::ChooseOpenedHero() {
     if (std::shared_ptr<HeroBase> captain = HeroBase::Make(CaptainTypeValue, CaptainTypeValue)) {
         candidates.push_back(std::move(captain));
     }
-    ForEachOpenedHero([&candidates](int32_t type, int32_t tier) {
+    Hero::IterateOpenedHeros(AnyHero, [&candidates](int32_t type, int32_t tier) {
         if (std::shared_ptr<HeroBase> hero = HeroBase::Make(type, tier)) {
             candidates.push_back(std::move(hero));
         }

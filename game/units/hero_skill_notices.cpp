@@ -1,15 +1,19 @@
 // The skill notice counters and automatic equipping of the skill model.
 
+#include "game/units/hero.h"
 #include "game/units/hero_base.h"
 #include "game/units/hero_skill_model.h"
 #include "game/units/hero_skill_status.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/hero_types.h"
-#include "game/units/opened_heroes.h"
 
 namespace game {
 
 namespace {
+bool AnyHero(int32_t /*type*/, int32_t /*tier*/) {
+    return true;
+}
+
 constexpr int32_t kContents = HeroSkillEquipStatus::NumberOfContents;
 
 HeroSkillContents ContentAt(int32_t c) {
@@ -118,7 +122,7 @@ void HeroSkillModel::AnalyzeHeroSkillEnough() {
             }
         }
     };
-    ForEachOpenedHero([&count](int32_t type, int32_t tier) {
+    Hero::IterateOpenedHeros(AnyHero, [&count](int32_t type, int32_t tier) {
         if (std::shared_ptr<HeroBase> hero = HeroBase::Make(type, tier)) {
             count(*hero);
         }

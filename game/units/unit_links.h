@@ -56,6 +56,8 @@ struct UnitLinks {
     std::function<StatIncreases()> VillageUpgrade;
     // Achievement counter and guide mission of a paid level-up.
     std::function<void(UpgradeCounter counter, int32_t steps)> UpgradeCounted;
+    // A hero-piece draw was made (its guide mission step).
+    std::function<void()> PieceGotchaMade;
 
     // Items.
     std::function<HeroEquipmentItem*(int32_t uuid)> FindEquipment;

@@ -24,6 +24,8 @@ void UnitModel::LoadTables() {
 }
 
 void UnitModel::LoadTables(framework::DataFile::Loader loader) {
+    // Cached heroes point at rows of the tables being replaced.
+    HeroHolder::Reset();
     m_heroDataFile = std::make_unique<HeroDataFile>(loader);
     m_missileDataFile = std::make_unique<UnitMissileDataFile>(loader);
     m_monsterLoader = loader;

@@ -28,6 +28,8 @@ void UnitModel::ParseTables() {
         LoadTables();
     }
     m_heroDataFile->ReadAll();
+    // Cached heroes point at the rows they were made from, which were just read anew.
+    HeroHolder::Reset();
     CommonHeader::Inputs().OpenedHeroPieceTypes = OpenedHeroPieces;
     for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
         for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {

@@ -17,6 +17,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/director.h"
 #include "game/core/game_session.h"
+#include "game/units/hero_holder.h"
 #include "tests/game/core/known_save_state.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
@@ -97,6 +98,7 @@ TEST(HeadlessStartUp, SignsInWithTheServerClockAndASecondStartReadsTheSameSaveBa
 
     // A new process: nothing in memory, the preferences read back from their file.
     known_save_state::ResetAll();
+    game::HeroHolder::Reset();
     framework::Util::SetUUID("unknown");
     env.ReopenPreferences();
 

@@ -22,6 +22,7 @@
 #include "game/progression/package_status.h"
 #include "game/units/captain_status.h"
 #include "game/units/equipment_status.h"
+#include "game/units/hero_holder.h"
 #include "game/units/hero_research_status.h"
 #include "game/units/hero_skill_status.h"
 #include "game/units/hero_store_status.h"
@@ -32,8 +33,10 @@ namespace known_save_state {
 
 using framework::SecValueRatio;
 
-// Every record of the newest page back to its initial state.
+// Every record of the newest page back to its initial state, and no hero cached from an earlier
+// run's tables (a data manager started again in the same process reads the tables again).
 inline void ResetAll() {
+    game::HeroHolder::Reset();
     framework::Page page = *game::DataManager::FileFormat(game::DataManager::FormatVersion);
     page.Primary->Initialize();
     for (framework::Status* record : page.Slave) {

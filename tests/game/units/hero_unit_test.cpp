@@ -288,6 +288,17 @@ TEST_F(HeroUnitTest, TheViewIsMadeOnceAndGivenBackByReturn) {
     EXPECT_FALSE(hero->ViewIsPrepared());
     EXPECT_EQ(makers->Heroes[0]->Returned, 1);
     EXPECT_EQ(makers->Heroes[0]->Motions.back(), "idle");
+
+    // Leaving alive: the hero fades out playing its idle animation, then its view goes back.
+    auto leaving = Fighter();
+    leaving->View();
+    leaving->UpdateViewPet();
+    EXPECT_FALSE(makers->Heroes[1]->PetShown);
+    leaving->Disappear();
+    EXPECT_FALSE(leaving->IsAlive);
+    EXPECT_EQ(makers->Heroes[1]->Motions[0], "disappear:idle");
+    EXPECT_EQ(makers->Heroes[1]->Returned, 1);
+    EXPECT_FALSE(leaving->ViewIsPrepared());
 }
 
 }  // namespace
