@@ -20,6 +20,8 @@
 #include "game/units/equipment_status.h"
 #include "game/units/hero.h"
 #include "game/units/hero_research_status.h"
+#include "game/units/hero_research_model.h"
+#include "game/units/hero_skill_model.h"
 #include "game/units/hero_skill_status.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/pet_status.h"
@@ -84,9 +86,10 @@ std::optional<framework::Page> DataManager::GetFileFormat(int32_t version) {
 
 // The table-backed models in loading order: the unit, decoration, hero research, achievement,
 // guide mission, store upgrade, world battle, second world battle, hero skill, village upgrade
-// and war tower models. Each takes its place here as it is built; so far the unit model is.
+// and war tower models. Each takes its place here as it is built; so far the unit, hero research
+// and hero skill models are.
 std::vector<framework::IModelBase*> DataManager::GetModels() {
-    return {&UnitModel::Instance()};
+    return {&UnitModel::Instance(), &HeroResearchModel::Instance(), &HeroSkillModel::Instance()};
 }
 
 // A first play opens the hero store of type 0 at tier C.

@@ -3,6 +3,7 @@
 #include "engine/platform/resources.h"
 #include "game/core/common_header.h"
 #include "game/core/decoration_status.h"
+#include "game/core/dungeon_deco_model.h"
 #include "game/core/land_status.h"
 #include "game/units/unit_model.h"
 
@@ -32,6 +33,7 @@ void DecorationModel::LoadTables() {
 }
 
 void DecorationModel::LoadTables(framework::DataFile::Loader loader) {
+    m_loader = loader;
     m_frontData = std::make_unique<DecorationData>("front", loader);
     m_backData = std::make_unique<DecorationData>("back", loader);
     m_skyData = std::make_unique<DecorationData>("sky", loader);
@@ -41,6 +43,7 @@ void DecorationModel::ParseTables() {
     DecorationStatus::Front().Fill(*m_frontData);
     DecorationStatus::Back().Fill(*m_backData);
     DecorationStatus::Sky().Fill(*m_skyData);
+    DungeonDecoModel::PrepareData(m_loader);
 
     UnitLinks& links = UnitModel::Instance().Links();
     links.DecorationPoint = [] { return DecorationStatus::GetDecorationPoint(); };

@@ -43,6 +43,7 @@ private:
     std::unique_ptr<DecorationData> m_frontData;
     std::unique_ptr<DecorationData> m_backData;
     std::unique_ptr<DecorationData> m_skyData;
+    framework::DataFile::Loader m_loader;
     TownLinks m_links;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the town's decorations tell the views and missions above the core: the decoration point
 // bar, the guide mission of building decorations, the dungeon view (its decorations, the stun
-// effect, the soul drops lying there) and the decoration shop. Each view installs its entry when
-// it is made; an entry left empty is skipped.
+// effect, the soul drops lying there), the decoration shop and the tap gold. Each view installs its entry
+// when it is made; an entry left empty is skipped.
 
 #include <functional>
 
@@ -21,6 +21,8 @@ struct TownLinks {
     std::function<void()> TakeAllSoulDrops;
     // The decoration shop, when open, refreshes its dungeon decoration list.
     std::function<void()> RefreshDecorationShop;
+    // The gold one paid tap earns now (the gold fountain pays a share of it).
+    std::function<double()> CurrentTouchGold;
 };
 
 }  // namespace game

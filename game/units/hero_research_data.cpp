@@ -33,13 +33,17 @@ void HeroResearchDataFile::readRow(framework::RowReader& reader, bool /*isTrueRe
     m_datas.push_back(std::move(cells));
 }
 
+void HeroResearchDataFile::ReadUpTo(int32_t level) {
+    if (level >= static_cast<int32_t>(m_datas.size())) {
+        gotoRow(level);
+    }
+}
+
 const HeroResearchDataRow* HeroResearchDataFile::Get(int32_t level, int32_t tier) {
     if (level < 0) {
         return nullptr;
     }
-    if (level >= static_cast<int32_t>(m_datas.size())) {
-        gotoRow(level);
-    }
+    ReadUpTo(level);
     const int32_t cell = tier == CaptainTypeValue ? CaptainCell : tier;
     if (level >= static_cast<int32_t>(m_datas.size()) || cell < 0 || cell >= NumberOfCells) {
         return nullptr;

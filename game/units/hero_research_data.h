@@ -36,6 +36,8 @@ public:
     explicit HeroResearchDataFile(Loader loader);
 
     void readRow(framework::RowReader& reader, bool isTrueRead) override;
+    // Reads the rows not read yet up to a level (nothing for rows already read).
+    void ReadUpTo(int32_t level);
     // The cell of a level and hero tier (100 for the captain); none outside the table.
     const HeroResearchDataRow* Get(int32_t level, int32_t tier);
 

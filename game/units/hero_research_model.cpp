@@ -27,9 +27,9 @@ engine::Routine HeroResearchModel::loadDataFile() {
 
 engine::Routine HeroResearchModel::parseData() {
     const int32_t rows = m_data->Length();
-    m_data->gotoRow(rows / 2);
+    m_data->ReadUpTo(rows / 2);
     co_await engine::NextFrame{};
-    m_data->gotoRow(rows - 1);
+    m_data->ReadUpTo(rows - 1);
     ParseTables();
     if (framework::DirectorBase* director = framework::DirectorBase::Instance()) {
         StartUpdate(*director);
@@ -47,7 +47,7 @@ void HeroResearchModel::LoadTables(framework::DataFile::Loader loader) {
 }
 
 void HeroResearchModel::ParseTables() {
-    m_data->gotoRow(m_data->Length() - 1);
+    m_data->ReadUpTo(m_data->Length() - 1);
     UnitModel::Instance().Links().ResearchIncrease = [](int32_t heroIndex) -> StatIncreases {
         const HeroResearchDataRow* row = Instance().GetDataOfIndex(heroIndex);
         if (row == nullptr) {

@@ -70,7 +70,7 @@ void HeroSkillInfoDataFile::readRow(framework::RowReader& reader, bool /*isTrueR
 
 void HeroSkillInfoDataFile::ReadAll() {
     const int32_t rows = Length();
-    if (rows > 0) {
+    if (rows > 0 && CurrentRow() < rows) {
         gotoRow(rows - 1);
     }
 }

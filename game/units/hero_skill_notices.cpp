@@ -20,9 +20,10 @@ HeroSkillContents ContentAt(int32_t c) {
     return static_cast<HeroSkillContents>(c);
 }
 
-bool HasEmptySlotItCouldFill(HeroBase& hero, HeroSkillContents content,
+bool HasEmptySlotItCouldFill(int32_t heroIndex, HeroSkillContents content,
                              const std::vector<std::shared_ptr<HeroSkill>>& skills) {
-    if (HeroSkillStatus::Instance().GetEquipStatus(hero).EquipStatus[static_cast<size_t>(content)] != -1) {
+    if (HeroSkillStatus::Instance().GetEquipStatus(heroIndex).EquipStatus[static_cast<size_t>(content)] !=
+        -1) {
         return false;
     }
     for (const std::shared_ptr<HeroSkill>& skill : skills) {
@@ -110,26 +111,22 @@ void HeroSkillModel::AnalyzeHeroSkillEnough() {
     });
     s_unEquippedSkills = 0;
     s_unEquippedWithTiers.fill(0);
-    auto count = [&status](HeroBase& hero) {
-        const std::vector<std::shared_ptr<HeroSkill>>& skills = status.GetSkillForHero(hero);
+    // Works on types and tiers, not hero objects: a recount must not touch the heroes' records.
+    auto count = [&status](int32_t type, int32_t tier) {
+        const std::vector<std::shared_ptr<HeroSkill>>& skills = status.GetSkillForHero(type, tier);
         if (skills.empty()) {
             return;
         }
+        const int32_t heroIndex = HeroSkillStatus::HeroIndexOf(type, tier);
         for (int32_t c = 0; c < kContents; ++c) {
-            if (HasEmptySlotItCouldFill(hero, ContentAt(c), skills)) {
+            if (HasEmptySlotItCouldFill(heroIndex, ContentAt(c), skills)) {
                 ++s_unEquippedSkills;
-                ++s_unEquippedWithTiers[static_cast<size_t>(TierEntry(hero.Tier()))];
+                ++s_unEquippedWithTiers[static_cast<size_t>(TierEntry(tier))];
             }
         }
     };
-    Hero::IterateOpenedHeros(AnyHero, [&count](int32_t type, int32_t tier) {
-        if (std::shared_ptr<HeroBase> hero = HeroBase::Make(type, tier)) {
-            count(*hero);
-        }
-    });
-    if (std::shared_ptr<HeroBase> captain = HeroBase::Make(CaptainTypeValue, CaptainTypeValue)) {
-        count(*captain);
-    }
+    Hero::IterateOpenedHeros(AnyHero, count);
+    count(CaptainTypeValue, CaptainTypeValue);
 }
 
 void HeroSkillModel::AnalyzeHeroSkillEquipped(HeroBase* hero, HeroSkillContents content,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/memory_stream.h"
+#include "game/core/dungeon_deco_model.h"
+#include "game/units/unit_model.h"
 #include "tests/game/core/town_fixture.h"
 
 namespace game::testing_town {
@@ -83,6 +85,33 @@ TEST_F(TownRecordsTest, RowsPriceAndSellAndLook) {
     EXPECT_EQ(table.Get(4), nullptr);
     EXPECT_EQ(DecorationStatus::DungeonDecoLevel(13), nullptr);
     EXPECT_NE(DecorationStatus::DungeonDecoLevel(12), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing_town
+
+namespace game::testing_town {
+namespace {
+
+TEST_F(TownRecordsTest, PackagedTablesReadWhole) {
+    DecorationModel& model = DecorationModel::Instance();
+    model.LoadTables();
+    LandStatus::AddTower(0);
+    DecorationStatus::Front().m_data[0] = 7;
+    model.ParseTables();
+    EXPECT_EQ(model.FrontData().Count(), 8);
+    EXPECT_EQ(model.BackData().Count(), 6);
+    EXPECT_EQ(model.SkyData().Count(), 4);
+    EXPECT_EQ(model.FrontData().Get(7)->NameKey(), "DecoFront7");
+    // The windmill covers two of the first cell's three front slots.
+    EXPECT_TRUE(DecorationStatus::Front().IsFilled(1));
+    EXPECT_FALSE(DecorationStatus::Front().IsFilled(2));
+    EXPECT_EQ(UnitModel::Instance().Links().DecorationPoint(), 450);
+
+    DungeonDecoDataFile& dungeon = DungeonDecoModel::DungeonDecoData();
+    EXPECT_EQ(dungeon.Length(), 11);
+    EXPECT_EQ(dungeon.GetData(6, ToInt(DungeonDecoTypes::StunHammer))->Value.Value(), -1);
+    EXPECT_EQ(dungeon.GetData(11, 0), nullptr);
 }
 
 }  // namespace
