@@ -10,6 +10,7 @@
 #include "game/units/equipment_data_file.h"
 #include "game/units/hero_base.h"
 #include "game/units/item_inventory_order.h"
+#include "game/units/item_level_rewards.h"
 #include "game/units/item_owners.h"
 #include "game/units/item_texts.h"
 #include "game/units/unit_model.h"
@@ -109,20 +110,7 @@ framework::SecValueDice EquipmentModel::CombineProbability(int32_t level) {
 }
 
 ZrResource EquipmentModel::SellRewardOf(const std::vector<std::shared_ptr<Equipment>>& items) {
-    ZrResource total(EquipmentDataFile::SellRewardType, 0);
-    int64_t firstLevel = 0;
-    for (const auto& item : items) {
-        if (item->Level() == 0) {
-            ++firstLevel;
-        } else {
-            total.AddAmount(SellReward(item->Level()));
-        }
-    }
-    const int64_t group = CommonHeader::Equipment().Lv1SellAmount.Value();
-    if (group > 0) {
-        total.AddAmount(firstLevel / group);
-    }
-    return total;
+    return game::SellRewardOf(items, SellReward, CommonHeader::Equipment().Lv1SellAmount.Value());
 }
 
 std::shared_ptr<Equipment> EquipmentModel::Make() {

@@ -8,6 +8,7 @@
 #include "game/core/common_status.h"
 #include "game/units/hero_base.h"
 #include "game/units/item_inventory_order.h"
+#include "game/units/item_level_rewards.h"
 #include "game/units/item_texts.h"
 #include "game/units/pet_data_file.h"
 #include "game/units/unit_model.h"
@@ -129,6 +130,10 @@ framework::SecValueDice PetModel::CombineProbability(int32_t level) {
     return LevelEntry(
         level, [level](const ItemLevelRewards& r) { return r.LevelupProb(level); },
         framework::SecValueDice(0.0f, 10000));
+}
+
+ZrResource PetModel::SellRewardOf(const std::vector<std::shared_ptr<Pet>>& pets) {
+    return game::SellRewardOf(pets, SellReward, CommonHeader::Pet().Lv1SellAmount.Value());
 }
 
 std::shared_ptr<Pet> PetModel::Make(int32_t targetHeroIndex, int32_t level, PetTier tier) {

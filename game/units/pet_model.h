@@ -30,6 +30,8 @@ public:
     static ZrResource SellReward(int32_t level);
     static ZrResource CombinePrice(int32_t level);
     static framework::SecValueDice CombineProbability(int32_t level);
+    // What one sale earns (see RuneModel::SellRewardOf).
+    static ZrResource SellRewardOf(const std::vector<std::shared_ptr<Pet>>& pets);
 
     // Each makes a pet, adds it to the inventory, counts it as obtained and gives it; none
     // (logged) for a level or tier the table does not hold. The tier is drawn unless given; the
