@@ -71,6 +71,29 @@ TEST_F(ItemDrawFlowTest, ATicketDrawnItemAutoEquipsAndRaisesTheHeroesStats) {
     EXPECT_GT(after->HP(), before->HP());
 }
 
+TEST_F(ItemDrawFlowTest, AutoEquipTakesTheFirstBestOfTheHeroesOwnItems) {
+    HeroStatus& status = Status(0, 0);
+    status.Open();
+    HeroBase hero(*Model().GetData(0, 0), HeroStatusHolder::Over(status));
+    auto held = [](int32_t owner, int32_t att, int32_t hp) {
+        auto item = std::make_shared<Equipment>(EquipmentModel::MakeUUID(), owner, 0, 0,
+                                                framework::SecValueRatio(att, 10000),
+                                                framework::SecValueRatio(hp, 10000));
+        EquipmentStatus::Instance().Add(item);
+        return item;
+    };
+    auto other = held(hero.HeroIndex() + 1, 5000, 5000);
+    EquipmentModel::AutoEquip(hero);  // only another hero's item: nothing changes
+    EXPECT_EQ(status.GetEquipment(), nullptr);
+    held(hero.HeroIndex(), 600, 600);
+    auto first = held(hero.HeroIndex(), 1000, 500);
+    held(hero.HeroIndex(), 500, 1000);
+    EquipmentModel::AutoEquip(hero);
+    EXPECT_EQ(status.GetEquipment(), first.get());
+    EXPECT_TRUE(first->Equipped());
+    EXPECT_FALSE(other->Equipped());
+}
+
 TEST_F(ItemDrawFlowTest, GemDrawsMakeHighLevelItemsOfEachFamily) {
     HeroStatus& status = Status(0, 0);
     status.Open();
