@@ -7,9 +7,11 @@
 #include "game/battle/store_upgrade_status.h"
 #include "game/battle/war_tower_status.h"
 #include "game/core/common_status.h"
+#include "game/core/decoration_model.h"
 #include "game/core/decoration_status.h"
 #include "game/core/land_status.h"
 #include "game/core/sound_manager.h"
+#include "game/core/village_upgrade_model.h"
 #include "game/progression/achievement_status.h"
 #include "game/progression/attendance_status.h"
 #include "game/progression/buff_status.h"
@@ -19,8 +21,8 @@
 #include "game/units/captain_status.h"
 #include "game/units/equipment_status.h"
 #include "game/units/hero.h"
-#include "game/units/hero_research_status.h"
 #include "game/units/hero_research_model.h"
+#include "game/units/hero_research_status.h"
 #include "game/units/hero_skill_model.h"
 #include "game/units/hero_skill_status.h"
 #include "game/units/hero_store_status.h"
@@ -86,10 +88,11 @@ std::optional<framework::Page> DataManager::GetFileFormat(int32_t version) {
 
 // The table-backed models in loading order: the unit, decoration, hero research, achievement,
 // guide mission, store upgrade, world battle, second world battle, hero skill, village upgrade
-// and war tower models. Each takes its place here as it is built; so far the unit, hero research
-// and hero skill models are.
+// and war tower models. Each takes its place here as it is built; so far the unit, decoration,
+// hero research, hero skill and village upgrade models are.
 std::vector<framework::IModelBase*> DataManager::GetModels() {
-    return {&UnitModel::Instance(), &HeroResearchModel::Instance(), &HeroSkillModel::Instance()};
+    return {&UnitModel::Instance(), &DecorationModel::Instance(), &HeroResearchModel::Instance(),
+            &HeroSkillModel::Instance(), &VillageUpgradeModel::Instance()};
 }
 
 // A first play opens the hero store of type 0 at tier C.

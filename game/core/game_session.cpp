@@ -6,6 +6,7 @@
 #include "framework/session/sub_server.h"
 #include "game/core/common_status.h"
 #include "game/core/director.h"
+#include "game/core/dungeon_deco_model.h"
 #include "game/core/macro_monitor.h"
 #include "game/units/captain_model.h"
 #include "game/units/hero_generator.h"
@@ -28,6 +29,7 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
     models.heroGeneratorAddTime = &HeroGenerator::AddTime;
     models.macroSpendTime = &MacroMonitor::SpendTime;
     models.captainUpdate = &CaptainModel::Update;
+    models.dungeonDecoUpdate = &DungeonDecoModel::Update;
     Director::InstallHooks(std::move(models));
     framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
                                                      : std::make_shared<framework::DesktopGameServices>());

@@ -9,6 +9,8 @@
 #include "game/core/common_status.h"
 #include "game/units/equipment_data_file.h"
 #include "game/units/hero_base.h"
+#include "game/units/item_inventory_order.h"
+#include "game/units/item_level_rewards.h"
 #include "game/units/item_owners.h"
 #include "game/units/item_texts.h"
 #include "game/units/unit_model.h"
@@ -108,20 +110,7 @@ framework::SecValueDice EquipmentModel::CombineProbability(int32_t level) {
 }
 
 ZrResource EquipmentModel::SellRewardOf(const std::vector<std::shared_ptr<Equipment>>& items) {
-    ZrResource total(EquipmentDataFile::SellRewardType, 0);
-    int64_t firstLevel = 0;
-    for (const auto& item : items) {
-        if (item->Level() == 0) {
-            ++firstLevel;
-        } else {
-            total.AddAmount(SellReward(item->Level()));
-        }
-    }
-    const int64_t group = CommonHeader::Equipment().Lv1SellAmount.Value();
-    if (group > 0) {
-        total.AddAmount(firstLevel / group);
-    }
-    return total;
+    return game::SellRewardOf(items, SellReward, CommonHeader::Equipment().Lv1SellAmount.Value());
 }
 
 std::shared_ptr<Equipment> EquipmentModel::Make() {
@@ -129,8 +118,7 @@ std::shared_ptr<Equipment> EquipmentModel::Make() {
 }
 
 std::shared_ptr<Equipment> EquipmentModel::Make(int32_t level) {
-    const int32_t pick = engine::Random::Range(0, HeroIdentity::NumberOfHeros + 1);
-    return Make(pick < HeroIdentity::NumberOfHeros ? pick : HeroIdentity::CaptainIndex, level);
+    return Make(item_order::AnyOwner(), level);
 }
 
 std::shared_ptr<Equipment> EquipmentModel::Make(int32_t targetHeroIndex, int32_t level) {
@@ -205,17 +193,8 @@ int32_t EquipmentModel::MakeUUID() {
 
 std::vector<std::shared_ptr<Equipment>> EquipmentModel::GetSortedEquipmentsForInventory(
     int32_t targetHeroIndex) {
-    std::vector<std::shared_ptr<Equipment>> items = EquipmentStatus::Instance().m_equipments;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& left, const auto& right) { return left->Tier() > right->Tier(); });
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& left, const auto& right) { return left->Level() > right->Level(); });
-    if (targetHeroIndex != -1) {
-        std::stable_partition(items.begin(), items.end(), [targetHeroIndex](const auto& item) {
-            return item->TargetHeroIndex() == targetHeroIndex;
-        });
-    }
-    return items;
+    return item_order::ForInventory(EquipmentStatus::Instance().m_equipments, targetHeroIndex,
+                                    [](const Equipment& item) { return item.Tier(); });
 }
 
 void EquipmentModel::AutoEquip(HeroBase& hero) {

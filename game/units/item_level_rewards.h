@@ -36,3 +36,26 @@ private:
 };
 
 }  // namespace game
+
+namespace game {
+
+// What one sale of items earns: each item above level 0 its level's sell reward; the level-0
+// items one sell-reward unit per full group of `group`, the rest nothing.
+template <typename Items, typename SellReward>
+ZrResource SellRewardOf(const Items& items, SellReward sellReward, int64_t group) {
+    ZrResource total(ItemLevelRewards::SellRewardType, 0);
+    int64_t firstLevel = 0;
+    for (const auto& item : items) {
+        if (item->Level() == 0) {
+            ++firstLevel;
+        } else {
+            total.AddAmount(sellReward(item->Level()));
+        }
+    }
+    if (group > 0) {
+        total.AddAmount(firstLevel / group);
+    }
+    return total;
+}
+
+}  // namespace game

@@ -3,13 +3,11 @@
 #include "game/core/common_header.h"
 #include "game/units/equipment_status.h"
 #include "game/units/item_owners.h"
+#include "game/units/pet_status.h"
 #include "game/units/rune_equipment_monitor.h"
 #include "game/units/rune_status.h"
 
 namespace game {
-
-// Kept apart: the pet record declares names the balance constants declare too.
-int32_t HighestPetLevel();
 
 void InstallItemLinks(UnitLinks& links) {
     CommonHeader::Inputs().HighestItemLevel = [](DrawnItemKind kind) {
@@ -19,7 +17,7 @@ void InstallItemLinks(UnitLinks& links) {
             case DrawnItemKind::Equipment:
                 return EquipmentStatus::Instance().MaxLevel.Value();
             case DrawnItemKind::Pet:
-                return HighestPetLevel();
+                return PetStatus::Instance().MaxLevel.Value();
         }
         return 0;
     };
@@ -42,6 +40,8 @@ void InstallItemLinks(UnitLinks& links) {
         return EquipmentStatus::Instance().Find(uuid).get();
     };
     links.AnalyzeEquipment = [](int32_t tier) { RuneEquipmentMonitor::AnalyzeEquipment(tier); };
+    links.FindPet = [](int32_t uuid) -> EquippableItem* { return PetStatus::Instance().Find(uuid).get(); };
+    links.AnalyzePet = [](int32_t tier) { RuneEquipmentMonitor::AnalyzePet(tier); };
     links.CheckRunes = [](int32_t heroIndex) {
         if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(heroIndex)) {
             RuneEquipmentMonitor::CheckRunes(heroIndex, ItemOwners::Current().TierOf(heroIndex), *deck);

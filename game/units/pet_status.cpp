@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/units/item_owners.h"
 #include "game/units/item_word.h"
+#include "game/units/rune_equipment_monitor.h"
 
 namespace game {
 
@@ -60,8 +62,14 @@ std::shared_ptr<Pet> PetStatus::Find(int32_t uuid) const {
 }
 
 bool PetStatus::Add(std::shared_ptr<Pet> pet) {
+    const int32_t tier = ItemOwners::Current().TierOf(pet->TargetHeroIndex());
+    const bool added = Hold(std::move(pet));
+    RuneEquipmentMonitor::AnalyzePet(tier);
+    return added;
+}
+
+bool PetStatus::Hold(std::shared_ptr<Pet> pet) {
     if (m_dict.contains(pet->UUID())) {
-        engine::Log::Error("A pet with id {} is held already", pet->UUID());
         return false;
     }
     m_dict.emplace(pet->UUID(), pet);
@@ -72,9 +80,18 @@ bool PetStatus::Add(std::shared_ptr<Pet> pet) {
     return true;
 }
 
-void PetStatus::Remove(const std::shared_ptr<Pet>& pet) {
+void PetStatus::Remove(const std::shared_ptr<Pet>& pet, bool needAnalyze) {
+    const int32_t tier = ItemOwners::Current().TierOf(pet->TargetHeroIndex());
     m_dict.erase(pet->UUID());
     std::erase(m_pets, pet);
+    if (needAnalyze) {
+        RuneEquipmentMonitor::AnalyzePet(tier);
+    }
+}
+
+bool PetStatus::IsExistEquipments(const std::function<bool(const Pet&)>& condition) const {
+    return std::any_of(m_pets.begin(), m_pets.end(),
+                       [&condition](const auto& pet) { return condition(*pet); });
 }
 
 std::vector<std::shared_ptr<Pet>> PetStatus::GetPets(const std::function<bool(const Pet&)>& selection) const {
@@ -117,7 +134,7 @@ void PetStatus::Transfer(Io& io, int32_t /*version*/) {
         for (int32_t i = 0; i < count; ++i) {
             auto pet = std::make_shared<Pet>(Pet::Load(io));
             UUIDPool.RaiseAbove(pet->UUID());
-            Add(std::move(pet));
+            Hold(std::move(pet));
         }
     } else {
         for (const std::shared_ptr<Pet>& pet : m_pets) {

@@ -15,6 +15,7 @@ namespace game {
 
 class RuneDeck;
 class Equipment;
+class Pet;
 
 class RuneEquipmentMonitor {
 public:
@@ -33,6 +34,12 @@ public:
     static void DoAnalyzeEquipment(const std::vector<std::shared_ptr<Equipment>>& items);
     // True when an unworn equipment item of the owner is held.
     static bool findNotEquippedItemForHero(int32_t heroIndex);
+
+    // The same for pets.
+    static void AnalyzePet();
+    static void AnalyzePet(int32_t tier);
+    static void DoAnalyzePet(const std::vector<std::shared_ptr<Pet>>& pets);
+    static bool findNotEquippedPetForHero(int32_t heroIndex);
 
     // False while every rune held is worn; otherwise whether the captain or any tier has an
     // empty open slot.

@@ -8,6 +8,7 @@
 #include "framework/text/language_free_text.h"
 #include "game/core/common_header.h"
 #include "game/core/common_status.h"
+#include "game/units/item_level_rewards.h"
 #include "game/units/item_owners.h"
 #include "game/units/item_texts.h"
 #include "game/units/rune_data_file.h"
@@ -98,20 +99,7 @@ framework::SecValueDice RuneModel::CombineProbability(int32_t level) {
 }
 
 ZrResource RuneModel::SellRewardOf(const std::vector<std::shared_ptr<Rune>>& runes) {
-    ZrResource total(RuneDataFile::SellRewardType, 0);
-    int64_t firstLevel = 0;
-    for (const auto& rune : runes) {
-        if (rune->Level() == 0) {
-            ++firstLevel;
-        } else {
-            total.AddAmount(SellReward(rune->Level()));
-        }
-    }
-    const int64_t group = CommonHeader::Rune().Lv1SellAmount.Value();
-    if (group > 0) {
-        total.AddAmount(firstLevel / group);
-    }
-    return total;
+    return game::SellRewardOf(runes, SellReward, CommonHeader::Rune().Lv1SellAmount.Value());
 }
 
 framework::ZrTuple<RuneBaseAttribute, RuneExtraAttribute> RuneModel::ToAttributes(int32_t type) {

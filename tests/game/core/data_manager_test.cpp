@@ -196,7 +196,8 @@ TEST_F(DataManagerTest, AFirstPlayIsEarnedAutosavedAndReadBackAfterARestart) {
         game::ZrResource::Earn(game::ZrResourceTypes::Gold, 2500);
         game::ZrResource::Earn(game::ZrResourceTypes::Gem, 30);
         game::ZrResource::Consume(game::ZrResourceTypes::Gold, 400);
-        game::LandStatus::Instance().m_stores.push_back(0);
+        EXPECT_EQ(game::LandStatus::Instance().m_stores, std::vector<int32_t>{0})
+            << "its store stands on the land";
         game::BuffStatus::Instance().RemainTime(game::BuffTypes::TouchGold).SetValue(60.0);
 
         for (int i = 0; i < 1000; ++i) {  // 20 s of frames

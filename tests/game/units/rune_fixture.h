@@ -16,6 +16,7 @@
 #include "game/core/common_status.h"
 #include "game/units/equipment_model.h"
 #include "game/units/item_owners.h"
+#include "game/units/pet_model.h"
 #include "game/units/rune_equipment_monitor.h"
 #include "game/units/rune_model.h"
 #include "game/units/rune_status.h"
@@ -87,7 +88,10 @@ protected:
             return opened;
         };
         owners.WearsEquipment = [this](int32_t heroIndex) { return wearsEquipment.contains(heroIndex); };
-        owners.WearsPet = [](int32_t) { return false; };
+        owners.WearsPet = [this](int32_t heroIndex) { return wearsPet.contains(heroIndex); };
+        PetStatus::Instance().Initialize();
+        PetStatus::UUIDPool.Restart();
+        PetModel::UseTable();
         EquipmentStatus::Instance().Initialize();
         EquipmentStatus::UUIDPool.Restart();
         EquipmentModel::UseTable();
@@ -122,6 +126,7 @@ protected:
     std::map<int32_t, int32_t> reinforce;
     std::vector<ItemKind> combined;
     std::set<int32_t> wearsEquipment;
+    std::set<int32_t> wearsPet;
 };
 
 }  // namespace game::testing

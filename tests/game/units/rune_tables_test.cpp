@@ -3,6 +3,8 @@
 #include "framework/text/locale_manager.h"
 #include "framework/text/text_manager.h"
 #include "game/core/common_header.h"
+#include "game/units/equipment_data_file.h"
+#include "game/units/pet_data_file.h"
 #include "game/units/rune_data_file.h"
 #include "game/units/rune_max_data_file.h"
 #include "game/units/rune_model.h"
@@ -51,6 +53,36 @@ TEST(RuneTablesTest, PackagedCapsCoverEveryHeroAndRiseWithTheTier) {
         }
     }
     EXPECT_EQ(table.Get(1000, RuneExtraAttribute::HP).Value(100), 2000);
+}
+
+TEST(RuneTablesTest, PackagedEquipmentAndPetLevelsRiseWithTierAndLevel) {
+    EquipmentDataFile equipment;
+    PetDataFile pets;
+    ASSERT_GE(equipment.Count(), 6);
+    ASSERT_GE(pets.Count(), 6);
+    for (int32_t level = 0; level < equipment.Count(); ++level) {
+        for (int32_t tier = 0; tier < 5; ++tier) {
+            const auto& range = equipment.Get(static_cast<EquipmentTier>(tier), level)->Range;
+            EXPECT_GT(range.Min(), 0);
+            EXPECT_LE(range.Min(), range.Max());
+            if (tier > 0) {
+                EXPECT_GT(range.Min(),
+                          equipment.Get(static_cast<EquipmentTier>(tier - 1), level)->Range.Min());
+            }
+        }
+    }
+    for (int32_t level = 0; level < pets.Count(); ++level) {
+        for (int32_t tier = 0; tier < 5; ++tier) {
+            const PetDataRow* row = pets.Get(static_cast<PetTier>(tier), level);
+            ASSERT_NE(row, nullptr);
+            EXPECT_LE(row->DamageIncreaseRange.Min(), row->DamageIncreaseRange.Max());
+            EXPECT_LT(row->TripleAttackRange.Max(), row->DoubleAttackRange.Max());
+        }
+        if (level > 0) {
+            EXPECT_GT(pets.Get(PetTier::Tier1, level)->DamageIncreaseRange.Min(),
+                      pets.Get(PetTier::Tier1, level - 1)->DamageIncreaseRange.Min());
+        }
+    }
 }
 
 class RuneTextsTest : public testsupport::TextFixture {
