@@ -12,8 +12,31 @@
 #include "game/units/hero_generator.h"
 
 namespace game {
+namespace {
 
-GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServices) {
+GameReportContext::Sources ReportSources() {
+    GameReportContext::Sources sources;
+    // The paths arrive with the session's sign-in answer; until then reports are dropped.
+    sources.webhookPath = [](framework::SlackChannel channel) {
+        const auto& path = channel == framework::SlackChannel::Abusing ? framework::SubServer::SlackAbuserURL
+                                                                       : framework::SubServer::SlackLogURL;
+        return path.value_or(std::string());
+    };
+    sources.savedPage = []() -> std::optional<std::vector<uint8_t>> {
+        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+            return data->GetSavedData();
+        }
+        return std::nullopt;
+    };
+    return sources;
+}
+
+}  // namespace
+
+GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServices)
+    : m_reportContext(ReportSources()),
+      m_reporter(m_reportContext, framework::ReportAddresses::FromEnvironment()) {
+    framework::Slack::Install(&m_reporter);
     framework::RequestContext::Install(&m_context);
     framework::SubServerHooks hooks = framework::SubServer::Hooks();
     hooks.totalPlayTimeInSecond = [] { return CommonStatus::TotalPlayTimeInSecond(); };
@@ -36,6 +59,9 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
 }
 
 GameSession::~GameSession() {
+    if (framework::Slack::Installed() == &m_reporter) {
+        framework::Slack::Install(nullptr);
+    }
     framework::SocialManager::UseClient(nullptr);
     framework::SocialManager::SignedIn = false;
     framework::SubServer::InstallHooks({});

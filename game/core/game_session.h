@@ -4,13 +4,15 @@
 // counter in the record (and saves the page), counts mismatches there and reads its play time;
 // the data manager's check-in and cloud copy go to the session; the game services are the
 // given client (the desktop's by default); the director ticks hero generation, the macro
-// monitor and the captain.
+// monitor and the captain; reports and feedback go to the chat webhooks the session received.
 
 #include <memory>
 
+#include "framework/report/slack_reporter.h"
 #include "framework/session/game_services.h"
 #include "framework/session/session_save_services.h"
 #include "game/core/common_status_request_context.h"
+#include "game/core/game_report_context.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ public:
 private:
     CommonStatusRequestContext m_context;
     framework::SessionSaveServices m_saveServices;
+    GameReportContext m_reportContext;
+    framework::SlackReporter m_reporter;
 };
 
 }  // namespace game
