@@ -96,6 +96,23 @@ TEST_F(HeroSkillTest, AContentOutsideTheFourTestsTheDungeonBit) {
     EXPECT_EQ(worldAndTower.GenRate(static_cast<SKillBookGenType>(7)), 0);
 }
 
+TEST_F(HeroSkillTest, EveryLevelNeedsBooksAndNoLevelWeakensASkill) {
+    const int32_t max = HeroSkillModel::MaxLevel();
+    ASSERT_GT(max, 1);
+    for (int32_t level = 0; level < max; ++level) {
+        for (int32_t tier = 0; tier < 5; ++tier) {
+            EXPECT_GT(HeroSkillModel::NeedSkillBooks(level, tier), 0) << level << " " << tier;
+            for (int32_t type = 0; type < 12; ++type) {
+                const int64_t effect = Permyriad(*HeroSkillModel::SkillEffect(level, type, tier));
+                EXPECT_GT(effect, 0);
+                if (level > 0) {
+                    EXPECT_GE(effect, Permyriad(*HeroSkillModel::SkillEffect(level - 1, type, tier)));
+                }
+            }
+        }
+    }
+}
+
 class HeroSkillTextTest : public testsupport::TextFixture {};
 
 TEST_F(HeroSkillTextTest, DescriptionsCarryTheConstantTheCoolTimeAndTheEffect) {
