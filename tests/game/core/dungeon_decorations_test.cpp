@@ -40,6 +40,7 @@ protected:
             [bytes](const std::string&) -> std::optional<std::vector<uint8_t>> { return bytes; });
         DungeonDecoModel::Reset();
         DungeonDecoModel::SetBattle(&battle);
+        realCaptainDamage = DungeonDecoModel::CaptainDamage;
         DungeonDecoModel::CaptainDamage = [this] {
             ++captainDamages;
             return int64_t{50000};
@@ -48,6 +49,7 @@ protected:
     void TearDown() override {
         DungeonDecoModel::SetBattle(nullptr);
         DungeonDecoModel::Reset();
+        DungeonDecoModel::CaptainDamage = realCaptainDamage;
         TownFixture::TearDown();
     }
 
@@ -57,6 +59,7 @@ protected:
 
     RecordingDungeonBattle battle;
     int32_t captainDamages = 0;
+    std::function<int64_t()> realCaptainDamage;
 };
 
 TEST_F(DungeonDecorationsTest, LevelsArePaidInGemsAndStopAtAMissingValue) {
