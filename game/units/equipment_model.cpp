@@ -63,13 +63,6 @@ std::shared_ptr<Equipment> Hold(int32_t targetHeroIndex, EquipmentTier tier, int
     return item;
 }
 
-// A copy of a level's amounts, or an amount of 0 for a level the table does not hold.
-template <typename F>
-auto LevelEntry(int32_t level, F entry, decltype(entry(std::declval<const ItemLevelRewards&>())) none) {
-    const ItemLevelRewards* rewards = DataFile().Rewards(level);
-    return rewards != nullptr ? entry(*rewards) : none;
-}
-
 }  // namespace
 
 void EquipmentModel::UseTable(framework::DataFile::Loader loader) {
@@ -86,27 +79,19 @@ bool EquipmentModel::HasMoreLevel(const Equipment& item) {
 }
 
 ZrResource EquipmentModel::DisassemReward(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.DisassemReward(level); },
-        ZrResource(ZrResourceTypes::FameCoin, 0));
+    return ItemLevelRewards::DisassemRewardAt(DataFile().Rewards(level), level);
 }
 
 ZrResource EquipmentModel::SellReward(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.SellReward(level); },
-        ZrResource(EquipmentDataFile::SellRewardType, 0));
+    return ItemLevelRewards::SellRewardAt(DataFile().Rewards(level), level);
 }
 
 ZrResource EquipmentModel::CombinePrice(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.CombinePrice(level); },
-        ZrResource(ZrResourceTypes::SoulStone, 0));
+    return ItemLevelRewards::CombinePriceAt(DataFile().Rewards(level), level);
 }
 
 framework::SecValueDice EquipmentModel::CombineProbability(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.LevelupProb(level); },
-        framework::SecValueDice(0.0f, 10000));
+    return ItemLevelRewards::LevelupProbAt(DataFile().Rewards(level), level);
 }
 
 ZrResource EquipmentModel::SellRewardOf(const std::vector<std::shared_ptr<Equipment>>& items) {
@@ -178,10 +163,7 @@ std::optional<std::vector<std::shared_ptr<Equipment>>> EquipmentModel::CombineEq
         price.Consume();
         ItemOwners::Current().NotifyCombined(ItemKind::Equipment);
         if (!success) {
-            LevelEntry(
-                level, [level](const ItemLevelRewards& r) { return r.FailedRewards(level); },
-                ZrResource(ZrResourceTypes::FameCoin, 0))
-                .Earn();
+            ItemLevelRewards::FailedRewardsAt(DataFile().Rewards(level), level).Earn();
         }
     }
     return made;

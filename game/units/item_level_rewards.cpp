@@ -32,4 +32,24 @@ ZrResource ItemLevelRewards::FailedRewards(int32_t level) const {
     return m_failedRewards[static_cast<size_t>(level)].Clone();
 }
 
+framework::SecValueDice ItemLevelRewards::LevelupProbAt(const ItemLevelRewards* rows, int32_t level) {
+    return rows != nullptr ? rows->LevelupProb(level) : framework::SecValueDice(0.0f, 10000);
+}
+
+ZrResource ItemLevelRewards::DisassemRewardAt(const ItemLevelRewards* rows, int32_t level) {
+    return rows != nullptr ? rows->DisassemReward(level) : ZrResource(ZrResourceTypes::FameCoin, 0);
+}
+
+ZrResource ItemLevelRewards::SellRewardAt(const ItemLevelRewards* rows, int32_t level) {
+    return rows != nullptr ? rows->SellReward(level) : ZrResource(SellRewardType, 0);
+}
+
+ZrResource ItemLevelRewards::CombinePriceAt(const ItemLevelRewards* rows, int32_t level) {
+    return rows != nullptr ? rows->CombinePrice(level) : ZrResource(ZrResourceTypes::SoulStone, 0);
+}
+
+ZrResource ItemLevelRewards::FailedRewardsAt(const ItemLevelRewards* rows, int32_t level) {
+    return rows != nullptr ? rows->FailedRewards(level) : ZrResource(ZrResourceTypes::FameCoin, 0);
+}
+
 }  // namespace game

@@ -27,6 +27,14 @@ public:
     ZrResource CombinePrice(int32_t level) const;
     ZrResource FailedRewards(int32_t level) const;
 
+    // The same for a table that may not hold the level (rows is none then): amounts of 0 and a
+    // chance that never wins.
+    static framework::SecValueDice LevelupProbAt(const ItemLevelRewards* rows, int32_t level);
+    static ZrResource DisassemRewardAt(const ItemLevelRewards* rows, int32_t level);
+    static ZrResource SellRewardAt(const ItemLevelRewards* rows, int32_t level);
+    static ZrResource CombinePriceAt(const ItemLevelRewards* rows, int32_t level);
+    static ZrResource FailedRewardsAt(const ItemLevelRewards* rows, int32_t level);
+
 private:
     std::vector<framework::SecValueDice> m_levelupProb;
     std::vector<ZrResource> m_disassemReward;

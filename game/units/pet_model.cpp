@@ -47,12 +47,6 @@ framework::SecValueRatio Ratio(int32_t value) {
     return framework::SecValueRatio(value, PetModel::AttributeDenominator);
 }
 
-template <typename F, typename R>
-R LevelEntry(int32_t level, F entry, R none) {
-    const ItemLevelRewards* rewards = DataFile().Rewards(level);
-    return rewards != nullptr ? entry(*rewards) : none;
-}
-
 std::string ChanceString(std::string label, const framework::SecValueRatio& ratio) {
     return engine::Format("{0} {1:#,##0.#}%", std::move(label),
                           static_cast<float>(ratio.Get(int64_t{1000})) / 10.0f);
@@ -109,27 +103,19 @@ bool PetModel::HasMoreLevel(const Pet& pet) {
 }
 
 ZrResource PetModel::DisassemReward(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.DisassemReward(level); },
-        ZrResource(ZrResourceTypes::FameCoin, 0));
+    return ItemLevelRewards::DisassemRewardAt(DataFile().Rewards(level), level);
 }
 
 ZrResource PetModel::SellReward(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.SellReward(level); },
-        ZrResource(PetDataFile::SellRewardType, 0));
+    return ItemLevelRewards::SellRewardAt(DataFile().Rewards(level), level);
 }
 
 ZrResource PetModel::CombinePrice(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.CombinePrice(level); },
-        ZrResource(ZrResourceTypes::SoulStone, 0));
+    return ItemLevelRewards::CombinePriceAt(DataFile().Rewards(level), level);
 }
 
 framework::SecValueDice PetModel::CombineProbability(int32_t level) {
-    return LevelEntry(
-        level, [level](const ItemLevelRewards& r) { return r.LevelupProb(level); },
-        framework::SecValueDice(0.0f, 10000));
+    return ItemLevelRewards::LevelupProbAt(DataFile().Rewards(level), level);
 }
 
 ZrResource PetModel::SellRewardOf(const std::vector<std::shared_ptr<Pet>>& pets) {
@@ -197,10 +183,7 @@ std::optional<std::vector<std::shared_ptr<Pet>>> PetModel::CombinePets(
         price.Consume();
         ItemOwners::Current().NotifyCombined(ItemKind::Pet);
         if (!success) {
-            LevelEntry(
-                level, [level](const ItemLevelRewards& r) { return r.FailedRewards(level); },
-                ZrResource(ZrResourceTypes::FameCoin, 0))
-                .Earn();
+            ItemLevelRewards::FailedRewardsAt(DataFile().Rewards(level), level).Earn();
         }
     }
     return made;
