@@ -4,8 +4,8 @@
 
 #include "engine/core/random.h"
 #include "game/core/common_header.h"
-#include "game/units/hero_piece_drop_model.h"
-#include "game/units/hero_piece_gotcha_model.h"
+#include "game/units/hero_fragment_drop_model.h"
+#include "game/units/hero_fragment_gotcha_model.h"
 #include "game/units/skill_book_gotcha_model.h"
 #include "tests/game/units/skills_fixture.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Hero pieces (fragments that open and reinforce heroes) dropped as rewards.
 
 #include <optional>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Chance draws of hero pieces (fragments that open and reinforce heroes).
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/units/hero_piece_gotcha_model.h"
+#include "game/units/hero_fragment_gotcha_model.h"
 
 #include <array>
 #include <span>

@@ -1,10 +1,10 @@
-#include "game/units/hero_piece_drop_model.h"
+#include "game/units/hero_fragment_drop_model.h"
 
 #include <vector>
 
 #include "game/core/common_header.h"
 #include "game/units/hero.h"
-#include "game/units/hero_piece_gotcha_model.h"
+#include "game/units/hero_fragment_gotcha_model.h"
 #include "game/units/hero_types.h"
 #include "game/units/unit_model.h"
 
