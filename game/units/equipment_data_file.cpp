@@ -14,10 +14,10 @@ EquipmentDataRow ReadRange(framework::RowReader& reader) {
 }
 }  // namespace
 
-EquipmentDataFile::EquipmentDataFile()
-    : DataFile(FileName, [](const std::string& path) { return engine::Resources::Load(path); }) {}
+EquipmentDataFile::EquipmentDataFile() : ItemLevelTable(FileName, "equipment") {}
 
-EquipmentDataFile::EquipmentDataFile(Loader loader) : DataFile(FileName, std::move(loader)) {}
+EquipmentDataFile::EquipmentDataFile(Loader loader)
+    : ItemLevelTable(FileName, "equipment", std::move(loader)) {}
 
 void EquipmentDataFile::readRow(framework::RowReader& reader, bool) {
     reader.getInt();  // the level, given by the row's position
@@ -30,31 +30,6 @@ void EquipmentDataFile::readRow(framework::RowReader& reader, bool) {
     m_rewards.ReadColumns(reader);
 }
 
-int32_t EquipmentDataFile::Count() {
-    try {
-        return Length();
-    } catch (const framework::DataFileError& error) {
-        engine::Log::Error("{}", error.what());
-        return 0;
-    }
-}
-
-bool EquipmentDataFile::Reach(int32_t level) {
-    if (level >= 0 && level >= m_rewards.Count()) {
-        try {
-            gotoRow(level);
-        } catch (const framework::DataFileError& error) {
-            engine::Log::Error("{}", error.what());
-            return false;
-        }
-    }
-    if (level < 0 || level >= m_rewards.Count()) {
-        engine::Log::Error("The equipment table has no level {}", level);
-        return false;
-    }
-    return true;
-}
-
 const EquipmentDataRow* EquipmentDataFile::Get(EquipmentTier tier, int32_t level) {
     const int32_t item = Index(tier);
     if (item < 0 || item >= NumberOfElements) {
@@ -62,10 +37,6 @@ const EquipmentDataRow* EquipmentDataFile::Get(EquipmentTier tier, int32_t level
         return nullptr;
     }
     return Reach(level) ? &m_datas[static_cast<size_t>(level)][static_cast<size_t>(item)] : nullptr;
-}
-
-const ItemLevelRewards* EquipmentDataFile::Rewards(int32_t level) {
-    return Reach(level) ? &m_rewards : nullptr;
 }
 
 }  // namespace game

@@ -14,10 +14,9 @@ framework::SecValueInt32Range ReadRange(framework::RowReader& reader) {
 }
 }  // namespace
 
-PetDataFile::PetDataFile()
-    : DataFile(FileName, [](const std::string& path) { return engine::Resources::Load(path); }) {}
+PetDataFile::PetDataFile() : ItemLevelTable(FileName, "pet") {}
 
-PetDataFile::PetDataFile(Loader loader) : DataFile(FileName, std::move(loader)) {}
+PetDataFile::PetDataFile(Loader loader) : ItemLevelTable(FileName, "pet", std::move(loader)) {}
 
 void PetDataFile::readRow(framework::RowReader& reader, bool) {
     reader.getInt();  // the level, given by the row's position
@@ -32,31 +31,6 @@ void PetDataFile::readRow(framework::RowReader& reader, bool) {
     m_rewards.ReadColumns(reader);
 }
 
-int32_t PetDataFile::Count() {
-    try {
-        return Length();
-    } catch (const framework::DataFileError& error) {
-        engine::Log::Error("{}", error.what());
-        return 0;
-    }
-}
-
-bool PetDataFile::Reach(int32_t level) {
-    if (level >= 0 && level >= m_rewards.Count()) {
-        try {
-            gotoRow(level);
-        } catch (const framework::DataFileError& error) {
-            engine::Log::Error("{}", error.what());
-            return false;
-        }
-    }
-    if (level < 0 || level >= m_rewards.Count()) {
-        engine::Log::Error("The pet table has no level {}", level);
-        return false;
-    }
-    return true;
-}
-
 const PetDataRow* PetDataFile::Get(PetTier tier, int32_t level) {
     const int32_t item = Index(tier);
     if (item < 0 || item >= NumberOfTiers) {
@@ -64,10 +38,6 @@ const PetDataRow* PetDataFile::Get(PetTier tier, int32_t level) {
         return nullptr;
     }
     return Reach(level) ? &m_datas[static_cast<size_t>(level)][static_cast<size_t>(item)] : nullptr;
-}
-
-const ItemLevelRewards* PetDataFile::Rewards(int32_t level) {
-    return Reach(level) ? &m_rewards : nullptr;
 }
 
 }  // namespace game

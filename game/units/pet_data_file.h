@@ -10,7 +10,7 @@
 #include "framework/data/data_file.h"
 #include "framework/values/sec_value_range.h"
 #include "game/core/balance_types.h"
-#include "game/units/item_level_rewards.h"
+#include "game/units/item_level_table.h"
 
 namespace game {
 
@@ -20,29 +20,21 @@ struct PetDataRow {
     framework::SecValueInt32Range TripleAttackRange;
 };
 
-class PetDataFile : public framework::DataFile {
+class PetDataFile : public ItemLevelTable {
 public:
     static constexpr char FileName[] = "Data/Pet";
     static constexpr int32_t NumberOfTiers = 5;
-    static constexpr ZrResourceTypes SellRewardType = ItemLevelRewards::SellRewardType;
 
     PetDataFile();
     explicit PetDataFile(Loader loader);
 
     void readRow(framework::RowReader& reader, bool isTrueRead) override;
 
-    // The number of levels; 0, logged, when the table cannot be read.
-    int32_t Count();
     // The ranges of a tier at a level; nullptr (logged) for one the table does not hold.
     const PetDataRow* Get(PetTier tier, int32_t level);
-    // The level's amounts; nullptr (logged) for a level the table does not hold.
-    const ItemLevelRewards* Rewards(int32_t level);
 
 private:
-    bool Reach(int32_t level);
-
     std::vector<std::vector<PetDataRow>> m_datas;
-    ItemLevelRewards m_rewards;
 };
 
 }  // namespace game

@@ -7,10 +7,9 @@
 
 namespace game {
 
-RuneDataFile::RuneDataFile()
-    : DataFile(FileName, [](const std::string& path) { return engine::Resources::Load(path); }) {}
+RuneDataFile::RuneDataFile() : ItemLevelTable(FileName, "rune") {}
 
-RuneDataFile::RuneDataFile(Loader loader) : DataFile(FileName, std::move(loader)) {}
+RuneDataFile::RuneDataFile(Loader loader) : ItemLevelTable(FileName, "rune", std::move(loader)) {}
 
 void RuneDataFile::readRow(framework::RowReader& reader, bool) {
     reader.getInt();  // the level, given by the row's position
@@ -20,22 +19,6 @@ void RuneDataFile::readRow(framework::RowReader& reader, bool) {
         element.push_back(RuneDataRow{framework::SecValueInt32Range(min, max)});
     }
     m_rewards.ReadColumns(reader);
-}
-
-bool RuneDataFile::Reach(int32_t level) {
-    if (level >= 0 && level >= m_rewards.Count()) {
-        try {
-            gotoRow(level);
-        } catch (const framework::DataFileError& error) {
-            engine::Log::Error("{}", error.what());
-            return false;
-        }
-    }
-    if (level < 0 || level >= m_rewards.Count()) {
-        engine::Log::Error("The rune table has no level {}", level);
-        return false;
-    }
-    return true;
 }
 
 const RuneDataRow* RuneDataFile::Element(int32_t element, int32_t level) {
@@ -75,15 +58,4 @@ ZrResource RuneDataFile::GetFailedRewards(int32_t level) {
 
 }  // namespace game
 
-namespace game {
-
-int32_t RuneDataFile::Count() {
-    try {
-        return Length();
-    } catch (const framework::DataFileError& error) {
-        engine::Log::Error("{}", error.what());
-        return 0;
-    }
-}
-
-}  // namespace game
+namespace game {}  // namespace game

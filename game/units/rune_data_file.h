@@ -12,7 +12,7 @@
 #include "framework/values/sec_value_dice.h"
 #include "framework/values/sec_value_range.h"
 #include "game/core/zr_resource.h"
-#include "game/units/item_level_rewards.h"
+#include "game/units/item_level_table.h"
 #include "game/units/rune_attributes.h"
 
 namespace game {
@@ -21,20 +21,16 @@ struct RuneDataRow {
     framework::SecValueInt32Range Range;
 };
 
-class RuneDataFile : public framework::DataFile {
+class RuneDataFile : public ItemLevelTable {
 public:
     static constexpr char FileName[] = "Data/Rune";
     // Attribute ranges per row: two base attributes and eight extras.
     static constexpr int32_t NumberOfElements = 10;
-    static constexpr ZrResourceTypes SellRewardType = ItemLevelRewards::SellRewardType;
 
     RuneDataFile();
     explicit RuneDataFile(Loader loader);
 
     void readRow(framework::RowReader& reader, bool isTrueRead) override;
-
-    // The number of levels (rows); 0, logged, when the table cannot be read.
-    int32_t Count();
 
     // The range of an attribute at a level; nullptr for a level the table does not hold.
     const RuneDataRow* GetData(RuneBaseAttribute attr, int32_t level);
@@ -50,11 +46,9 @@ public:
 
 private:
     // Reads on up to the level; false (logged) when the table has no such row.
-    bool Reach(int32_t level);
     const RuneDataRow* Element(int32_t element, int32_t level);
 
     std::array<std::vector<RuneDataRow>, NumberOfElements> m_datas;
-    ItemLevelRewards m_rewards;
 };
 
 }  // namespace game
