@@ -5,13 +5,8 @@
 // engine::Runtime, as tests make, starts afresh).
 // A T that overrides OnDestroy or OnApplicationQuit must call this base's version.
 
-#include <cstdint>
-#include <type_traits>
-#include <typeinfo>
-
-#include "engine/core/log.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/find.h"
+#include "framework/singleton/scene_singleton_state.h"
 #include "framework/singleton/type_name.h"
 
 namespace framework {
@@ -20,60 +15,19 @@ template <typename T>
 class MonoSingleton : public engine::Behaviour {
 public:
     // The instance (found or created), or none once finished.
-    static T* Instance() {
-        FollowRuntime();
-        if (applicationIsQuitting) {
-            return nullptr;
-        }
-        if (!_instance) {
-            _instance = engine::FindObjectOfType<T>();
-        }
-        if (!_instance) {
-            if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
-                engine::Log::Error("No {} stands in the scene and one cannot be created",
-                                   detail::SimpleTypeName(typeid(T)));
-            } else {
-                engine::GameObject* object = engine::GameObject::Create(detail::SimpleTypeName(typeid(T)));
-                T* created = object->AddComponent<T>();
-                _instance = created;
-                created->Initialize();
-            }
-        }
-        return _instance.Get();
-    }
+    static T* Instance() { return State::template Get<true>(&detail::SimpleTypeName); }
     // A live instance is kept; creates nothing.
     static bool HasInstance() { return !IsDestroyed(); }
-    static bool IsDestroyed() {
-        FollowRuntime();
-        return !_instance;
-    }
+    static bool IsDestroyed() { return State::IsDestroyed(); }
 
     virtual void Initialize() {}
 
 protected:
-    void OnDestroy() override { Finish(); }
-    void OnApplicationQuit() override { Finish(); }
+    void OnDestroy() override { State::Finish(); }
+    void OnApplicationQuit() override { State::Finish(); }
 
 private:
-    // The state belongs to one engine run; a new runtime (as in tests) starts it afresh.
-    static void FollowRuntime() {
-        engine::Runtime* runtime = engine::Runtime::Current();
-        uint64_t id = runtime != nullptr ? runtime->Id() : 0;
-        if (id != s_runtimeId) {
-            s_runtimeId = id;
-            _instance.Reset();
-            applicationIsQuitting = false;
-        }
-    }
-    static void Finish() {
-        FollowRuntime();
-        _instance.Reset();
-        applicationIsQuitting = true;
-    }
-
-    static inline engine::Ref<T> _instance;
-    static inline bool applicationIsQuitting = false;
-    static inline uint64_t s_runtimeId = 0;
+    using State = detail::SceneSingletonState<MonoSingleton, T>;
 };
 
 }  // namespace framework
