@@ -45,6 +45,22 @@ int64_t Truncated(double amount) {
 UnitLinks& Links() {
     return UnitModel::Instance().Links();
 }
+// After a paid level-up the cached hero is rebuilt (the captain has none) and, for the gold
+// lines, the upgrade counters hear how many steps were bought.
+Upgradable::LevelUpCallback PaidLevelUp(int32_t type, int32_t tier, bool countsGoldUpgrade) {
+    return [type, tier, countsGoldUpgrade](int32_t steps, bool forFree) {
+        if (forFree) {
+            return;
+        }
+        if (type != CaptainTypeValue) {
+            HeroHolder::Dirty(type, tier);
+        }
+        if (countsGoldUpgrade && Links().UpgradeCounted) {
+            Links().UpgradeCounted(UpgradeCounter::GoldUpgrade, steps);
+        }
+    };
+}
+
 }  // namespace
 
 HeroBase::HeroBase(const HeroDataRow& data, HeroStatusHolder status)
@@ -72,17 +88,7 @@ std::unique_ptr<Upgradable> HeroBase::ATTUpgradable() {
     std::unique_ptr<Upgradable> line =
         Line(m_status.ATTLevel(), m_data->AttStat.StatIncrease, m_data->AttStat.PriceInit,
              m_data->AttStat.PriceIncrease, ZrResourceTypes::Gold);
-    line->SetLevelUpCallback([type = Type(), tier = Tier()](int32_t steps, bool forFree) {
-        if (forFree) {
-            return;
-        }
-        if (type != CaptainTypeValue) {
-            HeroHolder::Dirty(type, tier);
-        }
-        if (Links().UpgradeCounted) {
-            Links().UpgradeCounted(UpgradeCounter::GoldUpgrade, steps);
-        }
-    });
+    line->SetLevelUpCallback(PaidLevelUp(Type(), Tier(), true));
     return line;
 }
 
@@ -90,17 +96,7 @@ std::unique_ptr<Upgradable> HeroBase::HPUpgradable() {
     std::unique_ptr<Upgradable> line =
         Line(m_status.HPLevel(), m_data->HPStat.StatIncrease, m_data->HPStat.PriceInit,
              m_data->HPStat.PriceIncrease, ZrResourceTypes::Gold);
-    line->SetLevelUpCallback([type = Type(), tier = Tier()](int32_t steps, bool forFree) {
-        if (forFree) {
-            return;
-        }
-        if (type != CaptainTypeValue) {
-            HeroHolder::Dirty(type, tier);
-        }
-        if (Links().UpgradeCounted) {
-            Links().UpgradeCounted(UpgradeCounter::GoldUpgrade, steps);
-        }
-    });
+    line->SetLevelUpCallback(PaidLevelUp(Type(), Tier(), true));
     return line;
 }
 
@@ -108,11 +104,7 @@ std::unique_ptr<Upgradable> HeroBase::ATTSoulUpgradable() {
     std::unique_ptr<Upgradable> line =
         Line(m_status.ATTGemLevel(), m_data->ATTSoulStat.StatIncrease, m_data->ATTSoulStat.PriceInit,
              m_data->ATTSoulStat.PriceIncrease, ZrResourceTypes::SoulStone);
-    line->SetLevelUpCallback([type = Type(), tier = Tier()](int32_t, bool forFree) {
-        if (!forFree && type != CaptainTypeValue) {
-            HeroHolder::Dirty(type, tier);
-        }
-    });
+    line->SetLevelUpCallback(PaidLevelUp(Type(), Tier(), false));
     return line;
 }
 
@@ -120,11 +112,7 @@ std::unique_ptr<Upgradable> HeroBase::HPSoulUpgradable() {
     std::unique_ptr<Upgradable> line =
         Line(m_status.HPGemLevel(), m_data->HPSoulStat.StatIncrease, m_data->HPSoulStat.PriceInit,
              m_data->HPSoulStat.PriceIncrease, ZrResourceTypes::SoulStone);
-    line->SetLevelUpCallback([type = Type(), tier = Tier()](int32_t, bool forFree) {
-        if (!forFree && type != CaptainTypeValue) {
-            HeroHolder::Dirty(type, tier);
-        }
-    });
+    line->SetLevelUpCallback(PaidLevelUp(Type(), Tier(), false));
     return line;
 }
 
