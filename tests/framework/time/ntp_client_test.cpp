@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+#include "tests/support/closed_port.h"
 
 namespace {
 
@@ -82,19 +83,6 @@ private:
     std::thread m_thread;
 };
 
-// A loopback port with nothing listening: the exchange fails at once (refused).
-uint16_t ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 class NTPClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,7 +103,8 @@ TEST_F(NTPClientTest, TransmitStampCountsFrom1900WithItsFraction) {
 
 TEST_F(NTPClientTest, FetchSkipsDeadServersAndRunsOnByRealTime) {
     FakeTimeServer server(AnswerWith(kSecondsFrom1900To2024, 0));
-    NTPClient::SetServers({{""}, {"127.0.0.1", ClosedPort()}, {"127.0.0.1", server.port()}});
+    NTPClient::SetServers(
+        {{""}, {"127.0.0.1", testing_support::ClosedLoopbackPort(SOCK_DGRAM)}, {"127.0.0.1", server.port()}});
 
     std::optional<NTPClient::LocalTime> seen;
     NTPClient::Action([&](NTPClient::LocalTime t) { seen = t; });
@@ -143,7 +132,7 @@ TEST_F(NTPClientTest, LocalTimeFollowsTheDeviceZone) {
 }
 
 TEST_F(NTPClientTest, WithNoServerAnsweringNothingIsCalledAndALaterFailureUnloads) {
-    NTPClient::SetServers({{""}, {"127.0.0.1", ClosedPort()}});
+    NTPClient::SetServers({{""}, {"127.0.0.1", testing_support::ClosedLoopbackPort(SOCK_DGRAM)}});
     bool called = false;
     NTPClient::Action([&](NTPClient::LocalTime) { called = true; });
     EXPECT_FALSE(called);
@@ -154,7 +143,7 @@ TEST_F(NTPClientTest, WithNoServerAnsweringNothingIsCalledAndALaterFailureUnload
         NTPClient::SetServers({{"127.0.0.1", server.port()}});
         ASSERT_TRUE(NTPClient::LoadRealTime());
     }
-    NTPClient::SetServers({{"127.0.0.1", ClosedPort()}});
+    NTPClient::SetServers({{"127.0.0.1", testing_support::ClosedLoopbackPort(SOCK_DGRAM)}});
     EXPECT_FALSE(NTPClient::LoadRealTime());
     EXPECT_FALSE(NTPClient::IsLoaded());
 }
