@@ -62,19 +62,7 @@ void RenderTextureCamera::Render(Renderer& renderer) {
     DrawContext ctx;
     ctx.renderer = &renderer;
     ctx.pixelsPerUnit = k;
-    std::optional<RectI> clip;
-    for (const WalkItem& item : items) {
-        if (item.clip != clip) {
-            renderer.SetClip(item.clip);
-            clip = item.clip;
-        }
-        ctx.localToScreen = item.localToScreen;
-        ctx.tint = item.tint;
-        ctx.clip = item.clip;
-        ctx.soft = item.soft;
-        renderer.SetTag(item.object->Name());
-        item.drawable->Draw(ctx);
-    }
+    DrawWalkItems(items, ctx, std::nullopt);
     renderer.SetTarget(previous);
     ++m_renders;
 }

@@ -101,20 +101,8 @@ void UICamera::Render(Renderer& renderer) {
     DrawContext ctx;
     ctx.renderer = &renderer;
     ctx.pixelsPerUnit = View(w, h).PixelsPerUnit();
-    std::optional<RectI> currentClip;
     renderer.SetClip(std::nullopt);
-    for (const WalkItem& item : items) {
-        if (item.clip != currentClip) {
-            renderer.SetClip(item.clip);
-            currentClip = item.clip;
-        }
-        ctx.localToScreen = item.localToScreen;
-        ctx.tint = item.tint;
-        ctx.clip = item.clip;
-        ctx.soft = item.soft;
-        renderer.SetTag(item.object->Name());
-        item.drawable->Draw(ctx);
-    }
+    DrawWalkItems(items, ctx, std::nullopt);
     renderer.SetClip(std::nullopt);
     renderer.SetTag("");
 }

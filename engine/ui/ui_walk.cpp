@@ -315,4 +315,19 @@ std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, c
     return walker.Emit();
 }
 
+void DrawWalkItems(const std::vector<WalkItem>& items, DrawContext& ctx, std::optional<RectI> clip) {
+    for (const WalkItem& item : items) {
+        if (item.clip != clip) {
+            ctx.renderer->SetClip(item.clip);
+            clip = item.clip;
+        }
+        ctx.localToScreen = item.localToScreen;
+        ctx.tint = item.tint;
+        ctx.clip = item.clip;
+        ctx.soft = item.soft;
+        ctx.renderer->SetTag(item.object->Name());
+        item.drawable->Draw(ctx);
+    }
+}
+
 }  // namespace engine

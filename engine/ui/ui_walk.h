@@ -37,6 +37,10 @@ struct WalkOptions {
 // parent to screen pixels.
 std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions& options);
 
+// Draws the items in order, switching the renderer's clip only where it changes. clip is the
+// clip the renderer has now; ctx carries the renderer and the pixels per unit.
+void DrawWalkItems(const std::vector<WalkItem>& items, DrawContext& ctx, std::optional<RectI> clip);
+
 // The map from a transform's parent space to world space, from its ancestors' local values.
 Affine2D ParentToWorld(const GameObject* object);
 Affine2D LocalAffine(const GameObject* object);
