@@ -1,0 +1,121 @@
+#include "ui/render/render_grid.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/sprite.h"
+
+namespace ui {
+
+namespace {
+
+// The part of the texture a row shows is 820 texture pixels of the row's height, from its bottom.
+constexpr float kShownRowPixels = 820.0f;
+
+}  // namespace
+
+void RenderGrid::Awake() {
+    m_unitList.assign(static_cast<size_t>(CellCount()), Slot{});
+    if (!TargetTexture) {
+        TargetTexture = GetComponent<engine::RenderTextureCamera>();
+    }
+    if (!AreaGuide) {
+        AreaGuide = GetComponentInChildren<engine::Widget>(true);
+    }
+    if (AreaGuide) {
+        Width = AreaGuide->Width();
+        Height = AreaGuide->Height();
+    }
+    if (TargetTexture) {
+        TargetTexture->width = Width;
+        TargetTexture->height = Height;
+    }
+    gameObject()->SetActive(false);
+}
+
+engine::Vector3 RenderGrid::UnitScale() {
+    if (m_scale == 0) {
+        m_scale = 1;
+    }
+    return {m_scale, m_scale, 0};
+}
+
+engine::Vector3 RenderGrid::CellPosition(int cell) const {
+    Point p = CellPoint(cell);
+    float x =
+        static_cast<float>(p.Col - m_cellX / 2) * static_cast<float>(Width) / static_cast<float>(m_cellX);
+    float top =
+        static_cast<float>(m_cellY / 2 - p.Row) * static_cast<float>(Height) / static_cast<float>(m_cellY);
+    float y = m_standing == Standing::FromCellTop ? top : top - static_cast<float>(Height / m_cellY);
+    return {x, y, 0};
+}
+
+void RenderGrid::StartJob() {
+    gameObject()->SetActive(true);
+}
+
+void RenderGrid::EndJob() {
+    for (size_t n = static_cast<size_t>(std::max(IndexOffset(), 0)); n < m_unitList.size(); ++n) {
+        ReturnSlot(m_unitList[n]);
+    }
+    gameObject()->SetActive(false);
+}
+
+void RenderGrid::ReturnSlot(Slot& slot) {
+    IReturnable* view = slot.Live();
+    slot = Slot{};
+    if (view != nullptr) {
+        view->Return();
+    }
+}
+
+void RenderGrid::Set(IReturnable* unit, int index, const engine::Vector3& offet) {
+    int n = index + IndexOffset();
+    if (n < 0 || n >= CellCount() || unit == nullptr) {
+        return;
+    }
+    Slot& slot = m_unitList[static_cast<size_t>(n)];
+    if (slot.Live() != unit) {
+        ReturnSlot(slot);
+    }
+    // A view moved here from another cell leaves that cell, so it is never returned while shown.
+    for (Slot& other : m_unitList) {
+        if (&other != &slot && other.Live() == unit) {
+            other = Slot{};
+        }
+    }
+    engine::Transform* t = unit->GetTransform();
+    t->SetParent(transform(), false);
+    t->SetLocalScale(UnitScale());
+    t->SetLocalPosition(CellPosition(n) + offet);
+    slot = Slot{unit, unit->GetSceneObject()};
+    AfterPlaced(*unit);
+}
+
+void RenderGrid::Set(engine::TextureWidget* tex, int index) {
+    if (tex == nullptr) {
+        return;
+    }
+    Point p = CellPoint(index + IndexOffset());
+    float rowHeight = 1.0f / static_cast<float>(m_cellY);
+    float shown = kShownRowPixels / static_cast<float>(Height);
+    float y = 1.0f - static_cast<float>(p.Row + 1) * rowHeight;
+    float h = rowHeight * shown;
+    if (m_standing == Standing::FromCellTop) {
+        y += 0.25f;
+        h = rowHeight * 0.5f * shown;
+    }
+    tex->uvRect = {static_cast<float>(p.Col) / static_cast<float>(m_cellX), y,
+                   1.0f / static_cast<float>(m_cellX), h};
+    tex->SetRenderTexture(TargetTexture.Get());
+}
+
+engine::GameObject* BuildRenderGridObject(const char* name, engine::GameObject* parent, int width,
+                                          int height) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->AddComponent<engine::RenderTextureCamera>();
+    auto* guide = engine::GameObject::Create("AreaGuide", object)->AddComponent<engine::Sprite>();
+    guide->SetDimensions(width, height);
+    guide->SetAlpha(0);
+    return object;
+}
+
+}  // namespace ui

@@ -1,0 +1,109 @@
+#pragma once
+// An off-screen picture board: views placed in a regular grid of cells under an off-screen
+// camera, so a list cell shows a live unit or decoration by showing one cell of the texture
+// instead of carrying a skeleton of its own. Cells count left to right, top row first.
+//
+// The grids are shared by every popup and count no users: a popup that ends the job ends it for
+// the popup below as well (the unit grid's pushed offset is the one way two popups share it).
+
+#include <vector>
+
+#include "engine/core/vector3.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/render_texture_camera.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/widget.h"
+#include "ui/render/returnable.h"
+
+namespace ui {
+
+class RenderGrid : public engine::Behaviour {
+public:
+    // Where a placed view stands in its cell, and so which part of the row a texture shows.
+    enum class Standing { OnCellBottom, FromCellTop };
+
+    struct Point {
+        int Row = 0;
+        int Col = 0;
+    };
+
+    // Both default to the object's own camera and the first widget below it.
+    engine::Ref<engine::RenderTextureCamera> TargetTexture;
+    engine::Ref<engine::Widget> AreaGuide;  // its size fixes the texture's
+    int Width = 0;
+    int Height = 0;
+    float m_scale = 0;  // scale of placed views; 0 reads as 1
+
+    engine::Vector3 UnitScale();
+    int CellCount() const { return m_cellX * m_cellY; }
+    Point CellPoint(int cell) const { return {cell / m_cellX, cell % m_cellX}; }
+    // The cell's anchor in the grid's local space: its centre line, at its bottom or top edge.
+    engine::Vector3 CellPosition(int cell) const;
+
+    // The grid's camera renders from now on.
+    void StartJob();
+    // Returns every view from the first cell in use (the offset) on and stops rendering.
+    void EndJob();
+    // Places a view into a cell (after the offset); the view it replaces goes back to its pool.
+    void Set(IReturnable* unit, int index, const engine::Vector3& offet);
+    // Makes the texture widget show the cell.
+    void Set(engine::TextureWidget* tex, int index);
+
+protected:
+    RenderGrid(int cellX, int cellY, Standing standing)
+        : m_cellX(cellX), m_cellY(cellY), m_standing(standing) {}
+    void Awake() override;
+    // Added to every cell number (the unit grid's pushed state).
+    virtual int IndexOffset() const { return 0; }
+    // Unit views also take a fixed scale on their scene object.
+    virtual void AfterPlaced(IReturnable& unit) { (void)unit; }
+
+private:
+    struct Slot {
+        IReturnable* view = nullptr;
+        // The view's object: a view destroyed elsewhere is never touched again.
+        engine::Ref<engine::GameObject> object;
+        IReturnable* Live() const { return object ? view : nullptr; }
+    };
+    void ReturnSlot(Slot& slot);
+
+    int m_cellX;
+    int m_cellY;
+    Standing m_standing;
+    std::vector<Slot> m_unitList;
+};
+
+// One grid kind: its cell counts and its single scene object. Create builds that object (a
+// camera, an area guide of width x height and the grid), which switches itself off at once;
+// the kind names the object and its usual size.
+template <typename T, int X, int Y, RenderGrid::Standing S>
+class RenderGridOf : public RenderGrid {
+public:
+    static constexpr int CellX = X;
+    static constexpr int CellY = Y;
+
+    static T* Instance() { return m_inst.Get(); }
+    static T* Create(engine::GameObject* parent, int width = T::kWidth, int height = T::kHeight);
+
+protected:
+    RenderGridOf() : RenderGrid(X, Y, S) {}
+    void Awake() override {
+        m_inst = static_cast<T*>(this);
+        RenderGrid::Awake();
+    }
+
+private:
+    static inline engine::Ref<T> m_inst;
+};
+
+// Builds a grid object under the parent: a camera of width x height and an invisible area guide.
+engine::GameObject* BuildRenderGridObject(const char* name, engine::GameObject* parent, int width,
+                                          int height);
+
+template <typename T, int X, int Y, RenderGrid::Standing S>
+T* RenderGridOf<T, X, Y, S>::Create(engine::GameObject* parent, int width, int height) {
+    engine::GameObject* object = BuildRenderGridObject(T::kName, parent, width, height);
+    return object->AddComponent<T>();
+}
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// The render grid of unit views (heroes, the captain): 7 x 4 cells. A popup opened over another
+// one that shows units pushes the cell numbers on by 10, so both lists keep their own cells.
+
+#include "ui/render/render_grid.h"
+
+namespace ui {
+
+class UnitRenderTexture : public RenderGridOf<UnitRenderTexture, 7, 4, RenderGrid::Standing::OnCellBottom> {
+public:
+    static constexpr const char* kName = "UnitRenderTexture";
+    static constexpr int kWidth = 1120;  // 160 a column
+    static constexpr int kHeight = 1024;
+    static constexpr int kStateStep = 10;
+
+    int indexOffest = 0;
+    void PushState() { indexOffest += kStateStep; }
+    void PopState() { indexOffest -= kStateStep; }
+
+protected:
+    int IndexOffset() const override { return indexOffest; }
+    void AfterPlaced(IReturnable& unit) override;
+};
+
+}  // namespace ui
