@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "devtools/demo/demo_scene.h"
 #include "devtools/gallery/skeleton_gallery.h"
 #include "engine/engine.h"
-#include "engine/ui/demo_scene.h"
 #include "engine/ui/display.h"
 
 namespace {
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     if (gallery) {
         devtools::SkeletonGallery::Build()->SetFirstPage(galleryPage);
     } else {
-        engine::demo::BuildDemoScene(1000);
+        devtools::demo::BuildDemoScene(1000);
     }
     return runtime.Run();
 }

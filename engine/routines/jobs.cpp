@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/core/main_thread.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/main_thread.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace detail {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
 

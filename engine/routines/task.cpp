@@ -1,8 +1,8 @@
 #include "engine/routines/task.h"
 
 #include "engine/core/log.h"
-#include "engine/core/main_thread.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/main_thread.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine::detail {
 

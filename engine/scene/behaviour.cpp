@@ -1,7 +1,7 @@
 #include "engine/scene/behaviour.h"
 
-#include "engine/core/runtime.h"
 #include "engine/routines/scheduler.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Finding live objects by component type.
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/game_object.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace detail {

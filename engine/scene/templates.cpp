@@ -1,7 +1,7 @@
 #include "engine/scene/templates.h"
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {

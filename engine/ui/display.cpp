@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/render/screen.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/digest/digest.h"
-#include "framework/request/request_context.h"
+#include "framework/context/request_context.h"
 #include "framework/util/util.h"
 
 namespace framework {

@@ -6,8 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/http/http_client.h"
 #include "engine/scene/behaviour.h"
-#include "framework/deferred/try_safe.h"
 #include "framework/request/web_request.h"
+#include "framework/retries/try_safe.h"
 #include "framework/util/util.h"
 
 namespace framework {

@@ -1,8 +1,8 @@
 #include "framework/request/post_parameter.h"
 
 #include "engine/http/http_client.h"
+#include "framework/context/request_context.h"
 #include "framework/native/zr_util.h"
-#include "framework/request/request_context.h"
 #include "framework/save/resource_log_set.h"
 #include "framework/util/util.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/context/request_context.h"
 #include "framework/native/zr_util.h"
-#include "framework/request/request_context.h"
 #include "framework/util/util.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
 #include "framework/savepage/save_services.h"
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/runtime/application.h"
 
 namespace framework {
 namespace {

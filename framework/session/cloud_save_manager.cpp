@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "framework/context/request_context.h"
 #include "framework/report/webhook_reporter.h"
 #include "framework/request/post_parameter.h"
-#include "framework/request/request_context.h"
 #include "framework/request/zr_request.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"

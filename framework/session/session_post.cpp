@@ -1,8 +1,8 @@
 #include "framework/session/session_post.h"
 
 #include "engine/http/http_client.h"
+#include "framework/context/request_context.h"
 #include "framework/request/post_parameter.h"
-#include "framework/request/request_context.h"
 #include "framework/request/zr_request_parameters.h"
 
 namespace framework {

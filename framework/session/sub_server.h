@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "engine/routines/task.h"
-#include "framework/deferred/session_clock.h"
 #include "framework/json/zr_json.h"
 #include "framework/request/lazy_request.h"
 #include "framework/request/zr_request.h"
 #include "framework/session/sub_server_hooks.h"
 #include "framework/singleton/mono_singleton.h"
 #include "framework/time/network_time.h"
+#include "framework/time/session_clock.h"
 
 namespace framework {
 

@@ -1,7 +1,7 @@
 #include "framework/singleton/director_base.h"
 
-#include "engine/core/application.h"
 #include "engine/core/time.h"
+#include "engine/runtime/application.h"
 
 namespace framework {
 

@@ -10,7 +10,7 @@
 #include <typeinfo>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/find.h"
 

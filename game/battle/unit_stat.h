@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/battle/battle_stage.h"
-#include "game/battle/hero_skill_contents.h"
+#include "game/units/hero_skill_contents.h"
 
 namespace game {
 

@@ -7,8 +7,6 @@
 #include "engine/core/log.h"
 #include "framework/save/save_data_error.h"
 #include "framework/util/util.h"
-#include "game/core/common_header.h"
-#include "game/core/various_model.h"
 #include "game/core/zr_resource.h"
 
 namespace game {
@@ -283,16 +281,6 @@ void CommonStatus::SaveAsVersion(MemoryStream& stream, int32_t version) {
     Status::Save(stream, version);
     FormWriter writer(stream);
     Transfer(writer, version);
-}
-
-// Records before the hard tower had no keys for it: a player who can already enter it gets a full
-// stock, as clearing the opening floor would have given.
-void CommonStatus::GrantHardTowerKeysOfOldRecord() {
-    const bool canEnterHardTower = TowerFloor.Value() + 1 >= CommonHeader::Tower().HardTowerCondition.Value();
-    if (canEnterHardTower) {
-        ZrResource::Earn(ZrResourceTypes::HardTowerKey,
-                         VariousModel::GetMaxHardKeyUpgradable()->EffectLong());
-    }
 }
 
 CommonStatus::Ledger* CommonStatus::GetTargetResource(ZrResourceTypes type) {

@@ -232,6 +232,7 @@ private:
 
     void AttachLedgerCallbacks();
     void PostMilestone(const char* message, const Int64& total, int64_t amount);
+    // Defined beside the balance constants it reads (game/balance/common_status_old_record.cpp).
     void GrantHardTowerKeysOfOldRecord();
 
     CommonStatusLedgerHooks m_hooks;

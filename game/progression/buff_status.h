@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "framework/values/sec_value_double.h"
-#include "game/core/balance_types.h"
+#include "game/balance/balance_types.h"
 #include "game/core/saved_record.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/deferred/year_month_date_checker.h"
+#include "framework/time/year_month_date_checker.h"
 #include "framework/values/sec_value_bitwise.h"
 #include "framework/values/sec_value_int64.h"
 #include "game/core/product_types.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/core/common_header.h"
+#include "game/balance/common_header.h"
 #include "game/units/captain_status.h"
 #include "game/units/unit_model.h"
 

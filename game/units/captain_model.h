@@ -8,9 +8,9 @@
 
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_ratio.h"
-#include "game/core/balance_types.h"
-#include "game/core/captain_costume_data.h"
-#include "game/core/hero_skin.h"
+#include "game/balance/balance_types.h"
+#include "game/balance/captain_costume_data.h"
+#include "game/balance/hero_skin.h"
 #include "game/core/upgradable.h"
 #include "game/core/zr_resource.h"
 #include "game/units/hero_status.h"

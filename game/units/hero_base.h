@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/core/balance_types.h"
-#include "game/core/hero_skin.h"
+#include "game/balance/balance_types.h"
+#include "game/balance/hero_skin.h"
 #include "game/core/upgradable.h"
 #include "game/core/zr_resource.h"
 #include "game/units/hero_data_row.h"

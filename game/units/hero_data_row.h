@@ -11,8 +11,8 @@
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_range.h"
 #include "framework/values/sec_value_ratio.h"
-#include "game/core/captain_data_row.h"
-#include "game/core/hero_skin.h"
+#include "game/balance/captain_data_row.h"
+#include "game/balance/hero_skin.h"
 #include "game/core/zr_resource.h"
 #include "game/units/stat_series.h"
 

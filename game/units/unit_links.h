@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "framework/values/sec_value_ratio.h"
-#include "game/battle/hero_skill_contents.h"
-#include "game/core/balance_types.h"
+#include "game/balance/balance_types.h"
 #include "game/units/equippable_item.h"
+#include "game/units/hero_skill_contents.h"
 #include "game/units/hero_types.h"
 
 namespace game {

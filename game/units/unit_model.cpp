@@ -4,7 +4,7 @@
 #include "engine/platform/resources.h"
 #include "engine/text/format.h"
 #include "framework/text/text_manager.h"
-#include "game/core/common_header.h"
+#include "game/balance/common_header.h"
 #include "game/units/hero_holder.h"
 
 namespace game {

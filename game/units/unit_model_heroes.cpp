@@ -1,7 +1,7 @@
 // The parts of the unit model that read the hero stores' record.
 #include <vector>
 
-#include "game/core/common_header.h"
+#include "game/balance/common_header.h"
 #include "game/units/hero_generator.h"
 #include "game/units/hero_holder.h"
 #include "game/units/hero_store_status.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/deferred/session_clock.h"
+#include "framework/time/session_clock.h"
 #include "server/storage/database.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/scripted_routes.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "engine/skeleton/skeleton_animation.h"
 

@@ -2,8 +2,8 @@
 
 #include <sys/socket.h>
 
-#include "engine/core/runtime.h"
 #include "engine/http/http_client.h"
+#include "engine/runtime/runtime.h"
 #include "tests/support/closed_port.h"
 
 namespace {

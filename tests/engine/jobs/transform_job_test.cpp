@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {

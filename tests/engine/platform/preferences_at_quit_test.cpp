@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "tests/engine/platform/temp_folder.h"

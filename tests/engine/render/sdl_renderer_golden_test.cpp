@@ -5,7 +5,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/texture_slot.h"
-#include "tests/engine/golden_image.h"
+#include "tests/support/golden_image.h"
 
 namespace {
 

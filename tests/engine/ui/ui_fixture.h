@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/input.h"

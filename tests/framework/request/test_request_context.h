@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "framework/request/request_context.h"
+#include "framework/context/request_context.h"
 #include "framework/save/resource_log_set.h"
 #include "framework/singleton/director_base.h"
 

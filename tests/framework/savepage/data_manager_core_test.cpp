@@ -4,9 +4,9 @@
 #include <variant>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/digest/digest.h"
 #include "engine/platform/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "framework/report/webhook_reporter.h"
 #include "framework/save/zr_binary_stream.h"

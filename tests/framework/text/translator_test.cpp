@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "framework/text/dynamic_font_helper.h"
 #include "tests/support/text_fixture.h"

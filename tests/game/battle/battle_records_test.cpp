@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "framework/save/save_data_error.h"
-#include "tests/game/core/known_save_state.h"
+#include "tests/game/session/known_save_state.h"
 
 namespace {
 

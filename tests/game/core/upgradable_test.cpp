@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/balance/various_model.h"
 #include "game/core/common_status.h"
 #include "game/core/multiple_upgrade_price.h"
-#include "game/core/various_model.h"
 
 namespace game {
 namespace {

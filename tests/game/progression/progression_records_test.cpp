@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "tests/game/core/known_save_state.h"
+#include "tests/game/session/known_save_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/common_header.h"
+#include "game/balance/common_header.h"
 #include "game/units/captain_status.h"
 #include "game/units/unit_model.h"
 #include "tests/support/text_fixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/memory_stream.h"
-#include "game/units/hero_stat.h"
+#include "game/battle/hero_stat.h"
 #include "tests/game/units/units_fixture.h"
 
 namespace game {

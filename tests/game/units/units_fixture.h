@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "game/core/common_header.h"
+#include "game/balance/common_header.h"
 #include "game/core/common_status.h"
 #include "game/units/captain_status.h"
 #include "game/units/hero_generator.h"

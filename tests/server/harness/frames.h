@@ -6,8 +6,8 @@
 #include <chrono>
 #include <functional>
 
-#include "engine/core/runtime.h"
 #include "engine/http/http_client.h"
+#include "engine/runtime/runtime.h"
 
 namespace testing_support {
 

@@ -1,0 +1,72 @@
+#include "game/session/game_session.h"
+
+#include "framework/savepage/data_manager_core.h"
+#include "framework/session/desktop_game_services.h"
+#include "framework/session/social_manager.h"
+#include "framework/session/sub_server.h"
+#include "game/core/common_status.h"
+#include "game/core/macro_monitor.h"
+#include "game/session/director.h"
+#include "game/town/dungeon_deco_model.h"
+#include "game/units/captain_model.h"
+#include "game/units/hero_generator.h"
+
+namespace game {
+namespace {
+
+GameReportContext::Sources ReportSources() {
+    GameReportContext::Sources sources;
+    // The paths arrive with the session's sign-in answer; until then reports are dropped.
+    sources.webhookPath = [](framework::SlackChannel channel) {
+        const auto& path = channel == framework::SlackChannel::Abusing ? framework::SubServer::SlackAbuserURL
+                                                                       : framework::SubServer::SlackLogURL;
+        return path.value_or(std::string());
+    };
+    sources.savedPage = []() -> std::optional<std::vector<uint8_t>> {
+        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+            return data->GetSavedData();
+        }
+        return std::nullopt;
+    };
+    return sources;
+}
+
+}  // namespace
+
+GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServices)
+    : m_reportContext(ReportSources()),
+      m_reporter(m_reportContext, framework::ReportAddresses::FromEnvironment()) {
+    framework::Slack::Install(&m_reporter);
+    framework::RequestContext::Install(&m_context);
+    framework::SubServerHooks hooks = framework::SubServer::Hooks();
+    hooks.totalPlayTimeInSecond = [] { return CommonStatus::TotalPlayTimeInSecond(); };
+    hooks.setActionCount = [](int32_t value) {
+        CommonStatus::Instance().ActionCount.SetValue(value);
+        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+            data->SaveData(false);
+        }
+    };
+    hooks.countActionCountMismatch = [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); };
+    framework::SubServer::InstallHooks(std::move(hooks));
+    DirectorHooks models = Director::Hooks();
+    models.heroGeneratorAddTime = &HeroGenerator::AddTime;
+    models.macroSpendTime = &MacroMonitor::SpendTime;
+    models.captainUpdate = &CaptainModel::Update;
+    models.dungeonDecoUpdate = &DungeonDecoModel::Update;
+    Director::InstallHooks(std::move(models));
+    framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
+                                                     : std::make_shared<framework::DesktopGameServices>());
+}
+
+GameSession::~GameSession() {
+    if (framework::Slack::Installed() == &m_reporter) {
+        framework::Slack::Install(nullptr);
+    }
+    framework::SocialManager::UseClient(nullptr);
+    framework::SocialManager::SignedIn = false;
+    framework::SubServer::InstallHooks({});
+    Director::InstallHooks({});
+    framework::RequestContext::Install(nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// Connects the core to the framework's server session for as long as it lives (the app makes
+// one at start-up): the request defaults read the player record; the session stores the action
+// counter in the record (and saves the page), counts mismatches there and reads its play time;
+// the data manager's check-in and cloud copy go to the session; the game services are the
+// given client (the desktop's by default); the director ticks hero generation, the macro
+// monitor and the captain; reports and feedback go to the chat webhooks the session received.
+
+#include <memory>
+
+#include "framework/report/slack_reporter.h"
+#include "framework/session/game_services.h"
+#include "framework/session/session_save_services.h"
+#include "game/session/common_status_request_context.h"
+#include "game/session/game_report_context.h"
+
+namespace game {
+
+class GameSession {
+public:
+    explicit GameSession(std::shared_ptr<framework::GameServicesClient> gameServices = nullptr);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+private:
+    CommonStatusRequestContext m_context;
+    framework::SessionSaveServices m_saveServices;
+    GameReportContext m_reportContext;
+    framework::SlackReporter m_reporter;
+};
+
+}  // namespace game
