@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/render/screen.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/label.h"

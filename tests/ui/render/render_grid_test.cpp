@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "ui/render/deco_render_textures.h"
 #include "ui/render/unit_render_texture.h"
