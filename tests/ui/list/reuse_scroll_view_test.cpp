@@ -1,5 +1,6 @@
 #include "ui/list/reuse_scroll_view.h"
 
+#include "engine/ui/scroll_bar.h"
 #include "tests/ui/list/list_fixture.h"
 
 namespace {
@@ -133,6 +134,21 @@ TEST_F(ReuseScrollView, ACellForwardsToTheViewItIsGivenAndRefusesNone) {
     EXPECT_FALSE(other->IsGliding());
     drag->OnPress(false);
     EXPECT_EQ(drag->scrollView.Get(), other);  // fixed: not looked up again
+}
+
+TEST_F(ReuseScrollView, MovingItsScrollBarMovesTheListAndTheListMovingSetsTheBar) {
+    ui::UIReuseGrid* grid = MakeGrid(Movement::Vertical);
+    auto* bar = GameObject::Create("Bar", root)->AddComponent<engine::ScrollBar>();
+    view->verticalScrollBar = bar;
+    Fill(grid, 100);
+    Frame();
+    bar->SetValue(1);
+    EXPECT_FLOAT_EQ(Offset(), 100 * 100 - 400);
+    Frame();
+    EXPECT_NE(Showing(grid, 99), nullptr);
+    view->MoveRelative({0, -4800, 0});
+    EXPECT_NEAR(bar->Value(), 0.5f, 0.001f);
+    EXPECT_FLOAT_EQ(Offset(), 4800);
 }
 
 }  // namespace
