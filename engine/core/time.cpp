@@ -1,16 +1,26 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
-
-#include "engine/runtime/runtime.h"
+#include <atomic>
 
 namespace engine {
 namespace {
+std::atomic<detail::TimeState*> g_current{nullptr};
+
 detail::TimeState* State() {
-    Runtime* runtime = Runtime::Current();
-    return runtime != nullptr ? &runtime->TimeState() : nullptr;
+    return g_current.load(std::memory_order_acquire);
 }
 }  // namespace
+
+namespace detail {
+TimeState* CurrentTimeState() {
+    return State();
+}
+
+void SetCurrentTimeState(TimeState* state) {
+    g_current.store(state, std::memory_order_release);
+}
+}  // namespace detail
 
 float Time::DeltaTime() {
     detail::TimeState* s = State();

@@ -1,6 +1,6 @@
 #pragma once
 // Time of the current runtime, read anywhere on the main thread. Without a runtime every read
-// is 0 (the time scale 1).
+// is 0 (the time scale 1). The runtime keeps the clock and puts it in place while it lives.
 
 #include <cstdint>
 
@@ -25,4 +25,24 @@ public:
     static void SetTargetFrameRate(int rate);
 };
 
+namespace detail {
+
+struct TimeState {
+    float unscaledDelta = 0.0f;
+    float delta = 0.0f;
+    float timeScale = 1.0f;
+    double realtime = 0.0;
+    double scaledTime = 0.0;
+    double fixedTime = 0.0;
+    uint64_t frameCount = 0;
+    uint64_t fixedSteps = 0;
+    bool inFixedStep = false;
+    int targetFrameRate = -1;
+};
+
+// The clock Time reads: the live runtime's, or none.
+TimeState* CurrentTimeState();
+void SetCurrentTimeState(TimeState* state);
+
+}  // namespace detail
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/routines/jobs.h"
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -10,8 +8,9 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/runtime/main_thread.h"
-#include "engine/runtime/runtime.h"
+#include "engine/jobs/parallel_for.h"
+#include "engine/routines/main_thread_queue.h"
+#include "engine/routines/routine_context.h"
 
 namespace engine {
 namespace detail {
@@ -53,24 +52,25 @@ void JobGroup::Wait() {
 }
 
 void RunOnWorker(std::function<void()> work) {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) {
+    const RoutineContext* context = RoutineContext::Current();
+    if (context == nullptr) {
         work();
         return;
     }
-    runtime->Jobs().Run(std::move(work));
+    context->jobs->Run(std::move(work));
 }
 
-Runtime* CurrentRuntime() {
-    return Runtime::Current();
+MainThreadQueue* CurrentMainQueue() {
+    const RoutineContext* context = RoutineContext::Current();
+    return context != nullptr ? context->mainQueue : nullptr;
 }
 
-void PostToMainThread(Runtime* runtime, std::function<void()> work) {
-    if (runtime == nullptr) {
+void PostToMainThread(MainThreadQueue* queue, std::function<void()> work) {
+    if (queue == nullptr) {
         Log::Warning("A job finished with no engine runtime to resume on");
         return;
     }
-    runtime->MainQueue().Post(std::move(work));
+    queue->Post(std::move(work));
 }
 
 }  // namespace detail
@@ -79,21 +79,8 @@ void Jobs::ParallelFor(int begin, int end, const std::function<void(int)>& body,
     if (end <= begin) {
         return;
     }
-    if (grain < 1) {
-        grain = 1;
-    }
-    if (end - begin <= grain) {
-        for (int i = begin; i < end; ++i) {
-            body(i);
-        }
-        return;
-    }
-    tbb::parallel_for(tbb::blocked_range<int>(begin, end, static_cast<size_t>(grain)),
-                      [&body](const tbb::blocked_range<int>& range) {
-                          for (int i = range.begin(); i != range.end(); ++i) {
-                              body(i);
-                          }
-                      });
+    engine::ParallelFor(static_cast<std::size_t>(end - begin), static_cast<std::size_t>(std::max(grain, 1)),
+                        [&body, begin](std::size_t i) { body(begin + static_cast<int>(i)); });
 }
 
 }  // namespace engine

@@ -13,10 +13,9 @@
 #include "engine/routines/task.h"
 
 namespace engine {
-
-class Runtime;
-
 namespace detail {
+
+class MainThreadQueue;
 
 // Work of one runtime on the shared pool; the runtime waits for all of it before teardown.
 class JobGroup {
@@ -34,9 +33,11 @@ private:
     Impl* m_impl;
 };
 
+// Runs the work on the live runtime's workers (at once, inline, without a runtime).
 void RunOnWorker(std::function<void()> work);
-Runtime* CurrentRuntime();
-void PostToMainThread(Runtime* runtime, std::function<void()> work);
+// The live runtime's main-thread queue, or none; a job posts its end there.
+MainThreadQueue* CurrentMainQueue();
+void PostToMainThread(MainThreadQueue* queue, std::function<void()> work);
 
 template <typename R>
 struct OnWorker {
@@ -46,8 +47,8 @@ struct OnWorker {
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) {
-        Runtime* runtime = CurrentRuntime();
-        RunOnWorker([this, h, runtime] {
+        MainThreadQueue* queue = CurrentMainQueue();
+        RunOnWorker([this, h, queue] {
             try {
                 if constexpr (std::is_void_v<R>) {
                     work();
@@ -57,7 +58,7 @@ struct OnWorker {
             } catch (...) {
                 error = std::current_exception();
             }
-            PostToMainThread(runtime, [h] { h.resume(); });
+            PostToMainThread(queue, [h] { h.resume(); });
         });
     }
     R await_resume() {

@@ -24,8 +24,8 @@
 
 namespace engine {
 
-class Behaviour;
 class Routine;
+class RoutineHandle;
 class AsyncOperation;
 template <typename T>
 class Task;
@@ -47,9 +47,11 @@ enum class WaitKind : uint8_t {
     Ready
 };
 
+class RoutineHost;
+
 struct RoutineControl : std::enable_shared_from_this<RoutineControl> {
     std::coroutine_handle<> frame;
-    Behaviour* host = nullptr;
+    RoutineHost* host = nullptr;
     RoutineControl* prevInHost = nullptr;
     RoutineControl* nextInHost = nullptr;
     int32_t schedulerIndex = -1;
@@ -69,8 +71,21 @@ struct RoutineControl : std::enable_shared_from_this<RoutineControl> {
 void BeginWait(RoutineControl& control, WaitKind kind, double seconds = 0.0);
 void BeginWaitForRoutine(RoutineControl& control, std::shared_ptr<RoutineControl> awaited);
 void MarkReady(const std::weak_ptr<RoutineControl>& control);
-// True when the async operation is done (declared here to keep the scene header out).
-bool IsOperationDone(const AsyncOperation& op);
+
+// What routines run on (a Behaviour): it keeps the list of its routines and starts the routines
+// they await.
+class RoutineHost {
+public:
+    virtual RoutineHandle StartRoutine(Routine routine) = 0;
+
+protected:
+    ~RoutineHost() = default;
+    bool HostsRoutines() const { return m_routines != nullptr; }
+
+private:
+    friend class RoutineScheduler;
+    RoutineControl* m_routines = nullptr;
+};
 
 }  // namespace detail
 
@@ -149,6 +164,7 @@ public:
             }
             return {*control, detail::WaitKind::While, ready};
         }
+        // Built with the scene loads (engine/scene), whose operations these are.
         SuspendUnless await_transform(const AsyncOperation& op);
         AwaitRoutine await_transform(const RoutineHandle& handle) { return {*control, handle.Control()}; }
         AwaitRoutine await_transform(Routine&& nested);

@@ -3,9 +3,6 @@
 #include <exception>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
-#include "engine/scene/behaviour.h"
-#include "engine/scene/scene_manager.h"
 
 namespace engine {
 namespace detail {
@@ -14,7 +11,7 @@ namespace {
 // Deltas arrive as floats; a sum may land a hair short of the target.
 constexpr double kTimeEpsilon = 1e-6;
 
-void LinkToHost(RoutineControl& c, Behaviour& host, RoutineControl*& head) {
+void LinkToHost(RoutineControl& c, RoutineHost& host, RoutineControl*& head) {
     c.host = &host;
     c.prevInHost = nullptr;
     c.nextInHost = head;
@@ -27,12 +24,12 @@ void LinkToHost(RoutineControl& c, Behaviour& host, RoutineControl*& head) {
 }  // namespace
 
 void BeginWait(RoutineControl& control, WaitKind kind, double seconds) {
-    Runtime* runtime = Runtime::Current();
+    const TimeState* clock = CurrentTimeState();
     control.kind = kind;
-    if (runtime == nullptr) {
+    if (clock == nullptr) {
         return;
     }
-    const TimeState& time = runtime->TimeState();
+    const TimeState& time = *clock;
     control.stamp = kind == WaitKind::FixedStep ? time.fixedSteps : time.frameCount;
     if (kind == WaitKind::ScaledTime) {
         control.until = time.scaledTime + seconds;
@@ -53,10 +50,6 @@ void MarkReady(const std::weak_ptr<RoutineControl>& weak) {
     }
 }
 
-bool IsOperationDone(const AsyncOperation& op) {
-    return op.IsDone();
-}
-
 RoutineScheduler::~RoutineScheduler() {
     for (RoutineControl* c : m_list) {
         if (c != nullptr) {
@@ -65,7 +58,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour& host, std::coroutine_handle<Routine::promise_type> frame) {
+RoutineHandle RoutineScheduler::Start(RoutineHost& host, std::coroutine_handle<Routine::promise_type> frame) {
     std::shared_ptr<RoutineControl> control = frame.promise().control;
     control->frame = frame;
     LinkToHost(*control, host, host.m_routines);
@@ -100,7 +93,7 @@ void RoutineScheduler::Stop(RoutineControl& c) {
     Finish(c, false);
 }
 
-void RoutineScheduler::StopAll(Behaviour& host) {
+void RoutineScheduler::StopAll(RoutineHost& host) {
     RoutineControl* c = host.m_routines;
     while (c != nullptr) {
         RoutineControl* next = c->nextInHost;
@@ -170,7 +163,7 @@ void RoutineScheduler::Finish(RoutineControl& c, bool completed) {
 }
 
 bool RoutineScheduler::IsReady(const RoutineControl& c) const {
-    const TimeState& time = m_runtime.TimeState();
+    const TimeState& time = m_time;
     switch (c.kind) {
         case WaitKind::NextFrame:
             return time.frameCount > c.stamp;
@@ -206,7 +199,7 @@ void RoutineScheduler::ResumeFrame() {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
-    const uint64_t steps = m_runtime.TimeState().fixedSteps;
+    const uint64_t steps = m_time.fixedSteps;
     const size_t count = m_list.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineControl* c = m_list[i];
@@ -245,20 +238,12 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 Routine::promise_type::AwaitRoutine Routine::promise_type::await_transform(Routine&& nested) {
-    Behaviour* host = control->host;
+    detail::RoutineHost* host = control->host;
     if (host == nullptr) {
         return {*control, nullptr};
     }
     RoutineHandle handle = host->StartRoutine(std::move(nested));
     return {*control, handle.Control()};
-}
-
-Routine::promise_type::SuspendUnless Routine::promise_type::await_transform(const AsyncOperation& op) {
-    bool ready = !op || op.IsDone();
-    if (!ready) {
-        control->condition = [op] { return op.IsDone(); };
-    }
-    return {*control, detail::WaitKind::Until, ready};
 }
 
 }  // namespace engine

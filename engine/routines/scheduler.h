@@ -6,31 +6,28 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/routines/routine.h"
 
-namespace engine {
-
-class Runtime;
-
-namespace detail {
+namespace engine::detail {
 
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(Runtime& runtime) : m_runtime(runtime) {}
+    // Waits are measured on the given clock (the runtime's).
+    explicit RoutineScheduler(const TimeState& time) : m_time(time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineHandle Start(Behaviour& host, std::coroutine_handle<Routine::promise_type> frame);
+    RoutineHandle Start(RoutineHost& host, std::coroutine_handle<Routine::promise_type> frame);
     void Stop(RoutineControl& control);
-    void StopAll(Behaviour& host);
+    void StopAll(RoutineHost& host);
 
     // The once-a-frame pass (after Update) and the pass after each fixed step.
     void ResumeFrame();
     void ResumeFixedStep();
 
     size_t Count() const { return m_count; }
-    Runtime& GetRuntime() { return m_runtime; }
 
 private:
     void Resume(RoutineControl& control);
@@ -38,11 +35,10 @@ private:
     bool IsReady(const RoutineControl& control) const;
     void Compact();
 
-    Runtime& m_runtime;
+    const TimeState& m_time;
     std::vector<RoutineControl*> m_list;
     size_t m_count = 0;
     bool m_dirty = false;
 };
 
-}  // namespace detail
-}  // namespace engine
+}  // namespace engine::detail

@@ -1,23 +1,23 @@
 #include "engine/routines/task.h"
 
 #include "engine/core/log.h"
-#include "engine/runtime/main_thread.h"
-#include "engine/runtime/runtime.h"
+#include "engine/routines/main_thread_queue.h"
+#include "engine/routines/routine_context.h"
 
 namespace engine::detail {
 
 void ResumeOnMainThread(std::coroutine_handle<> handle) {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) {
+    const RoutineContext* context = RoutineContext::Current();
+    if (context == nullptr) {
         Log::Warning("A task cannot resume: no engine runtime is running");
         return;
     }
-    runtime->MainQueue().Post([handle] { handle.resume(); });
+    context->mainQueue->Post([handle] { handle.resume(); });
 }
 
 TaskPromiseBase::TaskPromiseBase() {
-    if (Runtime* runtime = Runtime::Current()) {
-        runtime->Tasks().Add(*this);
+    if (const RoutineContext* context = RoutineContext::Current()) {
+        context->tasks->Add(*this);
     }
 }
 

@@ -1,13 +1,20 @@
 #include "engine/scene/behaviour.h"
 
+#include "engine/routines/routine_context.h"
 #include "engine/routines/scheduler.h"
-#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_world.h"
 
 namespace engine {
+namespace {
+detail::RoutineScheduler* Routines() {
+    const detail::RoutineContext* context = detail::RoutineContext::Current();
+    return context != nullptr ? context->routines : nullptr;
+}
+}  // namespace
 
 Behaviour::~Behaviour() {
-    if (Runtime* runtime = Runtime::Current(); runtime != nullptr && m_routines != nullptr) {
-        runtime->Routines().StopAll(*this);
+    if (detail::RoutineScheduler* routines = Routines(); routines != nullptr && HostsRoutines()) {
+        routines->StopAll(*this);
     }
 }
 
@@ -16,8 +23,9 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     m_enabled = enabled;
-    if (Runtime* runtime = Runtime::Current(); runtime != nullptr && gameObject() != nullptr) {
-        runtime->SyncBehaviour(*this);
+    if (detail::SceneWorld* world = detail::SceneWorld::Current();
+        world != nullptr && gameObject() != nullptr) {
+        world->SyncBehaviour(*this);
     }
 }
 
@@ -26,28 +34,28 @@ bool Behaviour::IsActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr || gameObject() == nullptr) {
+    detail::RoutineScheduler* routines = Routines();
+    if (routines == nullptr || gameObject() == nullptr) {
         return {};
     }
     if (!gameObject()->ActiveInHierarchy() || m_destroyed) {
         Log::Error("Routine not started: the object \"{}\" is inactive", Name());
         return {};
     }
-    return runtime->Routines().Start(*this, routine.Take());
+    return routines->Start(*this, routine.Take());
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& routine) {
-    if (Runtime* runtime = Runtime::Current(); runtime != nullptr && routine.Control()) {
+    if (detail::RoutineScheduler* routines = Routines(); routines != nullptr && routine.Control()) {
         if (routine.Control()->host == this) {
-            runtime->Routines().Stop(*routine.Control());
+            routines->Stop(*routine.Control());
         }
     }
 }
 
 void Behaviour::StopAllRoutines() {
-    if (Runtime* runtime = Runtime::Current(); runtime != nullptr && m_routines != nullptr) {
-        runtime->Routines().StopAll(*this);
+    if (detail::RoutineScheduler* routines = Routines(); routines != nullptr && HostsRoutines()) {
+        routines->StopAll(*this);
     }
 }
 

@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class Behaviour : public Component {
+class Behaviour : public Component, public detail::RoutineHost {
 public:
     ~Behaviour() override;
 
@@ -28,7 +28,7 @@ public:
 
     // Runs the routine's first step at once, up to its first wait. On an inactive object the
     // routine is not started (an error is logged) and the handle reads as finished.
-    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(Routine routine) override;
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
@@ -47,8 +47,7 @@ protected:
     virtual void OnDestroy() {}
 
 private:
-    friend class Runtime;
-    friend class detail::RoutineScheduler;
+    friend class detail::SceneWorld;
 
     bool m_enabled = true;
     bool m_awoken = false;
@@ -56,7 +55,6 @@ private:
     bool m_started = false;
     int32_t m_updateIndex = -1;
     int32_t m_startIndex = -1;
-    detail::RoutineControl* m_routines = nullptr;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Runtime;
+    friend class detail::SceneWorld;
     GameObject* m_gameObject = nullptr;
 };
 

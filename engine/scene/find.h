@@ -1,19 +1,19 @@
 #pragma once
 // Finding live objects by component type.
 
-#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_world.h"
 
 namespace engine {
 
 // A component of type T on a live object (active ones only unless asked), or none.
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) {
+    detail::SceneWorld* world = detail::SceneWorld::Current();
+    if (world == nullptr) {
         return nullptr;
     }
-    for (const auto& object : runtime->Objects()) {
+    for (const auto& object : world->Objects()) {
         if (object->IsDestroyRequested() || (!includeInactive && !object->ActiveInHierarchy())) {
             continue;
         }

@@ -1,18 +1,18 @@
 #include "engine/scene/game_object.h"
 
-#include "engine/runtime/runtime.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene_world.h"
 
 namespace engine {
 namespace {
 
-Runtime& RequireRuntime() {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) {
+detail::SceneWorld& RequireRuntime() {
+    detail::SceneWorld* world = detail::SceneWorld::Current();
+    if (world == nullptr) {
         Log::Error("No engine runtime is running; create an engine::Runtime first");
         std::abort();
     }
-    return *runtime;
+    return *world;
 }
 
 }  // namespace
@@ -26,16 +26,15 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    Runtime& runtime = RequireRuntime();
-    return runtime.CreateObject(std::move(name), parent);
+    return RequireRuntime().CreateObject(std::move(name), parent);
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) {
+    detail::SceneWorld* world = detail::SceneWorld::Current();
+    if (world == nullptr) {
         return nullptr;
     }
-    for (const auto& object : runtime->Objects()) {
+    for (const auto& object : world->Objects()) {
         if (object->m_activeInHierarchy && !object->m_destroyRequested && object->m_name == name) {
             return object.get();
         }
@@ -48,8 +47,8 @@ void GameObject::SetActive(bool active) {
         return;
     }
     m_activeSelf = active;
-    if (Runtime* runtime = Runtime::Current()) {
-        runtime->RefreshHierarchy(*this);
+    if (detail::SceneWorld* world = detail::SceneWorld::Current()) {
+        world->RefreshHierarchy(*this);
     }
 }
 

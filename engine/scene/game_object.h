@@ -106,7 +106,7 @@ public:
     bool KeptAcrossLoads() const;
 
 private:
-    friend class Runtime;
+    friend class detail::SceneWorld;
     friend class Transform;
     explicit GameObject(std::string name);
     bool Attach(std::unique_ptr<Component> component);
@@ -162,5 +162,10 @@ template <typename T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return m_gameObject->GetComponentsInChildren<T>(includeInactive);
 }
+
+// Destroys the object (with its children) or the component at the end of the current frame.
+// Handles read as none from then on. None and repeated requests are ignored.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace detail {
 struct Liveness {
     bool alive = true;
 };
+class SceneWorld;
 }  // namespace detail
 
 class Object {
@@ -30,7 +31,7 @@ public:
     const std::shared_ptr<detail::Liveness>& LivenessFlag() const;
 
 protected:
-    friend class Runtime;
+    friend class detail::SceneWorld;
     void MarkDestroyed();
 
     bool m_destroyRequested = false;

@@ -1,7 +1,8 @@
 #include "engine/scene/scene_loader.h"
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/scene_world.h"
 
 namespace engine {
 namespace detail {
@@ -25,7 +26,7 @@ AsyncOperation SceneLoader::Load(std::string_view name) {
     return AsyncOperation(std::move(state));
 }
 
-void SceneLoader::Advance(Runtime& runtime) {
+void SceneLoader::Advance(SceneWorld& world) {
     if (m_loads.empty()) {
         return;
     }
@@ -40,14 +41,14 @@ void SceneLoader::Advance(Runtime& runtime) {
     }
     m_loads.pop_front();
     auto it = m_builders.find(load->scene);
-    runtime.DestroySceneObjects();
+    world.DestroySceneObjects();
     m_active = load->scene;
     if (it != m_builders.end()) {
         // Copy: the builder may register scenes itself.
         SceneManager::Builder builder = it->second;
-        runtime.HoldActivation();
+        world.HoldActivation();
         builder();
-        runtime.ReleaseActivation();
+        world.ReleaseActivation();
     }
     load->progress = 1.0f;
     load->done = true;
@@ -61,12 +62,12 @@ void SceneLoader::Clear() {
 
 namespace {
 detail::SceneLoader* Loader() {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) {
+    detail::SceneWorld* world = detail::SceneWorld::Current();
+    if (world == nullptr) {
         Log::Error("No engine runtime is running: scenes are unavailable");
         return nullptr;
     }
-    return &runtime->Scenes();
+    return &world->Scenes();
 }
 }  // namespace
 
@@ -95,6 +96,15 @@ void SceneManager::SetLoadFrames(int frames) {
     if (auto* loader = Loader()) {
         loader->SetLoadFrames(frames);
     }
+}
+
+// A routine awaiting a scene load goes on once the load is done.
+Routine::promise_type::SuspendUnless Routine::promise_type::await_transform(const AsyncOperation& op) {
+    bool ready = !op || op.IsDone();
+    if (!ready) {
+        control->condition = [op] { return op.IsDone(); };
+    }
+    return {*control, detail::WaitKind::Until, ready};
 }
 
 }  // namespace engine

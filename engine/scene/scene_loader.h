@@ -8,11 +8,9 @@
 
 #include "engine/scene/scene_manager.h"
 
-namespace engine {
+namespace engine::detail {
 
-class Runtime;
-
-namespace detail {
+class SceneWorld;
 
 class SceneLoader {
 public:
@@ -20,7 +18,7 @@ public:
     bool IsRegistered(std::string_view name) const;
     AsyncOperation Load(std::string_view name);
     // One frame of loading: the first load in the queue progresses or activates.
-    void Advance(Runtime& runtime);
+    void Advance(SceneWorld& world);
     void Clear();
 
     const std::string& ActiveScene() const { return m_active; }
@@ -33,5 +31,4 @@ private:
     int m_loadFrames = 3;
 };
 
-}  // namespace detail
-}  // namespace engine
+}  // namespace engine::detail

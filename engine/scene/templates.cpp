@@ -1,14 +1,14 @@
 #include "engine/scene/templates.h"
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_world.h"
 
 namespace engine {
 namespace {
 detail::TemplateRegistry* Registry() {
-    Runtime* runtime = Runtime::Current();
-    return runtime != nullptr ? &runtime->Templates() : nullptr;
+    detail::SceneWorld* world = detail::SceneWorld::Current();
+    return world != nullptr ? &world->Templates() : nullptr;
 }
 }  // namespace
 
@@ -36,12 +36,12 @@ GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     }
     size_t slash = path.rfind('/');
     std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    Runtime& runtime = *Runtime::Current();
+    detail::SceneWorld& world = *detail::SceneWorld::Current();
     Builder builder = it->second;
-    runtime.HoldActivation();
+    world.HoldActivation();
     GameObject* root = GameObject::Create(std::move(name), parent);
     builder(*root);
-    runtime.ReleaseActivation();
+    world.ReleaseActivation();
     return root->IsAlive() ? root : nullptr;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_world.h"
 
 namespace engine {
 namespace {
@@ -46,9 +46,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         m_localScale = parent != nullptr ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
     }
-    Runtime* runtime = Runtime::Current();
-    if (runtime != nullptr && gameObject() != nullptr && !gameObject()->IsDestroyRequested()) {
-        runtime->RefreshHierarchy(*gameObject());
+    detail::SceneWorld* world = detail::SceneWorld::Current();
+    if (world != nullptr && gameObject() != nullptr && !gameObject()->IsDestroyRequested()) {
+        world->RefreshHierarchy(*gameObject());
     }
 }
 

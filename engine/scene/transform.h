@@ -58,7 +58,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Runtime;
+    friend class detail::SceneWorld;
     void DetachFromParent();
 
     Transform* m_parent = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/jobs/transform_job.h"
+#include "engine/scene/transform_job.h"
 
 #include <gtest/gtest.h>
 

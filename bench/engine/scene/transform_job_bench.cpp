@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/jobs/transform_job.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform_job.h"
 
 namespace {
 
