@@ -75,8 +75,7 @@ std::string CloudSaveManager::Hash(const std::string& input) {
 }
 
 int32_t CloudSaveManager::getTotalPlayTime() {
-    const SubServerHooks& hooks = SubServer::Hooks();
-    int64_t seconds = hooks.totalPlayTimeInSecond ? hooks.totalPlayTimeInSecond() : 0;
+    int64_t seconds = SubServer::Hooks().totalPlayTimeInSecond();
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seconds)));
 }
 

@@ -17,11 +17,6 @@
 namespace framework {
 namespace {
 
-SubServerHooks& HookStore() {
-    static SubServerHooks hooks;
-    return hooks;
-}
-
 std::string RankingLocale(engine::SystemLanguage language) {
     switch (language) {
         case engine::SystemLanguage::Korean:
@@ -50,12 +45,9 @@ std::string SubServer::DefaultServerURL() {
     return configured != nullptr && *configured != '\0' ? configured : "http://127.0.0.1:8737";
 }
 
-void SubServer::InstallHooks(SubServerHooks hooks) {
-    HookStore() = std::move(hooks);
-}
-
-const SubServerHooks& SubServer::Hooks() {
-    return HookStore();
+SubServerHooks& SubServer::Hooks() {
+    static SubServerHooks hooks;
+    return hooks;
 }
 
 std::string SubServer::URL(const std::string& api) {
@@ -77,9 +69,7 @@ int32_t SubServer::ActionCount() {
 }
 
 void SubServer::SetActionCount(int32_t value) {
-    if (Hooks().setActionCount) {
-        Hooks().setActionCount(value);
-    }
+    Hooks().setActionCount(value);
 }
 
 std::string SubServer::Token() {
@@ -128,7 +118,7 @@ void SubServer::SignIn(std::function<void(ActionResult)> handler) {
     }
     ZrRequest::GetParameter param;
     param["ranking_locale"] = RankingLocale(engine::DeviceInfo::Language());
-    std::string score = Hooks().rankingScoreJson ? Hooks().rankingScoreJson() : "{}";
+    std::string score = Hooks().rankingScoreJson();
     // Escaped here and once more by the query: the server reads it escaped twice.
     param["score"] = ZrRequest::GetParameter::EscapeURL(score);
     param["version"] = engine::DeviceInfo::AppVersion();
@@ -152,13 +142,11 @@ void SubServer::HandleSignIn(const Answer& json, ZrRequest::Result result,
         handler(ActionResult::NetworkError);
         return;
     }
-    const SubServerHooks& hooks = Hooks();
+    SubServerHooks& hooks = Hooks();
     int32_t code = json->GetInt32("result");
     if (json->HasKey("time")) {
         TakeServerTime(*json);
-        if (hooks.serverTimeArrived) {
-            hooks.serverTimeArrived();
-        }
+        hooks.serverTimeArrived();
     }
     if (json->HasKey("nick")) {
         m_nickname = json->GetString("nick");
@@ -169,19 +157,13 @@ void SubServer::HandleSignIn(const Answer& json, ZrRequest::Result result,
     if (json->HasKey("abuserwebhook")) {
         SlackAbuserURL = json->GetString("abuserwebhook");
     }
-    if (hooks.setRaidSwitch) {
-        hooks.setRaidSwitch(json->GetInt32("raid") == 1);
-    }
+    hooks.setRaidSwitch(json->GetInt32("raid") == 1);
     if (auto notice = json->GetList("notice")) {
         NoticeBoard = notice;
     }
     m_bSignFinished = true;
-    if (hooks.rankingAnswer) {
-        hooks.rankingAnswer(*json);
-    }
-    if (hooks.periodicPostRank) {
-        StartRoutine(hooks.periodicPostRank());
-    }
+    hooks.rankingAnswer(*json);
+    hooks.startPeriodicPostRank(*this);
     ValidSign = json->GetInt32("sign") == 0;
 
     if (code == 0) {
@@ -203,9 +185,7 @@ void SubServer::HandleSignIn(const Answer& json, ZrRequest::Result result,
     switch (code) {
         case -2:
             m_bAuthorized = true;
-            if (hooks.countActionCountMismatch) {
-                hooks.countActionCountMismatch();
-            }
+            hooks.countActionCountMismatch();
             handler(ActionResult::ACMissmatch);
             return;
         case -4:
@@ -332,9 +312,7 @@ void SubServer::PostRanking(const std::string& type,
 }
 
 void SubServer::SetLoadingPopup(bool visible) {
-    if (Hooks().loadingNotice) {
-        Hooks().loadingNotice(visible);
-    }
+    Hooks().loadingNotice(visible);
 }
 
 void SubServer::ActionCountMissMatch() {

@@ -61,8 +61,8 @@ public:
     static inline bool ValidSign = false;
 
     static std::string DefaultServerURL();
-    static void InstallHooks(SubServerHooks hooks);
-    static const SubServerHooks& Hooks();
+    // Where the game installs its entries, one by one.
+    static SubServerHooks& Hooks();
 
     static std::string URL(const std::string& api);
     // Pairs in order, values escaped; keys as they are.

@@ -20,8 +20,7 @@ SubServer::Answer NothingToTake() {
 }
 
 int64_t LocalPlayTime() {
-    const SubServerHooks& hooks = SubServer::Hooks();
-    return hooks.totalPlayTimeInSecond ? hooks.totalPlayTimeInSecond() : 0;
+    return SubServer::Hooks().totalPlayTimeInSecond();
 }
 
 // Waits on a worker for the device code, at most `seconds`.
@@ -46,8 +45,8 @@ std::string OverwriteQuestion(const std::string& date, int64_t local, int64_t se
 }
 
 engine::Task<bool> AskOverwrite(const std::string& text) {
-    const SubServerHooks& hooks = SubServer::Hooks();
-    if (!hooks.askOverwrite) {
+    SubServerHooks& hooks = SubServer::Hooks();
+    if (!hooks.askOverwrite.IsInstalled()) {
         co_return false;
     }
     engine::TaskCompletion<bool> choice;

@@ -38,16 +38,16 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
       m_reporter(m_reportContext, framework::ReportAddresses::FromEnvironment()) {
     framework::Slack::Install(&m_reporter);
     framework::RequestContext::Install(&m_context);
-    framework::SubServerHooks hooks = framework::SubServer::Hooks();
-    hooks.totalPlayTimeInSecond = [] { return CommonStatus::TotalPlayTimeInSecond(); };
-    hooks.setActionCount = [](int32_t value) {
+    framework::SubServerHooks& hooks = framework::SubServer::Hooks();
+    m_installed += hooks.totalPlayTimeInSecond.Install([] { return CommonStatus::TotalPlayTimeInSecond(); });
+    m_installed += hooks.setActionCount.Install([](int32_t value) {
         CommonStatus::Instance().ActionCount.SetValue(value);
         if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
             data->SaveData(false);
         }
-    };
-    hooks.countActionCountMismatch = [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); };
-    framework::SubServer::InstallHooks(std::move(hooks));
+    });
+    m_installed += hooks.countActionCountMismatch.Install(
+        [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); });
     DirectorHooks models = Director::Hooks();
     models.heroGeneratorAddTime = &HeroGenerator::AddTime;
     models.macroSpendTime = &MacroMonitor::SpendTime;
@@ -64,7 +64,7 @@ GameSession::~GameSession() {
     }
     framework::SocialManager::UseClient(nullptr);
     framework::SocialManager::SignedIn = false;
-    framework::SubServer::InstallHooks({});
+    m_installed.RemoveAll();
     Director::InstallHooks({});
     framework::RequestContext::Install(nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "framework/hooks/hook_handle.h"
 #include "framework/report/slack_reporter.h"
 #include "framework/session/game_services.h"
 #include "framework/session/session_save_services.h"
@@ -28,6 +29,7 @@ private:
     framework::SessionSaveServices m_saveServices;
     GameReportContext m_reportContext;
     framework::SlackReporter m_reporter;
+    framework::HookHandles m_installed;
 };
 
 }  // namespace game

@@ -29,21 +29,21 @@ public:
         framework::SubServer::IsCheckedIn = false;
         framework::SubServer::SaveDataWarning = false;
         framework::SubServer::SaveDataWarningPlayTime = 0;
-        framework::SubServerHooks hooks;
-        hooks.totalPlayTimeInSecond = [this] { return playTime; };
-        hooks.setActionCount = [this](int32_t value) {
+        framework::SubServerHooks& hooks = framework::SubServer::Hooks();
+        installed += hooks.totalPlayTimeInSecond.Install([this] { return playTime; });
+        installed += hooks.setActionCount.Install([this](int32_t value) {
             context.actionCount = value;
             actionCounts.push_back(value);
-        };
-        hooks.countActionCountMismatch = [this] { ++mismatches; };
-        hooks.askOverwrite = [this](const std::string& text, std::function<void(bool)> answer) {
-            questions.push_back(text);
-            answer(confirmOverwrite);
-        };
-        framework::SubServer::InstallHooks(std::move(hooks));
+        });
+        installed += hooks.countActionCountMismatch.Install([this] { ++mismatches; });
+        installed +=
+            hooks.askOverwrite.Install([this](const std::string& text, std::function<void(bool)> answer) {
+                questions.push_back(text);
+                answer(confirmOverwrite);
+            });
     }
     ~SessionFixture() {
-        framework::SubServer::InstallHooks({});
+        installed.RemoveAll();
         framework::SubServer::ServerURL = framework::SubServer::DefaultServerURL();
         framework::SocialManager::SignedIn = false;
         framework::SocialManager::UseClient(nullptr);
@@ -58,6 +58,7 @@ public:
     std::vector<int32_t> actionCounts;
     std::vector<std::string> questions;
     int mismatches = 0;
+    framework::HookHandles installed;
 };
 
 }  // namespace testing_support
