@@ -119,19 +119,17 @@ TEST(Hook, EntriesMayRemoveThemselvesOrInstallOthersWhileItRuns) {
 }
 
 // A port's interface: its own bodies are the headless default.
-struct Screen {
-    virtual ~Screen() = default;
+struct ScreenPort : framework::Port<ScreenPort> {
     virtual int32_t Stage() { return 0; }
 };
 
-struct ShownScreen : Screen {
+struct ShownScreen : ScreenPort {
     explicit ShownScreen(int32_t stage) : stage(stage) {}
     int32_t Stage() override { return stage; }
     int32_t stage;
 };
 
 TEST(Port, TheHeadlessDefaultAnswersUntilAViewIsInstalledAndAgainAfterIt) {
-    using ScreenPort = framework::Port<Screen>;
     EXPECT_EQ(ScreenPort::Current().Stage(), 0);
     EXPECT_FALSE(ScreenPort::IsInstalled());
     ShownScreen tower(1);

@@ -1,0 +1,23 @@
+#pragma once
+// The main menu's marks and buttons that models switch: the laboratory and draw notices, the
+// automatic-reward button and the buttons that wait for the server clock.
+
+#include "framework/hooks/port.h"
+
+namespace game {
+
+class MainMenuPort : public framework::Port<MainMenuPort> {
+public:
+    // Shows the laboratory notice when skills, items or research have something to do, hides it
+    // otherwise. Headless: nothing.
+    virtual void CheckLaboratoryNoti() {}
+    // Shows the draw notice when a draw ticket is held, hides it otherwise. Headless: nothing.
+    virtual void CheckGotchaTicketAvailable() {}
+    // Shows or hides the automatic-reward button. Headless: nothing.
+    virtual void SetAutoRewardVisible(bool /*visible*/) {}
+    // The server clock has started: the free-generator and attendance buttons show. Headless:
+    // nothing.
+    virtual void ShowServerTimeButtons() {}
+};
+
+}  // namespace game
