@@ -76,9 +76,7 @@ void Hero::InstallInHeroCache() {
 
 std::shared_ptr<UnitView> Hero::View() {
     if (!m_view) {
-        if (UnitViewMakers* makers = UnitViewMakers::Get()) {
-            m_view = makers->MakeHero(*this);
-        }
+        m_view = UnitViewMakers::Current().MakeHero(*this);
     }
     return m_view;
 }
@@ -320,9 +318,7 @@ int64_t Hero::UnderAttack(int64_t damage) {
 
 void Hero::ShowHPBar(bool isRed) {
     if (!m_hpBar) {
-        if (UnitViewMakers* makers = UnitViewMakers::Get()) {
-            m_hpBar = makers->MakeHPBar();
-        }
+        m_hpBar = UnitViewMakers::Current().MakeHPBar();
         if (!m_hpBar) {
             return;
         }

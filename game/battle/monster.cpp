@@ -59,26 +59,25 @@ Monster::Monster(std::shared_ptr<const MonsterBattleData> warTowerData, int32_t 
 }
 
 std::shared_ptr<UnitView> Monster::MakeView(const MonsterDataRow& row, engine::Vector3& position) const {
-    UnitViewMakers* makers = UnitViewMakers::Get();
-    if (!makers) {
+    // Without a presentation no look is chosen (nor a boss position drawn).
+    if (!UnitViewMakers::IsInstalled()) {
         return nullptr;
     }
+    UnitViewMakers& makers = UnitViewMakers::Current();
     if (m_bIsBossBattle) {
         const int32_t boss = engine::Random::Range(0, 5);
         position = BossPositions()[static_cast<size_t>(boss)];
-        return makers->MakeMonster(BossSkins()[static_cast<size_t>(boss)]);
+        return makers.MakeMonster(BossSkins()[static_cast<size_t>(boss)]);
     }
     position = engine::Vector3::Zero();
-    return makers->MakeMonster(row);
+    return makers.MakeMonster(row);
 }
 
 std::shared_ptr<UnitView> Monster::View() {
     if (!m_view) {
         if (m_warTowerData && !m_bIsBossBattle) {
-            if (UnitViewMakers* makers = UnitViewMakers::Get()) {
-                m_view = makers->MakeZombie(*Data);
-                m_viewPosition = engine::Vector3::Zero();
-            }
+            m_view = UnitViewMakers::Current().MakeZombie(*Data);
+            m_viewPosition = engine::Vector3::Zero();
         } else {
             m_view = MakeView(*Data, m_viewPosition);
         }

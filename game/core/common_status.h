@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/hooks/hook.h"
 #include "framework/save/resource_log_set.h"
 #include "framework/save/status.h"
 #include "framework/singleton/status_holder.h"
@@ -34,15 +35,11 @@ enum class ExtraStatsTypes : int32_t {
     HeroSkinNotiA = 12,
 };
 
-// What the views and models above the record want to hear about its ledgers. The record calls
-// these; the hero stores, the main menu and the research model install them when they exist.
+// What the models above the record want to hear about its ledgers (the views hear through their
+// ports: the hero stores when pieces grow, the main menu when draw tickets change).
 struct CommonStatusLedgerHooks {
-    // A hero piece ledger grew (the hero stores re-check which upgrades their pieces allow).
-    std::function<void()> PiecesGrew;
-    // A draw ticket ledger grew or shrank (the main menu refreshes its draw notice).
-    std::function<void()> TicketsChanged;
     // Fame coins were earned or spent (the research model re-checks its notice).
-    std::function<void()> FameCoinChanged;
+    framework::Hook<void()> FameCoinChanged;
 };
 
 // The fields of the player record with their initial values; CommonStatus::Initialize gives them
@@ -224,7 +221,7 @@ public:
     // Posts the draw milestone after a draw purchase.
     void CheckGotchaCount();
 
-    void SetLedgerHooks(CommonStatusLedgerHooks hooks) { m_hooks = std::move(hooks); }
+    CommonStatusLedgerHooks& LedgerHooks() { return m_hooks; }
 
 private:
     template <typename Io>

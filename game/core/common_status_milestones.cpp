@@ -4,6 +4,8 @@
 #include "engine/text/format.h"
 #include "framework/report/webhook_reporter.h"
 #include "game/core/common_status.h"
+#include "game/ports/main_menu_port.h"
+#include "game/ports/village_port.h"
 
 namespace game {
 
@@ -33,17 +35,9 @@ void CommonStatus::AttachLedgerCallbacks() {
     RedStone.ConsumeCallback(milestone("Consume {0:#,##0} RedStone"));
 
     for (Ledger& piece : HeroPieces) {
-        piece.EarnCallback([this](Int64&, int64_t) {
-            if (m_hooks.PiecesGrew) {
-                m_hooks.PiecesGrew();
-            }
-        });
+        piece.EarnCallback([](Int64&, int64_t) { VillagePort::Current().CheckPieceIsEnough(); });
     }
-    auto ticketChanged = [this](Int64&, int64_t) {
-        if (m_hooks.TicketsChanged) {
-            m_hooks.TicketsChanged();
-        }
-    };
+    auto ticketChanged = [](Int64&, int64_t) { MainMenuPort::Current().CheckGotchaTicketAvailable(); };
     for (std::vector<Ledger>* tickets :
          {&GotchaTickets, &RuneTickets, &EquipmentTickets, &PetTickets, &SkillBookTickets}) {
         for (Ledger& ticket : *tickets) {
@@ -51,11 +45,7 @@ void CommonStatus::AttachLedgerCallbacks() {
             ticket.ConsumeCallback(ticketChanged);
         }
     }
-    auto fameCoinChanged = [this](Int64&, int64_t) {
-        if (m_hooks.FameCoinChanged) {
-            m_hooks.FameCoinChanged();
-        }
-    };
+    auto fameCoinChanged = [this](Int64&, int64_t) { m_hooks.FameCoinChanged(); };
     FameCoin.EarnCallback(fameCoinChanged);
     FameCoin.ConsumeCallback(fameCoinChanged);
 }

@@ -3,6 +3,7 @@
 #include "framework/report/webhook_reporter.h"
 #include "framework/util/util.h"
 #include "game/core/common_status.h"
+#include "game/ports/village_port.h"
 
 namespace game {
 
@@ -11,11 +12,6 @@ namespace {
 // Two taps count as the same spot only when they are practically identical: a finger never
 // lands twice within this squared distance, a tapping program always does.
 constexpr float kSameSpotSquared = 1e-10f;
-
-std::function<void(bool)>& BlockVisibleHook() {
-    static std::function<void(bool)> hook;
-    return hook;
-}
 
 std::function<int64_t()>& Clock() {
     static std::function<int64_t()> clock;
@@ -79,10 +75,6 @@ void MacroMonitor::SpendTime(float deltaTime) {
     }
 }
 
-void MacroMonitor::SetBlockVisibleHook(std::function<void(bool)> hook) {
-    BlockVisibleHook() = std::move(hook);
-}
-
 void MacroMonitor::SetClock(std::function<int64_t()> clock) {
     Clock() = std::move(clock);
 }
@@ -93,9 +85,7 @@ void MacroMonitor::ResetSession() {
 }
 
 void MacroMonitor::ShowBlock(bool visible) {
-    if (BlockVisibleHook()) {
-        BlockVisibleHook()(visible);
-    }
+    VillagePort::Current().SetMacroBlockVisible(visible);
 }
 
 }  // namespace game

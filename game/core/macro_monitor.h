@@ -32,8 +32,6 @@ public:
     // Counts the block down by one frame's (clamped) time.
     static void SpendTime(float deltaTime);
 
-    // The village view's block overlay: called with true to show it, false to hide it.
-    static void SetBlockVisibleHook(std::function<void(bool)> hook);
     // The clock taps are timed with (the device clock unless replaced; empty restores it).
     static void SetClock(std::function<int64_t()> clock);
     // Forgets the remembered taps and the window start, as at the start of a run.

@@ -99,12 +99,6 @@ bool ItemOwners::IsOpenedHero(int32_t heroIndex) const {
     return IsOpened(heroIndex);
 }
 
-void ItemOwners::NotifyRunesDrawn() const {
-    if (RunesDrawn) {
-        RunesDrawn();
-    }
-}
-
 void ItemOwners::NotifyCombined(ItemKind kind) const {
     if (Combined) {
         Combined(kind);

@@ -35,8 +35,6 @@ public:
     // One group of three items was combined: the achievement counter and the guide mission of
     // the item kind count it.
     std::function<void(ItemKind kind)> Combined;
-    // Runes were drawn: the main menu refreshes its laboratory notice.
-    std::function<void()> RunesDrawn;
 
     // The lookups in use; at first those of the hero model.
     static ItemOwners& Current();
@@ -50,7 +48,6 @@ public:
     bool WearsEquipmentItem(int32_t heroIndex) const;
     bool WearsPetItem(int32_t heroIndex) const;
     void NotifyCombined(ItemKind kind) const;
-    void NotifyRunesDrawn() const;
 };
 
 }  // namespace game

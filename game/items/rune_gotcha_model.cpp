@@ -7,6 +7,7 @@
 #include "game/items/item_gotcha.h"
 #include "game/items/item_owners.h"
 #include "game/items/rune_model.h"
+#include "game/ports/main_menu_port.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ std::vector<std::shared_ptr<Rune>> RuneGotchaModel::MakeReward(RuneGotchaType ki
             runes.push_back(std::move(rune));
         }
     }
-    ItemOwners::Current().NotifyRunesDrawn();
+    MainMenuPort::Current().CheckLaboratoryNoti();
     return runes;
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 enum class ScreenStage : int32_t {
-    Dungeon = 0,  // the village-and-dungeon main screen
+    Dungeon = 0,         // the village-and-dungeon main screen
     ChallengeTower = 1,  // also the hard tower
     WorldRaid = 2,
     StoreUpgradeBattle = 3,

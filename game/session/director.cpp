@@ -18,16 +18,15 @@
 #include "framework/text/text_manager.h"
 #include "framework/util/util.h"
 #include "game/core/common_status.h"
+#include "game/ports/dialog_port.h"
+#include "game/ports/main_menu_port.h"
+#include "game/ports/popup_port.h"
+#include "game/ports/screen_port.h"
 
 namespace game {
 namespace {
 
 constexpr float kModelDeltaLimit = 1.0f / 30.0f;
-
-DirectorHooks& HookStore() {
-    static DirectorHooks hooks;
-    return hooks;
-}
 
 framework::LazyRequest::RequestMaker PostTo(const std::string& path,
                                             std::function<void(framework::PostParameter&)> fill = {}) {
@@ -49,12 +48,9 @@ std::string Director::DefaultServer() {
     return configured != nullptr && *configured != '\0' ? configured : "http://127.0.0.1:8737";
 }
 
-void Director::InstallHooks(DirectorHooks hooks) {
-    HookStore() = std::move(hooks);
-}
-
-const DirectorHooks& Director::Hooks() {
-    return HookStore();
+DirectorHooks& Director::Hooks() {
+    static DirectorHooks hooks;
+    return hooks;
 }
 
 void Director::InitializeDirector() {
@@ -65,14 +61,12 @@ void Director::InitializeDirector() {
     hasAutoRewardRequest = std::make_unique<framework::LazyRequest>(this, 5, true);
     getAutoRewardRequest = std::make_unique<framework::LazyRequest>(this, 5, true);
     LoadLocale();
-    const DirectorHooks& hooks = Hooks();
-    if (framework::Util::HasUniqueID() && hooks.setAnalyticsUserId) {
+    DirectorHooks& hooks = Hooks();
+    if (framework::Util::HasUniqueID()) {
         hooks.setAnalyticsUserId(framework::Util::GetUniqueID());
     }
-    if (hooks.setAnalyticsUserProperty) {
-        hooks.setAnalyticsUserProperty(
-            "language", std::string(engine::DeviceInfo::LanguageName(engine::DeviceInfo::Language())));
-    }
+    hooks.setAnalyticsUserProperty(
+        "language", std::string(engine::DeviceInfo::LanguageName(engine::DeviceInfo::Language())));
     engine::Ref<Director> self(this);
     // The plug-in answers on its own thread; the value is stored on the main thread.
     framework::ZrUtil::GetPushToken([self](std::string token) {
@@ -124,14 +118,14 @@ engine::Routine Director::SignUp() {
             if (result != framework::LazyRequest::Result::Success || !json) {
                 return;
             }
-            const DirectorHooks& hooks = Hooks();
+            DirectorHooks& hooks = Hooks();
             if (!framework::Util::HasUniqueID() && json->HasKey("uuid")) {
                 CommonStatus::SetUUID(json->GetString("uuid"));
-                if (framework::Util::HasUniqueID() && hooks.setAnalyticsUserId) {
+                if (framework::Util::HasUniqueID()) {
                     hooks.setAnalyticsUserId(framework::Util::GetUniqueID());
                 }
             }
-            if (framework::Util::HasUniqueID() && hooks.startOfferwall) {
+            if (framework::Util::HasUniqueID()) {
                 hooks.startOfferwall();
             }
             CheckHasAutoReward(nullptr);
@@ -148,11 +142,7 @@ void Director::GcmTokenCallback(const std::string& token) {
 }
 
 void Director::GCMReceived(const std::string&) {
-    CheckHasAutoReward([](bool waiting) {
-        if (Hooks().setAutoRewardVisible) {
-            Hooks().setAutoRewardVisible(waiting);
-        }
-    });
+    CheckHasAutoReward([](bool waiting) { MainMenuPort::Current().SetAutoRewardVisible(waiting); });
 }
 
 void Director::CheckHasAutoReward(std::function<void(bool)> callback) {
@@ -184,11 +174,7 @@ void Director::TakeAutoRewards(std::function<void()> callback) {
             if (rewards && director != nullptr) {
                 for (auto it = rewards->rbegin(); it != rewards->rend(); ++it) {
                     director->Coupon(framework::ZrJson::ToString(*it), [](framework::ZrJson answer) {
-                        const DirectorHooks& hooks = Hooks();
-                        std::string message = hooks.applyCoupon ? hooks.applyCoupon(answer) : std::string();
-                        if (hooks.showCouponResult) {
-                            hooks.showCouponResult(message);
-                        }
+                        DialogPort::Current().ShowCouponResult(Hooks().applyCoupon(answer));
                     });
                 }
                 hasAutoReward = false;
@@ -228,46 +214,36 @@ void Director::TickModels() {
     status.AddPlayTime(engine::Time::UnscaledDeltaTime());
     status.AddScaledPlayTime(engine::Time::DeltaTime());
     float delta = std::min(engine::Time::DeltaTime(), kModelDeltaLimit);
-    const DirectorHooks& hooks = Hooks();
+    DirectorHooks& hooks = Hooks();
     constexpr int32_t kPurchaseStore = 4;
-    if (hooks.tutorialState && hooks.tutorialState() >= kPurchaseStore && hooks.heroGeneratorAddTime) {
+    if (hooks.tutorialState() >= kPurchaseStore) {
         hooks.heroGeneratorAddTime(delta);
     }
-    for (const auto* tick :
-         {&hooks.buffTick, &hooks.macroSpendTime, &hooks.captainUpdate, &hooks.dungeonDecoUpdate}) {
-        if (*tick) {
-            (*tick)(delta);
-        }
-    }
+    hooks.buffTick(delta);
+    hooks.macroSpendTime(delta);
+    hooks.captainUpdate(delta);
+    hooks.dungeonDecoUpdate(delta);
     if (engine::Time::TimeScale() > 1.0f) {
         status.TimeScaleModified.Add(1);
         engine::Time::SetTimeScale(1.0f);
     }
-    for (const auto& movement : hooks.parallelMovements) {
-        if (movement) {
-            movement(delta);
-        }
-    }
+    hooks.parallelMovements(delta);
 }
 
 void Director::BackKey() {
-    const DirectorHooks& hooks = Hooks();
-    if (!hooks.isDungeonScreen || !hooks.isDungeonScreen()) {
+    if (ScreenPort::Current().CurrentScreen() != ScreenStage::Dungeon ||
+        PopupPort::Current().CloseTopmostOnBackKey() || !Hooks().tutorialFinished()) {
         return;
     }
-    if (hooks.popupTakesBackKey && hooks.popupTakesBackKey()) {
-        return;
-    }
-    if (!hooks.isDungeonScreen() || !hooks.tutorialFinished || !hooks.tutorialFinished() ||
-        !hooks.askYesOrNo) {
-        return;
-    }
-    hooks.askYesOrNo(framework::TextManager::Get("AskReallyWantExit"), [] {
-        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
-            data->SaveData(false);
-        }
-        framework::ZrUtil::Quit();
-    });
+    DialogPort::Current().AskYesOrNo(
+        framework::TextManager::Get("AskReallyWantExit"),
+        [] {
+            if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+                data->SaveData(false);
+            }
+            framework::ZrUtil::Quit();
+        },
+        nullptr);
 }
 
 void Director::FixedUpdate() {
@@ -276,22 +252,14 @@ void Director::FixedUpdate() {
     if (session == nullptr || session->Time() == nullptr) {
         return;
     }
-    const DirectorHooks& hooks = Hooks();
-    if (hooks.freeGenerateUpdateAllTime) {
-        hooks.freeGenerateUpdateAllTime(engine::Time::UnscaledDeltaTime());
-    }
-    if (hooks.playMinutes) {
-        hooks.playMinutes(static_cast<int32_t>(engine::Time::RealtimeSinceStartup() / 60.0));
-    }
-    if (hooks.hardTowerUpdateKey) {
-        hooks.hardTowerUpdateKey();
-    }
+    DirectorHooks& hooks = Hooks();
+    hooks.freeGenerateUpdateAllTime(engine::Time::UnscaledDeltaTime());
+    hooks.playMinutes(static_cast<int32_t>(engine::Time::RealtimeSinceStartup() / 60.0));
+    hooks.hardTowerUpdateKey();
 }
 
 void Director::OnApplicationPause(bool pause) {
-    if (Hooks().storeUpgradeBattlePause) {
-        Hooks().storeUpgradeBattlePause(pause);
-    }
+    Hooks().storeUpgradeBattlePause(pause);
 }
 
 }  // namespace game

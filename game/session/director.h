@@ -32,8 +32,8 @@ public:
 
     static inline std::string CurLocale;
 
-    static void InstallHooks(DirectorHooks hooks);
-    static const DirectorHooks& Hooks();
+    // Where the features install their entries, one by one.
+    static DirectorHooks& Hooks();
 
     std::string AppName() const override { return kAppName; }
     std::string locale() override { return CurLocale; }

@@ -48,12 +48,11 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
     });
     m_installed += hooks.countActionCountMismatch.Install(
         [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); });
-    DirectorHooks models = Director::Hooks();
-    models.heroGeneratorAddTime = &HeroGenerator::AddTime;
-    models.macroSpendTime = &MacroMonitor::SpendTime;
-    models.captainUpdate = &CaptainModel::Update;
-    models.dungeonDecoUpdate = &DungeonDecoModel::Update;
-    Director::InstallHooks(std::move(models));
+    DirectorHooks& models = Director::Hooks();
+    m_installed += models.heroGeneratorAddTime.Install(&HeroGenerator::AddTime);
+    m_installed += models.macroSpendTime.Install(&MacroMonitor::SpendTime);
+    m_installed += models.captainUpdate.Install(&CaptainModel::Update);
+    m_installed += models.dungeonDecoUpdate.Install(&DungeonDecoModel::Update);
     framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
                                                      : std::make_shared<framework::DesktopGameServices>());
 }
@@ -65,7 +64,6 @@ GameSession::~GameSession() {
     framework::SocialManager::UseClient(nullptr);
     framework::SocialManager::SignedIn = false;
     m_installed.RemoveAll();
-    Director::InstallHooks({});
     framework::RequestContext::Install(nullptr);
 }
 

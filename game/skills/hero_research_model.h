@@ -52,8 +52,6 @@ public:
     // session's clock; tests install their own.
     static std::optional<int64_t> ServerSecond();
     static void SetServerClock(ServerClock clock) { s_serverClock = std::move(clock); }
-    // Told after each finished research, for the laboratory to refresh its notices.
-    static inline std::function<void()> LaboratoryNotiChanged;
 
 private:
     engine::Routine updateHeroResearch();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ports/popup_port.h"
 #include "game/skills/hero_research_model.h"
 
 namespace game {
@@ -80,9 +81,7 @@ void HeroResearchStatus::Update(float delta, std::optional<int64_t> serverSecond
         SetLevel(heroIndex, GetLevel(heroIndex) + 1);
         finished.push_back(heroIndex);
         HeroResearchModel::CheckNoti();
-        if (HeroResearchModel::LaboratoryNotiChanged) {
-            HeroResearchModel::LaboratoryNotiChanged();
-        }
+        PopupPort::Current().UpdateLaboratoryNoti();
     }
     for (int32_t heroIndex : finished) {
         ResearchProgress.erase(heroIndex);

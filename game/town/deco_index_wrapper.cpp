@@ -1,20 +1,12 @@
 #include <algorithm>
 
+#include "game/ports/village_port.h"
 #include "game/progression/achievement_status.h"
 #include "game/town/decoration_data.h"
 #include "game/town/decoration_model.h"
 #include "game/town/decoration_status.h"
 
 namespace game {
-namespace {
-
-void Tell(const std::function<void()>& link) {
-    if (link) {
-        link();
-    }
-}
-
-}  // namespace
 
 void DecoIndexWrapper::Add(int32_t num) {
     m_fillState.resize(m_data.size(), nullptr);
@@ -87,14 +79,13 @@ void DecoIndexWrapper::Place(int32_t idx, const DecorationDataRow& row) {
     std::fill_n(m_fillState.begin() + idx, row.Size, &row);
     m_data[static_cast<size_t>(idx)] = row.Index;
 
-    TownLinks& links = DecorationModel::Instance().Links();
     const int32_t total = DecorationStatus::GetDecorationPoint();
     framework::SecValueInt32& best = AchievementStatus::Instance().MaxDecopoint;
     if (total > best.Value()) {
         best.SetValue(total);
-        Tell(links.DecorationPointChanged);
+        VillagePort::Current().UpdateDecorationPoint();
     }
-    Tell(links.DecorationBuilt);
+    DecorationModel::Instance().Links().DecorationBuilt();
 }
 
 void DecoIndexWrapper::Remove(int32_t idx) {
@@ -106,7 +97,7 @@ void DecoIndexWrapper::Remove(int32_t idx) {
     m_fillState.resize(m_data.size(), nullptr);
     const int32_t covered = row != nullptr ? std::min(row->Size, size() - idx) : 1;
     std::fill_n(m_fillState.begin() + idx, covered, nullptr);
-    Tell(DecorationModel::Instance().Links().DecorationPointChanged);
+    VillagePort::Current().UpdateDecorationPoint();
 }
 
 bool DecoIndexWrapper::CanSwitch(int32_t lhIdx, int32_t rhIdx) const {

@@ -2,21 +2,14 @@
 
 #include "engine/platform/resources.h"
 #include "game/balance/common_header.h"
+#include "game/ports/dungeon_view_port.h"
+#include "game/ports/popup_port.h"
 #include "game/town/decoration_status.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/town/land_status.h"
 #include "game/units/unit_model.h"
 
 namespace game {
-namespace {
-
-void Tell(const std::function<void()>& link) {
-    if (link) {
-        link();
-    }
-}
-
-}  // namespace
 
 engine::Routine DecorationModel::loadDataFile() {
     LoadTables();
@@ -48,7 +41,6 @@ void DecorationModel::ParseTables() {
     UnitLinks& links = UnitModel::Instance().Links();
     links.DecorationPoint = [] { return DecorationStatus::GetDecorationPoint(); };
     links.AddTowerToLand = [](int32_t type) { LandStatus::AddTower(type); };
-    links.DecorationPointChanged = [this] { Tell(m_links.DecorationPointChanged); };
 }
 
 int32_t DecorationModel::CurrentNeedDecoPoint() {
@@ -61,9 +53,9 @@ bool DecorationModel::IsEnoughDecoPoint() {
 
 void DecorationModel::AutoCollectPurchased() {
     DecorationStatus::AddAutoCollectTime(CommonHeader::Decoration().SoulAutoCollectTime.Value());
-    Tell(m_links.CheckDungeonDecos);
-    Tell(m_links.TakeAllSoulDrops);
-    Tell(m_links.RefreshDecorationShop);
+    DungeonViewPort::Current().CheckDecos();
+    DungeonViewPort::Current().TakeAllSoulDrops();
+    PopupPort::Current().RefreshDecorationShop();
 }
 
 }  // namespace game

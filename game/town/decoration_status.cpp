@@ -1,5 +1,6 @@
 #include "game/town/decoration_status.h"
 
+#include "game/ports/dungeon_view_port.h"
 #include "game/town/decoration_model.h"
 
 namespace game {
@@ -49,9 +50,7 @@ void DecorationStatus::Tick(float delta) {
     remaining.Sub(static_cast<int64_t>(delta * 1000.0f));
     if (remaining.Value() <= 0) {
         remaining.SetValue(0);
-        if (const auto& check = DecorationModel::Instance().Links().CheckDungeonDecos) {
-            check();
-        }
+        DungeonViewPort::Current().CheckDecos();
     }
 }
 

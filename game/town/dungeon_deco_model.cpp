@@ -8,6 +8,7 @@
 #include "game/balance/common_header.h"
 #include "game/battle/battle_stage.h"
 #include "game/battle/hero.h"
+#include "game/ports/dungeon_view_port.h"
 #include "game/town/decoration_model.h"
 #include "game/town/decoration_status.h"
 
@@ -126,8 +127,8 @@ void DungeonDecoModel::TouchGold() {
     }
     int32_t count = TouchGoldCount.Value() + 1;
     if (count >= CommonHeader::Decoration().DungeonDecoTouchGold.Value()) {
-        const auto& tapGold = DecorationModel::Instance().Links().CurrentTouchGold;
-        const double gold = EffectRatio(DungeonDecoTypes::GoldFountain).Get(tapGold ? tapGold() : 0.0);
+        const double gold = EffectRatio(DungeonDecoTypes::GoldFountain)
+                                .Get(DecorationModel::Instance().Links().CurrentTouchGold());
         ZrResource(ZrResourceTypes::Gold, static_cast<int64_t>(gold)).Earn();
         count = 0;
     }
@@ -168,9 +169,7 @@ void DungeonDecoModel::Update(float delta) {
     }
     CheckAndDo(DungeonDecoTypes::StunHammer, delta, [&constants] {
         const double seconds = Value(DungeonDecoTypes::StunHammer) / 1000.0;
-        if (const auto& show = DecorationModel::Instance().Links().ShowStunEffect) {
-            show(seconds);
-        }
+        DungeonViewPort::Current().ShowStunEffect(seconds);
         if (s_battle != nullptr) {
             s_battle->SetMonsterStun(seconds);
         }

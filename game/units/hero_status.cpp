@@ -1,6 +1,7 @@
 #include "game/units/hero_status.h"
 
 #include "framework/report/webhook_reporter.h"
+#include "game/ports/village_port.h"
 #include "game/units/hero_generator.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/unit_model.h"
@@ -85,9 +86,7 @@ void HeroStatus::Open() {
     Evolution.SetValue(0);
     // Counted after the hero is open, so its own profit is in the sum.
     UnitModel::Instance().CalcGoldEarnPerSecond();
-    if (links.DecorationPointChanged) {
-        links.DecorationPointChanged();
-    }
+    VillagePort::Current().UpdateDecorationPoint();
     if (links.AnalyzeEquipment) {
         links.AnalyzeEquipment(m_tier);
     }

@@ -71,7 +71,6 @@ struct UnitLinks {
 
     // Town.
     std::function<int32_t()> DecorationPoint;
-    std::function<void()> DecorationPointChanged;
     std::function<void(int32_t type)> AddTowerToLand;
     // A novice of this hero was produced and set off to its store.
     std::function<void(int32_t type, int32_t tier)> NoviceProduced;

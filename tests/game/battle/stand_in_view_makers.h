@@ -84,13 +84,16 @@ public:
 // Installs stand-in makers while it lives.
 class InstalledViewMakers {
 public:
-    InstalledViewMakers() : Makers(std::make_shared<StandInViewMakers>()) { UnitViewMakers::Install(Makers); }
-    ~InstalledViewMakers() { UnitViewMakers::Install(nullptr); }
+    InstalledViewMakers()
+        : Makers(std::make_shared<StandInViewMakers>()), m_installed(UnitViewMakers::Install(*Makers)) {}
     InstalledViewMakers(const InstalledViewMakers&) = delete;
     InstalledViewMakers& operator=(const InstalledViewMakers&) = delete;
 
     StandInViewMakers* operator->() const { return Makers.get(); }
     std::shared_ptr<StandInViewMakers> Makers;
+
+private:
+    framework::HookHandle m_installed;
 };
 
 }  // namespace game::testing

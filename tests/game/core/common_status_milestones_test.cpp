@@ -9,6 +9,7 @@
 #include "game/core/zr_resource.h"
 #include "tests/engine/platform/temp_folder.h"
 #include "tests/game/core/recording_reporter.h"
+#include "tests/game/ports/recording_views.h"
 
 namespace game {
 namespace {
@@ -79,21 +80,19 @@ TEST_F(CommonStatusMilestoneTest, DrawMilestoneEveryTwentyDraws) {
     EXPECT_EQ(reporter.messages, (Messages{"Total Gotcha 20 Times"}));
 }
 
-TEST_F(CommonStatusMilestoneTest, LedgerHooksHearPiecesTicketsAndFameCoins) {
-    int pieces = 0;
-    int tickets = 0;
+TEST_F(CommonStatusMilestoneTest, PiecesTicketsAndFameCoinsAreToldToTheirViewsAndModels) {
+    testing_views::RecordingViews views;
     int fame = 0;
-    Record().SetLedgerHooks({[&] { ++pieces; }, [&] { ++tickets; }, [&] { ++fame; }});
+    framework::HookHandle research = Record().LedgerHooks().FameCoinChanged.Install([&] { ++fame; });
     ZrResource::Earn(ZrResource::PieceType(3, 2), 5);
     ZrResource::Consume(ZrResource::PieceType(3, 2), 1);
     ZrResource::Earn(T::PieceGotchaTicketDia, 1);
     ZrResource::Consume(T::SkillBookTicketPremiumDaily, 1);
     ZrResource::Earn(T::FameCoin, 3);
     ZrResource::Consume(T::FameCoin, 1);
-    EXPECT_EQ(pieces, 1);
-    EXPECT_EQ(tickets, 2);
+    EXPECT_EQ(views.Count("pieces"), 1);
+    EXPECT_EQ(views.Count("draw notice"), 2);
     EXPECT_EQ(fame, 2);
-    Record().SetLedgerHooks({});
 }
 
 TEST_F(CommonStatusMilestoneTest, FlagBitsAndSwitches) {

@@ -8,6 +8,7 @@
 
 #include "game/core/common_status.h"
 #include "tests/game/core/recording_reporter.h"
+#include "tests/game/ports/recording_views.h"
 
 namespace game {
 namespace {
@@ -20,11 +21,9 @@ protected:
         CommonStatus::Instance().Initialize();
         MacroMonitor::ResetSession();
         MacroMonitor::SetClock([this] { return now; });
-        MacroMonitor::SetBlockVisibleHook([this](bool visible) { shown.push_back(visible); });
     }
     void TearDown() override {
         MacroMonitor::SetClock(nullptr);
-        MacroMonitor::SetBlockVisibleHook(nullptr);
         MacroMonitor::ResetSession();
     }
 
@@ -38,7 +37,7 @@ protected:
     }
 
     int64_t now = 1000 * kMinute;
-    std::vector<bool> shown;
+    testing_views::RecordingViews views;
     testing::RecordingReporter reporter;
     const engine::Vector3 spot{1.5f, 2.0f, 0.0f};
 };
@@ -56,7 +55,7 @@ TEST_F(MacroMonitorTest, BlocksOnlyOnceSuspectTapsLastTenMinutes) {
     EXPECT_TRUE(MacroMonitor::IsBlocked());
     EXPECT_FLOAT_EQ(BlockLeft(), 1800.0f);
     EXPECT_EQ(reporter.abusing, (std::vector<std::string>{"Macro Detected"}));
-    EXPECT_EQ(shown, (std::vector<bool>{true}));
+    EXPECT_EQ(views.told, (std::vector<std::string>{"block on"}));
 }
 
 TEST_F(MacroMonitorTest, EachBlockLastsLongerThanTheOneBefore) {
@@ -104,7 +103,7 @@ TEST_F(MacroMonitorTest, BlockCountsDownToExactlyZeroAndHidesTheOverlay) {
     EXPECT_EQ(BlockLeft(), 0.0f);
     EXPECT_FALSE(MacroMonitor::IsBlocked());
     MacroMonitor::SpendTime(1.0f);  // nothing left: the view is not told again
-    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(views.told, (std::vector<std::string>{"block on", "block off"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/items/rune_gotcha_model.h"
 #include "game/items/rune_model.h"
 #include "game/items/rune_status.h"
+#include "tests/game/ports/recording_views.h"
 #include "tests/game/units/units_fixture.h"
 
 namespace game {
@@ -29,7 +30,6 @@ protected:
         PetStatus::UUIDPool.Restart();
         RuneEquipmentMonitor::Clear();
         ItemOwners::Current() = ItemOwners::FromHeroModel();
-        ItemOwners::Current().RunesDrawn = [this] { ++noticeRefreshes; };
         RuneModel::UseTables();
         EquipmentModel::UseTable();
         PetModel::UseTable();
@@ -40,7 +40,7 @@ protected:
         UnitsFixture::TearDown();
     }
 
-    int noticeRefreshes = 0;
+    testing_views::RecordingViews views;
 };
 
 TEST_F(ItemDrawFlowTest, ATicketDrawnItemAutoEquipsAndRaisesTheHeroesStats) {
@@ -109,7 +109,7 @@ TEST_F(ItemDrawFlowTest, GemDrawsMakeHighLevelItemsOfEachFamily) {
         EXPECT_GE(runes[i]->Level(), 3);
         EXPECT_LE(runes[i]->Level(), 5);
     }
-    EXPECT_EQ(noticeRefreshes, 1);
+    EXPECT_EQ(views.Count("lab notice"), 1);
     EXPECT_EQ(CommonHeader::Inputs().HighestLevel(DrawnItemKind::Rune),
               RuneStatus::Instance().MaxLevel.Value());
 

@@ -12,6 +12,7 @@
 #include "framework/text/text_manager.h"
 #include "game/core/common_status.h"
 #include "game/session/data_manager.h"
+#include "tests/game/ports/recording_views.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/script_table.h"
@@ -33,16 +34,15 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         known_save_state::ResetAll();
         Director::Server = "http://127.0.0.1:1";
-        game::DirectorHooks hooks;
-        hooks.tutorialState = [this] { return tutorialState; };
-        hooks.heroGeneratorAddTime = [this](float d) { ticks.heroes.push_back(d); };
-        hooks.buffTick = [this](float d) { ticks.buffs.push_back(d); };
-        hooks.captainUpdate = [this](float d) { ticks.captain.push_back(d); };
-        hooks.parallelMovements = {[this](float d) { ticks.movements.push_back(d); }};
-        Director::InstallHooks(std::move(hooks));
+        game::DirectorHooks& hooks = Director::Hooks();
+        installed += hooks.tutorialState.Install([this] { return tutorialState; });
+        installed += hooks.heroGeneratorAddTime.Install([this](float d) { ticks.heroes.push_back(d); });
+        installed += hooks.buffTick.Install([this](float d) { ticks.buffs.push_back(d); });
+        installed += hooks.captainUpdate.Install([this](float d) { ticks.captain.push_back(d); });
+        installed += hooks.parallelMovements.Install([this](float d) { ticks.movements.push_back(d); });
     }
     void TearDown() override {
-        Director::InstallHooks({});
+        installed.RemoveAll();
         Director::Server = Director::DefaultServer();
     }
 
@@ -63,6 +63,7 @@ protected:
     Director* director = nullptr;
     int32_t tutorialState = 4;
     Ticks ticks;
+    framework::HookHandles installed;
 };
 
 TEST_F(DirectorTest, ALongFrameTicksTheModelsByAThirtiethWhilePlayTimeCountsItWhole) {
@@ -105,16 +106,9 @@ TEST_F(DirectorTest, TheBackKeyAsksToExitOnlyOnTheDungeonScreenWithNoPopupAfterT
         testsupport::ScriptTable({{"AskReallyWantExit", {"Quit?", "Quit?", "Quit?", "Quit?", "Quit?"}}});
     framework::TextManager::Instance().Reset(
         [texts](const std::string&) -> std::optional<std::vector<uint8_t>> { return texts; });
-    bool dungeon = true;
-    bool popup = false;
     bool tutorialDone = true;
-    std::vector<std::string> asked;
-    game::DirectorHooks hooks = Director::Hooks();
-    hooks.isDungeonScreen = [&] { return dungeon; };
-    hooks.popupTakesBackKey = [&] { return popup; };
-    hooks.tutorialFinished = [&] { return tutorialDone; };
-    hooks.askYesOrNo = [&](const std::string& text, std::function<void()>) { asked.push_back(text); };
-    Director::InstallHooks(hooks);
+    game::testing_views::RecordingViews views;
+    installed += Director::Hooks().tutorialFinished.Install([&] { return tutorialDone; });
     Start();
 
     struct Case {
@@ -125,16 +119,16 @@ TEST_F(DirectorTest, TheBackKeyAsksToExitOnlyOnTheDungeonScreenWithNoPopupAfterT
     };
     for (const Case& c : {Case{false, false, true, 0}, Case{true, true, true, 0}, Case{true, false, false, 0},
                           Case{true, false, true, 1}}) {
-        dungeon = c.dungeon;
-        popup = c.popup;
+        views.screen = c.dungeon ? game::ScreenStage::Dungeon : game::ScreenStage::ChallengeTower;
+        views.popupOpen = c.popup;
         tutorialDone = c.tutorialDone;
-        asked.clear();
+        views.told.clear();
         engine::Input::InjectKeyUp(27);  // Escape, the back key
         runtime.Tick(0.02f);
         engine::Input::EndFrame();
-        EXPECT_EQ(asked.size(), c.asked) << c.dungeon << c.popup << c.tutorialDone;
+        EXPECT_EQ(static_cast<size_t>(views.Count("ask Quit?")), c.asked)
+            << c.dungeon << c.popup << c.tutorialDone;
     }
-    EXPECT_EQ(asked, std::vector<std::string>{"Quit?"});
     engine::Input::Reset();
 }
 

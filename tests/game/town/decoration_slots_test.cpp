@@ -45,13 +45,13 @@ TEST_F(DecorationSlotsTest, RemovingTakesTheFirstSlotOnly) {
     layer.Remove(7);
     EXPECT_EQ(layer.m_data, (Slots{2, -1, -1, -1}));
     EXPECT_TRUE(layer.IsFilled(2));
-    barUpdates = 0;
+    views.told.clear();
 
     layer.Remove(0);
     EXPECT_EQ(layer.m_data, (Slots{-1, -1, -1, -1}));
     EXPECT_FALSE(layer.IsFilled(0) || layer.IsFilled(1) || layer.IsFilled(2));
     EXPECT_EQ(layer.DecorationPoint(), 0);
-    EXPECT_EQ(barUpdates, 1);
+    EXPECT_EQ(BarUpdates(), 1);
     // The best total reached stays.
     EXPECT_EQ(AchievementStatus::Instance().MaxDecopoint.Value(), 50);
 }
@@ -111,13 +111,13 @@ TEST_F(DecorationSlotsTest, PlacingRaisesTheBestTotalAndCountsTheBuild) {
     DecorationStatus::Sky().Place(0, Row(1));
     EXPECT_EQ(DecorationStatus::GetDecorationPoint(), 25);
     EXPECT_EQ(AchievementStatus::Instance().MaxDecopoint.Value(), 25);
-    EXPECT_EQ(built, 2);
-    EXPECT_EQ(barUpdates, 2);
+    EXPECT_EQ(builtCount, 2);
+    EXPECT_EQ(BarUpdates(), 2);
 
     layer.Remove(0);
     layer.Place(0, Row(1));  // 10 now, below the best of 25
     EXPECT_EQ(AchievementStatus::Instance().MaxDecopoint.Value(), 25);
-    EXPECT_EQ(built, 3);
+    EXPECT_EQ(builtCount, 3);
 }
 
 TEST_F(DecorationSlotsTest, FillRebuildsFromIndicesAndSkipsDamagedSlots) {

@@ -103,11 +103,10 @@ TEST_F(DungeonDecorationsTest, TimedDecorationsActAndWaitTheirInterval) {
     Open(D::HealOne);
     Open(D::AngelicBless);
     Open(D::RescueAll);
-    std::vector<double> stunShown;
-    DecorationModel::Instance().Links().ShowStunEffect = [&stunShown](double s) { stunShown.push_back(s); };
+    testing_views::RecordingViews views;
     DungeonDecoModel::Update(0.02f);
     EXPECT_EQ(battle.calls, (Calls{"stun 2.5", "heal one", "hp rate 9000", "rescue 10000"}));
-    EXPECT_EQ(stunShown, (std::vector<double>{2.5}));
+    EXPECT_EQ(views.told, (std::vector<std::string>{"stun " + std::to_string(2.5)}));
     EXPECT_FLOAT_EQ(DungeonDecoModel::Progress(D::HealOne), 1.0f);
 
     battle.calls.clear();
@@ -137,7 +136,8 @@ TEST_F(DungeonDecorationsTest, AHiddenDungeonFreezesEveryTimer) {
 }
 
 TEST_F(DungeonDecorationsTest, FountainPaysEveryTenthTapAfterOpening) {
-    DecorationModel::Instance().Links().CurrentTouchGold = [] { return 1234.0; };
+    framework::HookHandle tapGold =
+        DecorationModel::Instance().Links().CurrentTouchGold.Install([] { return 1234.0; });
     for (int i = 0; i < 5; ++i) {
         DungeonDecoModel::TouchGold();  // not open yet: not counted
     }

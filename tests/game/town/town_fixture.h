@@ -13,6 +13,7 @@
 #include "game/town/decoration_model.h"
 #include "game/town/decoration_status.h"
 #include "game/town/land_status.h"
+#include "tests/game/ports/recording_views.h"
 #include "tests/support/table_bytes.h"
 
 namespace game::testing_town {
@@ -33,15 +34,11 @@ protected:
         LandStatus::Instance().Initialize();
         AchievementStatus::Instance().Initialize();
         DecorationModel& model = DecorationModel::Instance();
-        model.Links() = TownLinks{};
-        model.Links().DecorationPointChanged = [this] { ++barUpdates; };
-        model.Links().DecorationBuilt = [this] { ++built; };
+        built = model.Links().DecorationBuilt.Install([this] { ++builtCount; });
         const std::vector<uint8_t> bytes = SmallDecorationTable();
         model.LoadTables(
             [bytes](const std::string&) -> std::optional<std::vector<uint8_t>> { return bytes; });
     }
-
-    void TearDown() override { DecorationModel::Instance().Links() = TownLinks{}; }
 
     // A layer of `slots` empty slots.
     static DecoIndexWrapper& Layer(int32_t slots) {
@@ -55,8 +52,11 @@ protected:
         return *DecorationModel::Instance().FrontData().Get(size - 1);
     }
 
-    int32_t barUpdates = 0;
-    int32_t built = 0;
+    int32_t BarUpdates() const { return views.Count("deco bar"); }
+
+    testing_views::RecordingViews views;
+    int32_t builtCount = 0;
+    framework::HookHandle built;
 };
 
 }  // namespace game::testing_town

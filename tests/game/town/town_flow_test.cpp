@@ -26,7 +26,6 @@ protected:
         LandStatus::Instance().Initialize();
         AchievementStatus::Instance().Initialize();
         RuneStatus::Instance().Initialize();
-        DecorationModel::Instance().Links() = TownLinks{};
         DecorationModel::Instance().LoadTables();
         DecorationModel::Instance().ParseTables();
         VillageUpgradeModel::Instance().LoadTables();
@@ -36,7 +35,6 @@ protected:
     void TearDown() override {
         DungeonDecoModel::SetBattle(nullptr);
         DungeonDecoModel::Reset();
-        DecorationModel::Instance().Links() = TownLinks{};
         UnitsFixture::TearDown();
     }
 

@@ -22,8 +22,7 @@ TEST_F(TownRecordsTest, VersionZeroCollectionSecondsLoadAsMilliseconds) {
 }
 
 TEST_F(TownRecordsTest, CollectionTimeGrantsRunDownAndEnd) {
-    int32_t checks = 0;
-    DecorationModel::Instance().Links().CheckDungeonDecos = [&checks] { ++checks; };
+    testing_views::RecordingViews views;
     // 30 days: more than a 32-bit count of milliseconds holds.
     DecorationStatus::AddAutoCollectTime(30 * 86400);
     EXPECT_EQ(DecorationStatus::Instance().AutoCollectTimems.Value(), 2592000000LL);
@@ -34,22 +33,18 @@ TEST_F(TownRecordsTest, CollectionTimeGrantsRunDownAndEnd) {
     DecorationStatus::AddAutoCollectTime(1);
     DecorationStatus::Tick(0.25f);
     EXPECT_EQ(DecorationStatus::Instance().AutoCollectTimems.Value(), 750);
-    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(views.Count("decos"), 0);
     DecorationStatus::Tick(1.0f);
     DecorationStatus::Tick(1.0f);
     EXPECT_EQ(DecorationStatus::Instance().AutoCollectTimems.Value(), 0);
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(views.Count("decos"), 1);
 }
 
 TEST_F(TownRecordsTest, AutoCollectProductGrantsADayAndCollects) {
-    std::vector<std::string> told;
-    TownLinks& links = DecorationModel::Instance().Links();
-    links.CheckDungeonDecos = [&told] { told.push_back("check"); };
-    links.TakeAllSoulDrops = [&told] { told.push_back("souls"); };
-    links.RefreshDecorationShop = [&told] { told.push_back("shop"); };
+    testing_views::RecordingViews views;
     DecorationModel::Instance().AutoCollectPurchased();
     EXPECT_EQ(DecorationStatus::AutoCollectRemainTime(), 86400);
-    EXPECT_EQ(told, (std::vector<std::string>{"check", "souls", "shop"}));
+    EXPECT_EQ(views.told, (std::vector<std::string>{"decos", "souls", "shop"}));
 }
 
 TEST_F(TownRecordsTest, LandAddsCellsOncePerStoreAndSwaps) {
