@@ -30,7 +30,9 @@ struct Library {
         }
     }
     std::map<std::string, FontSource, std::less<>> sources;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> opened;
+    // Opened fonts by file, face, size and outline, so that names sharing a face share its fonts
+    // and a name moved to another face (an alias) opens that face.
+    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> opened;
     std::set<std::string, std::less<>> failed;
     bool defaultsDone = false;
 };
@@ -113,6 +115,7 @@ bool FontLibrary::Alias(std::string_view name, std::string_view target) {
     }
     FontSource source = it->second;
     Lib().sources.insert_or_assign(std::string(name), std::move(source));
+    Lib().failed.erase(std::string(name));
     return true;
 }
 
@@ -124,16 +127,16 @@ bool FontLibrary::IsRegistered(std::string_view name) {
 TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
     EnsureDefaults();
     Library& lib = Lib();
-    auto key = std::make_tuple(std::string(name), size, outline);
-    if (auto it = lib.opened.find(key); it != lib.opened.end()) {
-        return it->second;
-    }
     auto source = lib.sources.find(name);
     if (source == lib.sources.end()) {
         if (lib.failed.insert(std::string(name)).second) {
             Log::Error("fonts: no font named {}", name);
         }
         return nullptr;
+    }
+    auto key = std::make_tuple(source->second.path, source->second.faceIndex, size, outline);
+    if (auto it = lib.opened.find(key); it != lib.opened.end()) {
+        return it->second;
     }
     if (!EnsureTtf()) {
         return nullptr;

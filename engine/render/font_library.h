@@ -28,7 +28,9 @@ public:
     static std::optional<std::string> FindCjkFontFile();
 
     static void Register(std::string_view name, std::string path, int faceIndex);
-    // Makes name another name for an already registered font; false when target is unknown.
+    // Makes name another name for an already registered font, now and for every later Get (a name
+    // may be moved to another face at any time; labels using it redraw when marked changed);
+    // false when target is unknown.
     static bool Alias(std::string_view name, std::string_view target);
     static bool IsRegistered(std::string_view name);
 

@@ -6,44 +6,12 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<Label*>& Translated() {
-    static std::vector<Label*> labels;
-    return labels;
-}
-
-}  // namespace
-
-Label::~Label() {
-    std::erase(Translated(), this);
-}
-
 void Label::SetText(std::string_view text) {
     if (text == m_text) {
         return;
     }
     m_text = text;
     Refresh();
-}
-
-void Label::SetTextSource(std::function<std::string()> source) {
-    m_source = std::move(source);
-    if (std::find(Translated().begin(), Translated().end(), this) == Translated().end()) {
-        Translated().push_back(this);
-    }
-    if (m_source) {
-        SetText(m_source());
-    }
-}
-
-void Label::RetranslateAll() {
-    std::vector<Label*> labels = Translated();
-    for (Label* label : labels) {
-        if (label->m_source) {
-            label->SetText(label->m_source());
-        }
-    }
 }
 
 void Label::SetFont(std::string font) {

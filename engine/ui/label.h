@@ -3,12 +3,9 @@
 // colour with inline "[RRGGBB]...[-]" markup, an outline in an effect colour, a top-to-bottom
 // gradient, and how the text meets the widget's rectangle (wrap and shrink, wrap and clamp,
 // resize to the text, or wrap and resize the height). The text is drawn once into a texture and
-// redrawn only when something other than the alpha changes.
-//
-// A label can take its text from a source function (a text-table lookup); RetranslateAll asks
-// every such label again, after a language change.
+// redrawn only when something other than the alpha changes. Texts of the text table reach a
+// label through the game's translators, which set it again after a language change.
 
-#include <functional>
 #include <string>
 
 #include "engine/render/text_texture.h"
@@ -22,13 +19,8 @@ enum class LabelAlignment { Automatic, Left, Center, Right };
 
 class Label : public Widget {
 public:
-    ~Label() override;
-
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text);
-    // The text comes from the function now and after every RetranslateAll.
-    void SetTextSource(std::function<std::string()> source);
-    static void RetranslateAll();
 
     const std::string& Font() const { return m_style.font; }
     void SetFont(std::string font);
@@ -71,7 +63,6 @@ private:
     std::string m_text;
     TextStyle m_style;
     TextTexture m_texture;
-    std::function<std::string()> m_source;
     bool m_resizing = false;
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "framework/json/zr_json.h"
 #include "framework/request/zr_request_parameters.h"
 #include "framework/util/util.h"
 
@@ -21,6 +22,19 @@ std::vector<SummaryParams::Line> Pairs(const std::vector<std::string>& args) {
         lines.emplace_back(args[i], args[i + 1]);
     }
     return lines;
+}
+
+bool FeedbackAccepted(const engine::HttpResponse& response) {
+    if (response.status != 200) {
+        engine::Log::Warning("feedback refused: status {} {}", response.status, response.error);
+        return false;
+    }
+    std::shared_ptr<const ZrJson> answer = ZrJson::ParseJson(response.body);
+    if (answer == nullptr || answer->GetInt32("result") != 0) {
+        engine::Log::Warning("feedback refused: {}", response.body);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -66,7 +80,7 @@ void SlackReporter::Push(SlackChannel channel, const std::string& message,
     m_client.Send(std::move(request));
 }
 
-void SlackReporter::VOC(const std::string& message, const std::string& email) {
+void SlackReporter::VOC(const std::string& message, const std::string& email, FeedbackDone done) {
     const std::optional<std::vector<uint8_t>> page = m_context.SavedPage();
     for (int attempt = 1; attempt <= kFeedbackAttempts; ++attempt) {
         try {
@@ -79,11 +93,18 @@ void SlackReporter::VOC(const std::string& message, const std::string& email) {
             request.form.push_back({"json", body.ToJson(), "", ""});
             std::string bytes = page ? std::string(page->begin(), page->end()) : std::string();
             request.form.push_back({"data", std::move(bytes), "data", "application/octet-stream"});
-            m_client.Send(std::move(request));
+            std::shared_ptr<engine::HttpOperation> sent = m_client.Send(std::move(request));
+            if (done) {
+                sent->OnDone(
+                    [done](const engine::HttpResponse& response) { done(FeedbackAccepted(response)); });
+            }
             return;
         } catch (const std::exception& failure) {
             engine::Log::Warning("feedback attempt {} failed: {}", attempt, failure.what());
         }
+    }
+    if (done) {
+        done(false);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The reporter that really posts: reports go to the chat service's incoming webhook of their
 // channel, feedback to the game's feedback endpoint as a form with the message and the save
-// page. Posting is fire-and-forget: the HTTP client (pumped once a frame) carries each exchange
+// page. Reports are fire-and-forget: the HTTP client (pumped once a frame) carries each exchange
 // to its end and nobody reads the answer. A channel without a webhook path drops its reports.
+// Feedback is accepted only when the endpoint answers 200 with a "result" of 0.
 // Main thread only.
 
 #include <string>
@@ -25,7 +26,7 @@ public:
 
     void Push(SlackChannel channel, const std::string& message,
               const std::vector<std::string>& args) override;
-    void VOC(const std::string& message, const std::string& email) override;
+    void VOC(const std::string& message, const std::string& email, FeedbackDone done = {}) override;
 
     // The message of a report. A summary that cannot be built is replaced by the URL-escaped
     // failure text, and the device id is then carried whatever the kind of message.

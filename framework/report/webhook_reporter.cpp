@@ -28,9 +28,11 @@ void Slack::PushAbusing(const std::string& message, const std::vector<std::strin
     Push(SlackChannel::Abusing, message, args);
 }
 
-void Slack::VOC(const std::string& message, const std::string& email) {
+void Slack::VOC(const std::string& message, const std::string& email, WebhookReporter::FeedbackDone done) {
     if (g_reporter != nullptr) {
-        g_reporter->VOC(message, email);
+        g_reporter->VOC(message, email, std::move(done));
+    } else if (done) {
+        done(false);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,17 +11,24 @@ enum class SlackChannel { Log = 0, Abusing = 1 };
 
 // Interface of the webhook reporter. The poster that builds the status summary and sends it to the
 // chat service implements it; game code only ever posts through Slack below. Reports are
-// fire-and-forget: nothing is returned and nothing waits.
+// fire-and-forget: nothing is returned and nothing waits. Feedback may be told how it ended.
 class WebhookReporter {
 public:
     virtual ~WebhookReporter() = default;
     // args is the flat list of extra summary pairs: key, value, key, value, ...
     virtual void Push(SlackChannel channel, const std::string& message,
                       const std::vector<std::string>& args) = 0;
+    // Called once with true when the feedback endpoint took the feedback, false otherwise.
+    using FeedbackDone = std::function<void(bool accepted)>;
+
     // Customer feedback: the player's message and e-mail address with the whole save page.
-    virtual void VOC(const std::string& message, const std::string& email) {
+    // A reporter that cannot send feedback refuses it at once.
+    virtual void VOC(const std::string& message, const std::string& email, FeedbackDone done = {}) {
         (void)message;
         (void)email;
+        if (done) {
+            done(false);
+        }
     }
 };
 
@@ -37,7 +45,9 @@ public:
                      const std::vector<std::string>& args = {});
     static void PushLog(const std::string& message, const std::vector<std::string>& args = {});
     static void PushAbusing(const std::string& message, const std::vector<std::string>& args = {});
-    static void VOC(const std::string& message, const std::string& email);
+    // Without a reporter the feedback is refused at once.
+    static void VOC(const std::string& message, const std::string& email,
+                    WebhookReporter::FeedbackDone done = {});
 };
 
 }  // namespace framework

@@ -1,7 +1,9 @@
 #include "framework/text/dynamic_font_helper.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "framework/text/language_fonts.h"
 #include "framework/text/locale_manager.h"
 
 namespace framework {
@@ -17,28 +19,66 @@ std::string_view DynamicFontHelper::FontFor(SupportedLanguages language) {
     }
 }
 
+void DynamicFontHelper::EnsureFonts() {
+    if (!m_fontsLoaded) {
+        m_fontsLoaded = LanguageFonts::Apply(LocaleManager::CurrentLanguage());
+    }
+}
+
 void DynamicFontHelper::ChangeFont() {
-    std::string_view font = FontFor(LocaleManager::CurrentLanguage());
-    for (DynamicFontHelper* helper : s_helpers) {
-        if (helper->DoNotChangeFont) {
-            continue;
-        }
-        if (auto* label = helper->GetComponent<ITextLabel>()) {
-            label->SetFont(font);
-            label->MarkAsChanged();
+    m_fontsLoaded = LanguageFonts::Apply(LocaleManager::CurrentLanguage());
+    // A label may destroy helpers while it redraws; walk a copy of the ids.
+    std::vector<int32_t> ids;
+    for (const auto& entry : m_dict) {
+        ids.push_back(entry.first);
+    }
+    for (int32_t id : ids) {
+        if (auto it = m_dict.find(id); it != m_dict.end()) {
+            it->second->Apply();
         }
     }
 }
 
+ITextLabel* DynamicFontHelper::Label() const {
+    if (m_labelIsObject && !m_labelObject) {
+        return nullptr;
+    }
+    return m_Label;
+}
+
+void DynamicFontHelper::Apply() {
+    ITextLabel* label = Label();
+    if (label == nullptr || DoNotChangeFont) {
+        return;
+    }
+    label->SetFont(FontFor(LocaleManager::CurrentLanguage()));
+    label->MarkAsChanged();
+}
+
+void DynamicFontHelper::Setup(ITextLabel* label) {
+    EnsureFonts();
+    m_Label = label;
+    auto* object = dynamic_cast<engine::Object*>(label);
+    m_labelObject = object;
+    m_labelIsObject = object != nullptr;
+    if (label == nullptr) {
+        return;
+    }
+    if (m_id < 0) {
+        m_id = Id++;
+        m_dict.emplace(m_id, this);
+    }
+    Apply();
+}
+
 void DynamicFontHelper::Start() {
-    s_helpers.push_back(this);
-    m_registered = true;
+    Setup(m_Label != nullptr ? Label() : GetComponent<ITextLabel>());
 }
 
 void DynamicFontHelper::OnDestroy() {
-    if (m_registered) {
-        s_helpers.erase(std::remove(s_helpers.begin(), s_helpers.end(), this), s_helpers.end());
-        m_registered = false;
+    if (m_id >= 0) {
+        m_dict.erase(m_id);
+        m_id = -1;
     }
 }
 

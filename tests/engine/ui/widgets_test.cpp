@@ -48,14 +48,8 @@ TEST_F(Widgets, LabelsWrapResizeAndRedrawOnlyWhenTheTextChanges) {
     EXPECT_EQ(free->Lines().size(), 1u);
 }
 
-TEST_F(Widgets, LabelsTakeTheirTextAgainFromTheirSourceAndSwitchFonts) {
-    std::string language = "en";
-    auto* label = AddLabel("Title", "", 300);
-    label->SetTextSource([&] { return language == "en" ? std::string("Shop") : std::string("상점"); });
-    EXPECT_EQ(label->Text(), "Shop");
-    language = "ko";
-    engine::Label::RetranslateAll();
-    EXPECT_EQ(label->Text(), "상점");
+TEST_F(Widgets, LabelsSwitchFonts) {
+    auto* label = AddLabel("Title", "상점", 300);
     label->SetFont("NotoSansCJK-JP");
     Draw();
     EXPECT_EQ(label->Font(), "NotoSansCJK-JP");

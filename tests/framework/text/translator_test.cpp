@@ -53,15 +53,17 @@ TEST_F(TranslatorTest, ShowsItsTextAndFollowsTheLanguage) {
     EXPECT_EQ(translator->TextKey, "Title");
     EXPECT_EQ(label->Text(), "Heroes");
     EXPECT_TRUE(framework::TextManager::Instance().HasTranslator(translator->TranslatorId()));
+    EXPECT_EQ(label->font, "BMDOHYEON_TTF");  // the helper applies the language's font at its start
+    EXPECT_EQ(label->changes, 1);
 
     LocaleManager::ChangeLanguage(SupportedLanguages::Japanese);
     EXPECT_EQ(label->Text(), "英雄たち");
     EXPECT_EQ(label->font, "NotoSansCJK");
-    EXPECT_EQ(label->changes, 1);
+    EXPECT_EQ(label->changes, 2);
     EXPECT_EQ(fixedLabel->font, "designer's font");
 
     LocaleManager::ChangeLanguage(SupportedLanguages::Japanese);  // no change: nothing refreshed
-    EXPECT_EQ(label->changes, 1);
+    EXPECT_EQ(label->changes, 2);
     LocaleManager::ChangeLanguage(SupportedLanguages::Korean);
     EXPECT_EQ(label->font, "BMDOHYEON_TTF");
     EXPECT_EQ(label->Text(), "영웅");

@@ -1,0 +1,135 @@
+#include "ui/popup/dialog_layout.h"
+
+#include "engine/ui/box_collider.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/tween.h"
+#include "ui/text/label_text.h"
+
+namespace ui::dialog {
+
+namespace {
+
+// Far larger than any screen, so the layer covers the view whatever its shape.
+constexpr int kBackgroundSize = 8000;
+constexpr int kButtonWidth = 200;
+constexpr int kButtonHeight = 72;
+const engine::Color kDarkText(0.16f, 0.14f, 0.14f, 1);
+
+template <typename T>
+void AddStopped(engine::GameObject& root) {
+    root.AddComponent<T>()->SetEnabled(false);
+}
+
+}  // namespace
+
+std::string DarkText(const std::string& message) {
+    return "[2A2424]" + message + "[-]";
+}
+
+void RaisePanel(PopupBase& popup, int depth, int renderQueue) {
+    engine::Panel* panel = popup.GetPanel();
+    if (panel == nullptr) {
+        return;
+    }
+    panel->SetDepth(depth);
+    if (renderQueue > 0) {
+        panel->renderQueue = engine::RenderQueue::StartAt;
+        panel->startingRenderQueue = renderQueue;
+    }
+}
+
+void PopupRoot(engine::GameObject& root) {
+    root.AddComponent<engine::Panel>();
+    AddStopped<engine::TweenScale>(root);
+    AddStopped<engine::TweenAlpha>(root);
+}
+
+void Background(engine::GameObject& root, PopupBase& popup) {
+    auto* object = engine::GameObject::Create("Background", &root);
+    auto* dim = object->AddComponent<engine::Sprite>();
+    dim->SetDimensions(kBackgroundSize, kBackgroundSize);
+    dim->SetColor(engine::Color(0, 0, 0, 0.55f));
+    dim->SetDepth(0);
+    object->AddComponent<engine::BoxCollider>();
+    dim->autoResizeBoxCollider = true;
+    dim->ResizeCollider();
+    object->SetActive(false);
+    popup.BackgroundObject = object;
+}
+
+engine::GameObject* Window(engine::GameObject& root, int width, int height) {
+    auto* object = engine::GameObject::Create("Window", &root);
+    auto* frame = object->AddComponent<engine::Sprite>();
+    frame->SetSprite(kAtlas, "panel");
+    frame->type = engine::SpriteType::Sliced;
+    frame->SetDimensions(width, height);
+    frame->SetDepth(1);
+    // Taps on the window itself go nowhere.
+    object->AddComponent<engine::BoxCollider>();
+    frame->autoResizeBoxCollider = true;
+    frame->ResizeCollider();
+    return object;
+}
+
+engine::Label* DarkLabel(engine::GameObject* parent, const std::string& name, float x, float y, int width,
+                         int height, int fontSize, const std::string& textKey) {
+    LabelSpec spec;
+    spec.name = name;
+    spec.x = x;
+    spec.y = y;
+    spec.width = width;
+    spec.height = height;
+    spec.fontSize = fontSize;
+    spec.color = kDarkText;
+    spec.textKey = textKey;
+    return MakeLabel(parent, spec);
+}
+
+engine::Label* Message(engine::GameObject* parent, float y, int width, int height) {
+    LabelSpec spec;
+    spec.name = "Message";
+    spec.y = y;
+    spec.width = width;
+    spec.height = height;
+    spec.fontSize = kMessageFontSize;
+    spec.color = engine::Color::White();
+    spec.overflow = engine::Overflow::ShrinkContent;
+    return MakeLabel(parent, spec);
+}
+
+ZrButton* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                 const std::string& captionKey, float x, float y, std::function<void()> handler,
+                 const std::string& handlerName) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0});
+    auto* face = object->AddComponent<engine::Sprite>();
+    face->SetSprite(kAtlas, sprite);
+    face->type = engine::SpriteType::Sliced;
+    face->SetDimensions(kButtonWidth, kButtonHeight);
+    face->SetDepth(3);
+    LabelSpec caption;
+    caption.name = "Label";
+    caption.width = kButtonWidth - 24;
+    caption.height = kButtonHeight - 16;
+    caption.fontSize = 28;
+    caption.depth = 4;
+    caption.textKey = captionKey;
+    MakeLabel(object, caption)->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, 0.8f), 2);
+    auto* button = object->AddComponent<ZrButton>();
+    button->onClick.Add(std::move(handler), handlerName);
+    return button;
+}
+
+engine::Label* Question(engine::GameObject& root, PopupBase& popup, std::function<void()> yes) {
+    PopupRoot(root);
+    Background(root, popup);
+    engine::GameObject* window = Window(root, 640, 380);
+    engine::Label* message = Message(window, 40, 560, 220);
+    Button(window, "YesButton", "button_green", "Yes", -130, -125, std::move(yes), "OnTouchYes");
+    Button(
+        window, "NoButton", "button_red", "No", 130, -125, [target = &popup] { target->ClosePopup(); },
+        "ClosePopup");
+    return message;
+}
+
+}  // namespace ui::dialog

@@ -1,0 +1,71 @@
+#include "ui/popup/loading_notification_popup.h"
+
+#include "engine/scene/templates.h"
+#include "framework/native/zr_util.h"
+#include "framework/text/text_manager.h"
+#include "ui/popup/dialog_layout.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/popup/voc_popup.h"
+
+namespace ui {
+
+LoadingNotificationPopup* LoadingNotificationPopup::Show(std::string_view key, bool closeApp,
+                                                         std::function<void()> callback) {
+    auto* popup = PopupManager::Create<LoadingNotificationPopup>(ZrPopupType::LoadingNotificationPopup);
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    if (popup->Message) {
+        popup->Message->SetText(framework::TextManager::Get(key));
+    }
+    popup->m_bNeedVOC = false;
+    popup->m_bNeedClose = closeApp;
+    popup->m_callback = std::move(callback);
+    return popup;
+}
+
+LoadingNotificationPopup* LoadingNotificationPopup::ShowBlocked() {
+    LoadingNotificationPopup* popup = Show("BlockedUser", false, nullptr);
+    if (popup != nullptr) {
+        popup->m_bNeedVOC = true;
+    }
+    return popup;
+}
+
+void LoadingNotificationPopup::StartPopup() {
+    PopupBase::StartPopup();
+    dialog::RaisePanel(*this, kDepth, kRenderQueue);
+    s_isShowing = true;
+}
+
+void LoadingNotificationPopup::ClosePopup() {
+    if (IsClosing()) {
+        return;
+    }
+    s_isShowing = false;
+    PopupBase::ClosePopup();
+    if (m_bNeedClose) {
+        framework::ZrUtil::Quit();
+    } else if (m_callback) {
+        m_callback();
+    }
+    if (m_bNeedVOC) {
+        VOCPopup::Show(true);
+    }
+}
+
+void LoadingNotificationPopup::RegisterTemplate() {
+    engine::Templates::Register(PopupPath(ZrPopupType::LoadingNotificationPopup),
+                                [](engine::GameObject& root) {
+                                    auto* popup = root.AddComponent<LoadingNotificationPopup>();
+                                    dialog::PopupRoot(root);
+                                    dialog::Background(root, *popup);
+                                    engine::GameObject* window = dialog::Window(root, 640, 380);
+                                    popup->Message = dialog::Message(window, 40, 560, 220);
+                                    dialog::Button(
+                                        window, "OkButton", "button_blue", "Confirm", 0, -125,
+                                        [popup] { popup->ClosePopup(); }, "ClosePopup");
+                                });
+}
+
+}  // namespace ui

@@ -1,0 +1,132 @@
+#include "ui/popup/voc_popup.h"
+
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/box_collider.h"
+#include "framework/report/webhook_reporter.h"
+#include "framework/session/sub_server.h"
+#include "ui/popup/dialog_layout.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/popup/toast_popup.h"
+#include "ui/widgets/loading_notification.h"
+
+namespace ui {
+
+namespace {
+
+std::string Trim(std::string_view text) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+engine::InputField* Field(engine::GameObject* window, const std::string& name, float y, int height,
+                          const std::string& defaultText, engine::Ref<engine::Label>& label) {
+    auto* object = engine::GameObject::Create(name, window);
+    object->transform()->SetLocalPosition({0, y, 0});
+    auto* box = object->AddComponent<engine::Sprite>();
+    box->SetSprite(dialog::kAtlas, "frame_light");
+    box->type = engine::SpriteType::Sliced;
+    box->SetDimensions(560, height);
+    box->SetDepth(2);
+    object->AddComponent<engine::BoxCollider>();
+    box->autoResizeBoxCollider = true;
+    box->ResizeCollider();
+    label = dialog::DarkLabel(object, "Label", 0, 0, 530, height - 16, 26);
+    auto* field = object->AddComponent<engine::InputField>();
+    field->label = label.Get();
+    field->defaultText = defaultText;
+    return field;
+}
+
+}  // namespace
+
+VOCPopup* VOCPopup::Show(bool isBlocked) {
+    auto* popup = PopupManager::Create<VOCPopup>(ZrPopupType::VOCPopup);
+    m_bIsBlocked = isBlocked;
+    return popup;
+}
+
+void VOCPopup::StartPopup() {
+    PopupBase::StartPopup();
+    dialog::RaisePanel(*this, kDepth);
+    const std::string stored = engine::Preferences::GetString(kEmailPreference, kNoEmail);
+    if (EmailInput && stored != kNoEmail) {
+        EmailInput->SetValue(stored);
+    } else if (Email) {
+        Email->SetText(stored);
+    }
+}
+
+void VOCPopup::Submit() {
+    if (IsClosing() || m_sending || !framework::SubServer::ValidSign) {
+        return;
+    }
+    const std::string message = Trim(Message ? Message->Text() : std::string());
+    const std::string typedEmail = Email ? Email->Text() : std::string();
+    const std::string email = Trim(typedEmail);
+    if (message == kNoMessage) {
+        return;
+    }
+    if (email != kNoEmail) {
+        engine::Preferences::SetString(kEmailPreference, email);
+    }
+    m_sending = true;
+    LoadingNotification::Show();
+    engine::Ref<VOCPopup> self = this;
+    framework::Slack::VOC(message, typedEmail, [self](bool accepted) {
+        LoadingNotification::Close();
+        if (VOCPopup* popup = self.Get()) {
+            popup->Answered(accepted);
+        } else {
+            ToastPopup::Show(accepted ? "VOCResult" : "VOCFailed");
+        }
+    });
+}
+
+void VOCPopup::Answered(bool accepted) {
+    m_sending = false;
+    if (accepted) {
+        ClosePopup();
+        ToastPopup::Show("VOCResult");
+    } else {
+        ToastPopup::Show("VOCFailed");
+    }
+}
+
+void VOCPopup::ClosePopup() {
+    if (IsClosing()) {
+        return;
+    }
+    PopupBase::ClosePopup();
+    if (m_bIsBlocked) {
+        engine::Time::SetTimeScale(0.0f);
+    }
+}
+
+void VOCPopup::RegisterTemplate() {
+    engine::Templates::Register(PopupPath(ZrPopupType::VOCPopup), [](engine::GameObject& root) {
+        auto* popup = root.AddComponent<VOCPopup>();
+        dialog::PopupRoot(root);
+        dialog::Background(root, *popup);
+        engine::GameObject* window = dialog::Window(root, 660, 560);
+        dialog::DarkLabel(window, "Title", 0, 225, 560, 50, 30, "VOCTitle");
+        popup->EmailInput = Field(window, "EmailField", 150, 64, kNoEmail, popup->Email);
+        popup->MessageInput = Field(window, "MessageField", 0, 200, kNoMessage, popup->Message);
+        dialog::Button(
+            window, "SendButton", "button_green", "Send", -130, -200, [popup] { popup->Submit(); }, "Submit");
+        dialog::Button(
+            window, "CloseButton", "button_red", "Close", 130, -200, [popup] { popup->ClosePopup(); },
+            "ClosePopup");
+    });
+}
+
+}  // namespace ui

@@ -1,0 +1,82 @@
+#include "ui/popup/yes_or_no_popup.h"
+
+#include "engine/scene/templates.h"
+#include "ui/popup/dialog_layout.h"
+#include "ui/popup/popup_manager.h"
+
+namespace ui {
+
+YesOrNoPopup* YesOrNoPopup::Open(const std::string& rawMessage) {
+    auto* popup = PopupManager::Create<YesOrNoPopup>(ZrPopupType::YesOrNoPopup);
+    if (popup != nullptr && popup->Message) {
+        popup->Message->SetText(dialog::DarkText(rawMessage));
+    }
+    return popup;
+}
+
+YesOrNoPopup* YesOrNoPopup::Show(const std::string& rawMessage, std::function<void()> yes,
+                                 std::function<void()> no) {
+    YesOrNoPopup* popup = Open(rawMessage);
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    popup->m_yes = std::move(yes);
+    popup->m_no = std::move(no);
+    m_instance = popup;
+    return popup;
+}
+
+engine::Task<bool> YesOrNoPopup::Show(const std::string& rawMessage) {
+    YesOrNoPopup* popup = Open(rawMessage);
+    if (popup == nullptr) {
+        co_return false;
+    }
+    engine::TaskCompletion<bool> answer;
+    popup->m_waiter = answer;
+    co_return co_await answer.GetTask();
+}
+
+void YesOrNoPopup::StartPopup() {
+    dialog::RaisePanel(*this, dialog::kQuestionDepth);
+}
+
+void YesOrNoPopup::OnTouchYes() {
+    if (IsClosing()) {
+        return;
+    }
+    std::function<void()> yes = std::move(m_yes);
+    m_yes = nullptr;
+    m_no = nullptr;
+    if (yes) {
+        yes();
+    }
+    if (m_waiter) {
+        m_waiter->SetResult(true);
+    }
+    ClosePopup();
+}
+
+void YesOrNoPopup::ClosePopup() {
+    if (IsClosing()) {
+        return;
+    }
+    PopupBase::ClosePopup();
+    std::function<void()> no = std::move(m_no);
+    m_yes = nullptr;
+    m_no = nullptr;
+    if (no) {
+        no();
+    }
+    if (m_waiter) {
+        m_waiter->SetResult(false);
+    }
+}
+
+void YesOrNoPopup::RegisterTemplate() {
+    engine::Templates::Register(PopupPath(ZrPopupType::YesOrNoPopup), [](engine::GameObject& root) {
+        auto* popup = root.AddComponent<YesOrNoPopup>();
+        popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
+    });
+}
+
+}  // namespace ui

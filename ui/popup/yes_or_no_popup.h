@@ -1,0 +1,42 @@
+#pragma once
+// A question with a yes and a no button. The callback form runs yes or no (either may be none),
+// each at most once; the awaitable form completes with true from the yes button and false from
+// any other close (the no button, the back key). A refused popup gives none, and the awaitable
+// form then answers false at once.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/routines/task.h"
+#include "engine/ui/label.h"
+#include "ui/popup/popup_base.h"
+
+namespace ui {
+
+class YesOrNoPopup : public PopupBase {
+public:
+    engine::Ref<engine::Label> Message;
+
+    static YesOrNoPopup* Show(const std::string& rawMessage, std::function<void()> yes,
+                              std::function<void()> no);
+    static engine::Task<bool> Show(const std::string& rawMessage);
+    // The last question opened with callbacks (kept until it is destroyed).
+    static YesOrNoPopup* Instance() { return m_instance.Get(); }
+
+    void StartPopup() override;
+    void OnTouchYes();
+    void ClosePopup() override;
+
+    static void RegisterTemplate();
+
+private:
+    static YesOrNoPopup* Open(const std::string& rawMessage);
+
+    std::function<void()> m_yes;
+    std::function<void()> m_no;
+    std::optional<engine::TaskCompletion<bool>> m_waiter;
+    static inline engine::Ref<YesOrNoPopup> m_instance;
+};
+
+}  // namespace ui
