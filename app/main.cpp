@@ -1,6 +1,8 @@
 // The program. Until the game's own scenes exist it shows the UI demo screen in a window;
 // --gallery shows the skeleton gallery (every stand-in skeleton in turn, with sound) instead,
-// --gallery-page N from its page N (counted from 1);
+// --gallery-page N from its page N (counted from 1); --popups [ko|ja|en] the popup showcase (a
+// question over a toast over a confirmation, to click through); --popup-shots FOLDER saves a
+// picture of every dialog in Korean, Japanese and English there, headless, and ends;
 // --headless runs the engine's headless demo scene instead (a spinning object, an orbiting child
 // and a routine that reports the time and ends the run after a few seconds).
 // Window options: --software (the software renderer), --screenshot PATH (saved after a second,
@@ -13,7 +15,9 @@
 
 #include "devtools/demo/demo_scene.h"
 #include "devtools/gallery/skeleton_gallery.h"
+#include "devtools/popups/popup_showcase.h"
 #include "engine/engine.h"
+#include "engine/render/screen.h"
 #include "engine/ui/display.h"
 
 namespace {
@@ -65,6 +69,24 @@ void BuildHeadlessScene() {
     engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
 }
 
+framework::SupportedLanguages LanguageOf(const char* code) {
+    if (std::strcmp(code, "ko") == 0) {
+        return framework::SupportedLanguages::Korean;
+    }
+    if (std::strcmp(code, "ja") == 0) {
+        return framework::SupportedLanguages::Japanese;
+    }
+    return framework::SupportedLanguages::English;
+}
+
+int SavePopupShots(const std::string& folder) {
+    engine::Runtime runtime;
+    engine::Time::SetTargetFrameRate(60);
+    engine::Screen::SetSize(1280, 720);
+    devtools::PopupShowcase::Build(framework::SupportedLanguages::English)->SaveShots(folder);
+    return runtime.Run();
+}
+
 int RunHeadless() {
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
@@ -81,6 +103,8 @@ int main(int argc, char** argv) {
     settings.window.title = "herotown";
     bool gallery = false;
     int galleryPage = 0;
+    bool popups = false;
+    framework::SupportedLanguages popupLanguage = framework::SupportedLanguages::English;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gallery") == 0) {
             gallery = true;
@@ -90,6 +114,16 @@ int main(int argc, char** argv) {
             gallery = true;
             galleryPage = std::max(0, std::atoi(argv[++i]) - 1);
             continue;
+        }
+        if (std::strcmp(argv[i], "--popups") == 0) {
+            popups = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                popupLanguage = LanguageOf(argv[++i]);
+            }
+            continue;
+        }
+        if (std::strcmp(argv[i], "--popup-shots") == 0 && i + 1 < argc) {
+            return SavePopupShots(argv[i + 1]);
         }
         if (std::strcmp(argv[i], "--headless") == 0) {
             return RunHeadless();
@@ -109,6 +143,8 @@ int main(int argc, char** argv) {
     }
     if (gallery) {
         devtools::SkeletonGallery::Build()->SetFirstPage(galleryPage);
+    } else if (popups) {
+        devtools::PopupShowcase::Build(popupLanguage)->OpenStackSoon();
     } else {
         devtools::demo::BuildDemoScene(1000);
     }

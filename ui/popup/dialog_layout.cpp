@@ -9,8 +9,9 @@ namespace ui::dialog {
 
 namespace {
 
-// Far larger than any screen, so the layer covers the view whatever its shape.
-constexpr int kBackgroundSize = 8000;
+// Without a popup area to cover (no UI root), the layer takes a size larger than the screen.
+constexpr int kBackgroundSize = 2560;
+constexpr float kBackgroundMargin = 400.0f;
 constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 72;
 const engine::Color kDarkText(0.16f, 0.14f, 0.14f, 1);
@@ -48,6 +49,11 @@ void Background(engine::GameObject& root, PopupBase& popup) {
     auto* object = engine::GameObject::Create("Background", &root);
     auto* dim = object->AddComponent<engine::Sprite>();
     dim->SetDimensions(kBackgroundSize, kBackgroundSize);
+    if (engine::GameObject* area = engine::GameObject::Find("PopupPanel")) {
+        // Past the area's edges, so that a popup scaled down as it appears still covers it.
+        dim->SetAnchor(area->transform(), -kBackgroundMargin, -kBackgroundMargin, kBackgroundMargin,
+                       kBackgroundMargin);
+    }
     dim->SetColor(engine::Color(0, 0, 0, 0.55f));
     dim->SetDepth(0);
     object->AddComponent<engine::BoxCollider>();

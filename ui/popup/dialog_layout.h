@@ -27,7 +27,7 @@ void RaisePanel(PopupBase& popup, int depth, int renderQueue = 0);
 // The panel and the scale and alpha tweens of the default animation (stopped, so nothing moves
 // before the manager plays them).
 void PopupRoot(engine::GameObject& root);
-// The dim full-screen layer below the window, off until the popup is placed.
+// The dim layer over the whole popup area, below the window; off until the popup is placed.
 void Background(engine::GameObject& root, PopupBase& popup);
 // The window: a framed panel of the given size, centred.
 engine::GameObject* Window(engine::GameObject& root, int width, int height);

@@ -55,17 +55,18 @@ void LoadingNotificationPopup::ClosePopup() {
 }
 
 void LoadingNotificationPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::LoadingNotificationPopup),
-                                [](engine::GameObject& root) {
-                                    auto* popup = root.AddComponent<LoadingNotificationPopup>();
-                                    dialog::PopupRoot(root);
-                                    dialog::Background(root, *popup);
-                                    engine::GameObject* window = dialog::Window(root, 640, 380);
-                                    popup->Message = dialog::Message(window, 40, 560, 220);
-                                    dialog::Button(
-                                        window, "OkButton", "button_blue", "Confirm", 0, -125,
-                                        [popup] { popup->ClosePopup(); }, "ClosePopup");
-                                });
+    engine::Templates::Register(
+        PopupPath(ZrPopupType::LoadingNotificationPopup), [](engine::GameObject& root) {
+            auto* popup = root.AddComponent<LoadingNotificationPopup>();
+            dialog::PopupRoot(root);
+            dialog::Background(root, *popup);
+            engine::GameObject* window = dialog::Window(root, 640, 380);
+            // Its text comes without colour markup: the label itself is dark.
+            popup->Message = dialog::DarkLabel(window, "Message", 0, 40, 560, 220, dialog::kMessageFontSize);
+            dialog::Button(
+                window, "OkButton", "button_blue", "Confirm", 0, -125, [popup] { popup->ClosePopup(); },
+                "ClosePopup");
+        });
 }
 
 }  // namespace ui
