@@ -4,10 +4,10 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/routines/waits.h"
+#include "engine/runtime/application.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_camera.h"
 #include "framework/json/zr_json.h"

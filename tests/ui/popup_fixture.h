@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"

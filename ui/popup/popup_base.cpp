@@ -1,7 +1,7 @@
 #include "ui/popup/popup_base.h"
 
-#include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/box_collider.h"
 #include "ui/popup/popup_manager.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/routines/waits.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/templates.h"
 #include "ui/popup/popup_base.h"
 
