@@ -3,6 +3,7 @@
 // back key acts only on the main screen.
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/hooks/port.h"
 
@@ -22,6 +23,13 @@ class ScreenPort : public framework::Port<ScreenPort> {
 public:
     // Headless: the main screen, where every model runs.
     virtual ScreenStage CurrentScreen() { return ScreenStage::Dungeon; }
+    // Runs the action once the main screen shows again, after the actions already waiting.
+    // Headless: at once, the main screen being always shown.
+    virtual void AddDungeonReservation(std::function<void()> action) {
+        if (action) {
+            action();
+        }
+    }
 };
 
 }  // namespace game

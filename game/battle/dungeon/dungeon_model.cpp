@@ -6,13 +6,30 @@
 #include "engine/text/format.h"
 #include "framework/data/data_file_error.h"
 #include "framework/report/webhook_reporter.h"
+#include "framework/text/text_manager.h"
+#include "game/balance/common_header.h"
 #include "game/core/common_status.h"
+#include "game/ports/dialog_port.h"
+#include "game/ports/screen_port.h"
 
 namespace game {
 
 namespace {
 // Every this many floors the log channel hears of the clear.
 constexpr int32_t kReportedFloors = 200;
+
+void ShowToast() {
+    DialogPort::Current().Toast(framework::TextManager::Get("BossOpened"));
+}
+
+// The boss is newly open: the toast shows at once on the main screen, else on the return to it.
+void ShowBossOpened() {
+    if (ScreenPort::Current().CurrentScreen() == ScreenStage::Dungeon) {
+        ShowToast();
+    } else {
+        ScreenPort::Current().AddDungeonReservation(ShowToast);
+    }
+}
 }  // namespace
 
 DungeonModel::Tables::Tables() {
@@ -70,6 +87,9 @@ void DungeonModel::DungeonCleared() {
     const int32_t floor = status.DungeonFloor.Value();
     if (floor % kReportedFloors == 0) {
         framework::Slack::PushLog(engine::Format("Dungeon {0}F Clear", floor));
+    }
+    if (floor + 1 == CommonHeader::DungeonBoss().MinFloor.Value()) {
+        ShowBossOpened();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/text/text_manager.h"
 #include "game/battle/dungeon/dungeon_data_row.h"
 #include "game/battle/dungeon/dungeon_model.h"
 #include "game/battle/dungeon/dungeon_monster_stat.h"
@@ -9,6 +10,7 @@
 #include "game/units/monster_data_row.h"
 #include "game/units/unit_model.h"
 #include "tests/game/core/recording_reporter.h"
+#include "tests/game/ports/recording_views.h"
 
 namespace game {
 namespace {
@@ -60,6 +62,32 @@ TEST_F(DungeonModelTest, EveryTwoHundredthFloorReachedIsReported) {
         DungeonModel::DungeonCleared();
     }
     EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Dungeon 200F Clear", "Dungeon 400F Clear"}));
+}
+
+// Views that keep what waits for the return to the main screen.
+struct ReservingViews : testing_views::RecordingViews {
+    void AddDungeonReservation(std::function<void()> action) override {
+        reserved.push_back(std::move(action));
+    }
+    std::vector<std::function<void()>> reserved;
+};
+
+TEST_F(DungeonModelTest, TheBossOpensOnceWithAToastNowOrOnTheReturnToTheMainScreen) {
+    ReservingViews views;
+    const std::string toast = "toast " + framework::TextManager::Get("BossOpened");
+    for (const int32_t from : {97, 98, 99}) {
+        SetFloor(from);
+        DungeonModel::DungeonCleared();
+    }
+    EXPECT_EQ(views.Count(toast), 1);
+
+    views.screen = ScreenStage::WorldBattle;
+    SetFloor(98);
+    DungeonModel::DungeonCleared();
+    EXPECT_EQ(views.Count(toast), 1);
+    ASSERT_EQ(views.reserved.size(), 1u);
+    views.reserved.front()();
+    EXPECT_EQ(views.Count(toast), 2);
 }
 
 // The packaged floors, read through the game's own reader: every floor has a monster of the
