@@ -4,8 +4,10 @@
 #include "framework/session/desktop_game_services.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
+#include "game/balance/common_header.h"
 #include "game/core/common_status.h"
 #include "game/core/macro_monitor.h"
+#include "game/progression/buff_model.h"
 #include "game/session/director.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/captain_model.h"
@@ -50,9 +52,11 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
         [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); });
     DirectorHooks& models = Director::Hooks();
     m_installed += models.heroGeneratorAddTime.Install(&HeroGenerator::AddTime);
+    m_installed += models.buffTick.Install(&BuffModel::Tick);
     m_installed += models.macroSpendTime.Install(&MacroMonitor::SpendTime);
     m_installed += models.captainUpdate.Install(&CaptainModel::Update);
     m_installed += models.dungeonDecoUpdate.Install(&DungeonDecoModel::Update);
+    CommonHeader::Inputs().IsBuffActivated = &BuffModel::IsActivated;
     framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
                                                      : std::make_shared<framework::DesktopGameServices>());
 }
@@ -64,6 +68,11 @@ GameSession::~GameSession() {
     framework::SocialManager::UseClient(nullptr);
     framework::SocialManager::SignedIn = false;
     m_installed.RemoveAll();
+    // Only the buff reader this session gave; another installed since stays.
+    std::function<bool(BuffTypes)>& buffs = CommonHeader::Inputs().IsBuffActivated;
+    if (auto* reader = buffs.target<bool (*)(BuffTypes)>(); reader && *reader == &BuffModel::IsActivated) {
+        buffs = nullptr;
+    }
     framework::RequestContext::Install(nullptr);
 }
 
