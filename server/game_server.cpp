@@ -1,23 +1,16 @@
 #include "server/game_server.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
-#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "server/api/router.h"
 #include "server/endpoints/endpoints.h"
+#include "server/http/http_server.h"
 #include "server/storage/storage.h"
 
 namespace server {
 namespace {
-
-// How long a connection may take to send its request when connections are not kept alive.
-constexpr time_t kFirstRequestSeconds = 5;
 
 int64_t UnixSeconds() {
     using namespace std::chrono;
@@ -26,7 +19,8 @@ int64_t UnixSeconds() {
 
 // Paths go to the log without their query and without control characters, cut to a sane length.
 // A webhook path is itself a secret, so only its prefix is shown.
-std::string LoggablePath(const std::string& path) {
+std::string LoggablePath(const std::string& target) {
+    std::string path = target.substr(0, target.find('?'));
     if (path.rfind("/hooks/", 0) == 0) {
         return "/hooks/...";
     }
@@ -34,20 +28,13 @@ std::string LoggablePath(const std::string& path) {
     for (char c : path.substr(0, 200)) {
         out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
     }
-    return out;
+    return out.empty() ? "-" : out;
 }
 
-// The library listens with a backlog of 5, so a burst of new connections loses SYNs and waits a
-// second for their retransmission. Listening again on the bound socket raises the backlog.
-class HttpServer : public httplib::Server {
-public:
-    void WidenBacklog() {
-        socket_t socket = svr_sock_;
-        if (socket != INVALID_SOCKET) {
-            ::listen(socket, SOMAXCONN);
-        }
-    }
-};
+void LogExchange(const HttpExchange& exchange, const HttpAnswer& answer) {
+    engine::Log::Info("{} {} {} {}B from {}", exchange.method.empty() ? "-" : exchange.method.substr(0, 16),
+                      LoggablePath(exchange.target), answer.status, answer.body.size(), exchange.peer);
+}
 
 }  // namespace
 
@@ -56,9 +43,7 @@ struct GameServer::Parts {
     std::unique_ptr<Storage> storage;
     std::unique_ptr<ServerServices> services;
     Router router;
-    HttpServer http;
-    std::thread listener;
-    std::atomic<bool> listenerEnded{false};
+    std::unique_ptr<HttpServer> http;
     int port = 0;
 };
 
@@ -72,7 +57,7 @@ GameServer::~GameServer() {
 
 bool GameServer::Start(std::string& error) {
     Parts& parts = *m_parts;
-    if (parts.listener.joinable()) {
+    if (parts.http) {
         error = "the server is already running";
         return false;
     }
@@ -90,64 +75,40 @@ bool GameServer::Start(std::string& error) {
     parts.services = std::make_unique<ServerServices>(ServerServices{*parts.storage, settings, &UnixSeconds});
     AddAllEndpoints(parts.router, *parts.services);
 
-    HttpServer& http = parts.http;
-    int threads = settings.threads;
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http.set_payload_max_length(settings.maxBodyBytes);
-    http.set_tcp_nodelay(true);
-    if (settings.keepAliveSeconds > 0) {
-        http.set_keep_alive_max_count(1000);
-        http.set_keep_alive_timeout(settings.keepAliveSeconds);
-    } else {
-        // No idle connections: one request per connection, closed after its answer. The wait
-        // covers only that first request; a wait of 0 would drop connections whose request is
-        // a few milliseconds late (a busy machine), leaving the client without an answer.
-        http.set_keep_alive_max_count(1);
-        http.set_keep_alive_timeout(kFirstRequestSeconds);
-    }
-    parts.router.Install(http);
-    if (settings.logRequests) {
-        http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-            engine::Log::Info("{} {} {} {}B from {}", req.method, LoggablePath(req.path), res.status,
-                              res.body.size(), req.remote_addr);
-        });
-    }
-
-    if (settings.port == 0) {
-        parts.port = http.bind_to_any_port(settings.bindAddress);
-    } else {
-        parts.port = http.bind_to_port(settings.bindAddress, settings.port) ? settings.port : -1;
-    }
-    if (parts.port <= 0) {
-        error = "cannot listen on " + settings.bindAddress + ":" + std::to_string(settings.port);
-        parts.port = 0;
+    const bool log = settings.logRequests;
+    auto handle = [&parts, log](const HttpExchange& exchange) {
+        ApiAnswer answer = parts.router.Handle(exchange);
+        HttpAnswer sent{answer.httpStatus, answer.Text()};
+        if (log) {
+            LogExchange(exchange, sent);
+        }
+        return sent;
+    };
+    auto refused = [log](const HttpExchange& exchange, const HttpAnswer& answer) {
+        if (log) {
+            LogExchange(exchange, answer);
+        }
+    };
+    parts.http = std::make_unique<HttpServer>(HttpLimits::Of(settings), settings.ioThreads, settings.threads,
+                                              handle, refused);
+    if (!parts.http->Listen(settings.bindAddress, settings.port, error)) {
+        parts.http.reset();
         return false;
     }
-    http.WidenBacklog();
-    parts.listenerEnded = false;
-    // The socket already listens: clients may connect before the loop below has begun.
-    parts.listener = std::thread([&parts] {
-        parts.http.listen_after_bind();
-        parts.listenerEnded = true;
-    });
-    while (!http.is_running() && !parts.listenerEnded) {
-        std::this_thread::yield();
-    }
+    parts.port = parts.http->Port();
     std::vector<std::string> secretNames = settings.secrets.Names();
     std::string names;
     for (const std::string& name : secretNames) {
         names += (names.empty() ? "" : ", ") + name;
     }
     engine::Log::Info("herotown-server listening on {}:{} (database {}; secrets: {})", settings.bindAddress,
-                      parts.port, settings.databasePath, names.empty() ? "none" : names);
+                      Port(), settings.databasePath, names.empty() ? "none" : names);
     return true;
 }
 
 void GameServer::Stop() {
-    Parts& parts = *m_parts;
-    if (parts.listener.joinable()) {
-        parts.http.stop();
-        parts.listener.join();
+    if (m_parts->http) {
+        m_parts->http->Stop();
     }
 }
 

@@ -104,10 +104,23 @@ std::string HelpText() {
            "  --database PATH       SQLite database file, made when missing (HEROTOWN_SERVER_DATABASE,\n"
            "                        default $XDG_DATA_HOME/herotown/server.db or\n"
            "                        ~/.local/share/herotown/server.db)\n"
-           "  --max-body-bytes N    largest request body accepted (HEROTOWN_SERVER_MAX_BODY_BYTES,\n"
-           "                        default 2097152)\n"
-           "  --threads N           worker threads, each serving one connection at a time\n"
-           "                        (HEROTOWN_SERVER_THREADS, default 16)\n"
+           "  --max-body-bytes N    largest request body, chunked or not; larger ones get 413\n"
+           "                        (HEROTOWN_SERVER_MAX_BODY_BYTES, default 2097152)\n"
+           "  --max-header-bytes N  largest request line and headers together; more gets 431\n"
+           "                        (HEROTOWN_SERVER_MAX_HEADER_BYTES, default 16384)\n"
+           "  --max-header-count N  most header fields in one request; more gets 431\n"
+           "                        (HEROTOWN_SERVER_MAX_HEADER_COUNT, default 64)\n"
+           "  --request-timeout-ms N  time for a whole request, headers and body, from its first\n"
+           "                        byte; a late one gets 408 (HEROTOWN_SERVER_REQUEST_TIMEOUT_MS,\n"
+           "                        default 10000)\n"
+           "  --keep-alive-ms N     how long an idle connection waits for its next request, 0 for\n"
+           "                        one request per connection (HEROTOWN_SERVER_KEEP_ALIVE_MS,\n"
+           "                        default 5000)\n"
+           "  --max-connections N   open connections at most; one more gets 503\n"
+           "                        (HEROTOWN_SERVER_MAX_CONNECTIONS, default 500)\n"
+           "  --io-threads N        threads reading and writing connections\n"
+           "                        (HEROTOWN_SERVER_IO_THREADS, default 2)\n"
+           "  --threads N           threads running the requests (HEROTOWN_SERVER_THREADS, default 64)\n"
            "  --secrets-file PATH   file of secret settings, one name=value a line\n"
            "                        (HEROTOWN_SERVER_SECRETS_FILE); a variable HEROTOWN_SECRET_<NAME>\n"
            "                        sets the secret <NAME> as well. Secrets are never printed or logged.\n"
@@ -128,9 +141,18 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
     // Environment first, flags on top.
     std::map<std::string, std::string> values;
     const std::map<std::string, std::string> variables = {
-        {"HEROTOWN_SERVER_BIND", "--bind"},         {"HEROTOWN_SERVER_PORT", "--port"},
-        {"HEROTOWN_SERVER_DATABASE", "--database"}, {"HEROTOWN_SERVER_MAX_BODY_BYTES", "--max-body-bytes"},
-        {"HEROTOWN_SERVER_THREADS", "--threads"},   {"HEROTOWN_SERVER_SECRETS_FILE", "--secrets-file"},
+        {"HEROTOWN_SERVER_BIND", "--bind"},
+        {"HEROTOWN_SERVER_PORT", "--port"},
+        {"HEROTOWN_SERVER_DATABASE", "--database"},
+        {"HEROTOWN_SERVER_MAX_BODY_BYTES", "--max-body-bytes"},
+        {"HEROTOWN_SERVER_MAX_HEADER_BYTES", "--max-header-bytes"},
+        {"HEROTOWN_SERVER_MAX_HEADER_COUNT", "--max-header-count"},
+        {"HEROTOWN_SERVER_REQUEST_TIMEOUT_MS", "--request-timeout-ms"},
+        {"HEROTOWN_SERVER_KEEP_ALIVE_MS", "--keep-alive-ms"},
+        {"HEROTOWN_SERVER_MAX_CONNECTIONS", "--max-connections"},
+        {"HEROTOWN_SERVER_IO_THREADS", "--io-threads"},
+        {"HEROTOWN_SERVER_THREADS", "--threads"},
+        {"HEROTOWN_SERVER_SECRETS_FILE", "--secrets-file"},
     };
     for (const auto& [variable, flag] : variables) {
         auto it = environment.find(variable);
@@ -193,9 +215,16 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         target = static_cast<std::remove_reference_t<decltype(target)>>(*parsed);
         return true;
     };
-    if (!number("--port", 0, 65535, settings.port) ||
-        !number("--max-body-bytes", 1024, 256LL * 1024 * 1024, settings.maxBodyBytes) ||
-        !number("--threads", 1, 1024, settings.threads)) {
+    const bool numbersValid = number("--port", 0, 65535, settings.port) &&
+                              number("--max-body-bytes", 1024, 256LL * 1024 * 1024, settings.maxBodyBytes) &&
+                              number("--max-header-bytes", 1024, 1024 * 1024, settings.maxHeaderBytes) &&
+                              number("--max-header-count", 8, 10000, settings.maxHeaderCount) &&
+                              number("--request-timeout-ms", 10, 600000, settings.requestTimeoutMs) &&
+                              number("--keep-alive-ms", 0, 3600000, settings.keepAliveMs) &&
+                              number("--max-connections", 1, 100000, settings.maxConnections) &&
+                              number("--io-threads", 1, 64, settings.ioThreads) &&
+                              number("--threads", 1, 1024, settings.threads);
+    if (!numbersValid) {
         return invalid(outcome.message);
     }
     if (auto it = values.find("--database"); it != values.end() && !it->second.empty()) {

@@ -26,13 +26,24 @@ struct ServerSettings {
     // 0 takes any free port.
     int port = 8737;
     std::string databasePath;
+    // The largest request body, chunked or not; a larger one is answered 413.
     size_t maxBodyBytes = 2 * 1024 * 1024;
-    // Worker threads; each serves one connection at a time.
-    int threads = 16;
+    // The request line and headers together; more is answered 431, as are more header fields.
+    size_t maxHeaderBytes = 16 * 1024;
+    int maxHeaderCount = 64;
+    // A whole request (headers and body) must arrive within this, counted from its first byte
+    // (from the connection's opening for its first request); a late one is answered 408.
+    int requestTimeoutMs = 10000;
+    // How long an idle connection waits for its next request. 0: one request per connection.
+    int keepAliveMs = 5000;
+    // Open connections at most; one more is answered 503 and closed.
+    int maxConnections = 500;
+    // Threads that read and write connections; they never wait for the database.
+    int ioThreads = 2;
+    // Threads that run the endpoints. Most of their time is spent waiting for a commit, and
+    // the writes of all of them that wait together are committed together.
+    int threads = 64;
     bool logRequests = true;
-    // How long an idle connection is kept open for its next request; stopping the server waits
-    // for idle connections up to this long. 0: one request per connection.
-    int keepAliveSeconds = 5;
     Secrets secrets;
 };
 

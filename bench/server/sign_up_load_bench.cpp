@@ -1,13 +1,19 @@
-// Load on the real server over loopback: a bounded number of sign-ups from several client
-// threads, each on its own kept-alive connection. Reports requests per second and the slowest
-// and 99th-percentile answers.
+// Load on the real server over loopback: a bounded number of sign-ups (each a write) from
+// several client threads, each either on one kept-alive connection or opening a connection
+// per request. The server runs with its default threads and limits. Reports requests per
+// second and the 99th-percentile and slowest answers.
+
+// <utility> first: Boost 1.74's Asio uses std::exchange without including it.
+#include <utility>
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -20,7 +26,9 @@
 
 namespace {
 
-constexpr int kRequestsPerThread = 2000;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
 
 std::string SignUpBody() {
     nlohmann::json body = {{"app", "vuvezazidiz"},  {"related_app", "reroduvuzadezad"},
@@ -31,9 +39,53 @@ std::string SignUpBody() {
     return body.dump();
 }
 
+// One client: sends its requests one after the other and records each one's time.
+class Client {
+public:
+    Client(int port, bool keepAlive)
+        : m_endpoint(asio::ip::make_address("127.0.0.1"), port), m_keepAlive(keepAlive) {
+        m_request = {http::verb::post, "/sign/sign", 11};
+        m_request.set(http::field::host, "127.0.0.1");
+        m_request.set(http::field::content_type, "application/json");
+        m_request.body() = SignUpBody();
+        m_request.keep_alive(keepAlive);
+        m_request.prepare_payload();
+    }
+
+    // False when the exchange failed or was not answered 200.
+    bool Send() {
+        boost::system::error_code error;
+        if (!m_socket.is_open()) {
+            m_socket.connect(m_endpoint, error);
+            m_socket.set_option(tcp::no_delay(true), error);
+        }
+        http::write(m_socket, m_request, error);
+        http::response<http::string_body> response;
+        if (!error) {
+            http::read(m_socket, m_buffer, response, error);
+        }
+        if (error || !m_keepAlive) {
+            m_socket.shutdown(tcp::socket::shutdown_both, error);
+            m_socket.close(error);
+            m_buffer.clear();
+        }
+        return !error && response.result_int() == 200;
+    }
+
+private:
+    asio::io_context m_io;
+    tcp::socket m_socket{m_io};
+    tcp::endpoint m_endpoint;
+    bool m_keepAlive;
+    http::request<http::string_body> m_request;
+    boost::beast::flat_buffer m_buffer;
+};
+
 void SignUpLoad(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     const int clients = static_cast<int>(state.range(0));
+    const bool keepAlive = state.range(1) == 1;
+    const int requestsPerClient = static_cast<int>(state.range(2));
     std::string folder = (std::filesystem::temp_directory_path() / "herotown-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) {
         state.SkipWithError("no temp folder");
@@ -43,7 +95,6 @@ void SignUpLoad(benchmark::State& state) {
     settings.port = 0;
     settings.databasePath = folder + "/server.db";
     settings.logRequests = false;
-    settings.threads = clients;
     server::GameServer gameServer(settings);
     std::string error;
     if (!gameServer.Start(error)) {
@@ -51,7 +102,6 @@ void SignUpLoad(benchmark::State& state) {
         return;
     }
     const int port = gameServer.Port();
-    const std::string body = SignUpBody();
 
     std::vector<double> latenciesMs;
     double seconds = 0;
@@ -62,18 +112,15 @@ void SignUpLoad(benchmark::State& state) {
         std::vector<std::thread> threads;
         for (int t = 0; t < clients; ++t) {
             threads.emplace_back([&, t] {
-                httplib::Client client("127.0.0.1", port);
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+                Client client(port, keepAlive);
                 std::vector<double>& mine = perThread[static_cast<size_t>(t)];
-                mine.reserve(kRequestsPerThread);
-                for (int i = 0; i < kRequestsPerThread; ++i) {
+                mine.reserve(static_cast<size_t>(requestsPerClient));
+                for (int i = 0; i < requestsPerClient; ++i) {
                     auto sent = std::chrono::steady_clock::now();
-                    auto result = client.Post("/sign/sign", body, "application/json");
-                    auto answered = std::chrono::steady_clock::now();
-                    if (!result || result->status != 200) {
+                    if (!client.Send()) {
                         ++failures;
                     }
+                    auto answered = std::chrono::steady_clock::now();
                     mine.push_back(std::chrono::duration<double, std::milli>(answered - sent).count());
                 }
             });
@@ -97,6 +144,17 @@ void SignUpLoad(benchmark::State& state) {
     state.counters["failures"] = failures.load();
 }
 
-BENCHMARK(SignUpLoad)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: clients, kept-alive (1) or a connection per request (0), requests per client. A
+// connection per request leaves each closed port waiting on the client's side for a while, so
+// that run sends fewer requests than the loopback's ports can hold.
+BENCHMARK(SignUpLoad)
+    ->ArgNames({"clients", "keep_alive", "requests"})
+    ->Args({4, 1, 2000})
+    ->Args({8, 1, 2000})
+    ->Args({64, 1, 2000})
+    ->Args({64, 0, 250})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -62,6 +62,19 @@ std::string Digest::Hex(std::span<const uint8_t> data) {
     return out;
 }
 
+int Digest::HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 std::string Digest::Base64Encode(std::span<const uint8_t> data) {
     std::string out(4 * ((data.size() + 2) / 3), '\0');
     if (!data.empty()) {

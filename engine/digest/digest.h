@@ -25,6 +25,8 @@ public:
     static std::string SHA1Hex(std::string_view text);
 
     static std::string Hex(std::span<const uint8_t> data);
+    // The value of one hexadecimal digit (either case); -1 for any other character.
+    static int HexDigitValue(char c);
 
     // Standard Base64 with '=' padding.
     static std::string Base64Encode(std::span<const uint8_t> data);

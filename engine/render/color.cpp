@@ -1,23 +1,8 @@
 #include "engine/render/color.h"
 
+#include "engine/digest/digest.h"
+
 namespace engine {
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 std::optional<Color> Color::FromHex(std::string_view hex) {
     if (hex.size() != 6 && hex.size() != 8) {
@@ -25,8 +10,8 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
     }
     uint8_t bytes[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < hex.size(); i += 2) {
-        int hi = HexDigit(hex[i]);
-        int lo = HexDigit(hex[i + 1]);
+        int hi = Digest::HexDigitValue(hex[i]);
+        int lo = Digest::HexDigitValue(hex[i + 1]);
         if (hi < 0 || lo < 0) {
             return std::nullopt;
         }

@@ -16,4 +16,8 @@ ApiAnswer ApiAnswer::Error(int httpStatus, std::string message) {
     return answer;
 }
 
+std::string ApiAnswer::Text() const {
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace server

@@ -22,6 +22,9 @@ struct ApiAnswer {
     static ApiAnswer Result(int result, nlohmann::json fields = nlohmann::json::object());
     // An error status with "result" -1 and a "message" for whoever reads the exchange.
     static ApiAnswer Error(int httpStatus, std::string message);
+
+    // The body as sent; invalid UTF-8 in a text becomes U+FFFD rather than failing.
+    std::string Text() const;
 };
 
 }  // namespace server

@@ -11,10 +11,8 @@
 
 #include "server/api/answer.h"
 #include "server/api/fields.h"
-
-namespace httplib {
-class Server;
-}
+#include "server/api/multipart_form.h"
+#include "server/http/http_exchange.h"
 
 namespace server {
 
@@ -27,21 +25,20 @@ struct ApiRequest {
     Fields fields;
     // The session token header's value; empty when absent.
     std::string sessionToken;
+    // The client's address.
+    std::string peer;
 };
 
 using Endpoint = std::function<ApiAnswer(const ApiRequest&)>;
 
 // A POST whose body the endpoint checks itself: a multipart form, or a body of another shape.
 struct RawApiRequest {
-    struct Part {
-        std::string name;
-        std::string content;
-        std::string fileName;
-    };
+    using Part = FormPart;
     std::string path;
     std::string body;  // empty for a form
     bool isForm = false;
-    std::vector<Part> parts;  // the form's parts, in no particular order
+    std::vector<Part> parts;  // the form's parts, in body order
+    std::string peer;
 };
 
 using RawEndpoint = std::function<ApiAnswer(const RawApiRequest&)>;
@@ -52,15 +49,16 @@ class Router {
 public:
     // Paths are exact, starting with "/" (e.g. "/sign/sign").
     void Add(ApiMethod method, std::string path, Endpoint endpoint);
-    // A POST endpoint for every path the regular expression matches whole (e.g. "/hooks/[a-z]+").
-    void AddRawPost(std::string pathPattern, RawEndpoint endpoint);
+    // A POST endpoint for one path, or with Prefix for every path that starts with it (the
+    // endpoint then checks the rest).
+    enum class PathMatch { Exact, Prefix };
+    void AddRawPost(std::string path, RawEndpoint endpoint, PathMatch match = PathMatch::Exact);
 
-    // Serves one parsed exchange; the core of Install, open for tests of endpoints.
+    // Serves one parsed exchange, open for tests of endpoints.
     ApiAnswer Serve(ApiMethod method, const std::string& path, const ApiRequest& request) const;
 
-    // Puts every endpoint on the HTTP server, plus JSON answers for unknown paths and refused
-    // exchanges.
-    void Install(httplib::Server& http) const;
+    // Reads one request's parameters and serves it; an unknown path or method answers 404.
+    ApiAnswer Handle(const HttpExchange& exchange) const;
 
 private:
     struct Route {
@@ -69,7 +67,8 @@ private:
         Endpoint endpoint;
     };
     struct RawRoute {
-        std::string pattern;
+        std::string path;
+        PathMatch match;
         RawEndpoint endpoint;
     };
     std::vector<Route> m_routes;

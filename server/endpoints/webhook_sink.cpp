@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,8 +21,18 @@ namespace {
 const char* const kPrefix = "/hooks";
 const char* const kStore = "INSERT INTO webhook_posts (received_at, channel, body) VALUES (?1, ?2, ?3)";
 
+// Webhook paths are letters, digits and "_/.-", at most 256 of them.
+bool IsWebhookPath(std::string_view tail) {
+    return !tail.empty() && tail.size() <= 256 && std::all_of(tail.begin(), tail.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/' || c == '.' || c == '-';
+    });
+}
+
 std::optional<std::string> ChannelOf(const std::string& path, const Secrets& secrets) {
     const std::string tail = path.substr(std::string(kPrefix).size());
+    if (!IsWebhookPath(tail.substr(1))) {
+        return std::nullopt;
+    }
     for (const auto& [secret, channel] :
          {std::pair{"log_webhook", "log"}, std::pair{"abuser_webhook", "abusing"}}) {
         if (auto known = secrets.Get(secret); known && !known->empty() && *known == tail) {
@@ -71,8 +83,10 @@ ApiAnswer StorePost(const RawApiRequest& request, ServerServices& services) {
 }  // namespace
 
 void AddWebhookSinkEndpoints(Router& router, ServerServices& services) {
-    router.AddRawPost(std::string(kPrefix) + "/[A-Za-z0-9_/.-]{1,256}",
-                      [&services](const RawApiRequest& request) { return StorePost(request, services); });
+    router.AddRawPost(
+        std::string(kPrefix) + "/",
+        [&services](const RawApiRequest& request) { return StorePost(request, services); },
+        Router::PathMatch::Prefix);
 }
 
 }  // namespace server

@@ -44,8 +44,17 @@ TEST(ServerSettings, FlagsOverrideTheEnvironment) {
 
 TEST(ServerSettings, BadValuesAreRefusedWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--port", "65536"}, {"--port", "-1"},   {"--port", "80x"},         {"--threads", "0"},
-        {"--bind", ""},      {"--unknown", "1"}, {"--max-body-bytes", "5"}, {"--port"},
+        {"--port", "65536"},
+        {"--port", "-1"},
+        {"--port", "80x"},
+        {"--threads", "0"},
+        {"--bind", ""},
+        {"--unknown", "1"},
+        {"--max-body-bytes", "5"},
+        {"--port"},
+        {"--request-timeout-ms", "0"},
+        {"--max-connections", "0"},
+        {"--keep-alive-ms", "-1"},
     };
     for (const auto& args : cases) {
         SettingsOutcome outcome = ParseSettings(args, {});
@@ -53,8 +62,9 @@ TEST(ServerSettings, BadValuesAreRefusedWithAReason) {
         EXPECT_NE(outcome.message.find(args[0]), std::string::npos) << outcome.message;
     }
     EXPECT_EQ(ParseSettings({"--help"}, {}).kind, SettingsOutcome::Kind::Help);
-    for (const char* flag :
-         {"--port", "--bind", "--database", "--secrets-file", "--max-body-bytes", "--threads"}) {
+    for (const char* flag : {"--port", "--bind", "--database", "--secrets-file", "--max-body-bytes",
+                             "--threads", "--io-threads", "--max-header-bytes", "--max-header-count",
+                             "--request-timeout-ms", "--keep-alive-ms", "--max-connections"}) {
         EXPECT_NE(server::HelpText().find(flag), std::string::npos) << flag;
     }
 }

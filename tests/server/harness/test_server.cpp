@@ -23,8 +23,6 @@ TestServer::TestServer(server::ServerSettings settings) {
     settings.port = 0;
     settings.databasePath = DatabasePath();
     settings.threads = 4;
-    // Tests stop their server right after the last exchange; idle connections must not hold it.
-    settings.keepAliveSeconds = 0;
     m_server = std::make_unique<server::GameServer>(std::move(settings));
     std::string error;
     if (!m_server->Start(error)) {
