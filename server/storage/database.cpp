@@ -103,7 +103,9 @@ Database::Database(const std::string& path) {
     sqlite3_busy_timeout(m_db, 5000);
     Execute("PRAGMA foreign_keys = ON");
     Execute("PRAGMA journal_mode = WAL");
-    Execute("PRAGMA synchronous = NORMAL");
+    // Every commit reaches the disk before it returns, so an acknowledged write survives a power
+    // loss too; the storage batches commits to keep that cheap.
+    Execute("PRAGMA synchronous = FULL");
 }
 
 Database::~Database() {

@@ -6,19 +6,40 @@ namespace server {
 
 Storage::Storage(const std::string& path) : m_db(path) {
     Migrate(m_db);
+    m_writer = std::thread([this] { WriteQueued(); });
+}
+
+Storage::~Storage() {
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_stopping = true;
+    }
+    m_queued.notify_one();
+    m_writer.join();
 }
 
 void Storage::Submit(std::function<void(Database&)> run) {
-    PendingWrite pending{std::move(run), nullptr, false};
+    PendingWrite pending;
+    pending.run = std::move(run);
     std::unique_lock lock(m_queueMutex);
     m_queue.push_back(&pending);
-    while (!pending.done) {
-        if (m_committing) {
-            m_committed.wait(lock);
-            continue;
+    if (m_queue.size() == 1) {
+        m_queued.notify_one();
+    }
+    pending.committed.wait(lock, [&] { return pending.done; });
+    lock.unlock();
+    if (pending.error) {
+        std::rethrow_exception(pending.error);
+    }
+}
+
+void Storage::WriteQueued() {
+    std::unique_lock lock(m_queueMutex);
+    for (;;) {
+        m_queued.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty()) {
+            return;
         }
-        // No commit is running: this thread commits everything queued, its own write included.
-        m_committing = true;
         std::vector<PendingWrite*> batch;
         batch.swap(m_queue);
         lock.unlock();
@@ -29,13 +50,8 @@ void Storage::Submit(std::function<void(Database&)> run) {
         lock.lock();
         for (PendingWrite* write : batch) {
             write->done = true;
+            write->committed.notify_one();
         }
-        m_committing = false;
-        m_committed.notify_all();
-    }
-    lock.unlock();
-    if (pending.error) {
-        std::rethrow_exception(pending.error);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The server's database, shared by its worker threads through one connection.
 //
-// Reads run under a lock (Use). Writes go through Write: writes that arrive while a commit is
-// under way wait, and the first of them then commits all that gathered in one transaction, each
-// inside a savepoint of its own, so one failing write undoes only itself. Write returns after
-// the commit, so an answer is never sent for data that is not stored yet.
+// Reads run under a lock (Use). Writes go through Write: a writer thread of its own commits
+// every write that gathered while the last commit was under way in one transaction, each inside
+// a savepoint of its own, so one failing write undoes only itself. Write returns after the
+// commit, so an answer is never sent for data that is not stored yet; as a commit waits for the
+// disk, the more writes arrive together, the fewer commits they cost.
 
 #include <condition_variable>
 #include <exception>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,6 +26,8 @@ class Storage {
 public:
     // Opens the database and brings its schema up to date. Throws DatabaseError.
     explicit Storage(const std::string& path);
+    // Commits what is queued, then stops the writer thread.
+    ~Storage();
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
 
@@ -54,18 +58,21 @@ private:
         std::function<void(Database&)> run;
         std::exception_ptr error;
         bool done = false;
+        std::condition_variable committed;
     };
 
     void Submit(std::function<void(Database&)> run);
+    void WriteQueued();
     void RunBatch(const std::vector<PendingWrite*>& batch);
 
     std::mutex m_dbMutex;
     Database m_db;
 
     std::mutex m_queueMutex;
-    std::condition_variable m_committed;
+    std::condition_variable m_queued;
     std::vector<PendingWrite*> m_queue;
-    bool m_committing = false;
+    bool m_stopping = false;
+    std::thread m_writer;
 };
 
 }  // namespace server
