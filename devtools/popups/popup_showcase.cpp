@@ -23,6 +23,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/voc_popup.h"
+#include "ui/popup/world2_battle_ask_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/root/ui_root.h"
 #include "ui/text/label_text.h"
@@ -69,6 +70,11 @@ std::vector<Shot> Shots() {
              fields.emplace_back("text", framework::ZrJson::Value{TextManager::Get("RaidOpened")});
              auto notice = std::make_shared<const framework::ZrJson>(std::move(fields));
              ui::NoticePopup::Show({framework::ZrJson::Value{notice}});
+         }},
+        {"world2_battle_ask",
+         [] {
+             ui::World2BattleAskPopup::Show(TextManager::Get("AskWillChallengeWorldBattle", {int32_t{3}}),
+                                            nullptr, nullptr);
          }},
         {"blocked", [] { ui::LoadingNotificationPopup::ShowBlocked(); }},
     };

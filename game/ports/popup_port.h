@@ -1,7 +1,9 @@
 #pragma once
 // The popup manager and the popups the models tell about a change: the back key's topmost
-// popup, the start-up views' preparation, the laboratory's notices and the decoration shop's
-// list.
+// popup, how many popups are open, the start-up views' preparation, the laboratory's notices and
+// the decoration shop's list.
+
+#include <cstdint>
 
 #include "framework/hooks/port.h"
 
@@ -12,6 +14,9 @@ public:
     // The back key closes the topmost popup that blocks touches; true when one was closed.
     // Headless: false (no popup is open).
     virtual bool CloseTopmostOnBackKey() { return false; }
+    // The stacked popups open now (toasts do not count): touches on the dungeon, the hero-piece
+    // drop and the character offer wait for none. Headless: 0.
+    virtual int32_t OpenPopupCount() { return 0; }
     // Once the models have loaded, every registered start-up view prepares itself. Headless:
     // nothing to prepare.
     virtual void PrepareStartupViews() {}

@@ -7,6 +7,7 @@
 #include "ui/popup/overwrite_ask_popup.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/voc_popup.h"
+#include "ui/popup/world2_battle_ask_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 
 namespace ui {
@@ -20,6 +21,7 @@ void RegisterDialogTemplates() {
     OverwriteAskPopup::RegisterTemplate();
     VOCPopup::RegisterTemplate();
     NoticePopup::RegisterTemplate();
+    World2BattleAskPopup::RegisterTemplate();
 }
 
 }  // namespace ui

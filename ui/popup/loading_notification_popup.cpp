@@ -11,12 +11,17 @@ namespace ui {
 
 LoadingNotificationPopup* LoadingNotificationPopup::Show(std::string_view key, bool closeApp,
                                                          std::function<void()> callback) {
+    return ShowText(framework::TextManager::Get(key), closeApp, std::move(callback));
+}
+
+LoadingNotificationPopup* LoadingNotificationPopup::ShowText(const std::string& text, bool closeApp,
+                                                             std::function<void()> callback) {
     auto* popup = PopupManager::Create<LoadingNotificationPopup>(ZrPopupType::LoadingNotificationPopup);
     if (popup == nullptr) {
         return nullptr;
     }
     if (popup->Message) {
-        popup->Message->SetText(framework::TextManager::Get(key));
+        popup->Message->SetText(text);
     }
     popup->m_bNeedVOC = false;
     popup->m_bNeedClose = closeApp;

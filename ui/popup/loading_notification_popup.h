@@ -4,6 +4,7 @@
 // mode instead. Drawn over everything else (depth 55, render queue 3850).
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/label.h"
@@ -20,6 +21,9 @@ public:
 
     static LoadingNotificationPopup* Show(std::string_view key, bool closeApp,
                                           std::function<void()> callback);
+    // The same with a text already looked up.
+    static LoadingNotificationPopup* ShowText(const std::string& text, bool closeApp,
+                                              std::function<void()> callback);
     static LoadingNotificationPopup* ShowBlocked();
     // A notice is open (the main-scene loader shows a network failure only while none is).
     static bool IsShowing() { return s_isShowing; }

@@ -20,8 +20,7 @@ YesOrNoPopup* YesOrNoPopup::Show(const std::string& rawMessage, std::function<vo
     if (popup == nullptr) {
         return nullptr;
     }
-    popup->m_yes = std::move(yes);
-    popup->m_no = std::move(no);
+    popup->m_answers.Set(std::move(yes), std::move(no));
     m_instance = popup;
     return popup;
 }
@@ -44,12 +43,7 @@ void YesOrNoPopup::OnTouchYes() {
     if (IsClosing()) {
         return;
     }
-    std::function<void()> yes = std::move(m_yes);
-    m_yes = nullptr;
-    m_no = nullptr;
-    if (yes) {
-        yes();
-    }
+    m_answers.Yes();
     if (m_waiter) {
         m_waiter->SetResult(true);
     }
@@ -61,12 +55,7 @@ void YesOrNoPopup::ClosePopup() {
         return;
     }
     PopupBase::ClosePopup();
-    std::function<void()> no = std::move(m_no);
-    m_yes = nullptr;
-    m_no = nullptr;
-    if (no) {
-        no();
-    }
+    m_answers.No();
     if (m_waiter) {
         m_waiter->SetResult(false);
     }

@@ -11,6 +11,7 @@
 #include "engine/routines/task.h"
 #include "engine/ui/label.h"
 #include "ui/popup/popup_base.h"
+#include "ui/popup/question_answers.h"
 
 namespace ui {
 
@@ -33,8 +34,7 @@ public:
 private:
     static YesOrNoPopup* Open(const std::string& rawMessage);
 
-    std::function<void()> m_yes;
-    std::function<void()> m_no;
+    QuestionAnswers m_answers;
     std::optional<engine::TaskCompletion<bool>> m_waiter;
     static inline engine::Ref<YesOrNoPopup> m_instance;
 };

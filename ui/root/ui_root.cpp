@@ -14,6 +14,7 @@
 #include "framework/text/locale_manager.h"
 #include "ui/popup/dialog_templates.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/root/ui_ports.h"
 #include "ui/widgets/loading_notification.h"
 
 namespace ui {
@@ -106,6 +107,7 @@ engine::GameObject* UIRoot::Build() {
     manager->TouchBlockingObject = blocker->gameObject();
 
     BuildBusyIndicator(area);
+    root->AddComponent<UiPorts>();
     return root;
 }
 

@@ -3,7 +3,8 @@
 // popup area "PopupPanel" that every popup's panel covers and under which the popup manager
 // places popups (drawn over everything else of the root), the shared touch blocker and the
 // background under the popups, the in-game popup area on the "ScreenChanger" layer, the busy
-// indicator, and the popup manager. Building it also sets up what the UI draws with: the game's
+// indicator, the popup manager, and the dialog and popup ports the models ask through (answered
+// by the UI while the root lives). Building it also sets up what the UI draws with: the game's
 // sorting layers, the interface atlas, the fonts of the current language and the dialogs'
 // templates.
 

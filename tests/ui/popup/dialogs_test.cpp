@@ -10,6 +10,7 @@
 #include "framework/native/native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "game/core/zr_resource.h"
+#include "game/ports/second_world_repeat_port.h"
 #include "tests/ui/popup_fixture.h"
 #include "ui/popup/ask_with_price_popup.h"
 #include "ui/popup/confirm_popup.h"
@@ -17,6 +18,7 @@
 #include "ui/popup/overwrite_ask_popup.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/voc_popup.h"
+#include "ui/popup/world2_battle_ask_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 
 namespace {
@@ -193,6 +195,29 @@ TEST_F(Dialogs, TheBlockingNoticeQuitsOrCallsBackAndTheBlockedNoticeOpensTheFeed
     EXPECT_TRUE(ui::VOCPopup::IsBlocked());
     EXPECT_EQ(bridge->quits, 1);
     framework::ZrUtil::UseBridge(nullptr);
+}
+
+class RepeatSwitch : public game::SecondWorldRepeatPort {
+public:
+    bool RepeatMode() override { return repeat; }
+    void SetRepeatMode(bool value) override { repeat = value; }
+    bool repeat = true;
+};
+
+TEST_F(Dialogs, TheSecondWorldQuestionShowsAndSetsTheRepeatSwitch) {
+    RepeatSwitch second;
+    framework::HookHandle installed = game::SecondWorldRepeatPort::Install(second);
+    int yes = 0;
+    int no = 0;
+    ui::World2BattleAskPopup* ask = ui::World2BattleAskPopup::Show(
+        "Challenge stage 3?", [&] { ++yes; }, [&] { ++no; });
+    Seconds(0.4f);
+    EXPECT_TRUE(ask->RepeatMode->Value());
+    Tap(ask->RepeatMode->gameObject());
+    EXPECT_FALSE(second.repeat);
+    Tap(Child(ask->gameObject(), "Window/YesButton"));
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 0);  // answering yes leaves nothing to run on the close
 }
 
 }  // namespace

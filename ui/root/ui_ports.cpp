@@ -1,0 +1,74 @@
+#include "ui/root/ui_ports.h"
+
+#include "engine/routines/task.h"
+#include "ui/popup/loading_notification_popup.h"
+#include "ui/popup/overwrite_ask_popup.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/popup/toast_popup.h"
+#include "ui/popup/yes_or_no_popup.h"
+#include "ui/widgets/loading_notification.h"
+#include "ui/widgets/startup_object.h"
+
+namespace ui {
+
+namespace {
+
+// Runs on by itself once started: the answer goes to the callback when the player has chosen.
+engine::Task<void> Answer(engine::Task<bool> question, std::function<void(bool)> answer) {
+    const bool confirmed = co_await std::move(question);
+    if (answer) {
+        answer(confirmed);
+    }
+}
+
+}  // namespace
+
+void UiDialogs::Toast(const std::string& text) {
+    ToastPopup::ShowRaw(text);
+}
+
+void UiDialogs::AskYesOrNo(const std::string& text, std::function<void()> yes, std::function<void()> no) {
+    std::function<void()> declined = no;
+    if (YesOrNoPopup::Show(text, std::move(yes), std::move(no)) == nullptr && declined) {
+        declined();
+    }
+}
+
+void UiDialogs::ShowQuitNotice(const std::string& text) {
+    if (LoadingNotificationPopup::ShowText(text, true, nullptr) == nullptr) {
+        DialogPort::ShowQuitNotice(text);
+    }
+}
+
+void UiDialogs::LoadingNotice(bool visible) {
+    if (visible) {
+        LoadingNotification::Show();
+    } else {
+        LoadingNotification::Close();
+    }
+}
+
+void UiDialogs::AskOverwrite(const std::string& text, std::function<void(bool)> answer) {
+    Answer(OverwriteAskPopup::Show(text), std::move(answer));
+}
+
+bool UiPopups::CloseTopmostOnBackKey() {
+    PopupManager* manager = PopupManager::Instance();
+    return manager != nullptr && manager->AndroidBackKeyPopupCheck();
+}
+
+int32_t UiPopups::OpenPopupCount() {
+    PopupManager* manager = PopupManager::Instance();
+    return manager != nullptr ? manager->PopupOpenCount() : 0;
+}
+
+void UiPopups::PrepareStartupViews() {
+    StartupObject::PrepareAll();
+}
+
+void UiPorts::Awake() {
+    m_installed += game::DialogPort::Install(m_dialogs);
+    m_installed += game::PopupPort::Install(m_popups);
+}
+
+}  // namespace ui

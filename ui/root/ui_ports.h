@@ -1,0 +1,43 @@
+#pragma once
+// What the models ask of the popups and dialogs, answered by the UI for as long as the UI root
+// lives: the dialog port (toast, yes/no question, quit notice, the session's loading notice and
+// overwrite question) and the popup port (the back key's topmost popup, the open popup count,
+// the start-up views' preparation). A dialog the popup manager refuses answers as headless: the
+// question is declined, the quit notice still quits.
+
+#include "engine/scene/behaviour.h"
+#include "framework/hooks/hook_handle.h"
+#include "game/ports/dialog_port.h"
+#include "game/ports/popup_port.h"
+
+namespace ui {
+
+class UiDialogs : public game::DialogPort {
+public:
+    void Toast(const std::string& text) override;
+    void AskYesOrNo(const std::string& text, std::function<void()> yes, std::function<void()> no) override;
+    void ShowQuitNotice(const std::string& text) override;
+    void LoadingNotice(bool visible) override;
+    void AskOverwrite(const std::string& text, std::function<void(bool)> answer) override;
+};
+
+class UiPopups : public game::PopupPort {
+public:
+    bool CloseTopmostOnBackKey() override;
+    int32_t OpenPopupCount() override;
+    void PrepareStartupViews() override;
+};
+
+// Installs both on the UI root while it lives.
+class UiPorts : public engine::Behaviour {
+protected:
+    void Awake() override;
+    void OnDestroy() override { m_installed.RemoveAll(); }
+
+private:
+    UiDialogs m_dialogs;
+    UiPopups m_popups;
+    framework::HookHandles m_installed;
+};
+
+}  // namespace ui
