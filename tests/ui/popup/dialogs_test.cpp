@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/routines/routine.h"
-#include "framework/native/native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/second_world_repeat_port.h"
 #include "tests/ui/popup_fixture.h"
+#include "tests/ui/quit_recorder.h"
 #include "ui/popup/ask_with_price_popup.h"
 #include "ui/popup/confirm_popup.h"
 #include "ui/popup/loading_notification_popup.h"
@@ -25,16 +25,6 @@ namespace {
 
 using game::ZrResourceTypes;
 using uitest::PopupFixture;
-
-class QuitRecorder : public framework::NativeBridge {
-public:
-    void RunOnUiThread(const std::string&, std::function<void()> act) override { act(); }
-    void CallText(const std::string&, const std::string&, std::function<void(std::string)>) override {}
-    void CallBool(const std::string&, const std::string&, std::function<void(bool)>) override {}
-    void CallVoid(const std::string&, const std::string&) override {}
-    void Quit() override { ++quits; }
-    int quits = 0;
-};
 
 class Dialogs : public PopupFixture {
 protected:
@@ -167,7 +157,7 @@ TEST_F(Dialogs, ThePriceQuestionBuysOnceForAnAffordablePriceAndTellsAShortage) {
 }
 
 TEST_F(Dialogs, TheBlockingNoticeQuitsOrCallsBackAndTheBlockedNoticeOpensTheFeedbackForm) {
-    auto bridge = std::make_shared<QuitRecorder>();
+    auto bridge = std::make_shared<uitest::QuitRecorder>();
     framework::ZrUtil::UseBridge(bridge);
     int called = 0;
     ui::LoadingNotificationPopup* notice =

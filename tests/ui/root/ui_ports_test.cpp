@@ -8,13 +8,13 @@
 #include <memory>
 #include <optional>
 
-#include "framework/native/native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/save_test_env.h"
 #include "tests/ui/popup_fixture.h"
+#include "tests/ui/quit_recorder.h"
 #include "ui/popup/loading_notification_popup.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
@@ -27,16 +27,6 @@ using game::PopupPort;
 using uitest::PopupFixture;
 
 constexpr int kEscape = 27;
-
-class QuitCounter : public framework::NativeBridge {
-public:
-    void RunOnUiThread(const std::string&, std::function<void()> act) override { act(); }
-    void CallText(const std::string&, const std::string&, std::function<void(std::string)>) override {}
-    void CallBool(const std::string&, const std::string&, std::function<void(bool)>) override {}
-    void CallVoid(const std::string&, const std::string&) override {}
-    void Quit() override { ++quits; }
-    int quits = 0;
-};
 
 class UiPortsTest : public PopupFixture {};
 
@@ -58,7 +48,7 @@ TEST_F(UiPortsTest, TheModelsDialogsShowAndARefusedOneAnswersAsHeadless) {
     EXPECT_EQ(overwrite, std::optional<bool>(true));
     EXPECT_EQ(PopupPort::Current().OpenPopupCount(), 0);
 
-    auto bridge = std::make_shared<QuitCounter>();
+    auto bridge = std::make_shared<uitest::QuitRecorder>();
     framework::ZrUtil::UseBridge(bridge);
     Manager().PopupUseTouchImpossible = true;  // every request is refused now
     int declined = 0;
