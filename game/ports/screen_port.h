@@ -30,6 +30,8 @@ public:
             action();
         }
     }
+    // Fades the screen to black for good: a blocked player's game ends here. Headless: nothing.
+    virtual void BlockGame() {}
 };
 
 }  // namespace game

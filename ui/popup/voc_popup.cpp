@@ -6,6 +6,7 @@
 #include "engine/ui/box_collider.h"
 #include "framework/report/webhook_reporter.h"
 #include "framework/session/sub_server.h"
+#include "game/ports/screen_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
@@ -108,6 +109,7 @@ void VOCPopup::ClosePopup() {
     }
     PopupBase::ClosePopup();
     if (m_bIsBlocked) {
+        game::ScreenPort::Current().BlockGame();
         engine::Time::SetTimeScale(0.0f);
     }
 }

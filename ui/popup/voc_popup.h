@@ -2,7 +2,8 @@
 // The customer feedback form: the player's e-mail address and message, sent with the whole save
 // page to the feedback endpoint. The form shows the result only once the endpoint has answered:
 // accepted, it closes and toasts "VOCResult"; refused or unreachable, it toasts "VOCFailed" and
-// stays open with the text kept. Opened for a blocked player, closing it stops the game for good.
+// stays open with the text kept. Opened for a blocked player, closing it (sent or not) blacks the
+// screen out for good (ScreenPort::BlockGame) and stops time.
 
 #include <string>
 

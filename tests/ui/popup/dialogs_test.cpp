@@ -9,12 +9,14 @@
 #include "engine/routines/routine.h"
 #include "framework/native/zr_util.h"
 #include "game/core/zr_resource.h"
+#include "game/ports/screen_port.h"
 #include "game/ports/second_world_repeat_port.h"
 #include "tests/ui/popup_fixture.h"
 #include "tests/ui/quit_recorder.h"
 #include "ui/popup/ask_with_price_popup.h"
 #include "ui/popup/confirm_popup.h"
 #include "ui/popup/loading_notification_popup.h"
+#include "ui/popup/notice_popup.h"
 #include "ui/popup/overwrite_ask_popup.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/voc_popup.h"
@@ -38,6 +40,19 @@ protected:
         root->GetComponent<engine::UICamera>()->StartRoutine(wait(std::move(question), answer));
         return answer;
     }
+};
+
+class BlackOut : public game::ScreenPort {
+public:
+    void BlockGame() override { ++blocked; }
+    int blocked = 0;
+};
+
+class RepeatSwitch : public game::SecondWorldRepeatPort {
+public:
+    bool RepeatMode() override { return repeat; }
+    void SetRepeatMode(bool value) override { repeat = value; }
+    bool repeat = true;
 };
 
 TEST_F(Dialogs, ANewToastClosesTheOneShowingSoOfThreeOnlyTheLastStays) {
@@ -181,18 +196,43 @@ TEST_F(Dialogs, TheBlockingNoticeQuitsOrCallsBackAndTheBlockedNoticeOpensTheFeed
               "This account has been restricted.\nPlease contact us and we will look into it.");
     blocked->ClosePopup();
     ASSERT_EQ(Manager().PopupOpenCount(), 1);
-    EXPECT_NE(Manager().Popups().back()->GetComponent<ui::VOCPopup>(), nullptr);
+    auto* form = Manager().Popups().back()->GetComponent<ui::VOCPopup>();
+    ASSERT_NE(form, nullptr);
     EXPECT_TRUE(ui::VOCPopup::IsBlocked());
     EXPECT_EQ(bridge->quits, 1);
     framework::ZrUtil::UseBridge(nullptr);
+
+    // Closing the blocked player's form, sent or not, ends the game.
+    BlackOut screen;
+    framework::HookHandle installed = game::ScreenPort::Install(screen);
+    form->ClosePopup();
+    EXPECT_EQ(screen.blocked, 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
 }
 
-class RepeatSwitch : public game::SecondWorldRepeatPort {
-public:
-    bool RepeatMode() override { return repeat; }
-    void SetRepeatMode(bool value) override { repeat = value; }
-    bool repeat = true;
-};
+TEST_F(Dialogs, NoticesOpenOnePopupEachTheLastOnTopUntilOneWithoutText) {
+    auto notice = [](int32_t id, const char* text, int32_t size) {
+        framework::ZrJson::Map fields;
+        fields.emplace_back("msgId", framework::ZrJson::Value{id});
+        if (text != nullptr) {
+            fields.emplace_back("text", framework::ZrJson::Value{std::string(text)});
+        }
+        if (size > 0) {
+            fields.emplace_back("size", framework::ZrJson::Value{size});
+        }
+        return framework::ZrJson::Value{std::make_shared<const framework::ZrJson>(std::move(fields))};
+    };
+    ui::NoticePopup::Show({notice(1, "Maintenance at 4:00", 0), notice(2, "New heroes!", 30),
+                           notice(3, nullptr, 0), notice(4, "Never", 0)});
+    ASSERT_EQ(Manager().PopupOpenCount(), 2);  // the pass ends at the notice without text
+    auto* top = Manager().Popups().back()->GetComponent<ui::NoticePopup>();
+    EXPECT_EQ(top->Message->Text(), "New heroes!");
+    EXPECT_EQ(top->Message->FontSize(), 30);
+    auto* below = Manager().Popups().front()->GetComponent<ui::NoticePopup>();
+    EXPECT_EQ(below->Message->FontSize(), 26);  // the template's size
+    top->ClosePopup();
+    EXPECT_EQ(Manager().Popups().back()->GetComponent<ui::NoticePopup>(), below);
+}
 
 TEST_F(Dialogs, TheSecondWorldQuestionShowsAndSetsTheRepeatSwitch) {
     RepeatSwitch second;
