@@ -45,7 +45,10 @@ engine::Routine PopupManager::preloadAllPopups() {
 }
 
 const std::string* PopupManager::getObject(ZrPopupType type) {
-    const auto index = static_cast<size_t>(std::max<int32_t>(0, static_cast<int32_t>(type)));
+    if (PopupTypeName(type).empty()) {
+        return nullptr;  // not a kind: no template
+    }
+    const auto index = static_cast<size_t>(type);
     if (index < PopupObjects.size() && PopupObjects[index]) {
         return &*PopupObjects[index];
     }

@@ -119,8 +119,10 @@ TEST_F(PopupLife, AClosingPopupTakesNoMoreTapsSoOkRunsItsCallbackOnce) {
 
 TEST_F(PopupLife, AKindWithoutATemplateIsRefusedWithAnErrorAndCallersGetNone) {
     engine::LogCapture log;
-    EXPECT_EQ(ui::PopupManager::CreatePopup(ui::ZrPopupType::ShopPopup), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    for (int32_t kind : {static_cast<int32_t>(ui::ZrPopupType::ShopPopup), ui::kNumberOfPopups, -1}) {
+        EXPECT_EQ(ui::PopupManager::CreatePopup(static_cast<ui::ZrPopupType>(kind)), nullptr) << kind;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
     EXPECT_FALSE(Manager().PopupUseTouchImpossible);  // the next request goes through
     EXPECT_FALSE(Manager().TouchBlocked());
     EXPECT_NE(ui::YesOrNoPopup::Show("Still asks?", nullptr, nullptr), nullptr);
