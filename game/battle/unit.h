@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/vector3.h"
 #include "framework/values/sec_value_dice.h"
 #include "framework/values/sec_value_ratio.h"
 #include "game/battle/battle_stage.h"
@@ -53,12 +54,17 @@ public:
     const std::shared_ptr<UnitStateBase>& State() const { return m_curState; }
     // Tells the view to go back to its pool and forgets it.
     void ReturnView();
+    // Where the unit stands in the layer it walks in. Walks move it together with the view, so
+    // a unit without a view (a headless run) walks and arrives in the same time as one with.
+    const engine::Vector3& Position() const { return m_position; }
+    void SetPosition(const engine::Vector3& position) { m_position = position; }
 
     bool IsAlive = false;
 
 protected:
     std::shared_ptr<UnitView> m_view;
     std::shared_ptr<UnitStateBase> m_curState;
+    engine::Vector3 m_position;
 
 private:
     // Counts every unit made in the run; the first gets 1. Ids are never reused.

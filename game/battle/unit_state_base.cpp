@@ -34,10 +34,7 @@ void UnitStateBase::UpdateState(float delta) {
 
 bool UnitStateBase::Goto(const engine::Vector3& startedFrom, const engine::Vector3& targetPos, float delta,
                          float closeThreshold) {
-    if (!m_parentView) {
-        return true;
-    }
-    const engine::Vector3 p = m_parentView->Position();
+    const engine::Vector3 p = CurrentPosition();
     const float dx = targetPos.x - p.x;
     const float dy = targetPos.y - p.y;
     const float len = std::sqrt(dx * dx + dy * dy);
@@ -50,8 +47,24 @@ bool UnitStateBase::Goto(const engine::Vector3& startedFrom, const engine::Vecto
     const bool arrived = ABS(q.x - targetPos.x) + ABS(q.y - targetPos.y) <= closeThreshold ||
                          isArrived(startedFrom, targetPos, q);
     SetDirection(targetPos);
-    m_parentView->SetPosition({q.x, q.y, q.y});
+    PlaceAt({q.x, q.y, q.y});
     return arrived;
+}
+
+engine::Vector3 UnitStateBase::CurrentPosition() const {
+    if (m_parentView) {
+        return m_parentView->Position();
+    }
+    return m_parent ? m_parent->Position() : engine::Vector3::Zero();
+}
+
+void UnitStateBase::PlaceAt(const engine::Vector3& position) {
+    if (m_parentView) {
+        m_parentView->SetPosition(position);
+    }
+    if (m_parent) {
+        m_parent->SetPosition(position);
+    }
 }
 
 bool UnitStateBase::isArrived(const engine::Vector3& from, const engine::Vector3& to,

@@ -38,13 +38,17 @@ public:
 
     // One step of delta toward targetPos (x and y count); true on arrival, which is within
     // closeThreshold on the sum of the two axis distances or on or past the target on both axes.
-    // The view keeps where the step took it, with z = y. Without a view there is nothing to walk
-    // and the walk counts as arrived.
+    // The unit and its view keep where the step took it, with z = y. The step starts from the
+    // view's position, or from the unit's own without a view.
     bool Goto(const engine::Vector3& startedFrom, const engine::Vector3& targetPos, float delta,
               float closeThreshold);
     // Whether a step from `from` that reached `current` is on or past `to` on both axes.
     static bool isArrived(const engine::Vector3& from, const engine::Vector3& to,
                           const engine::Vector3& current);
+    // Where the unit stands: its view's local position, else its own.
+    engine::Vector3 CurrentPosition() const;
+    // Puts the unit, and its view when it has one, at a point.
+    void PlaceAt(const engine::Vector3& position);
     // Turns the view toward a point; a point straight above or below keeps the facing.
     void SetDirection(const engine::Vector3& targetPos);
     // Hides the view and freezes its animation, or shows it and resumes at the saved speed.

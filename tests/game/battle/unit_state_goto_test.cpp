@@ -97,11 +97,16 @@ TEST_F(UnitStateGotoTest, FacingTurnsTowardTheTargetAndKeepsForOneStraightAboveO
     EXPECT_EQ(view->Direction(), UnitDirection::Right);
 }
 
-TEST(UnitStateGotoHeadlessTest, AWalkWithoutAViewCountsAsArrived) {
+TEST(UnitStateGotoHeadlessTest, AUnitWithoutAViewWalksItsOwnPlaceStepByStep) {
     TestUnit unit;
     auto state = std::make_shared<WalkState>();
     unit.ChangeState(state);
-    EXPECT_TRUE(state->Goto({0, 0, 0}, {100, 0, 0}, 1.0f, 0.1f));
+    unit.SetPosition({0, 0, 0});
+    EXPECT_FALSE(state->Goto({0, 0, 0}, {3, 4, 0}, 2.5f, 0.1f));
+    EXPECT_NEAR(unit.Position().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(unit.Position().y, 2.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(unit.Position().z, unit.Position().y);
+    EXPECT_TRUE(state->Goto({1.5f, 2, 0}, {3, 4, 0}, 2.5f, 0.1f));
 }
 
 }  // namespace
