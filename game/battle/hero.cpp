@@ -279,7 +279,7 @@ int64_t Hero::UnderAttack(int64_t damage) {
     if (current <= 0) {
         return current;
     }
-    if (auto* dungeon = dynamic_cast<UnitStateDungeon*>(m_curState.get())) {
+    if (auto* dungeon = dynamic_cast<DungeonInvincibility*>(m_curState.get())) {
         if (dungeon->IsInvincible()) {
             if (dungeon->InvincibleTime() <= 0) {
                 dungeon->InvincibleCount -= 1;

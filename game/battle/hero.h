@@ -40,6 +40,9 @@ public:
                                                 framework::SecValueInt32& hpLevel);
     // A new hero of the same type and tier.
     std::shared_ptr<Hero> Clone() const;
+    // A hero just produced by its store, with its rune effects, as a novice on its way from the
+    // novice area to the store (built with the dungeon's states); none for an unknown pair.
+    static std::shared_ptr<Hero> MakeNovice(int32_t type, int32_t tier);
     // Makes the hero cache keep hero units rather than plain heroes.
     static void InstallInHeroCache();
 

@@ -22,10 +22,11 @@ public:
     bool IsEnemy = false;
 };
 
-// A dungeon state's invincibility: for a time, or for a number of hits.
-class UnitStateDungeon {
+// A dungeon state's invincibility: for a time, or for a number of hits (UnitStateDungeon, the
+// base of the dungeon's hero and captain states, carries it).
+class DungeonInvincibility {
 public:
-    virtual ~UnitStateDungeon() = default;
+    virtual ~DungeonInvincibility() = default;
 
     bool IsInvincible() const { return m_invincibleTime > 0.0f || InvincibleCount > 0; }
     // The timed invincibility left, in whole seconds.

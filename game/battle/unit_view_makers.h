@@ -19,6 +19,8 @@ class UnitViewMakers : public framework::Port<UnitViewMakers> {
 public:
     // A hero's figure in its look; the captain's carries its magic circle.
     virtual std::shared_ptr<HeroUnitView> MakeHero(const Hero& /*hero*/) { return nullptr; }
+    // A novice figure, in the novice look.
+    virtual std::shared_ptr<HeroUnitView> MakeNovice() { return nullptr; }
     // A monster's figure in the row's look, its skeleton scaled by the row's Scale.
     virtual std::shared_ptr<MonsterUnitView> MakeMonster(const MonsterDataRow& /*row*/) { return nullptr; }
     // A monster's figure in a bare look at scale 1.

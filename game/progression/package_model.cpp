@@ -1,6 +1,6 @@
 #include "game/progression/package_model.h"
 
-#include "game/core/common_header.h"
+#include "game/balance/common_header.h"
 #include "game/progression/package_status.h"
 
 namespace game {

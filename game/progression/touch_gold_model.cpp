@@ -1,10 +1,10 @@
 #include "game/progression/touch_gold_model.h"
 
 #include "engine/core/time.h"
-#include "game/core/common_header.h"
+#include "game/balance/common_header.h"
 #include "game/core/common_status.h"
-#include "game/core/dungeon_deco_model.h"
 #include "game/core/zr_resource.h"
+#include "game/progression/buff_model.h"
 #include "game/progression/package_model.h"
 
 namespace game {
@@ -34,14 +34,15 @@ float TouchGoldModel::CurrentTouchGoldPure() {
            static_cast<float>(PackageModel::GetTouchGold());
 }
 
+framework::Hook<double(double)>& TouchGoldModel::GoldShrineBonus() {
+    static framework::Hook<double(double)> bonus;
+    return bonus;
+}
+
 float TouchGoldModel::CurrentTouchGold() {
-    float gold = CurrentTouchGoldPure();
-    if (DungeonDecoModel::IsOpened(DungeonDecoTypes::GoldShrine)) {
-        const double value = gold;
-        gold = static_cast<float>(value +
-                                  DungeonDecoModel::EffectRatio(DungeonDecoTypes::GoldShrine).Get(value));
-    }
-    if (CommonHeader::Inputs().BuffActivated(BuffTypes::TouchGold)) {
+    const double pure = CurrentTouchGoldPure();
+    auto gold = static_cast<float>(pure + GoldShrineBonus()(pure));
+    if (BuffModel::IsActivated(BuffTypes::TouchGold)) {
         gold *= static_cast<float>(TouchGoldBuffEffect.Value());
     }
     return gold;

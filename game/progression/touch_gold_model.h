@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/hooks/hook.h"
 #include "framework/values/sec_value_int32.h"
 
 namespace game {
@@ -17,6 +18,9 @@ public:
     static float CurrentTouchGoldPure();
     // The pure worth with the gold shrine's bonus, doubled while the touch-gold buff runs.
     static float CurrentTouchGold();
+    // The gold shrine's extra gold on a worth, from the town's dungeon decorations; none until
+    // they install it.
+    static framework::Hook<double(double)>& GoldShrineBonus();
     // Pays one manual (isTouch) or automatic tap when at least a quarter second of real time has
     // passed since the last paid tap of its kind; a refused tap changes nothing. Every tenth
     // paid automatic tap pays half. Whole coins go to the gold ledger as earned, the fraction

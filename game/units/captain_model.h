@@ -17,6 +17,8 @@
 
 namespace game {
 
+class Hero;
+
 class CaptainModel {
 public:
     static constexpr int32_t DataIndex = 1000;
@@ -58,6 +60,12 @@ public:
     static float GetReviveTime();
     // Counts the saved revive time down by a frame; it stops at 0.
     static void Update(float delta);
+
+    // The captain's road into the dungeon fight, built with the dungeon's states: a captain in
+    // the costume worn now setting out from its house's door on a row 540 to 679 below it; and,
+    // after a fall, the revive countdown started and the fallen captain waiting in the village.
+    static std::shared_ptr<Hero> PrepareDungeonCaptain();
+    static void WaitForRevive(const std::shared_ptr<Hero>& captain);
 
     // The revive time of the last fall.
     static inline float ReviveTime = 0.0f;

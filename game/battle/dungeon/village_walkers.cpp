@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/battle/hero.h"
 #include "game/battle/unit_state_base.h"
-#include "game/units/hero.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@ using framework::SecValueRatio;
 using testing::InstalledViewMakers;
 
 // A dungeon state whose invincibility the test sets; it counts how often it was told to show it.
-class InvincibleState : public UnitState<Hero>, public UnitStateDungeon {
+class InvincibleState : public UnitState<Hero>, public DungeonInvincibility {
 public:
     UnitStates Type() const override { return UnitStates::Fighting; }
     void Update(float) override {}

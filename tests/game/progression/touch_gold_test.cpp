@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "game/core/common_header.h"
+#include "engine/runtime/runtime.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "game/progression/buff_model.h"
 #include "game/progression/package_status.h"
-#include "tests/game/core/known_save_state.h"
+#include "tests/game/session/known_save_state.h"
 
 namespace game {
 namespace {
@@ -20,26 +20,24 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         known_save_state::ResetAll();
         TouchGoldModel::Reset();
-        CommonHeader::Inputs().IsBuffActivated = [this](BuffTypes type) {
-            return type == BuffTypes::TouchGold && touchGoldBuff;
-        };
         runtime.Tick(1.0f);
     }
-    void TearDown() override {
-        CommonHeader::Inputs().IsBuffActivated = nullptr;
-        TouchGoldModel::Reset();
-    }
+    void TearDown() override { TouchGoldModel::Reset(); }
 
     static int64_t Gold() { return ZrResource::Value(ZrResourceTypes::Gold); }
 
     engine::Runtime runtime;
-    bool touchGoldBuff = false;
 };
 
-TEST_F(TouchGoldTest, ATapIsWorthFifteenOnTheFirstFloorMoreHigherUpAndWithPackagesDoubledByTheBuff) {
+TEST_F(TouchGoldTest, ATapIsWorthFifteenOnTheFirstFloorMoreHigherUpWithPackagesAndShrineDoubledByTheBuff) {
     EXPECT_FLOAT_EQ(TouchGoldModel::CurrentTouchGoldPure(), 15.0f);
     EXPECT_FLOAT_EQ(TouchGoldModel::CurrentTouchGold(), 15.0f);
-    touchGoldBuff = true;
+    {
+        framework::HookHandle shrine =
+            TouchGoldModel::GoldShrineBonus().Install([](double v) { return v / 10; });
+        EXPECT_FLOAT_EQ(TouchGoldModel::CurrentTouchGold(), 16.5f);
+    }
+    BuffModel::AddTime(BuffTypes::TouchGold, 60.0f);
     EXPECT_FLOAT_EQ(TouchGoldModel::CurrentTouchGold(), 30.0f);
     EXPECT_FLOAT_EQ(TouchGoldModel::CurrentTouchGoldPure(), 15.0f) << "the pure worth knows no buff";
 
@@ -85,7 +83,7 @@ TEST_F(TouchGoldTest, TheListenerHearsTheWorthWhenToldAndAReplacedListenerHearsN
     TouchGoldModel::SetTouchGoldChangedCallback([&](float worth) { first.push_back(worth); });
     TouchGoldModel::NotifyTouchGoldIsChanged();
     TouchGoldModel::SetTouchGoldChangedCallback([&](float worth) { second.push_back(worth); });
-    touchGoldBuff = true;
+    BuffModel::AddTime(BuffTypes::TouchGold, 60.0f);
     TouchGoldModel::NotifyTouchGoldIsChanged();
     EXPECT_EQ(first, std::vector<float>{15.0f});
     EXPECT_EQ(second, std::vector<float>{30.0f});

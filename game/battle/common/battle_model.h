@@ -1,0 +1,21 @@
+#pragma once
+// The registry through which everything reaches the battle model of each mode, and the battle
+// kind in progress. Each mode's model is made on its first use; its accessor is defined with the
+// mode, so that the modes stay apart.
+
+#include "game/battle/battle_stage.h"
+
+namespace game {
+
+class DungeonBattleModel;
+
+class BattleModel {
+public:
+    // The endless fight of the main screen.
+    static DungeonBattleModel& Dungeon();
+
+    // The battle kind in progress; each mode sets it as its battle starts and ends.
+    static inline BattleStage CurrentStage = BattleStage::Dungeon;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "game/battle/dungeon/dungeon_fight.h"
+
+#include "game/battle/common/battle_model.h"
+#include "game/battle/common/pet_attack_type.h"
+#include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/monster.h"
+#include "game/battle/unit_missile_view.h"
+#include "game/items/pet_status.h"
+#include "game/ports/dungeon_view_port.h"
+#include "game/units/unit_model.h"
+
+namespace game {
+
+void DungeonFight::Initialize() {
+    m_attackControl = UnitAttackControl::Make(Parent()->AttackDelay(), [this] { doAttack(); });
+    if (m_parentView) {
+        m_parentView->WaitingMotion();
+    }
+}
+
+void DungeonFight::Update(float delta) {
+    UnitStateDungeon::Update(delta);
+    // The timer first: a motion that ends in this frame lets the next attack start in the next.
+    m_attackControl->Update(delta);
+    m_motion.Update(delta);
+}
+
+void DungeonFight::OnMotionFinished() {
+    if (m_parentView && Parent()->IsAlive) {
+        m_parentView->WaitingMotion();
+    }
+    m_attackControl->AttackFinished();
+}
+
+bool DungeonFight::DropWithoutMonster(UnitMissileView* missile) const {
+    if (BattleModel::Dungeon().CurrentMonster()) {
+        return false;
+    }
+    if (missile) {
+        missile->Return();
+    }
+    return true;
+}
+
+bool DungeonFight::RollCritical() {
+    const bool critical = Parent()->CriticalRate().Play();
+    if (critical && OnTargetedScreen()) {
+        DungeonViewPort::Current().ShowCriticalHit(m_parentView.get());
+    }
+    return critical;
+}
+
+bool DungeonFight::PlayAttack(bool critical, std::function<void(UnitMissileView*)> impact) {
+    Hero* hero = Parent();
+    const bool started = m_motion.Play(m_parentView.get(), BattleStage::Dungeon, hero->AttackSpeed(),
+                                       &UnitModel::Instance().GetMissileData(*hero), critical, 0,
+                                       std::move(impact), [this] { OnMotionFinished(); });
+    if (!started) {
+        // A view that cannot attack now is asked again next frame rather than waited for.
+        m_attackControl->AttackFinished();
+    }
+    return started;
+}
+
+void DungeonFight::Shoot(UnitMissileView* missile, bool critical, const engine::Vector3& offset) {
+    if (!missile) {
+        Land(nullptr, critical);
+        return;
+    }
+    DungeonViewPort& view = DungeonViewPort::Current();
+    missile->Fire(view.EffectPanel(), view.MonsterPosition(),
+                  m_motion.Guard([this, missile, critical] { Land(missile, critical); }), offset);
+}
+
+void DungeonFight::Land(UnitMissileView* missile, bool critical) {
+    if (DoSkillAttackIfNeeded(missile)) {
+        return;
+    }
+    Hero* hero = Parent();
+    int64_t damage = hero->Damage();
+    if (critical) {
+        damage = hero->CriticalPower().Get(damage);
+    }
+    DungeonBattleModel& dungeon = BattleModel::Dungeon();
+    dungeon.AttackMonster(damage);
+    DungeonViewPort::Current().ShowDamage(damage, critical, missile, PetAttackType::None);
+    HandlePet(damage, dungeon.CurrentMonster(), missile);
+}
+
+void DungeonFight::HandlePet(int64_t originDamage, const std::shared_ptr<Monster>& target,
+                             UnitMissileView* guide) {
+    Hero* hero = Parent();
+    DungeonBattleModel& dungeon = BattleModel::Dungeon();
+    if (!target || !hero->IsAlive || !dungeon.CurrentMonster() ||
+        target->UUID() != dungeon.CurrentMonster()->UUID()) {
+        return;
+    }
+    auto* pet = dynamic_cast<Pet*>(hero->Status().Pet());
+    if (pet == nullptr) {
+        return;
+    }
+    PetAttackType kind = PetAttackType::None;
+    if (pet->TestTripleAttack()) {
+        kind = PetAttackType::TripleAttack;
+    } else if (pet->TestDoubleAttack()) {
+        kind = PetAttackType::DoubleAttack;
+    } else {
+        return;
+    }
+    const int64_t petDamage =
+        pet->DamageRatio().Get(originDamage) * (kind == PetAttackType::TripleAttack ? 3 : 2);
+    DungeonViewPort& view = DungeonViewPort::Current();
+    if (OnTargetedScreen()) {
+        view.ShowPetStrike(m_parentView.get(), kind);
+    }
+    dungeon.AttackMonster(petDamage);
+    view.ShowDamage(petDamage, false, guide, kind);
+}
+
+}  // namespace game

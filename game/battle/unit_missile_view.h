@@ -1,0 +1,25 @@
+#pragma once
+// A missile an attack motion fires at its hit; the battle presentation makes and moves it. A
+// headless run has none, and the hit then lands at once.
+
+#include <functional>
+
+#include "engine/core/vector3.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class UnitMissileView {
+public:
+    virtual ~UnitMissileView() = default;
+    // Flies within the effect layer to the target plus an offset and calls arrived there.
+    virtual void Fire(engine::Transform* effectPanel, engine::Transform* to, std::function<void()> arrived,
+                      const engine::Vector3& offset) = 0;
+    // Back to its pool without flying.
+    virtual void Return() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,111 @@
+// The dungeon fight, headless: the clear time, kills, the monster's hits on heroes, stuns.
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "game/battle/dungeon/dungeon_battle_policy_normal.h"
+#include "game/battle/dungeon/hero_state_fighting_dungeon.h"
+#include "game/battle/dungeon/hero_state_going_to_battle_position.h"
+#include "game/progression/achievement_status.h"
+#include "tests/game/battle/dungeon/dungeon_fixture.h"
+
+namespace game {
+namespace {
+
+using testing_dungeon::DungeonFixture;
+using testing_dungeon::kFrame;
+
+class DungeonBattleTest : public DungeonFixture {
+protected:
+    static float ClearTimeLeft() {
+        return static_cast<DungeonBattlePolicyNormal*>(Dungeon().Policy())->RemainTime();
+    }
+    static int32_t Kills() { return AchievementStatus::Instance().DungeonMonsterKill.Value(); }
+};
+
+TEST_F(DungeonBattleTest, TheClearTimeStandsStillUntilTheFirstHeroArrivesExceptInTheTutorialsFirstStep) {
+    struct Case {
+        int32_t tutorialState;
+        float leftBeforeHero;
+    };
+    for (const Case& c : {Case{6, 30.0f}, Case{0, 29.0f}}) {
+        Dungeon().Reset();
+        CommonStatus::Instance().CurrentTutorialState.SetValue(c.tutorialState);
+        Run(1.0f);
+        ASSERT_TRUE(Dungeon().IsPlaying());
+        EXPECT_NEAR(ClearTimeLeft(), c.leftBeforeHero, 1e-3f) << c.tutorialState;
+        Enter(std::make_shared<HeroStateGoingToBattlePosition>(true));
+        Run(1.0f);
+        EXPECT_NEAR(ClearTimeLeft(), c.leftBeforeHero - 1.0f, 1e-3f) << c.tutorialState;
+    }
+}
+
+TEST_F(DungeonBattleTest, AHitToZeroKillsOneHPLeftDoesNotAndAHitOnTheDeadMonsterIsIgnored) {
+    Run(kFrame);
+    std::shared_ptr<Hero> hero = Enter(std::make_shared<HeroStateFightingDungeon>());
+    const int64_t hp = CurrentMonster().CurrentHP();
+    Dungeon().AttackMonster(hp - 1);
+    EXPECT_TRUE(Dungeon().IsPlaying());
+    EXPECT_EQ(CurrentMonster().CurrentHP(), 1);
+    EXPECT_EQ(Kills(), 0);
+
+    Dungeon().AttackMonster(1);
+    EXPECT_FALSE(Dungeon().IsPlaying());
+    EXPECT_EQ(Dungeon().CurrentMonster(), nullptr) << "the dead monster fades out";
+    EXPECT_EQ(Kills(), 1);
+    EXPECT_EQ(CommonStatus::Instance().DungeonFloor.Value(), 1) << "killed in time: the floor is cleared";
+    EXPECT_TRUE(Dungeon().InDungeon().empty());
+    EXPECT_FALSE(hero->IsAlive) << "the heroes leave";
+
+    Dungeon().AttackMonster(1);
+    EXPECT_EQ(Kills(), 1);
+    EXPECT_EQ(CommonStatus::Instance().DungeonFloor.Value(), 1);
+
+    Run(1.1f);
+    ASSERT_NE(Dungeon().CurrentMonster(), nullptr) << "the next floor's monster once the fade ends";
+    EXPECT_TRUE(Dungeon().IsPlaying());
+    EXPECT_EQ(CurrentMonster().CurrentHP(), CurrentMonster().MaxHP());
+}
+
+TEST_F(DungeonBattleTest, HeroesStillWalkingInTakeHalfTheMonstersDamage) {
+    Run(kFrame);
+    std::shared_ptr<Hero> walking = Enter(std::make_shared<HeroStateGoingToBattlePosition>(false));
+    std::shared_ptr<Hero> fighting = Enter(std::make_shared<HeroStateFightingDungeon>());
+    const int64_t before = fighting->CurrentHP();
+    ASSERT_EQ(walking->CurrentHP(), before);
+    // Neither evades.
+    engine::Random::ScriptInts({9999, 9999});
+    Dungeon().AttackHero(101);
+    const auto taken = [](Hero& hero, int64_t damage) { return damage - hero.GetDefence().Get(damage); };
+    EXPECT_EQ(before - walking->CurrentHP(), taken(*walking, 50));
+    EXPECT_EQ(before - fighting->CurrentHP(), taken(*fighting, 101));
+}
+
+TEST_F(DungeonBattleTest, AHeroHitToZeroLeavesTheDungeonWhileTheMonsterFightsOn) {
+    Run(kFrame);
+    std::shared_ptr<Hero> hero = Enter(std::make_shared<HeroStateFightingDungeon>());
+    engine::Random::ScriptInts({9999});
+    Dungeon().AttackHero(hero->CurrentHP() * 10);
+    EXPECT_FALSE(hero->IsAlive);
+    EXPECT_TRUE(Dungeon().InDungeon().empty());
+    EXPECT_TRUE(Dungeon().IsPlaying()) << "the monster fights on";
+}
+
+TEST_F(DungeonBattleTest, TheLongerStunWinsAndItCountsDownOnlyWhileTheDungeonShows) {
+    Run(kFrame);
+    std::shared_ptr<Hero> hero = Enter(std::make_shared<HeroStateGoingToBattlePosition>(false));
+    Dungeon().SetMonsterStun(5.0);
+    Dungeon().SetMonsterStun(3.0);
+    EXPECT_FLOAT_EQ(Dungeon().MonsterStunTime(), 5.0f);
+
+    Dungeon().SetActive(false);
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(Dungeon().MonsterStunTime(), 5.0f);
+    Dungeon().SetActive(true);
+    const int64_t hp = hero->CurrentHP();
+    Run(1.0f);
+    EXPECT_NEAR(Dungeon().MonsterStunTime(), 4.0f, 1e-3f);
+    EXPECT_EQ(hero->CurrentHP(), hp) << "a stunned monster does not attack";
+}
+
+}  // namespace
+}  // namespace game
