@@ -36,10 +36,8 @@ void HeroStateNovice::Setup(Unit* parent) {
     if (!novicePool.empty()) {
         m_parentView = std::move(novicePool.back());
         novicePool.pop_back();
-    } else if (UnitViewMakers* makers = UnitViewMakers::Get()) {
-        m_parentView = makers->MakeNovice();
     } else {
-        m_parentView = nullptr;
+        m_parentView = UnitViewMakers::Current().MakeNovice();
     }
     if (m_parentView) {
         m_parentView->SetActive(false);
