@@ -1,6 +1,9 @@
 // The dungeon fight, headless: the clear time, kills, the monster's hits on heroes, stuns.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/battle/dungeon/dungeon_battle_policy_normal.h"
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
@@ -105,6 +108,23 @@ TEST_F(DungeonBattleTest, TheLongerStunWinsAndItCountsDownOnlyWhileTheDungeonSho
     Run(1.0f);
     EXPECT_NEAR(Dungeon().MonsterStunTime(), 4.0f, 1e-3f);
     EXPECT_EQ(hero->CurrentHP(), hp) << "a stunned monster does not attack";
+}
+
+// A hero whose frame fails.
+class FailingState : public HeroStateFightingDungeon {
+public:
+    void Update(float) override { throw std::runtime_error("the figure is gone"); }
+};
+
+TEST_F(DungeonBattleTest, AFailureInTheFramesWorkIsLoggedWithWhatTheDungeonWasDoingAndTheNextFrameRuns) {
+    Run(kFrame);
+    Enter(std::make_shared<FailingState>());
+    engine::LogCapture log;
+    Run(2 * kFrame);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "floor 0, monster 0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "1 in the dungeon"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the figure is gone"));
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// One hour of play from a fresh save with the tutorial done, headless, as fast as the frames
+// can be run: every frame of 1/30 s goes through the engine, the data manager, the director and
+// the dungeon. Printed as how many times faster than real time the hour ran ("x_real_time").
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/core/common_status.h"
+#include "game/progression/touch_gold_model.h"
+#include "game/session/data_manager.h"
+#include "game/session/director.h"
+#include "game/session/dungeon_links.h"
+#include "game/session/game_session.h"
+#include "game/town/dungeon_deco_model.h"
+#include "game/units/hero_generator.h"
+#include "tests/game/session/known_save_state.h"
+#include "tests/support/save_test_env.h"
+
+namespace {
+
+using namespace game;
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+// A private data folder and preferences for the run's save page, and a check-in that answers at
+// once. The folder is in memory where the machine has one (/dev/shm): the autosaves, every 20 s
+// of the run's real time, would otherwise time the disk's flushes rather than the game.
+class PrivateSave {
+public:
+    PrivateSave() {
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "herotown-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        m_path = pattern;
+        setenv("HEROTOWN_DATA_HOME", m_path.c_str(), 1);
+        engine::Preferences::Open(m_path / "prefs.json");
+        framework::SaveServices::InstallCheckIn(&m_checkIn);
+    }
+    ~PrivateSave() {
+        framework::SaveServices::InstallCheckIn(nullptr);
+        engine::Preferences::Close();
+        unsetenv("HEROTOWN_DATA_HOME");
+        std::filesystem::remove_all(m_path);
+    }
+    PrivateSave(const PrivateSave&) = delete;
+    PrivateSave& operator=(const PrivateSave&) = delete;
+
+private:
+    std::filesystem::path m_path;
+    testing_support::ScriptedCheckIn m_checkIn;
+};
+constexpr int kFramesAnHour = 30 * 3600;
+
+void BM_FastForwardAnHourOfPlay(benchmark::State& state) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    for (auto _ : state) {
+        state.PauseTiming();
+        known_save_state::ResetAll();
+        HeroGenerator::Reset();
+        BattleModel::Dungeon().Reset();
+        TouchGoldModel::Reset();
+        DungeonDecoModel::Reset();
+        Director::Server = "http://127.0.0.1:1";
+        PrivateSave save;
+        engine::Runtime runtime;
+        GameSession session;
+        DungeonLinks links;
+        auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        auto* director = engine::GameObject::Create("Director")->AddComponent<Director>();
+        while (!data->IsLoadCompleted()) {
+            runtime.Tick(kFrame);
+        }
+        CommonStatus::Instance().CurrentTutorialState.SetValue(6);
+        DungeonLinks::StartOn(*director);
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFramesAnHour; ++frame) {
+            runtime.Tick(kFrame);
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.counters["x_real_time"] = 3600.0 / elapsed.count();
+        state.counters["floor"] = CommonStatus::Instance().DungeonFloor.Value();
+
+        state.PauseTiming();
+        BattleModel::Dungeon().Reset();
+        Director::Server = Director::DefaultServer();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FastForwardAnHourOfPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "game/session/dungeon_links.h"
+
+#include "framework/singleton/director_base.h"
+#include "game/balance/common_header.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/hero.h"
+#include "game/progression/buff_model.h"
+#include "game/progression/touch_gold_model.h"
+#include "game/town/decoration_model.h"
+#include "game/town/dungeon_deco_model.h"
+#include "game/units/unit_model.h"
+
+namespace game {
+
+DungeonLinks::DungeonLinks() {
+    UnitLinks& units = UnitModel::Instance().Links();
+    units.IsCaptainInDungeon = [] { return BattleModel::Dungeon().CaptainInDungeon; };
+    units.NoviceProduced = [](int32_t type, int32_t tier) {
+        BattleModel::Dungeon().Village().AddHero(Hero::MakeNovice(type, tier));
+    };
+    DungeonDecoModel::SetBattle(&BattleModel::Dungeon());
+
+    CommonHeader::Inputs().CurrentTouchGoldPure = &TouchGoldModel::CurrentTouchGoldPure;
+    m_installed += DecorationModel::Instance().Links().CurrentTouchGold.Install(
+        [] { return static_cast<double>(TouchGoldModel::CurrentTouchGold()); });
+    m_installed += TouchGoldModel::GoldShrineBonus().Install([](double worth) {
+        return DungeonDecoModel::IsOpened(DungeonDecoTypes::GoldShrine)
+                   ? DungeonDecoModel::EffectRatio(DungeonDecoTypes::GoldShrine).Get(worth)
+                   : 0.0;
+    });
+    m_installed += BuffModel::TouchGoldChanged().Install(&TouchGoldModel::NotifyTouchGoldIsChanged);
+}
+
+DungeonLinks::~DungeonLinks() {
+    m_installed.RemoveAll();
+    CommonHeader::Inputs().CurrentTouchGoldPure = nullptr;
+    DungeonDecoModel::SetBattle(nullptr);
+    UnitLinks& units = UnitModel::Instance().Links();
+    units.NoviceProduced = nullptr;
+    units.IsCaptainInDungeon = nullptr;
+}
+
+void DungeonLinks::StartOn(framework::DirectorBase& director) {
+    director.StartRoutine(BattleModel::Dungeon().Run());
+}
+
+}  // namespace game
