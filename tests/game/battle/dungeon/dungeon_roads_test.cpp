@@ -3,14 +3,18 @@
 // the captain's fall and revival.
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "game/battle/dungeon/captain_dungeon_states.h"
 #include "game/battle/dungeon/captain_moving_speed.h"
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
+#include "game/battle/dungeon/hero_state_going_to_battle_position.h"
 #include "game/battle/dungeon/hero_state_going_to_portal.h"
 #include "game/battle/dungeon/hero_state_novice.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/village_port.h"
 #include "game/progression/buff_model.h"
+#include "game/town/decoration_status.h"
+#include "game/town/dungeon_deco_model.h"
 #include "game/units/captain_model.h"
 #include "game/units/captain_status.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
@@ -106,6 +110,31 @@ TEST_F(DungeonRoadsTest, AStoreMovedWhileItsNoviceWalksRedirectsItAndAClimbingNo
     EXPECT_NEAR(hero->Position().y, row, 0.1f) << "back on its own row first";
     ASSERT_TRUE(RunUntil(*hero, UnitStates::GoingToPortal));
     EXPECT_NEAR(hero->Position().x, VillagePort::Current().GetPosition(0).x, 0.1f);
+}
+
+TEST_F(DungeonRoadsTest, AHeroWalkingInIsShieldedByTheBarrierTowerFirstAndThenByTheBarrierBuffsTwoHits) {
+    DungeonDecoModel::PrepareData();
+    DecorationStatus::DungeonDecoLevel(ToInt(DungeonDecoTypes::BarrierTower))->SetValue(1);
+    BuffModel::AddTime(BuffTypes::Barrier, 60.0f);
+    Run(kFrame);
+    Dungeon().SetMonsterStun(100.0);
+    // The row and speed jitter of the captain the first hero sends out (the village steps
+    // first), the hero's speed jitter and battle spot row, then the tower's 3 % chance comes up.
+    engine::Random::ScriptInts({600, 10, 10, 0, 0});
+    std::shared_ptr<Hero> hero = Enter(std::make_shared<HeroStateGoingToBattlePosition>(true));
+    Run(kFrame);
+    const int64_t hp = hero->CurrentHP();
+    const auto hit = [&] {
+        engine::Random::ScriptInts({9999});
+        Dungeon().AttackHero(100);
+        return hp - hero->CurrentHP();
+    };
+    EXPECT_EQ(hit(), 0) << "the tower's 3 s";
+    Run(3.0f);
+    ASSERT_EQ(StateOf(*hero), UnitStates::DungeonMoving);
+    EXPECT_EQ(hit(), 0) << "the buff's first hit";
+    EXPECT_EQ(hit(), 0) << "the buff's second hit";
+    EXPECT_GT(hit(), 0);
 }
 
 TEST_F(DungeonRoadsTest, TheCaptainWalksFasterByItsMoveSpeedCostume) {
