@@ -110,6 +110,53 @@ TEST_F(DungeonBattleTest, TheLongerStunWinsAndItCountsDownOnlyWhileTheDungeonSho
     EXPECT_EQ(hero->CurrentHP(), hp) << "a stunned monster does not attack";
 }
 
+TEST_F(DungeonBattleTest, TheBossOpensAtFloorOneHundredAndWaitsNineHundredSecondsOfPlayAfterEachFight) {
+    CommonStatus& status = CommonStatus::Instance();
+    status.DungeonFloor.SetValue(98);
+    EXPECT_FALSE(Dungeon().CanEnterBoss());
+    status.DungeonFloor.SetValue(99);
+    EXPECT_TRUE(Dungeon().CanEnterBoss());
+
+    struct Case {
+        int64_t lastFight;
+        int64_t playTime;
+        int64_t remain;
+    };
+    for (const Case& c : {Case{0, 5000, 0}, Case{1000, 1000, 900}, Case{1000, 1899, 1}, Case{1000, 1900, 0},
+                          Case{1000, 5000, 0}}) {
+        status.DungeonBossLastPlayTime.SetValue(c.lastFight);
+        status.TotalPlayTime.SetValue(c.playTime);
+        EXPECT_EQ(Dungeon().BossRemainTIme(), c.remain) << c.lastFight << " " << c.playTime;
+    }
+}
+
+TEST_F(DungeonBattleTest, TheDecorationsHealTheWeakestHeroRescueAllButTheCaptainAndHitAShareOfTheMonstersHP) {
+    Run(kFrame);
+    std::shared_ptr<Hero> first = Enter(std::make_shared<HeroStateFightingDungeon>());
+    std::shared_ptr<Hero> second = Enter(std::make_shared<HeroStateFightingDungeon>());
+    std::shared_ptr<Hero> captain = Hero::MakeCaptainWithCurrentCostume();
+    captain->ChangeState(std::make_shared<HeroStateFightingDungeon>());
+    captain->MakeStat(BattleStage::Dungeon);
+    Dungeon().AddHero(captain);
+    const int64_t max = first->MaxHP();
+    first->Heal(-max / 4);
+    second->Heal(-max / 2);
+    captain->Heal(-10);
+
+    Dungeon().HealOneHero();
+    EXPECT_EQ(second->CurrentHP(), max) << "the one missing the most";
+    EXPECT_EQ(first->CurrentHP(), max - max / 4);
+
+    Dungeon().RescueAllHeros(framework::SecValueRatio(10, 100));
+    EXPECT_EQ(first->CurrentHP(), max - max / 4 + max / 10);
+    EXPECT_EQ(second->CurrentHP(), max) << "never above its max";
+    EXPECT_EQ(captain->CurrentHP(), captain->MaxHP() - 10) << "not the captain";
+
+    const int64_t hp = CurrentMonster().CurrentHP();
+    Dungeon().MonsterHPRateAttack(framework::SecValueRatio(1, 3));
+    EXPECT_EQ(CurrentMonster().CurrentHP(), hp - hp / 3);
+}
+
 // A hero whose frame fails.
 class FailingState : public HeroStateFightingDungeon {
 public:
