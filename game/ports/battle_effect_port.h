@@ -1,6 +1,8 @@
 #pragma once
 // The effects of the battle presentation that fight rules start.
 
+#include <cstdint>
+
 #include "engine/core/vector3.h"
 #include "framework/hooks/port.h"
 
@@ -11,7 +13,12 @@ class Transform;
 namespace game {
 
 class HeroSkill;
+class UnitMissileView;
 class UnitView;
+enum class PetAttackType : int32_t;
+
+// The pooled effects the fight rules start, by their number in the presentation's list.
+enum class EffectType : int32_t { MonsterHit = 5, Stun = 9, HPDeco = 16, TwinsDeco = 17, CriticalHit = 24 };
 
 class BattleEffectPort : public framework::Port<BattleEffectPort> {
 public:
@@ -19,6 +26,23 @@ public:
     // parent, following the view. Headless: nothing shows.
     virtual void ShowSkillNotifier(const HeroSkill& /*skill*/, UnitView* /*from*/,
                                    const engine::Vector3& /*offset*/, engine::Transform* /*parent*/) {}
+    // An effect at a local position under a parent. Headless: nothing shows.
+    virtual void MakeEffect(EffectType /*type*/, const engine::Vector3& /*position*/,
+                            engine::Transform* /*parent*/) {}
+    // A floating damage number of the dungeon at a guide (a missile's figure; none: the monster),
+    // red for the monster's hits, with the kind of pet strike that dealt it. Headless: nothing.
+    virtual void ShowDungeonDamage(int64_t /*damage*/, bool /*isCritical*/, bool /*fromEnemy*/,
+                                   UnitMissileView* /*guide*/, PetAttackType /*pet*/) {}
+    // A pet's strike at offset from a hero's view, under parent. Headless: nothing shows.
+    virtual void ShowPetEffect(UnitView* /*from*/, const engine::Vector3& /*offset*/,
+                               engine::Transform* /*parent*/, PetAttackType /*kind*/) {}
+    // A gold amount rising from a unit's view (the store profit a hero takes along). Headless:
+    // nothing shows.
+    virtual void ShowGoldEarn(UnitView* /*at*/, int64_t /*amount*/) {}
+    // Whether a soul stone drops now, and dropping one near a unit's view. Headless: none drops,
+    // as there is no screen to pick it up from.
+    virtual bool CheckSoulDrop() { return false; }
+    virtual void DropSoul(UnitView* /*near*/) {}
 };
 
 }  // namespace game

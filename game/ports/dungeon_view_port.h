@@ -2,7 +2,7 @@
 // The dungeon view: which dungeon decorations it shows, the stun effect and the soul drops lying
 // in the dungeon; and for the dungeon fight where heroes take their battle spots and where their
 // hits land on the monster, the layers units, missiles and effects show in, the monster's HP bar
-// and the clear-time countdown, the floor display and boss look, the fight's effects and numbers.
+// and the clear-time countdown, the floor display and the boss look.
 // The headless dungeon draws nothing: its unit layer has the monster at (0, 0), a hero zone 1000
 // wide and 300 high whose near edge is x = -100 and whose rows run up from y = -150, and its door
 // at x = -1100, where heroes coming from the village enter on the row they walked there.
@@ -21,9 +21,7 @@ class Transform;
 namespace game {
 
 class UnitHPBar;
-class UnitMissileView;
 class UnitView;
-enum class PetAttackType : int32_t;
 
 class DungeonViewPort : public framework::Port<DungeonViewPort> {
 public:
@@ -65,22 +63,6 @@ public:
     virtual void UpdateFloor() {}
     // The boss look on. Headless: nothing.
     virtual void EnterBossStage() {}
-
-    // The fight's effects: the monster's hit on a hero, a critical attack, a hero copied by the
-    // copy decoration, a barrier given by a decoration, a pet's strike, the store profit a hero
-    // took with it, and a damage number at a missile (none: at the monster). Headless: nothing.
-    virtual void ShowMonsterHit(UnitView* /*hero*/, bool /*isCaptain*/) {}
-    virtual void ShowCriticalHit(UnitView* /*attacker*/) {}
-    virtual void ShowTwins(UnitView* /*copy*/) {}
-    virtual void ShowBarrier(UnitView* /*hero*/) {}
-    virtual void ShowPetStrike(UnitView* /*hero*/, PetAttackType /*kind*/) {}
-    virtual void ShowGoldEarn(UnitView* /*hero*/, int64_t /*amount*/) {}
-    virtual void ShowDamage(int64_t /*damage*/, bool /*isCritical*/, UnitMissileView* /*guide*/,
-                            PetAttackType /*pet*/) {}
-    // Whether a soul stone drops now, and dropping one near a unit. Headless: none drops, as
-    // there is no screen to pick it up from.
-    virtual bool CheckSoulDrop() { return false; }
-    virtual void DropSoul(UnitView* /*at*/) {}
 };
 
 }  // namespace game

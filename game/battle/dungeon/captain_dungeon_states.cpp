@@ -1,6 +1,7 @@
 #include "game/battle/dungeon/captain_dungeon_states.h"
 
 #include "game/battle/common/battle_model.h"
+#include "game/battle/common/effect_at.h"
 #include "game/battle/common/parking_layer.h"
 #include "game/battle/dungeon/captain_moving_speed.h"
 #include "game/battle/dungeon/captain_state_fighting_dungeon.h"
@@ -96,7 +97,7 @@ void CaptainStateGoingToBattlePosition::tryBarrierDeco() {
     const std::unique_ptr<game::Upgradable> level =
         DungeonDecoModel::Upgradable(DungeonDecoTypes::CaptainSheild);
     m_invincibleTime = level ? static_cast<float>(level->EffectLong()) / 1000.0f : 0.0f;
-    DungeonViewPort::Current().ShowBarrier(m_parentView.get());
+    EffectAt(EffectType::HPDeco, m_parentView.get());
 }
 
 bool CaptainStateWaitForRevive::OnTargetedScreen() const {

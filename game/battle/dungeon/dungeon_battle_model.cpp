@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include "game/battle/common/effect_at.h"
 #include "game/battle/dungeon/dungeon_screen.h"
 
 #include "engine/core/log.h"
@@ -273,16 +274,15 @@ void DungeonBattleModel::CheckCaptainIsDead(Hero& hero) {
 }
 
 void DungeonBattleModel::TestSoulDrop(Hero& hero) {
-    DungeonViewPort& view = View();
-    if (view.CheckSoulDrop()) {
-        view.DropSoul(hero.View().get());
+    BattleEffectPort& effects = BattleEffectPort::Current();
+    if (effects.CheckSoulDrop()) {
+        effects.DropSoul(hero.View().get());
     }
 }
 
 void DungeonBattleModel::monsterHitEffect(Hero& hero) {
-    DungeonViewPort& view = View();
     if (IsDungeonScreen()) {
-        view.ShowMonsterHit(hero.View().get(), hero.IsCaptain());
+        EffectAt(EffectType::MonsterHit, hero.View().get(), {0.0f, hero.IsCaptain() ? 70.0f : 60.0f, 0.0f});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/battle/dungeon/dungeon_fight.h"
 
 #include "game/battle/common/battle_model.h"
+#include "game/battle/common/effect_at.h"
 #include "game/battle/common/pet_attack_type.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/monster.h"
@@ -45,7 +46,7 @@ bool DungeonFight::DropWithoutMonster(UnitMissileView* missile) const {
 bool DungeonFight::RollCritical() {
     const bool critical = Parent()->CriticalRate().Play();
     if (critical && OnTargetedScreen()) {
-        DungeonViewPort::Current().ShowCriticalHit(m_parentView.get());
+        EffectAt(EffectType::CriticalHit, m_parentView.get(), {0.0f, 20.0f, 0.0f});
     }
     return critical;
 }
@@ -83,7 +84,7 @@ void DungeonFight::Land(UnitMissileView* missile, bool critical) {
     }
     DungeonBattleModel& dungeon = BattleModel::Dungeon();
     dungeon.AttackMonster(damage);
-    DungeonViewPort::Current().ShowDamage(damage, critical, missile, PetAttackType::None);
+    BattleEffectPort::Current().ShowDungeonDamage(damage, critical, false, missile, PetAttackType::None);
     HandlePet(damage, dungeon.CurrentMonster(), missile);
 }
 
@@ -109,12 +110,12 @@ void DungeonFight::HandlePet(int64_t originDamage, const std::shared_ptr<Monster
     }
     const int64_t petDamage =
         pet->DamageRatio().Get(originDamage) * (kind == PetAttackType::TripleAttack ? 3 : 2);
-    DungeonViewPort& view = DungeonViewPort::Current();
+    BattleEffectPort& effects = BattleEffectPort::Current();
     if (OnTargetedScreen()) {
-        view.ShowPetStrike(m_parentView.get(), kind);
+        effects.ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(), kind);
     }
     dungeon.AttackMonster(petDamage);
-    view.ShowDamage(petDamage, false, guide, kind);
+    effects.ShowDungeonDamage(petDamage, false, false, guide, kind);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "framework/values/sec_value_dice.h"
 #include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/common/effect_at.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
 #include "game/ports/dungeon_view_port.h"
@@ -66,14 +67,14 @@ void HeroStateGoingToBattlePosition::tryCopyDeco() {
         view->MovingMotion();
     }
     BattleModel::Dungeon().AddHero(copy);
-    DungeonViewPort::Current().ShowTwins(copy->View().get());
+    EffectAt(EffectType::TwinsDeco, copy->View().get());
 }
 
 void HeroStateGoingToBattlePosition::tryBarrierDeco() {
     m_invincibleTime = 0.0f;
     if (DecorationChance(DungeonDecoTypes::BarrierTower)) {
         m_invincibleTime = static_cast<float>(CommonHeader::Decoration().HeroBarrierTime.Value());
-        DungeonViewPort::Current().ShowBarrier(m_parentView.get());
+        EffectAt(EffectType::HPDeco, m_parentView.get());
     }
 }
 

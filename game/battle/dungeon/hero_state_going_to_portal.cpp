@@ -6,6 +6,7 @@
 #include "game/battle/dungeon/hero_state_going_to_battle_position.h"
 #include "game/core/sound_manager.h"
 #include "game/core/zr_resource.h"
+#include "game/ports/battle_effect_port.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/progression/buff_model.h"
 
@@ -32,7 +33,7 @@ void HeroStateGoingToPortal::payProfit() {
     }
     if (OnTargetedScreen()) {
         SoundManager::Instance().PlaySound(SoundType::Payment);
-        DungeonViewPort::Current().ShowGoldEarn(m_parentView.get(), shown);
+        BattleEffectPort::Current().ShowGoldEarn(m_parentView.get(), shown);
     }
 }
 
