@@ -1,5 +1,7 @@
 #include "game/battle/hero.h"
 
+#include <vector>
+
 #include "game/battle/hero_stat.h"
 #include "game/battle/unit_state_base.h"
 #include "game/battle/unit_view_makers.h"
@@ -71,6 +73,29 @@ std::shared_ptr<Hero> Hero::Clone() const {
 void Hero::InstallInHeroCache() {
     UnitModel::Instance().Links().MakeHero = [](int32_t type, int32_t tier) -> std::shared_ptr<HeroBase> {
         return Make(type, tier);
+    };
+}
+
+void Hero::InstallViewPreparation() {
+    UnitModel::Instance().Links().PrepareViews = [] {
+        if (!UnitViewMakers::IsInstalled()) {
+            return;
+        }
+        std::vector<std::shared_ptr<Hero>> heroes;
+        for (int32_t costume = 0; costume < static_cast<int32_t>(CaptainCostumeTypes::NumberOfCostumes);
+             ++costume) {
+            heroes.push_back(MakeCaptain(static_cast<CaptainCostumeTypes>(costume)));
+        }
+        for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
+            for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
+                heroes.push_back(Make(type, tier));
+            }
+        }
+        for (const std::shared_ptr<Hero>& hero : heroes) {
+            if (hero && hero->View()) {
+                hero->Return();
+            }
+        }
     };
 }
 

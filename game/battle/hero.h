@@ -45,6 +45,9 @@ public:
     static std::shared_ptr<Hero> MakeNovice(int32_t type, int32_t tier);
     // Makes the hero cache keep hero units rather than plain heroes.
     static void InstallInHeroCache();
+    // Makes the unit model's loading fill the view pools: the figure of every costume of the
+    // captain and of every hero taken once and given straight back (nothing without view makers).
+    static void InstallViewPreparation();
 
     // Unit operations.
     std::string Name() const override { return Data().Name(); }

@@ -16,7 +16,7 @@ class Transform;
 
 namespace game {
 
-class UnitMissileDataRow;
+struct UnitMissileDataRow;
 class UnitMissileView;
 
 enum class UnitDirection : int32_t { Left = 0, Right = 1 };
@@ -59,8 +59,10 @@ public:
     // Plays an attack taking motionTime seconds (the animation's own length is fitted to it, then
     // sped up by (100 + attackSpeedIncrease) / 100 when the increase is not 0). At each hit
     // calls impact, once per missile row with a missile made from it, or once with none without
-    // rows; calls finish at the end. False when the view cannot start it now: then nothing
-    // happens and neither callback runs.
+    // rows; calls finish at the end. False when the view cannot start it now (an attack still
+    // shown, even a finished one, until the next motion): then nothing happens and neither
+    // callback runs. An attack that another motion replaces before its end (death, a walk, a
+    // wait) never calls finish: a state that interrupts its own attack frees its timer itself.
     virtual bool AttackMotion(BattleStage stage, float motionTime,
                               const std::vector<UnitMissileDataRow>* missiles, ImpactCallback impact,
                               FinishCallback finish, bool isCritical, int32_t attackSpeedIncrease) = 0;
@@ -71,8 +73,11 @@ public:
     virtual void Return() = 0;
 };
 
+// The figures below share one UnitView base (virtual), so that a presentation's own view base
+// can implement it once for all of them.
+
 // A hero's or the captain's figure.
-class HeroUnitView : public UnitView {
+class HeroUnitView : public virtual UnitView {
 public:
     using UnitView::DeadMotion;
     // The knocked-down pose: the death animation without a callback; the view stays.
@@ -87,9 +92,13 @@ public:
 };
 
 // A monster's figure of the dungeon, the world battles and the boss fights.
-class MonsterUnitView : public UnitView {};
+class MonsterUnitView : public virtual UnitView {};
 
 // A war-tower monster's figure: its attack plays at its own speed whatever the motion time.
-class ZombieUnitView : public UnitView {};
+class ZombieUnitView : public virtual UnitView {};
+
+// A raid dragon's figure: its attack plays at its own speed and hits at each of its hit marks; it
+// neither walks nor dies on screen (its death motion never calls back).
+class RaidUnitView : public virtual UnitView {};
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "framework/hooks/port.h"
+#include "game/balance/hero_skin.h"
+#include "game/battle/raid_type.h"
 #include "game/battle/unit_hp_bar.h"
 #include "game/battle/unit_view.h"
 #include "game/units/monster_skin.h"
@@ -21,11 +23,16 @@ public:
     virtual std::shared_ptr<HeroUnitView> MakeHero(const Hero& /*hero*/) { return nullptr; }
     // A novice figure, in the novice look.
     virtual std::shared_ptr<HeroUnitView> MakeNovice() { return nullptr; }
+    // A figure in a bare look (shop cells, popups, previews): no pet, no magic circle, no impact
+    // effect.
+    virtual std::shared_ptr<HeroUnitView> MakeHero(const HeroSkin& /*skin*/) { return nullptr; }
     // A monster's figure in the row's look, its skeleton scaled by the row's Scale.
     virtual std::shared_ptr<MonsterUnitView> MakeMonster(const MonsterDataRow& /*row*/) { return nullptr; }
     // A monster's figure in a bare look at scale 1.
     virtual std::shared_ptr<MonsterUnitView> MakeMonster(const MonsterSkin& /*skin*/) { return nullptr; }
     virtual std::shared_ptr<ZombieUnitView> MakeZombie(const MonsterDataRow& /*row*/) { return nullptr; }
+    // A dragon of the kind; none for a value outside the kinds.
+    virtual std::shared_ptr<RaidUnitView> MakeRaid(RaidType /*type*/) { return nullptr; }
     virtual std::shared_ptr<UnitHPBar> MakeHPBar() { return nullptr; }
 };
 

@@ -104,6 +104,7 @@ void DataManager::StartInitialize() {
     SoundManager::Instance().PrepareSoundFiles();
     CaptainModel::Initialize();
     Hero::InstallInHeroCache();
+    Hero::InstallViewPreparation();
 }
 
 }  // namespace game

@@ -77,6 +77,8 @@ struct UnitLinks {
 
     // Makes the hero object the hero cache keeps; the plain hero when not installed.
     std::function<std::shared_ptr<HeroBase>(int32_t type, int32_t tier)> MakeHero;
+    // Fills the view pools while the model loads (the battle presentation's figures).
+    std::function<void()> PrepareViews;
 };
 
 }  // namespace game

@@ -38,6 +38,9 @@ void UnitModel::ParseTables() {
             }
         }
     }
+    if (m_links.PrepareViews) {
+        m_links.PrepareViews();
+    }
     if (m_links.CheckRunes) {
         for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
             for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {

@@ -268,6 +268,12 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
     list.push_back({"ui_hp_red", 64, 16, 6, {Solid(RoundBox(0.97f, 0.8f, 0.6f), Rgba{0.9f, 0.2f, 0.2f, 1})}});
     list.push_back(
         {"ui_hp_blue", 64, 16, 6, {Solid(RoundBox(0.97f, 0.8f, 0.6f), Rgba{0.25f, 0.5f, 0.95f, 1})}});
+    // The unit HP bar's frame, the shield bar drawn over its fill and the store-upgrade badge.
+    list.push_back(
+        {"ui_hp_frame", 64, 16, 6, {Solid(RoundBox(0.98f, 0.9f, 0.6f), Rgba{0.12f, 0.1f, 0.12f, 0.9f})}});
+    list.push_back(
+        {"ui_hp_shield", 64, 16, 6, {Solid(RoundBox(0.97f, 0.8f, 0.6f), Rgba{0.92f, 0.92f, 0.85f, 1})}});
+    onBadge("ui_store_upgrade", Rgba{0.85f, 0.55f, 0.15f, 1}, Solid(Star(0.7f), Rgba{1.0f, 0.95f, 0.7f, 1}));
     const std::array<std::pair<const char*, Rgba>, 5> buttons = {
         {{"button_blue", Rgba{0.25f, 0.5f, 0.9f, 1}},
          {"button_green", Rgba{0.3f, 0.7f, 0.3f, 1}},

@@ -33,6 +33,8 @@ public:
     float AttackDuration = 1.0f;
     std::vector<float> AttackHits{0.5f};
     float DeathDuration = 1.5f;
+    // Monsters, zombies and dragons play their attack at its own speed whatever the motion time.
+    bool PlaysAtOwnSpeed = false;
 
     engine::Vector3 Position() const override { return m_position; }
     void SetPosition(const engine::Vector3& position) override { m_position = position; }
@@ -55,7 +57,9 @@ public:
             return false;
         }
         Motions.push_back(isCritical ? "attack!" : "attack");
-        m_timing = AttackMotionTiming::Make(AttackDuration, AttackHits, motionTime, attackSpeedIncrease);
+        m_timing = PlaysAtOwnSpeed ? AttackMotionTiming::Make(AttackDuration, AttackHits, AttackDuration, 0)
+                                   : AttackMotionTiming::Make(AttackDuration, AttackHits, motionTime,
+                                                              attackSpeedIncrease);
         m_attacking = true;
         m_clock = 0.0f;
         m_nextImpact = 0;
@@ -146,5 +150,6 @@ public:
 
 using StandInMonsterView = StandInView<MonsterUnitView>;
 using StandInZombieView = StandInView<ZombieUnitView>;
+using StandInRaidView = StandInView<RaidUnitView>;
 
 }  // namespace game::testing

@@ -49,6 +49,12 @@ public:
         Heroes.push_back(view);
         return view;
     }
+    std::shared_ptr<HeroUnitView> MakeHero(const HeroSkin& skin) override {
+        auto view = std::make_shared<StandInHeroView>();
+        Heroes.push_back(view);
+        Looks.push_back(skin.Prefab + "/" + skin.Skin);
+        return view;
+    }
     std::shared_ptr<MonsterUnitView> MakeMonster(const MonsterDataRow& row) override {
         auto view = std::make_shared<StandInMonsterView>();
         view->SetLocalScale(row.Scale);
@@ -68,6 +74,12 @@ public:
         Looks.push_back("zombie:" + row.Skin.Prefab + "/" + row.Skin.Skin);
         return view;
     }
+    std::shared_ptr<RaidUnitView> MakeRaid(RaidType type) override {
+        auto view = std::make_shared<StandInRaidView>();
+        Raids.push_back(view);
+        Looks.push_back("raid:" + std::to_string(static_cast<int>(type)));
+        return view;
+    }
     std::shared_ptr<UnitHPBar> MakeHPBar() override {
         auto bar = std::make_shared<StandInHPBar>();
         Bars.push_back(bar);
@@ -77,6 +89,7 @@ public:
     std::vector<std::shared_ptr<StandInHeroView>> Heroes;
     std::vector<std::shared_ptr<StandInMonsterView>> Monsters;
     std::vector<std::shared_ptr<StandInZombieView>> Zombies;
+    std::vector<std::shared_ptr<StandInRaidView>> Raids;
     std::vector<std::shared_ptr<StandInHPBar>> Bars;
     std::vector<std::string> Looks;
 };

@@ -43,7 +43,14 @@ public:
         if (m_parentView &&
             m_parentView->AttackMotion(
                 BattleStage::Dungeon, m_interval, nullptr, [this, damage](UnitMissileView*) { Hit(damage); },
-                [this] { m_attacking = false; }, false, 0)) {
+                [this] {
+                    // As the battle's states do: a unit still alive waits again once its attack ends.
+                    m_attacking = false;
+                    if (Parent()->IsAlive) {
+                        m_parentView->WaitingMotion();
+                    }
+                },
+                false, 0)) {
             m_attacking = true;
         } else if (!m_parentView) {
             Hit(damage);

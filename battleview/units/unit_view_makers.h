@@ -1,0 +1,31 @@
+#pragma once
+// The units' figures and HP bars on pooled skeletons, in place for the game's units for as long
+// as the object lives.
+
+#include <memory>
+
+#include "framework/hooks/hook_handle.h"
+#include "game/battle/unit_view_makers.h"
+
+namespace battleview {
+
+class SkeletonUnitViewMakers : public game::UnitViewMakers {
+public:
+    SkeletonUnitViewMakers() : m_installed(Install(*this)) {}
+    SkeletonUnitViewMakers(const SkeletonUnitViewMakers&) = delete;
+    SkeletonUnitViewMakers& operator=(const SkeletonUnitViewMakers&) = delete;
+
+    std::shared_ptr<game::HeroUnitView> MakeHero(const game::Hero& hero) override;
+    std::shared_ptr<game::HeroUnitView> MakeNovice() override;
+    std::shared_ptr<game::HeroUnitView> MakeHero(const game::HeroSkin& skin) override;
+    std::shared_ptr<game::MonsterUnitView> MakeMonster(const game::MonsterDataRow& row) override;
+    std::shared_ptr<game::MonsterUnitView> MakeMonster(const game::MonsterSkin& skin) override;
+    std::shared_ptr<game::ZombieUnitView> MakeZombie(const game::MonsterDataRow& row) override;
+    std::shared_ptr<game::RaidUnitView> MakeRaid(game::RaidType type) override;
+    std::shared_ptr<game::UnitHPBar> MakeHPBar() override;
+
+private:
+    framework::HookHandle m_installed;
+};
+
+}  // namespace battleview
