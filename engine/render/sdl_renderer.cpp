@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/render/triangle_raster.h"
 
 namespace engine {
 
@@ -382,6 +383,39 @@ void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices,
     }
     SDL_RenderGeometry(m_renderer, texture, out, static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    CountDrawCall();
+}
+
+void SdlRenderer::DrawPictureGeometry(TextureId id, const Image& picture, std::span<const Vertex2D> vertices,
+                                      std::span<const int> indices, BlendMode blend) {
+    SDL_Surface* surface = nullptr;
+    if (m_software && m_target == 0) {
+        surface = m_surface != nullptr ? m_surface : SDL_GetWindowSurface(m_window);
+    }
+    const bool ownPixels = surface != nullptr && surface->format->BytesPerPixel == 4 &&
+                           (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                            surface->format->format == SDL_PIXELFORMAT_RGB888);
+    if (!ownPixels || picture.Width() <= 0) {
+        DrawGeometry(id, vertices, indices, blend);
+        return;
+    }
+    RectI clip{0, 0, surface->w, surface->h};
+    if (m_clip) {
+        clip = RectI::Intersect(clip, *m_clip);
+    }
+    if (clip.Empty()) {
+        return;
+    }
+    // What was queued before goes first.
+    SDL_RenderFlush(m_renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return;
+    }
+    const PixelTarget target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+    RasterizeTriangles(target, clip, picture, vertices, indices, blend);
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
     CountDrawCall();
 }
 

@@ -51,6 +51,10 @@ public:
     std::optional<RectI> Clip() const override { return m_clip; }
     void DrawGeometry(TextureId texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                       BlendMode blend) override;
+    // Drawn by our own rasteriser into the output when the renderer works in software, so that
+    // the many small, mostly transparent quads of skeletons skip the general per-pixel path.
+    void DrawPictureGeometry(TextureId texture, const Image& picture, std::span<const Vertex2D> vertices,
+                             std::span<const int> indices, BlendMode blend) override;
     Image ReadPixels() override;
     void Present() override;
 

@@ -31,9 +31,14 @@ void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quad
     std::vector<Vertex2D> vertices;
     std::vector<int> indices;
     TextureId batchTexture = 0;
+    const Image* batchPicture = nullptr;
     const auto flush = [&] {
         if (!indices.empty()) {
-            renderer.DrawGeometry(batchTexture, vertices, indices);
+            if (batchPicture != nullptr) {
+                renderer.DrawPictureGeometry(batchTexture, *batchPicture, vertices, indices);
+            } else {
+                renderer.DrawGeometry(batchTexture, vertices, indices);
+            }
         }
         vertices.clear();
         indices.clear();
@@ -44,6 +49,7 @@ void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quad
         if (texture != batchTexture) {
             flush();
             batchTexture = texture;
+            batchPicture = sprite.texture != nullptr ? &sprite.texture->Picture() : nullptr;
         }
         const float width =
             sprite.texture != nullptr ? static_cast<float>(std::max(1, sprite.texture->Width())) : 1.0f;
