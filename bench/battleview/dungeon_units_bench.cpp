@@ -14,7 +14,7 @@
 #include "battleview/units/monster_unit_view.h"
 #include "battleview/units/unit_hp_bar.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/platform/resources.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/game_object.h"
