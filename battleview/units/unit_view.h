@@ -48,7 +48,8 @@ public:
     // A view dropped without Return takes its object, and the skeleton under it, along.
     ~UnitView() override;
 
-    // ui::IReturnable (Return is the views' own).
+    // Gives the view back (game::UnitView and ui::IReturnable alike): every view has its own.
+    void Return() override = 0;
     engine::Transform* GetTransform() override;
     engine::GameObject* GetSceneObject() override;
     battleview::SkeletonView* SkeletonView() override { return m_skeletonView.Get(); }
