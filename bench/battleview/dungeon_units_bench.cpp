@@ -14,9 +14,9 @@
 #include "battleview/units/monster_unit_view.h"
 #include "battleview/units/unit_hp_bar.h"
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/platform/resources.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_camera.h"
@@ -112,8 +112,9 @@ public:
         for (Attacker& hero : m_heroes) {
             if (hero.done) {
                 hero.view->WaitingMotion();
-                hero.done = !hero.view->AttackMotion(game::BattleStage::Dungeon, hero.period, nullptr, nullptr,
-                                                     [&hero] { hero.done = true; }, false, 0);
+                hero.done = !hero.view->AttackMotion(
+                    game::BattleStage::Dungeon, hero.period, nullptr, nullptr, [&hero] { hero.done = true; },
+                    false, 0);
             }
         }
         m_runtime.Tick(kFrame);

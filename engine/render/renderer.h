@@ -56,8 +56,9 @@ public:
                               std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
     // The same for a texture whose picture the caller keeps in memory, so that a renderer that
     // draws in software can sample the picture itself; by default, DrawGeometry.
-    virtual void DrawPictureGeometry(TextureId texture, const Image& picture, std::span<const Vertex2D> vertices,
-                                     std::span<const int> indices, BlendMode blend = BlendMode::Alpha) {
+    virtual void DrawPictureGeometry(TextureId texture, const Image& picture,
+                                     std::span<const Vertex2D> vertices, std::span<const int> indices,
+                                     BlendMode blend = BlendMode::Alpha) {
         (void)picture;
         DrawGeometry(texture, vertices, indices, blend);
     }

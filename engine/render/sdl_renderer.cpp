@@ -411,7 +411,8 @@ void SdlRenderer::DrawPictureGeometry(TextureId id, const Image& picture, std::s
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         return;
     }
-    const PixelTarget target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+    const PixelTarget target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
+                             surface->h};
     RasterizeTriangles(target, clip, picture, vertices, indices, blend);
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
