@@ -47,6 +47,7 @@ DungeonBattleModel& BattleModel::Dungeon() {
 DungeonBattleModel::DungeonBattleModel() = default;
 
 void DungeonBattleModel::Reset() {
+    ++m_monsterChange;
     m_inDungeon.clear();
     m_village.Clear();
     m_bIsWaitingForHero = true;
@@ -229,8 +230,15 @@ void DungeonBattleModel::hideAndShowMonster(bool isBoss) {
         }
         const std::shared_ptr<Monster> dying = std::move(m_currentMonster);
         m_currentMonster.reset();
-        dying->Dead([this, next] { setupMonster(next); });
+        const uint64_t change = ++m_monsterChange;
+        dying->Dead([this, next, change] {
+            // A monster set up meanwhile (or a reset dungeon) is not replaced.
+            if (change == m_monsterChange) {
+                setupMonster(next);
+            }
+        });
     } else {
+        ++m_monsterChange;
         setupMonster(next);
     }
     if (isBoss) {

@@ -123,6 +123,8 @@ private:
     std::shared_ptr<Monster> m_currentMonster;
     bool m_bActive = true;
     bool m_bMonsterSetUp = false;
+    // Counts the changes of monster, so that only the latest fade sets its monster up.
+    uint64_t m_monsterChange = 0;
 };
 
 }  // namespace game

@@ -69,6 +69,18 @@ TEST_F(DungeonBattleTest, AHitToZeroKillsOneHPLeftDoesNotAndAHitOnTheDeadMonster
     EXPECT_EQ(CurrentMonster().CurrentHP(), CurrentMonster().MaxHP());
 }
 
+TEST_F(DungeonBattleTest, AMonsterSetUpWhileTheDeadOneFadesOutIsNotReplacedWhenTheFadeEnds) {
+    Run(kFrame);
+    Enter(std::make_shared<HeroStateFightingDungeon>());
+    Dungeon().AttackMonster(CurrentMonster().CurrentHP());
+    ASSERT_EQ(Dungeon().CurrentMonster(), nullptr);
+    Dungeon().ExitTutorialMode();
+    const std::shared_ptr<Monster> next = Dungeon().CurrentMonster();
+    ASSERT_NE(next, nullptr) << "set up at once, no monster being current";
+    Run(1.5f);
+    EXPECT_EQ(Dungeon().CurrentMonster(), next);
+}
+
 TEST_F(DungeonBattleTest, HeroesStillWalkingInTakeHalfTheMonstersDamage) {
     Run(kFrame);
     std::shared_ptr<Hero> walking = Enter(std::make_shared<HeroStateGoingToBattlePosition>(false));
