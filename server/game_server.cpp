@@ -41,6 +41,7 @@ void LogExchange(const HttpExchange& exchange, const HttpAnswer& answer) {
 struct GameServer::Parts {
     ServerSettings settings;
     std::unique_ptr<Storage> storage;
+    std::unique_ptr<PeerLimits> peerLimits;
     std::unique_ptr<ServerServices> services;
     Router router;
     std::unique_ptr<HttpServer> http;
@@ -72,7 +73,9 @@ bool GameServer::Start(std::string& error) {
         error = failure.what();
         return false;
     }
-    parts.services = std::make_unique<ServerServices>(ServerServices{*parts.storage, settings, &UnixSeconds});
+    parts.peerLimits = std::make_unique<PeerLimits>(settings);
+    parts.services = std::make_unique<ServerServices>(
+        ServerServices{*parts.storage, settings, &UnixSeconds, *parts.peerLimits});
     AddAllEndpoints(parts.router, *parts.services);
 
     const bool log = settings.logRequests;

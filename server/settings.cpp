@@ -121,6 +121,16 @@ std::string HelpText() {
            "  --io-threads N        threads reading and writing connections\n"
            "                        (HEROTOWN_SERVER_IO_THREADS, default 2)\n"
            "  --threads N           threads running the requests (HEROTOWN_SERVER_THREADS, default 64)\n"
+           "  --feedback-per-hour N  feedback accepted from one client address per hour; more gets 429\n"
+           "                        (HEROTOWN_SERVER_FEEDBACK_PER_HOUR, default 20)\n"
+           "  --feedback-max-page-bytes N  largest save page in one feedback\n"
+           "                        (HEROTOWN_SERVER_FEEDBACK_MAX_PAGE_BYTES, default 1048576)\n"
+           "  --cloud-uploads-per-minute N  cloud uploads from one client address per minute; more\n"
+           "                        gets 429 (HEROTOWN_SERVER_CLOUD_UPLOADS_PER_MINUTE, default 30)\n"
+           "  --cloud-save-max-bytes N  largest cloud copy, as its Base64 text\n"
+           "                        (HEROTOWN_SERVER_CLOUD_SAVE_MAX_BYTES, default 1048576)\n"
+           "  --cloud-saves-per-account N  cloud copies one game-services account may hold\n"
+           "                        (HEROTOWN_SERVER_CLOUD_SAVES_PER_ACCOUNT, default 4)\n"
            "  --secrets-file PATH   file of secret settings, one name=value a line\n"
            "                        (HEROTOWN_SERVER_SECRETS_FILE); a variable HEROTOWN_SECRET_<NAME>\n"
            "                        sets the secret <NAME> as well. Secrets are never printed or logged.\n"
@@ -152,6 +162,11 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         {"HEROTOWN_SERVER_MAX_CONNECTIONS", "--max-connections"},
         {"HEROTOWN_SERVER_IO_THREADS", "--io-threads"},
         {"HEROTOWN_SERVER_THREADS", "--threads"},
+        {"HEROTOWN_SERVER_FEEDBACK_PER_HOUR", "--feedback-per-hour"},
+        {"HEROTOWN_SERVER_FEEDBACK_MAX_PAGE_BYTES", "--feedback-max-page-bytes"},
+        {"HEROTOWN_SERVER_CLOUD_UPLOADS_PER_MINUTE", "--cloud-uploads-per-minute"},
+        {"HEROTOWN_SERVER_CLOUD_SAVE_MAX_BYTES", "--cloud-save-max-bytes"},
+        {"HEROTOWN_SERVER_CLOUD_SAVES_PER_ACCOUNT", "--cloud-saves-per-account"},
         {"HEROTOWN_SERVER_SECRETS_FILE", "--secrets-file"},
     };
     for (const auto& [variable, flag] : variables) {
@@ -215,15 +230,20 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         target = static_cast<std::remove_reference_t<decltype(target)>>(*parsed);
         return true;
     };
-    const bool numbersValid = number("--port", 0, 65535, settings.port) &&
-                              number("--max-body-bytes", 1024, 256LL * 1024 * 1024, settings.maxBodyBytes) &&
-                              number("--max-header-bytes", 1024, 1024 * 1024, settings.maxHeaderBytes) &&
-                              number("--max-header-count", 8, 10000, settings.maxHeaderCount) &&
-                              number("--request-timeout-ms", 10, 600000, settings.requestTimeoutMs) &&
-                              number("--keep-alive-ms", 0, 3600000, settings.keepAliveMs) &&
-                              number("--max-connections", 1, 100000, settings.maxConnections) &&
-                              number("--io-threads", 1, 64, settings.ioThreads) &&
-                              number("--threads", 1, 1024, settings.threads);
+    const bool numbersValid =
+        number("--port", 0, 65535, settings.port) &&
+        number("--max-body-bytes", 1024, 256LL * 1024 * 1024, settings.maxBodyBytes) &&
+        number("--max-header-bytes", 1024, 1024 * 1024, settings.maxHeaderBytes) &&
+        number("--max-header-count", 8, 10000, settings.maxHeaderCount) &&
+        number("--request-timeout-ms", 10, 600000, settings.requestTimeoutMs) &&
+        number("--keep-alive-ms", 0, 3600000, settings.keepAliveMs) &&
+        number("--max-connections", 1, 100000, settings.maxConnections) &&
+        number("--io-threads", 1, 64, settings.ioThreads) && number("--threads", 1, 1024, settings.threads) &&
+        number("--feedback-per-hour", 1, 1000000, settings.feedbackPerHour) &&
+        number("--feedback-max-page-bytes", 0, 256LL * 1024 * 1024, settings.feedbackMaxPageBytes) &&
+        number("--cloud-uploads-per-minute", 1, 1000000, settings.cloudUploadsPerMinute) &&
+        number("--cloud-save-max-bytes", 1024, 256LL * 1024 * 1024, settings.cloudSaveMaxBytes) &&
+        number("--cloud-saves-per-account", 1, 1000, settings.cloudSavesPerAccount);
     if (!numbersValid) {
         return invalid(outcome.message);
     }

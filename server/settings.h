@@ -44,6 +44,14 @@ struct ServerSettings {
     // the writes of all of them that wait together are committed together.
     int threads = 64;
     bool logRequests = true;
+    // Feedback from one client address per hour, and the largest save page one may carry.
+    int feedbackPerHour = 20;
+    size_t feedbackMaxPageBytes = 1024 * 1024;
+    // Cloud uploads from one client address per minute, the largest copy (its Base64 text) and
+    // the copies one game-services account may hold.
+    int cloudUploadsPerMinute = 30;
+    size_t cloudSaveMaxBytes = 1024 * 1024;
+    int cloudSavesPerAccount = 4;
     Secrets secrets;
 };
 

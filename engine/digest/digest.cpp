@@ -1,6 +1,7 @@
 #include "engine/digest/digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <stdexcept>
 
@@ -51,6 +52,13 @@ std::string Digest::SHA1Hex(std::string_view text) {
     return SHA1Hex(AsBytes(text));
 }
 
+Bytes Digest::SHA256(std::span<const uint8_t> data) {
+    return Run(EVP_sha256(), data);
+}
+std::string Digest::SHA256Hex(std::string_view text) {
+    return Hex(SHA256(AsBytes(text)));
+}
+
 std::string Digest::Hex(std::span<const uint8_t> data) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
@@ -60,6 +68,14 @@ std::string Digest::Hex(std::span<const uint8_t> data) {
         out.push_back(kDigits[b & 0x0F]);
     }
     return out;
+}
+
+std::string Digest::RandomHex(size_t byteCount) {
+    Bytes bytes(byteCount);
+    if (byteCount > 0 && RAND_bytes(bytes.data(), static_cast<int>(byteCount)) != 1) {
+        throw std::runtime_error("the secure random generator failed");
+    }
+    return Hex(bytes);
 }
 
 int Digest::HexDigitValue(char c) {

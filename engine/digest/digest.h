@@ -1,5 +1,5 @@
 #pragma once
-// Message digests and Base64 over bytes (OpenSSL's EVP interface underneath).
+// Message digests, Base64 and secure random bytes (OpenSSL underneath).
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +24,14 @@ public:
     static std::string SHA1Hex(std::span<const uint8_t> data);
     static std::string SHA1Hex(std::string_view text);
 
+    // 32 bytes of SHA-256, and the same as 64 lower-case hexadecimal digits.
+    static Bytes SHA256(std::span<const uint8_t> data);
+    static std::string SHA256Hex(std::string_view text);
+
     static std::string Hex(std::span<const uint8_t> data);
+    // byteCount bytes of the system's secure random generator, as lower-case hex digits. Throws
+    // std::runtime_error when the generator fails.
+    static std::string RandomHex(size_t byteCount);
     // The value of one hexadecimal digit (either case); -1 for any other character.
     static int HexDigitValue(char c);
 

@@ -24,19 +24,30 @@ std::filesystem::path HomeFolder() {
     return ".";
 }
 
+// ownVariable names the folder itself; else xdgVariable's folder or the home's fallback, each
+// followed by the game's folder name.
+std::filesystem::path UserFolder(const char* ownVariable, const char* xdgVariable,
+                                 const std::filesystem::path& homeFallback) {
+    std::filesystem::path folder;
+    if (const char* own = std::getenv(ownVariable); own && *own) {
+        folder = own;
+    } else if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) {
+        folder = std::filesystem::path(xdg) / kFolderName;
+    } else {
+        folder = HomeFolder() / homeFallback / kFolderName;
+    }
+    Paths::EnsurePrivateFolder(folder);
+    return folder;
+}
+
 }  // namespace
 
 std::filesystem::path Paths::PersistentDataPath() {
-    std::filesystem::path folder;
-    if (const char* own = std::getenv("HEROTOWN_DATA_HOME"); own && *own) {
-        folder = own;
-    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        folder = std::filesystem::path(xdg) / kFolderName;
-    } else {
-        folder = HomeFolder() / ".local" / "share" / kFolderName;
-    }
-    EnsurePrivateFolder(folder);
-    return folder;
+    return UserFolder("HEROTOWN_DATA_HOME", "XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path Paths::ConfigPath() {
+    return UserFolder("HEROTOWN_CONFIG_HOME", "XDG_CONFIG_HOME", ".config");
 }
 
 std::filesystem::path Paths::ExecutableDirectory() {

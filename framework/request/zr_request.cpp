@@ -6,9 +6,12 @@
 namespace framework {
 namespace {
 
-void AddSessionToken(engine::HttpRequest& request, const std::string& token) {
+void AddHeaders(engine::HttpRequest& request, const std::string& token, const RequestHeaders& others) {
     if (!token.empty()) {
         request.headers.emplace_back(kSessionTokenHeader, token);
+    }
+    for (const auto& header : others.Headers()) {
+        request.headers.push_back(header);
     }
 }
 
@@ -75,7 +78,7 @@ engine::Task<ZrRequest::Answer> ZrRequest::DoGet(const std::string& url, const G
     request.url = url;
     if (parameters != nullptr) {
         request.url += parameters->Finish(url.find('?') == std::string::npos);
-        AddSessionToken(request, parameters->SessionToken());
+        AddHeaders(request, parameters->SessionToken(), *parameters);
     }
     return Attempts(std::move(request));
 }
@@ -85,7 +88,7 @@ engine::Task<ZrRequest::Answer> ZrRequest::DoPost(const std::string& url, PostPa
     request.method = engine::HttpMethod::Post;
     request.url = url;
     request.headers = {{"Content-Type", "application/json"}};
-    AddSessionToken(request, param.SessionToken());
+    AddHeaders(request, param.SessionToken(), param);
     request.body = param.Finish();
     return Attempts(std::move(request));
 }

@@ -20,7 +20,21 @@ namespace framework {
 
 inline constexpr const char* kSessionTokenHeader = "X-Session-Token";
 
-class ZrRequestGetParameter {
+// Headers a request carries besides the session token (the game-services account's proof).
+class RequestHeaders {
+public:
+    using Header = std::pair<std::string, std::string>;
+
+    void AddHeader(std::string name, std::string value) {
+        m_headers.emplace_back(std::move(name), std::move(value));
+    }
+    const std::vector<Header>& Headers() const { return m_headers; }
+
+private:
+    std::vector<Header> m_headers;
+};
+
+class ZrRequestGetParameter : public RequestHeaders {
 public:
     using Pair = std::pair<std::string, std::string>;
 
@@ -54,7 +68,7 @@ private:
     std::string m_sessionToken;
 };
 
-class ZrRequestPostParameter : public JsonBody {
+class ZrRequestPostParameter : public JsonBody, public RequestHeaders {
 public:
     // Opens the object and writes the defaults (the counters as numbers, the rest as texts),
     // then "token" once the device has an id.

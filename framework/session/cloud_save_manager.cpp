@@ -86,6 +86,13 @@ void CloudSaveManager::prepareParams(PostParameter& param) {
     param.addValue("AppVersion", RequestIdentity::AppVersion());
 }
 
+void CloudSaveManager::AddAccountProof(RequestHeaders& request) {
+    std::string credential = SocialManager::Credential();
+    if (!credential.empty()) {
+        request.AddHeader(kGameAccountHeader, std::move(credential));
+    }
+}
+
 bool CloudSaveManager::SaveRequest(const engine::Bytes& data, SaveHandler handler) {
     if (!SocialManager::SignedIn) {
         return false;
@@ -101,6 +108,7 @@ bool CloudSaveManager::SaveRequest(const engine::Bytes& data, SaveHandler handle
     param.Set("playTime", getTotalPlayTime());
     param.Set("access_id", GetAccessId());
     param.Set("bytes", engine::Digest::Base64Encode(data));
+    AddAccountProof(param);
     channel.Post(SubServer::URL("cloudsave/"), param,
                  [handler](ZrRequest::Answer json, ZrRequest::Result result) {
                      if (!handler) {
@@ -137,6 +145,7 @@ bool CloudSaveManager::LoadRequest(LoadHandler handler) {
     ZrRequest::GetParameter param;
     param["access_id"] = GetAccessId();
     param["playTime"] = std::to_string(getTotalPlayTime());
+    AddAccountProof(param);
     channel.Get(SubServer::URL("cloudsave/"), &param,
                 [handler](ZrRequest::Answer json, ZrRequest::Result result) {
                     if (!json || result != ZrRequest::Result::Success) {

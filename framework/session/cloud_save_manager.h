@@ -15,6 +15,7 @@
 namespace framework {
 
 class PostParameter;
+class RequestHeaders;
 
 class CloudSaveManager {
 public:
@@ -37,6 +38,8 @@ public:
     static int32_t getMaxLevel() { return 0; }
     // Adds "access_id", "playTime", "maxLevel" and "AppVersion" to a retrying request's body.
     static void prepareParams(PostParameter& param);
+    // Adds the game-services account's proof, which the server asks before it opens a copy.
+    static void AddAccountProof(RequestHeaders& request);
 
     // Uploads a save page; false (no handler call) when signed out, false with StillWorking
     // when an upload runs.

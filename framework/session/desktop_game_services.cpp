@@ -1,60 +1,124 @@
 #include "framework/session/desktop_game_services.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
-#include <random>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/digest/digest.h"
+#include "engine/http/http_client.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/paths.h"
+#include "framework/json/zr_json.h"
+#include "framework/session/sub_server.h"
 
 namespace framework {
 namespace {
 
 constexpr const char* kAccountFile = "game-services-account";
+constexpr size_t kIdBytes = 16;
+constexpr size_t kSecretBytes = 32;
+constexpr int kRegistrationTimeoutMs = 5000;
 
-bool IsAccountId(const std::string& id) {
-    return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+struct Account {
+    std::string id;
+    std::string secret;
+};
+
+bool IsHex(const std::string& text, size_t bytes) {
+    return text.size() == bytes * 2 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-std::string NewAccountId() {
-    std::random_device device;
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 8; ++i) {
-        uint32_t word = device();
-        for (int nibble = 0; nibble < 8; ++nibble) {
-            id += kHex[(word >> (nibble * 4)) & 0xf];
-        }
+std::optional<Account> ReadAccount(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    Account account;
+    std::getline(in, account.id);
+    std::getline(in, account.secret);
+    if (!IsHex(account.id, kIdBytes) || !IsHex(account.secret, kSecretBytes)) {
+        return std::nullopt;
     }
-    return id.substr(0, 32);
+    return account;
+}
+
+// The account id an earlier version kept alone in the data folder, or "".
+std::string EarlierAccountId(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string id;
+    std::getline(in, id);
+    return IsHex(id, kIdBytes) ? id : std::string();
+}
+
+std::optional<Account> LoadOrMakeAccount(const std::filesystem::path& configFolder,
+                                         const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = configFolder / kAccountFile;
+    if (std::optional<Account> kept = ReadAccount(file)) {
+        return kept;
+    }
+    std::string id = EarlierAccountId(dataFolder / kAccountFile);
+    Account account{id.empty() ? engine::Digest::RandomHex(kIdBytes) : id,
+                    engine::Digest::RandomHex(kSecretBytes)};
+    if (!engine::Paths::EnsurePrivateFolder(configFolder) ||
+        !engine::AtomicFile::Write(file, account.id + "\n" + account.secret + "\n")) {
+        engine::Log::Error("the game-services account could not be kept in {}", file.string());
+        return std::nullopt;
+    }
+    return account;
+}
+
+bool Registered(const engine::HttpResponse& response) {
+    if (response.networkError || response.status != 200) {
+        return false;
+    }
+    std::shared_ptr<const ZrJson> answer = ZrJson::ParseJson(response.body);
+    return answer && answer->HasKey("result") && answer->GetInt32("result") == 0;
 }
 
 }  // namespace
 
-DesktopGameServices::DesktopGameServices(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+DesktopGameServices::DesktopGameServices(std::filesystem::path configFolder, std::filesystem::path dataFolder)
+    : m_configFolder(std::move(configFolder)), m_dataFolder(std::move(dataFolder)) {}
+
+DesktopGameServices::~DesktopGameServices() {
+    if (m_registration) {
+        m_registration->Abort();
+    }
+}
 
 void DesktopGameServices::Authenticate(std::function<void(bool)> callback) {
-    std::filesystem::path folder = m_folder.empty() ? engine::Paths::PersistentDataPath() : m_folder;
-    std::filesystem::path file = folder / kAccountFile;
-    std::string id;
-    {
-        std::ifstream in(file);
-        std::getline(in, id);
+    const std::filesystem::path config =
+        m_configFolder.empty() ? engine::Paths::ConfigPath() : m_configFolder;
+    const std::filesystem::path data =
+        m_dataFolder.empty() ? engine::Paths::PersistentDataPath() : m_dataFolder;
+    std::optional<Account> account = LoadOrMakeAccount(config, data);
+    if (!account) {
+        callback(false);
+        return;
     }
-    if (!IsAccountId(id)) {
-        id = NewAccountId();
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        std::ofstream out(file, std::ios::trunc);
-        out << id << '\n';
-        out.close();
-        if (!out) {
-            engine::Log::Error("the game-services account could not be kept in {}", file.string());
-            callback(false);
-            return;
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = SubServer::URL("gameservices/account");
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = nlohmann::json{{"id", account->id}, {"secret", account->secret}}.dump();
+    request.timeoutMs = kRegistrationTimeoutMs;
+    if (m_registration) {
+        m_registration->Abort();
+    }
+    m_registration = engine::HttpClient::Shared().Send(std::move(request));
+    m_registration->OnDone([this, account = *account, callback](const engine::HttpResponse& response) {
+        const bool registered = Registered(response);
+        if (registered) {
+            m_accountId = account.id;
+            m_secret = account.secret;
+        } else {
+            engine::Log::Error("the game-services account was not registered (status {})", response.status);
         }
-    }
-    m_accountId = id;
-    callback(true);
+        callback(registered);
+    });
+}
+
+std::string DesktopGameServices::ServerCredential() const {
+    return m_accountId.empty() ? std::string() : m_accountId + ":" + m_secret;
 }
 
 }  // namespace framework

@@ -1,27 +1,46 @@
 #pragma once
-// The desktop's game services: the player is this installation. Its account id is made once
-// (128 random bits in hex) and kept in the file "game-services-account" of the app's data
-// folder, so every later run signs in to the same account. Sign-in fails only when the file can
-// be neither read nor written.
+// The desktop's game services: one account per user of this machine, an account id (128 random
+// bits in hex) and a secret (256), kept in the file "game-services-account" of the user's
+// settings folder, readable by the user alone. Each sign-in registers the account with the
+// game's session server, which from then on opens the account's cloud copies to whoever proves
+// the account with ServerCredential, on any device. Sign-in fails when the file can be neither
+// read nor written, or the server does not take the account.
+//
+// An installation that kept only an account id in its data folder keeps that id, so its cloud
+// copy stays its own.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/session/game_services.h"
+
+namespace engine {
+class HttpOperation;
+}
 
 namespace framework {
 
 class DesktopGameServices : public GameServicesClient {
 public:
-    // folder: where the account file lives (the app's data folder by default).
-    explicit DesktopGameServices(std::filesystem::path folder = {});
+    // configFolder: where the account file lives (the user's settings folder by default);
+    // dataFolder: where an earlier version kept the account id (the app's data folder by
+    // default). The account is registered at the session server's address at sign-in.
+    explicit DesktopGameServices(std::filesystem::path configFolder = {},
+                                 std::filesystem::path dataFolder = {});
+    ~DesktopGameServices() override;
 
     void Authenticate(std::function<void(bool)> callback) override;
     std::string LocalUserId() const override { return m_accountId; }
+    std::string ServerCredential() const override;
 
 private:
-    std::filesystem::path m_folder;
+    std::filesystem::path m_configFolder;
+    std::filesystem::path m_dataFolder;
     std::string m_accountId;
+    std::string m_secret;
+    std::shared_ptr<engine::HttpOperation> m_registration;
 };
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #pragma once
-// The platform's game-services client as the game uses it: authenticate the local player and
-// tell its account id. Any client that gives each player one stable id will do.
+// The platform's game-services client as the game uses it: authenticate the local player, tell
+// its account id and give the proof of that account that the game's own servers check before
+// they open a cloud copy. Any client that gives each player one stable id will do.
 
 #include <functional>
 #include <string>
@@ -14,6 +15,11 @@ public:
     virtual void Authenticate(std::function<void(bool)> callback) = 0;
     // The local player's account id; "" before a successful sign-in.
     virtual std::string LocalUserId() const = 0;
+    // The value of the header kGameAccountHeader that proves the account to the game's
+    // servers; "" when the client has none.
+    virtual std::string ServerCredential() const { return ""; }
 };
+
+inline constexpr const char* kGameAccountHeader = "X-Game-Account";
 
 }  // namespace framework

@@ -38,6 +38,11 @@ void SocialManager::SignIn() {
     client->Authenticate(answer);
 }
 
+std::string SocialManager::Credential() {
+    std::shared_ptr<GameServicesClient> client = Client();
+    return client && SignedIn ? client->ServerCredential() : std::string();
+}
+
 std::string SocialManager::PlayerId() {
     std::shared_ptr<GameServicesClient> client = Client();
     return client ? client->LocalUserId() : std::string();

@@ -24,6 +24,8 @@ public:
     static void SignIn();
     // The local player's account id as the client reports it.
     static std::string PlayerId();
+    // The client's proof of the account for the game's servers ("" when signed out or none).
+    static std::string Credential();
 };
 
 }  // namespace framework

@@ -81,6 +81,7 @@ engine::Task<bool> SubServer::CheckIn(bool hasSaveFile, std::function<void(Answe
     ZrRequest::GetParameter param;
     param["access_id"] = CloudSaveManager::GetAccessId();
     param["playtime"] = std::to_string(LocalPlayTime());
+    CloudSaveManager::AddAccountProof(param);
     // The session token goes in the request's header with the defaults, never in the query.
     const std::string url = URL("sign/checkin");
     engine::Task<Answer> request = ZrRequest::Get(url, &param);

@@ -14,6 +14,7 @@
 #include "framework/request/post_parameter.h"
 #include "framework/savepage/data_manager_core.h"
 #include "framework/session/cloud_save_manager.h"
+#include "framework/session/session_post.h"
 #include "framework/session/sub_server.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util.h"
@@ -165,7 +166,11 @@ void Director::TakeAutoRewards(std::function<void()> callback) {
         return;
     }
     getAutoRewardRequest->TryRequest(
-        PostTo("/sign/autoreward"),
+        // Taking hands the rewards out: the server asks for this device's session.
+        [] {
+            framework::PostParameter param;
+            return framework::MakeSessionPost(Director::Server + "/sign/autoreward", param);
+        },
         [callback](framework::LazyRequest::Answer json, framework::LazyRequest::Result result) {
             std::shared_ptr<const framework::ZrJson::List> rewards =
                 result == framework::LazyRequest::Result::Success && json ? json->GetList("rewards")

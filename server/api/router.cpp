@@ -62,7 +62,7 @@ ApiAnswer Router::Handle(const HttpExchange& exchange) const {
             }
             Fields fields = isPost ? Fields::FromJsonBody(exchange.body) : QueryFields(target);
             ApiRequest request{target.path, std::move(fields), exchange.Header(kSessionTokenHeader),
-                               exchange.peer};
+                               exchange.Header(kGameAccountHeader), exchange.peer};
             return route.endpoint(request);
         }
         if (isPost) {

@@ -19,12 +19,16 @@ namespace server {
 // The header that carries the session token. It never travels in a URL, where servers and
 // proxies log it.
 inline constexpr const char* kSessionTokenHeader = "X-Session-Token";
+// The header that proves the game-services account: "<account id>:<secret>".
+inline constexpr const char* kGameAccountHeader = "X-Game-Account";
 
 struct ApiRequest {
     std::string path;
     Fields fields;
     // The session token header's value; empty when absent.
     std::string sessionToken;
+    // The game-services account header's value; empty when absent.
+    std::string gameAccount;
     // The client's address.
     std::string peer;
 };

@@ -1,8 +1,10 @@
 // The primary server's coupons and automatic rewards. A coupon is a reward text (a JSON object
 // of reward keys) under an upper-case code, made with "herotown-server coupon add"; each player
 // (device id) redeems each code once. Automatic rewards are coupon codes waiting for one player
-// ("herotown-server coupon give"); taking them hands out the codes, which the game then redeems.
+// ("herotown-server coupon give"); taking them hands out the codes, which the game then redeems,
+// and needs the session of the device they wait for (-4 otherwise).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,22 @@ ApiAnswer HasAutoReward(const ApiRequest& request, ServerServices& services) {
     return ApiAnswer::Result(results::kSuccess, {{"hasReward", waiting ? 1 : 0}});
 }
 
+// Taking hands the rewards out, so only the session of the device they wait for may take them.
 ApiAnswer TakeAutoRewards(const ApiRequest& request, ServerServices& services) {
     CheckClientDefaults(request.fields);
     std::string uuid = RequiredDeviceId(request.fields);
-    std::vector<std::string> codes =
-        services.storage.Write([&](Database& db) { return TakeWaitingAutoRewards(db, uuid); });
-    return ApiAnswer::Result(results::kSuccess, {{"rewards", codes}});
+    int64_t now = services.now();
+    std::optional<std::vector<std::string>> codes =
+        services.storage.Write([&](Database& db) -> std::optional<std::vector<std::string>> {
+            if (AdmitPlayer(db, request, uuid, now, false).admission != Admission::Admitted) {
+                return std::nullopt;
+            }
+            return TakeWaitingAutoRewards(db, uuid);
+        });
+    if (!codes) {
+        return ApiAnswer::Result(results::kTokenMismatch);
+    }
+    return ApiAnswer::Result(results::kSuccess, {{"rewards", *codes}});
 }
 
 }  // namespace

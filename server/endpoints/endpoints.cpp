@@ -9,6 +9,7 @@ void AddAllEndpoints(Router& router, ServerServices& services) {
     AddCouponEndpoints(router, services);
     AddFeedbackEndpoints(router, services);
     AddWebhookSinkEndpoints(router, services);
+    AddGameAccountEndpoints(router, services);
 }
 
 }  // namespace server

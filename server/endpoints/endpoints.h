@@ -13,6 +13,7 @@ void AddCloudSaveEndpoints(Router& router, ServerServices& services);
 void AddCouponEndpoints(Router& router, ServerServices& services);
 void AddFeedbackEndpoints(Router& router, ServerServices& services);
 void AddWebhookSinkEndpoints(Router& router, ServerServices& services);
+void AddGameAccountEndpoints(Router& router, ServerServices& services);
 
 void AddAllEndpoints(Router& router, ServerServices& services);
 

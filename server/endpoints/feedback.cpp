@@ -1,6 +1,7 @@
 // "dev/voc/": customer feedback. The game posts a form with the text field "json" (the report
 // message: sender, status summary with the player's e-mail address, title) and the binary field
 // "data" (the player's whole save page, possibly empty). Each feedback is stored with its page.
+// Anyone may send feedback, so each client address has a share per hour and the page a size cap.
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,7 @@
 namespace server {
 namespace {
 
-// The message is a short report; the page may be as large as the body limit allows.
+// The message is a short report.
 constexpr size_t kMaxMessageBytes = 64 * 1024;
 
 const char* const kStore = "INSERT INTO feedback (received_at, message, page) VALUES (?1, ?2, ?3)";
@@ -45,7 +46,13 @@ ApiAnswer StoreFeedback(const RawApiRequest& request, ServerServices& services) 
         throw BadRequest("\"json\" must be a JSON object");
     }
     const std::string& page = OnePart(request, "data").content;
+    if (page.size() > services.settings.feedbackMaxPageBytes) {
+        throw BadRequest("\"data\" is too long");
+    }
     const int64_t now = services.now();
+    if (!services.peerLimits.feedback.Allow(request.peer, now)) {
+        return ApiAnswer::Error(429, "too much feedback; try again later");
+    }
     services.storage.Write([&](Database& db) {
         auto statement = db.Cached(kStore);
         statement->Bind(1, now).Bind(2, message).BindBlob(3, page).Run();

@@ -4,13 +4,17 @@
 // switches ("raid", "mission", the webhook paths when set); a success also carries the session
 // token, the action counter after this sign-in and a one-time action token ("zrtoken") for
 // "profiles/action". A device the server has not seen becomes a player. "sign/checkin" is the
-// same admission with the player's cloud copy under "access_id" when there is one (result 1).
+// same admission with the player's cloud copy under "access_id" when there is one and the
+// request proves the game-services account that owns it (result 1).
 
 #include <ctime>
 #include <optional>
 #include <string>
 
+#include "server/endpoints/cloud_copies.h"
 #include "server/endpoints/endpoints.h"
+#include "server/endpoints/game_accounts.h"
+#include "server/endpoints/nicknames.h"
 #include "server/endpoints/players.h"
 
 namespace server {
@@ -22,8 +26,6 @@ const TextRule kAccessId{TextRule::Chars::Name, 40, true};
 const char* const kSetNick = "UPDATE players SET nick = ?2, updated_at = ?3 WHERE uuid = ?1";
 const char* const kConfirm =
     "UPDATE action_tokens SET confirmed = 1 WHERE zrtoken = ?1 AND uuid = ?2 AND confirmed = 0";
-const char* const kCopy =
-    "SELECT owner_uuid, bytes, playtime, saved_at FROM cloud_saves WHERE access_id = ?1";
 
 nlohmann::json Switches(ServerServices& services) {
     nlohmann::json fields = {{"time", services.now()}, {"raid", 0}, {"mission", 1}};
@@ -95,15 +97,14 @@ ApiAnswer CheckIn(const ApiRequest& request, ServerServices& services) {
             return results::kTokenMismatch;
         }
         AddSession(answer, admitted.player, IssueAction(db, *uuid, now));
-        auto copy = db.Cached(kCopy);
-        copy->Bind(1, accessId);
-        if (accessId.empty() || !copy->Step() || copy->Text(0) != *uuid) {
+        std::optional<CloudCopy> copy = accessId.empty() ? std::nullopt : FindCopy(db, accessId);
+        if (!copy || !MayOpen(*copy, ProvenAccount(db, request.gameAccount), *uuid)) {
             return results::kSuccess;
         }
-        answer["bytes"] = copy->Text(1);
-        answer["playtime"] = copy->Integer(2);
-        answer["savedate"] = copy->Integer(3);
-        answer["date"] = UtcText(copy->Integer(3));
+        answer["bytes"] = std::move(copy->bytes);
+        answer["playtime"] = copy->playTime;
+        answer["savedate"] = copy->savedAt;
+        answer["date"] = UtcText(copy->savedAt);
         return kCheckInCopy;
     });
     return ApiAnswer::Result(result, std::move(answer));
@@ -114,6 +115,9 @@ ApiAnswer SetNick(const ApiRequest& request, ServerServices& services) {
     CheckClientDefaults(fields);
     std::string uuid = RequiredDeviceId(fields);
     std::string nick = fields.Text("nick", {TextRule::Chars::Printable, 48, false});
+    if (!IsShownNickname(nick)) {
+        throw BadRequest("\"nick\" must show a character and hold no text-direction controls");
+    }
     int64_t now = services.now();
     int result = services.storage.Write([&](Database& db) {
         AdmittedPlayer admitted = AdmitPlayer(db, request, uuid, now, false);

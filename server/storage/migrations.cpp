@@ -61,6 +61,13 @@ const std::vector<Migration>& SchemaMigrations() {
          " received_at INTEGER NOT NULL,"
          " channel TEXT NOT NULL,"
          " body TEXT NOT NULL)"},
+        {4,
+         "CREATE TABLE game_accounts ("
+         " account_id TEXT PRIMARY KEY NOT NULL,"
+         " secret_hash TEXT NOT NULL,"
+         " created_at INTEGER NOT NULL);"
+         "ALTER TABLE cloud_saves ADD COLUMN owner_account TEXT;"
+         "CREATE INDEX cloud_saves_by_account ON cloud_saves (owner_account)"},
     };
     return steps;
 }

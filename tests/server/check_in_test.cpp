@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "framework/native/desktop_native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/desktop_game_services.h"
@@ -102,29 +105,71 @@ TEST_F(CheckInTest, TheServerCopyIsTakenOnlyWhenItHasMorePlayTimeAndIsWanted) {
     EXPECT_EQ(routes.Hits("/profiles/action"), 3);
 }
 
-TEST(CloudSave, AnUploadComesBackFromTheServerForTheSameAccount) {
+// Cloud save against the real server, with the desktop's game services: each "device" is a
+// device id with a session of its own; a device's account is the account file in its settings
+// folder.
+class CloudSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::ZrUtil::UseBridge(bridge);
+        framework::ZrUtil::Init();
+        ASSERT_TRUE(FramesUntil(runtime, [] { return framework::ZrUtil::Initialized(); }));
+    }
+    void TearDown() override { framework::ZrUtil::UseBridge(nullptr); }
+
+    std::filesystem::path Settings(const std::string& device) const { return session.folder.Path() / device; }
+
+    // Signs the game services in with the account kept in folder; true when signed in.
+    bool SignInToAccount(const std::filesystem::path& folder) {
+        framework::SocialManager::UseClient(
+            std::make_shared<framework::DesktopGameServices>(folder, session.folder.Path()));
+        framework::SocialManager::SignIn();
+        return FramesUntil(runtime, [] { return framework::SocialManager::SignInRequestFinished.load(); }) &&
+               framework::SocialManager::SignedIn;
+    }
+    // Becomes the device uuid and signs its session in.
+    bool SignInAs(const std::string& uuid) {
+        framework::Util::SetUUID(uuid);
+        SubServer::SetToken("");
+        bool signedIn = false;
+        SubServer::Instance()->SignIn([&](SubServer::ActionResult) { signedIn = true; });
+        return FramesUntil(runtime, [&] { return signedIn; });
+    }
+    std::optional<CloudSaveResult> Save(const engine::Bytes& page) {
+        std::optional<CloudSaveResult> saved;
+        if (CloudSaveManager::SaveRequest(page, [&](CloudSaveResult r) { saved = r; })) {
+            FramesUntil(runtime, [&] { return saved.has_value(); });
+        }
+        return saved;
+    }
+
     engine::Runtime runtime;
     testing_support::TestServer server;
-    testing_support::SessionFixture session(server.BaseUrl());
+    testing_support::SessionFixture session{server.BaseUrl()};
+    std::shared_ptr<framework::DesktopNativeBridge> bridge = std::make_shared<framework::DesktopNativeBridge>(
+        framework::DesktopNativeBridge::Options{session.folder.Path(), {}, {}});
+};
+
+TEST_F(CloudSaveTest, AnUploadComesBackFromTheServerForTheSameAccount) {
     session.playTime = int64_t{1} << 32 | 77;
     EXPECT_EQ(CloudSaveManager::getTotalPlayTime(), 77) << "cut to 32 bits";
     EXPECT_EQ(CloudSaveManager::GetAccessId(), "");
     EXPECT_FALSE(CloudSaveManager::SaveRequest({1, 2, 3}, [](CloudSaveResult) { FAIL(); }));
 
-    framework::SocialManager::UseClient(
-        std::make_shared<framework::DesktopGameServices>(session.folder.Path()));
-    framework::SocialManager::SignIn();
-    ASSERT_TRUE(framework::SocialManager::SignedIn);
+    // An earlier version kept the account id alone in the data folder: it stays the account.
+    const std::string earlierId(32, 'e');
+    std::ofstream(session.folder.Path() / "game-services-account") << earlierId << "\n";
+    ASSERT_TRUE(SignInToAccount(Settings("first")));
+    EXPECT_EQ(framework::SocialManager::PlayerId(), earlierId);
     std::string accessId = CloudSaveManager::GetAccessId();
     EXPECT_EQ(accessId.size(), 40u);
-    framework::DesktopGameServices again(session.folder.Path());
-    again.Authenticate([](bool) {});
-    EXPECT_EQ(CloudSaveManager::makeAccessId(again.LocalUserId()), accessId) << "one account per install";
+    ASSERT_TRUE(SignInToAccount(Settings("first")));
+    EXPECT_EQ(CloudSaveManager::GetAccessId(), accessId) << "one account per user";
+    const auto mode = std::filesystem::status(Settings("first") / "game-services-account").permissions();
+    EXPECT_EQ(mode & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    bool signedIn = false;
-    SubServer::Instance()->SignIn([&](SubServer::ActionResult) { signedIn = true; });
-    ASSERT_TRUE(FramesUntil(runtime, [&] { return signedIn; }));
-
+    ASSERT_TRUE(SignInAs(testing_support::kSessionDevice));
     std::vector<CloudSaveResult> saves;
     ASSERT_TRUE(CloudSaveManager::SaveRequest({1, 2, 3}, [&](CloudSaveResult r) { saves.push_back(r); }));
     EXPECT_FALSE(CloudSaveManager::SaveRequest({4}, [&](CloudSaveResult r) { saves.push_back(r); }));
@@ -142,6 +187,36 @@ TEST(CloudSave, AnUploadComesBackFromTheServerForTheSameAccount) {
     EXPECT_EQ(*loaded, CloudSaveResult::LoadSuccess);
     EXPECT_EQ(bytes, (engine::Bytes{1, 2, 3}));
     EXPECT_EQ(engine::Preferences::GetInt("ac"), 2);
+}
+
+TEST_F(CloudSaveTest, ASecondDeviceOfTheAccountRestoresThePageThroughTheCheckInAndAnotherAccountGetsNothing) {
+    ASSERT_TRUE(SignInToAccount(Settings("first")));
+    ASSERT_TRUE(SignInAs(testing_support::kSessionDevice));
+    session.playTime = 500;
+    ASSERT_EQ(Save({1, 2, 3}), CloudSaveResult::SaveSuccess);
+
+    // The same account signed in on a second device.
+    std::filesystem::create_directories(Settings("second"));
+    std::filesystem::copy_file(Settings("first") / "game-services-account",
+                               Settings("second") / "game-services-account");
+    ASSERT_TRUE(SignInToAccount(Settings("second")));
+    ASSERT_TRUE(SignInAs("2c8b9e5c-3f40-4b72-8cbd-2e3f4a5b6c7d"));
+    session.playTime = 10;
+    CheckInRun restored;
+    Start(restored, false);
+    ASSERT_TRUE(FramesUntil(runtime, [&] { return restored.task.IsCompleted(); }));
+    ASSERT_EQ(restored.handed.size(), 1u);
+    EXPECT_EQ(restored.handed[0]->GetString("bytes"), "AQID");
+    EXPECT_EQ(restored.handed[0]->GetInt64("playtime"), 500);
+
+    // A device of another account: nothing to restore (the refusal of another account's access
+    // id is the server's, tested with its endpoints).
+    ASSERT_TRUE(SignInToAccount(Settings("third")));
+    ASSERT_TRUE(SignInAs("3d9caf6d-4051-4c83-9dce-3f4a5b6c7d8e"));
+    CheckInRun refused;
+    Start(refused, false);
+    ASSERT_TRUE(FramesUntil(runtime, [&] { return refused.task.IsCompleted(); }));
+    EXPECT_TRUE(refused.handed.empty());
 }
 
 }  // namespace

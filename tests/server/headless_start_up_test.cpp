@@ -55,6 +55,7 @@ StartUp RunStartUp(const testing_support::TestServer& server, const std::filesys
     // The title scene: the native plug-in has answered and the game services are signed in.
     EXPECT_TRUE(FramesUntil(runtime, [] { return framework::ZrUtil::Initialized(); }));
     framework::SocialManager::SignIn();
+    EXPECT_TRUE(FramesUntil(runtime, [] { return framework::SocialManager::SignInRequestFinished.load(); }));
     EXPECT_TRUE(framework::SocialManager::SignedIn);
     auto* data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
     engine::GameObject::Create("Director")->AddComponent<game::Director>();

@@ -85,47 +85,169 @@ TEST(SessionEndpoints, AnActionTokenConfirmsOnceAndOnlyForItsPlayer) {
     EXPECT_EQ(SignIn(server, kDevice, 1, mine.json["token"]).json["nick"], "Hero");
 }
 
-TEST(SessionEndpoints, ACloudCopyOpensOnlyToTheSessionThatOwnsIt) {
-    TestServer server;
-    std::string mine = SignIn(server, kDevice, 0, "").json["token"];
-    std::string theirs = SignIn(server, kOther, 0, "").json["token"];
-    json upload = Body(kDevice);
-    upload["access_id"] = kAccess;
-    upload["playTime"] = 500;
-    upload["bytes"] = "QUJD";
-    EXPECT_EQ(server.Post("/cloudsave/", upload, Token(theirs)).json["result"], -4);
-    EXPECT_EQ(server.Post("/cloudsave/", upload, Token(mine)).json["result"], 0);
-    upload["uuid"] = kOther;
-    EXPECT_EQ(server.Post("/cloudsave/", upload, Token(theirs)).json["result"], -4) << "someone else's copy";
+// A game-services account registered with the server, and the header that proves it.
+struct Account {
+    std::string id;
+    std::string secret;
+    std::string Credential() const { return id + ":" + secret; }
+};
+const Account kMine{std::string(32, '1'), std::string(64, '2')};
+const Account kTheirs{std::string(32, '3'), std::string(64, '4')};
 
-    std::string download = "/cloudsave/" + Query(kDevice, 1, "&access_id=" + kAccess + "&playTime=400");
-    EXPECT_EQ(server.Get(download, Token(theirs)).json["result"], -4);
-    std::string otherDownload = "/cloudsave/" + Query(kOther, 1, "&access_id=" + kAccess + "&playTime=400");
-    EXPECT_EQ(server.Get(otherDownload, Token(theirs)).json["result"], -4);
-    TestAnswer got = server.Get(download, Token(mine));
+httplib::Headers Signed(const std::string& token, const std::string& credential) {
+    return {{"X-Session-Token", token}, {"X-Game-Account", credential}};
+}
+
+int Register(TestServer& server, const Account& account) {
+    return server.Post("/gameservices/account", json{{"id", account.id}, {"secret", account.secret}})
+        .json.value("result", 99);
+}
+
+json Upload(const std::string& uuid, const std::string& bytes, const std::string& accessId = kAccess) {
+    json upload = Body(uuid);
+    upload["access_id"] = accessId;
+    upload["playTime"] = 500;
+    upload["bytes"] = bytes;
+    return upload;
+}
+
+std::string Download(const std::string& uuid, int64_t playTime, const std::string& accessId = kAccess) {
+    return "/cloudsave/" + Query(uuid, 1, "&access_id=" + accessId + "&playTime=" + std::to_string(playTime));
+}
+
+std::string CheckIn(const std::string& uuid) {
+    return "/sign/checkin" + Query(uuid, 1, "&access_id=" + kAccess + "&playtime=10");
+}
+
+TEST(SessionEndpoints, ACloudCopyOpensToItsAccountOnAnyDeviceAndToNoOtherAccount) {
+    TestServer server;
+    EXPECT_EQ(Register(server, kMine), 0);
+    EXPECT_EQ(Register(server, kMine), 0) << "registering again is harmless";
+    EXPECT_EQ(Register(server, {kMine.id, kTheirs.secret}), -4) << "the first registration holds the id";
+    EXPECT_EQ(Register(server, kTheirs), 0);
+    std::string mine = SignIn(server, kDevice, 0, "").json["token"];
+    std::string other = SignIn(server, kOther, 0, "").json["token"];
+
+    const struct {
+        const char* what;
+        std::string uuid;
+        httplib::Headers headers;
+    } refused[] = {
+        {"no account", kDevice, Token(mine)},
+        {"a wrong secret", kDevice, Signed(mine, kMine.id + ":" + kTheirs.secret)},
+        {"another device's session", kDevice, Signed(other, kMine.Credential())},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(server.Post("/cloudsave/", Upload(c.uuid, "QUJD"), c.headers).json["result"], -4) << c.what;
+    }
+    EXPECT_EQ(
+        server.Post("/cloudsave/", Upload(kDevice, "QUJD"), Signed(mine, kMine.Credential())).json["result"],
+        0);
+    EXPECT_EQ(server.Post("/cloudsave/", Upload(kOther, "REVG"), Signed(other, kTheirs.Credential()))
+                  .json["result"],
+              -4)
+        << "another account's copy";
+    EXPECT_EQ(
+        server.Post("/cloudsave/", Upload(kOther, "REVG"), Signed(other, kMine.Credential())).json["result"],
+        0)
+        << "a second device of the same account";
+
+    TestAnswer got = server.Get(Download(kDevice, 400), Signed(mine, kMine.Credential()));
     EXPECT_EQ(got.json["result"], 0);
-    EXPECT_EQ(got.json["bytes"], "QUJD");
+    EXPECT_EQ(got.json["bytes"], "REVG");
     EXPECT_EQ(got.json["uuid"], kDevice);
     EXPECT_EQ(got.json["token"], mine);
     EXPECT_TRUE(got.json.contains("zrtoken"));
-    std::string newer = "/cloudsave/" + Query(kDevice, 2, "&access_id=" + kAccess + "&playTime=600");
-    EXPECT_EQ(server.Get(newer, Token(mine)).json["result"], -3);
-    std::string none =
-        "/cloudsave/" + Query(kDevice, 2, "&access_id=" + std::string(40, 'b') + "&playTime=0");
-    EXPECT_EQ(server.Get(none, Token(mine)).json["result"], -5);
+    EXPECT_EQ(server.Get(Download(kOther, 400), Signed(other, kTheirs.Credential())).json["result"], -4);
+    EXPECT_EQ(server.Get(Download(kOther, 400), Token(other)).json["result"], -4) << "the access id alone";
+    EXPECT_EQ(server.Get(Download(kDevice, 600), Signed(mine, kMine.Credential())).json["result"], -3);
+    EXPECT_EQ(server.Get(Download(kDevice, 0, std::string(40, 'b')), Signed(mine, kMine.Credential()))
+                  .json["result"],
+              -5);
 
-    std::string checkIn = "/sign/checkin" + Query(kDevice, 2, "&access_id=" + kAccess + "&playtime=10");
-    TestAnswer checked = server.Get(checkIn, Token(mine));
+    TestAnswer checked = server.Get(CheckIn(kOther), Signed(other, kMine.Credential()));
     EXPECT_EQ(checked.json["result"], 1);
     EXPECT_EQ(checked.json["playtime"], 500);
-    EXPECT_EQ(checked.json["bytes"], "QUJD");
+    EXPECT_EQ(checked.json["bytes"], "REVG");
     EXPECT_TRUE(checked.json.contains("date"));
     EXPECT_TRUE(checked.json["savedate"].is_number_integer());
-    std::string otherCheckIn = "/sign/checkin" + Query(kOther, 1, "&access_id=" + kAccess + "&playtime=10");
-    TestAnswer refused = server.Get(otherCheckIn, Token(theirs));
-    EXPECT_EQ(refused.json["result"], 0);
-    EXPECT_FALSE(refused.json.contains("bytes"));
+    for (const httplib::Headers& headers : {Signed(other, kTheirs.Credential()), Token(other)}) {
+        TestAnswer refusedCheckIn = server.Get(CheckIn(kOther), headers);
+        EXPECT_EQ(refusedCheckIn.json["result"], 0);
+        EXPECT_FALSE(refusedCheckIn.json.contains("bytes"));
+    }
     EXPECT_EQ(server.Get("/sign/checkin?access_id=" + kAccess).json.size(), 1u) << "no device yet: nothing";
+}
+
+TEST(SessionEndpoints, ACopyStoredBeforeAccountsOpensToItsDeviceWhichThenGivesItItsAccount) {
+    TestServer server;
+    Register(server, kMine);
+    std::string mine = SignIn(server, kDevice, 0, "").json["token"];
+    std::string other = SignIn(server, kOther, 0, "").json["token"];
+    {
+        server::Database db(server.DatabasePath());
+        db.Prepare(
+              "INSERT INTO cloud_saves (access_id, owner_uuid, bytes, playtime, saved_at) VALUES (?1, ?2, "
+              "'QUJD', 9, 0)")
+            .Bind(1, kAccess)
+            .Bind(2, kDevice)
+            .Run();
+    }
+    EXPECT_EQ(server.Get(Download(kOther, 0), Signed(other, kMine.Credential())).json["result"], -4);
+    EXPECT_EQ(server.Get(Download(kDevice, 0), Token(mine)).json["result"], -4);
+    EXPECT_EQ(server.Get(Download(kDevice, 0), Signed(mine, kMine.Credential())).json["bytes"], "QUJD");
+    EXPECT_EQ(
+        server.Post("/cloudsave/", Upload(kDevice, "REVG"), Signed(mine, kMine.Credential())).json["result"],
+        0);
+    EXPECT_EQ(server.Get(Download(kOther, 0), Signed(other, kMine.Credential())).json["bytes"], "REVG");
+}
+
+TEST(SessionEndpoints, WhatClientsStoreIsCheckedAndLimited) {
+    server::ServerSettings settings;
+    settings.cloudSaveMaxBytes = 1024;
+    settings.cloudSavesPerAccount = 1;
+    settings.cloudUploadsPerMinute = 2;
+    TestServer server(settings);
+    Register(server, kMine);
+    std::string mine = SignIn(server, kDevice, 0, "").json["token"];
+    const httplib::Headers signedIn = Signed(mine, kMine.Credential());
+    const struct {
+        const char* what;
+        json body;
+        int status;
+    } uploads[] = {
+        {"not Base64", Upload(kDevice, "QUJ"), 400},
+        {"over the size cap", Upload(kDevice, std::string(2048, 'A')), 400},
+        {"the account's copy", Upload(kDevice, "QUJD"), 200},
+        {"a second copy for the account", Upload(kDevice, "QUJD", std::string(40, 'c')), 403},
+        {"over the uploads per minute", Upload(kDevice, "QUJD"), 429},
+    };
+    for (const auto& c : uploads) {
+        TestAnswer answer = server.Post("/cloudsave/", c.body, signedIn);
+        EXPECT_EQ(answer.status, c.status) << c.what;
+        EXPECT_EQ(answer.json["result"], c.status == 200 ? 0 : -1) << c.what;
+    }
+
+    for (const char* nick : {"   ", "\u3000\u00a0", "Hero\u202e", "\u2066Hero"}) {
+        json body = Body(kDevice);
+        body["nick"] = nick;
+        EXPECT_EQ(server.Post("/profiles/nick", body, Token(mine)).status, 400) << nick;
+    }
+    json named = Body(kDevice);
+    named["nick"] = " Hero 2 ";
+    EXPECT_EQ(server.Post("/profiles/nick", named, Token(mine)).json["result"], 0);
+
+    server::ServerSettings feedbackSettings;
+    feedbackSettings.feedbackPerHour = 1;
+    feedbackSettings.feedbackMaxPageBytes = 16;
+    TestServer feedback(feedbackSettings);
+    httplib::Client http("127.0.0.1", feedback.Port());
+    auto form = [](const std::string& page) {
+        return httplib::MultipartFormDataItems{{"json", "{}", "", ""}, {"data", page, "data", ""}};
+    };
+    EXPECT_EQ(http.Post("/dev/voc/", form(std::string(17, 'p')))->status, 400) << "a page over the cap";
+    EXPECT_EQ(http.Post("/dev/voc/", form("page"))->status, 200);
+    EXPECT_EQ(http.Post("/dev/voc/", form("page"))->status, 429) << "over the feedback per hour";
 }
 
 TEST(SessionEndpoints, ACouponPaysOncePerPlayerAndAutomaticRewardsAreTakenOnce) {
@@ -149,9 +271,16 @@ TEST(SessionEndpoints, ACouponPaysOncePerPlayerAndAutomaticRewardsAreTakenOnce) 
     EXPECT_EQ(server.Post("/sign/coupon", coupon).json["result"], -2);
 
     EXPECT_EQ(server.Post("/sign/hasautoreward", Body(kDevice)).json["hasReward"], 1);
-    EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice)).json["rewards"], json::array({"SPRING-1"}));
+    EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice)).json["result"], -4)
+        << "no session: nothing taken";
+    std::string token = SignIn(server, kDevice, 0, "").json["token"];
+    std::string other = SignIn(server, kOther, 0, "").json["token"];
+    EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice), Token(other)).json["result"], -4);
+    EXPECT_EQ(server.Post("/sign/hasautoreward", Body(kDevice)).json["hasReward"], 1);
+    EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice), Token(token)).json["rewards"],
+              json::array({"SPRING-1"}));
     EXPECT_EQ(server.Post("/sign/hasautoreward", Body(kDevice)).json["hasReward"], 0);
-    EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice)).json["rewards"], json::array());
+    EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice), Token(token)).json["rewards"], json::array());
 }
 
 }  // namespace

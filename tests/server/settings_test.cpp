@@ -55,6 +55,7 @@ TEST(ServerSettings, BadValuesAreRefusedWithAReason) {
         {"--request-timeout-ms", "0"},
         {"--max-connections", "0"},
         {"--keep-alive-ms", "-1"},
+        {"--cloud-saves-per-account", "0"},
     };
     for (const auto& args : cases) {
         SettingsOutcome outcome = ParseSettings(args, {});
@@ -62,9 +63,11 @@ TEST(ServerSettings, BadValuesAreRefusedWithAReason) {
         EXPECT_NE(outcome.message.find(args[0]), std::string::npos) << outcome.message;
     }
     EXPECT_EQ(ParseSettings({"--help"}, {}).kind, SettingsOutcome::Kind::Help);
-    for (const char* flag : {"--port", "--bind", "--database", "--secrets-file", "--max-body-bytes",
-                             "--threads", "--io-threads", "--max-header-bytes", "--max-header-count",
-                             "--request-timeout-ms", "--keep-alive-ms", "--max-connections"}) {
+    for (const char* flag :
+         {"--port", "--bind", "--database", "--secrets-file", "--max-body-bytes", "--threads", "--io-threads",
+          "--max-header-bytes", "--max-header-count", "--request-timeout-ms", "--keep-alive-ms",
+          "--max-connections", "--feedback-per-hour", "--feedback-max-page-bytes",
+          "--cloud-uploads-per-minute", "--cloud-save-max-bytes", "--cloud-saves-per-account"}) {
         EXPECT_NE(server::HelpText().find(flag), std::string::npos) << flag;
     }
 }

@@ -52,6 +52,7 @@ class SaveTestEnv {
 public:
     SaveTestEnv() {
         setenv("HEROTOWN_DATA_HOME", folder.Path().c_str(), 1);
+        setenv("HEROTOWN_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
         engine::Preferences::Open(PrefsFile());
         engine::Preferences::DeleteAll();
         auto texts = testsupport::ScriptTable({{"NetworkError", {"n", "Network error", "n", "n", "n"}}});
@@ -67,6 +68,7 @@ public:
         framework::SaveServices::InstallQuitNotice(nullptr);
         engine::Preferences::Close();
         unsetenv("HEROTOWN_DATA_HOME");
+        unsetenv("HEROTOWN_CONFIG_HOME");
     }
     SaveTestEnv(const SaveTestEnv&) = delete;
     SaveTestEnv& operator=(const SaveTestEnv&) = delete;
