@@ -95,7 +95,8 @@ bool HeroUnitView::AttackMotion(game::BattleStage stage, float attackSpeed,
                                 const std::vector<game::UnitMissileDataRow>* lst, ImpactCallback impact,
                                 FinishCallback finish, bool isCritical, int32_t attackSpeedIncrease) {
     std::function<void()> step;
-    if (lst == nullptr) {
+    // A hero without missiles (an empty list, as the unit model gives them) hits as one without a list.
+    if (lst == nullptr || lst->empty()) {
         step = ImpactWithoutMissile(impact);
     } else {
         // Taken from the back, so reversed: the rows go out in the list's order.

@@ -76,7 +76,10 @@ TEST_F(AttackProtocolTest, EachHitMarkLaunchesTheNextMissileRowThenTheAttackFini
         const std::vector<game::UnitMissileDataRow>* rows;
         std::vector<std::string> impacts;
     };
-    for (const Case& c : {Case{&two, {"arrow", "fireball"}}, Case{nullptr, {"-", "-", "-"}}}) {
+    // A hero without missiles has an empty list: it hits as one without a list.
+    const std::vector<game::UnitMissileDataRow> none;
+    for (const Case& c :
+         {Case{&two, {"arrow", "fireball"}}, Case{nullptr, {"-", "-", "-"}}, Case{&none, {"-", "-", "-"}}}) {
         impacts.clear();
         finishedAt.clear();
         clock = 0.0f;
