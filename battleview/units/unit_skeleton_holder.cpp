@@ -9,6 +9,7 @@
 #include "battleview/units/unit_skeleton_templates.h"
 #include "battleview/units/zombie_unit_view.h"
 #include "engine/core/log.h"
+#include "engine/scene/find.h"
 #include "framework/singleton/director_base.h"
 
 namespace battleview {
@@ -41,6 +42,11 @@ SkeletonView* Take(const std::string& name, const char* folder) {
 
 // None while the application shuts down: then a returning view's object goes with its skeleton.
 engine::GameObject* DirectorObject() {
+    // Looked for quietly first: no director is an expected case here, not an error.
+    if (!framework::DirectorBase::HasInstance() &&
+        engine::FindObjectOfType<framework::DirectorBase>() == nullptr) {
+        return nullptr;
+    }
     framework::DirectorBase* director = framework::DirectorBase::Instance();
     return director != nullptr ? director->gameObject() : nullptr;
 }
