@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/platform/resources.h"
 #include "framework/data/data_file_error.h"
 
@@ -38,6 +40,12 @@ bool DataFile::prepareReader() {
     if (rowCount < 0) {
         throw DataFileError(fmt::format("{}: negative row count {}", m_fileName, rowCount));
     }
+    // Every row takes at least one byte: a count beyond the bytes is a corrupt table, and taking
+    // it at its word would have readers size their rows for it.
+    if (static_cast<size_t>(rowCount) > stream->Remaining()) {
+        throw DataFileError(
+            fmt::format("{}: {} rows cannot fit in {} bytes", m_fileName, rowCount, stream->Remaining()));
+    }
     m_memStream = std::move(stream);
     m_reader.emplace(*m_memStream);
     m_rowCount = rowCount;
@@ -69,6 +77,18 @@ void DataFile::gotoRow(int32_t idx) {
         ++m_currentRow;
     } catch (const DataFileError& error) {
         throw DataFileError(fmt::format("{} row {}: {}", m_fileName, m_currentRow, error.what()));
+    }
+}
+
+void DataFile::RequireRowSize(int32_t rowSize) {
+    if (!IsOpened()) {
+        prepare();
+    }
+    const uint64_t needed = static_cast<uint64_t>(m_rowCount) * static_cast<uint64_t>(std::max(rowSize, 0));
+    const uint64_t held = m_memStream->Length() - 4;
+    if (needed > held) {
+        throw DataFileError(fmt::format("{}: {} rows of {} bytes cannot fit in {} bytes", m_fileName,
+                                        m_rowCount, rowSize, held));
     }
 }
 

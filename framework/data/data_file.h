@@ -30,7 +30,8 @@ public:
     DataFile& operator=(const DataFile&) = delete;
 
     // Opens the table (loading its bytes anew) and starts at row 0. Raises DataFileError when
-    // the resource is missing or too short for its row count; the table then stays unopened.
+    // the resource is missing, or its row count is negative or more than its bytes could hold
+    // (every row takes at least a byte); the table then stays unopened.
     virtual void prepare();
     // Reads one row's columns through reader and keeps what the table needs.
     virtual void readRow(RowReader& reader, bool isTrueRead) = 0;
@@ -47,6 +48,9 @@ public:
     // Reads the rows not yet read up to idx: those before idx with isTrueRead false, then one
     // more with true. Nothing happens when idx is at or beyond the row count.
     void gotoRow(int32_t idx);
+    // For a table whose rows all have rowSize bytes: raises DataFileError (opening the table
+    // first) unless its rows fit its bytes.
+    void RequireRowSize(int32_t rowSize);
     // Enters a table whose rows all have rowSize bytes at rowIndex; none for a row outside it.
     std::unique_ptr<RowReaderFromFile> Seek(int32_t rowIndex, int32_t rowSize);
 

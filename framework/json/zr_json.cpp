@@ -6,12 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 namespace framework {
 namespace {
 
-// Builds the tree from the reader's events. Booleans and nulls are dropped, a repeated key or a
-// top level that is not an object stops the parse.
+// Builds the tree from the reader's events. Booleans and nulls are dropped; a repeated key, a
+// top level that is not an object or nesting deeper than ZrJson::MaxDepth stops the parse.
 class TreeBuilder {
 public:
     using number_integer_t = nlohmann::json::number_integer_t;
@@ -36,10 +37,10 @@ public:
     bool binary(binary_t&) { return false; }
 
     bool start_object(std::size_t) {
-        if (m_done) {
+        if (m_done || m_frames.size() >= ZrJson::MaxDepth) {
             return false;
         }
-        m_frames.push_back(Frame{true, {}, {}, {}});
+        m_frames.push_back(Frame{true, {}, {}, {}, {}});
         return true;
     }
     bool key(string_t& k) {
@@ -58,10 +59,10 @@ public:
         return Add(ZrJsonValue{std::shared_ptr<const ZrJson>(std::move(object))});
     }
     bool start_array(std::size_t) {
-        if (m_frames.empty()) {
-            return false;  // a top level that is not an object
+        if (m_frames.empty() || m_frames.size() >= ZrJson::MaxDepth) {
+            return false;  // a top level that is not an object, or too deep
         }
-        m_frames.push_back(Frame{false, {}, {}, {}});
+        m_frames.push_back(Frame{false, {}, {}, {}, {}});
         return true;
     }
     bool end_array() {
@@ -76,6 +77,8 @@ private:
         bool isObject;
         std::string pendingKey;
         ZrJson::Map map;
+        // The keys of map, so a repeated one is found at once however many there are.
+        std::unordered_set<std::string> keys;
         ZrJson::List list;
     };
 
@@ -97,10 +100,8 @@ private:
             frame.list.push_back(std::move(value));
             return true;
         }
-        for (const auto& entry : frame.map) {
-            if (entry.first == frame.pendingKey) {
-                return false;
-            }
+        if (!frame.keys.insert(frame.pendingKey).second) {
+            return false;
         }
         frame.map.emplace_back(frame.pendingKey, std::move(value));
         return true;

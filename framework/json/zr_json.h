@@ -38,7 +38,12 @@ public:
     // Keys in text order with their values; keys are unique.
     using Map = std::vector<std::pair<std::string, Value>>;
 
-    // The parsed object, or none when the text is not a well-formed JSON object.
+    // Objects and arrays nested deeper than this make a text unreadable: no server answer comes
+    // near it, and the tree is freed recursively.
+    static constexpr size_t MaxDepth = 128;
+
+    // The parsed object, or none when the text is not a well-formed JSON object (or nests deeper
+    // than MaxDepth).
     static std::shared_ptr<const ZrJson> ParseJson(std::string_view jsonString);
 
     ZrJson() = default;

@@ -16,6 +16,7 @@ HeroSkillDetail::HeroSkillDetail()
 HeroSkillDetail::HeroSkillDetail(Loader loader) : DataFile(FileName, std::move(loader)) {}
 
 void HeroSkillDetail::Prepare() {
+    RequireRowSize(RowSize);
     const int32_t rows = Length();
     NeedSkillBooksForLevel.assign(static_cast<size_t>(rows > 0 ? rows : 0), std::nullopt);
     EffectsForLevel.assign(NeedSkillBooksForLevel.size(), {});

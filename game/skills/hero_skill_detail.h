@@ -22,7 +22,8 @@ public:
     HeroSkillDetail();
     explicit HeroSkillDetail(Loader loader);
 
-    // Learns the row count and prepares the empty per-level entries.
+    // Learns the row count and prepares the empty per-level entries; DataFileError when the rows
+    // do not fit the table's bytes.
     void Prepare();
     // Never read sequentially.
     void readRow(framework::RowReader& reader, bool isTrueRead) override;

@@ -146,6 +146,14 @@ TEST(DataFileTest, BrokenTablesFailClearly) {
     EXPECT_THROW(negative.Length(), DataFileError);
     EXPECT_FALSE(negative.IsOpened());
 
+    // More rows than bytes: corrupt, whatever the row layout.
+    IntTable beyondItsBytes({0xff, 0xff, 0xff, 0x0f});
+    EXPECT_THROW(beyondItsBytes.Length(), DataFileError);
+    EXPECT_FALSE(beyondItsBytes.IsOpened());
+    IntTable threeIntRows(Ints(3));
+    EXPECT_NO_THROW(threeIntRows.RequireRowSize(4));
+    EXPECT_THROW(threeIntRows.RequireRowSize(5), DataFileError);
+
     class Missing : public DataFile {
     public:
         Missing() : DataFile("Data/Nothing", [](const std::string&) { return std::nullopt; }) {}

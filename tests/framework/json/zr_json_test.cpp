@@ -81,4 +81,36 @@ TEST(ZrJsonTest, KeysKeepTextOrder) {
     EXPECT_EQ(json->Keys(), (std::vector<std::string>{"z", "a", "m"}));
 }
 
+// Nested arrays and objects, depth levels below a top-level object.
+std::string Nested(size_t depth, const std::string& open, const std::string& close) {
+    std::string text = "{\"a\":";
+    for (size_t i = 0; i < depth; ++i) {
+        text += open;
+    }
+    text += "1";
+    for (size_t i = 0; i < depth; ++i) {
+        text += close;
+    }
+    return text + "}";
+}
+
+TEST(ZrJsonTest, AnAnswerNestedTooDeepIsAFailedAnswerNotACrash) {
+    EXPECT_EQ(ZrJson::ParseJson(Nested(200000, "[", "]")), nullptr);
+    EXPECT_EQ(ZrJson::ParseJson(Nested(200000, "{\"a\":", "}")), nullptr);
+    EXPECT_NE(ZrJson::ParseJson(Nested(ZrJson::MaxDepth - 1, "[", "]")), nullptr) << "as deep as allowed";
+    EXPECT_EQ(ZrJson::ParseJson(Nested(ZrJson::MaxDepth, "[", "]")), nullptr);
+}
+
+TEST(ZrJsonTest, AHundredThousandKeysParseAndARepeatedOneAmongThemFails) {
+    std::string text = "{";
+    for (int i = 0; i < 100000; ++i) {
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    }
+    auto many = ZrJson::ParseJson(text + "\"last\":0}");
+    ASSERT_NE(many, nullptr);
+    EXPECT_EQ(many->size(), 100001u);
+    EXPECT_EQ(many->GetInt32("k99999"), 99999);
+    EXPECT_EQ(ZrJson::ParseJson(text + "\"k5\":0}"), nullptr);
+}
+
 }  // namespace
