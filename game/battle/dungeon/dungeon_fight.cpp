@@ -53,20 +53,9 @@ bool DungeonFight::RollCritical() {
 
 bool DungeonFight::PlayAttack(bool critical, std::function<void(UnitMissileView*)> impact) {
     Hero* hero = Parent();
-    // A view calls the hit from its own frame, where nothing holds this hero: a hit that clears
-    // the floor dismisses the heroes, this one and this state with them, while the hit is still
-    // being dealt. Both are held until it is done.
-    std::weak_ptr<Unit> self = hero->weak_from_this();
-    auto held = [self, impact = std::move(impact)](UnitMissileView* missile) {
-        const std::shared_ptr<Unit> unit = self.lock();
-        const std::shared_ptr<UnitStateBase> state = unit ? unit->State() : nullptr;
-        if (unit && impact) {
-            impact(missile);
-        }
-    };
     const bool started = m_motion.Play(m_parentView.get(), BattleStage::Dungeon, hero->AttackSpeed(),
                                        &UnitModel::Instance().GetMissileData(*hero), critical, 0,
-                                       std::move(held), [this] { OnMotionFinished(); });
+                                       HoldingHero(std::move(impact)), [this] { OnMotionFinished(); });
     if (!started) {
         // A view that cannot attack now is asked again next frame rather than waited for.
         m_attackControl->AttackFinished();
@@ -81,7 +70,9 @@ void DungeonFight::Shoot(UnitMissileView* missile, bool critical, const engine::
     }
     DungeonViewPort& view = DungeonViewPort::Current();
     missile->Fire(view.EffectPanel(), view.MonsterPosition(),
-                  m_motion.Guard([this, missile, critical] { Land(missile, critical); }), offset);
+                  m_motion.Guard(HoldingHero(
+                      std::function<void()>([this, missile, critical] { Land(missile, critical); }))),
+                  offset);
 }
 
 void DungeonFight::Land(UnitMissileView* missile, bool critical) {

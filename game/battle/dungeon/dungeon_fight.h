@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/vector3.h"
@@ -35,6 +36,22 @@ protected:
     // A critical attack's effect, on the dungeon screen.
     bool RollCritical();
     void HandlePet(int64_t originDamage, const std::shared_ptr<Monster>& target, UnitMissileView* guide);
+
+    // A callback from a view's or a missile's own frame, where nothing holds this hero: a hit
+    // that clears the floor dismisses the heroes, this one and this state with them, while the
+    // hit is still being dealt. The hero and its state are held until the callback is done; a
+    // hero that is gone by then gets no call.
+    template <typename... Args>
+    std::function<void(Args...)> HoldingHero(std::function<void(Args...)> callback) {
+        std::weak_ptr<Unit> self = Parent()->weak_from_this();
+        return [self, callback = std::move(callback)](Args... args) {
+            const std::shared_ptr<Unit> unit = self.lock();
+            const std::shared_ptr<UnitStateBase> state = unit ? unit->State() : nullptr;
+            if (unit && callback) {
+                callback(args...);
+            }
+        };
+    }
 
     std::shared_ptr<UnitAttackControl> m_attackControl;
     UnitAttackMotion m_motion;

@@ -26,7 +26,7 @@
 #include "game/units/captain_model.h"
 #include "game/units/hero_types.h"
 #include "game/units/unit_model.h"
-#include "tests/game/battle/stand_in_view_makers.h"
+#include "tests/game/battle/stand_in_missiles.h"
 #include "tests/game/session/known_save_state.h"
 
 namespace {
@@ -42,91 +42,6 @@ struct BenchDirector : framework::DirectorBase {
 };
 constexpr double kSixtyHertz = 1.0 / 60.0;
 
-// Missiles in flight: each lands 0.4 s after it was fired.
-class Flights {
-public:
-    class Missile : public UnitMissileView {
-    public:
-        explicit Missile(Flights& flights) : m_flights(flights) {}
-        void Fire(engine::Transform*, engine::Transform*, std::function<void()> arrived,
-                  const engine::Vector3&) override {
-            m_flights.m_flying.push_back({this, 0.4f, std::move(arrived)});
-        }
-        void Return() override { m_flights.m_idle.push_back(this); }
-
-    private:
-        Flights& m_flights;
-    };
-
-    UnitMissileView* Take() {
-        if (m_idle.empty()) {
-            m_all.push_back(std::make_unique<Missile>(*this));
-            return m_all.back().get();
-        }
-        UnitMissileView* missile = m_idle.back();
-        m_idle.pop_back();
-        return missile;
-    }
-    void Advance(float delta) {
-        for (size_t i = 0; i < m_flying.size();) {
-            Flight& flight = m_flying[i];
-            flight.left -= delta;
-            if (flight.left > 0.0f) {
-                ++i;
-                continue;
-            }
-            std::function<void()> arrived = std::move(flight.arrived);
-            UnitMissileView* missile = flight.missile;
-            m_flying[i] = std::move(m_flying.back());
-            m_flying.pop_back();
-            arrived();
-            m_idle.push_back(missile);
-        }
-    }
-    size_t InFlight() const { return m_flying.size(); }
-
-private:
-    struct Flight {
-        UnitMissileView* missile;
-        float left;
-        std::function<void()> arrived;
-    };
-    std::vector<std::unique_ptr<Missile>> m_all;
-    std::vector<UnitMissileView*> m_idle;
-    std::vector<Flight> m_flying;
-};
-
-// A hero figure whose attack fires a missile at its hit.
-class ArcherView : public game::testing::StandInHeroView {
-public:
-    explicit ArcherView(Flights& flights) : m_flights(flights) {}
-    bool AttackMotion(BattleStage stage, float motionTime, const std::vector<UnitMissileDataRow>* missiles,
-                      ImpactCallback impact, FinishCallback finish, bool isCritical,
-                      int32_t attackSpeedIncrease) override {
-        Flights* flights = &m_flights;
-        return StandInHeroView::AttackMotion(
-            stage, motionTime, missiles,
-            [flights, impact = std::move(impact)](UnitMissileView*) { impact(flights->Take()); },
-            std::move(finish), isCritical, attackSpeedIncrease);
-    }
-
-private:
-    Flights& m_flights;
-};
-
-class ArcherMakers : public game::testing::StandInViewMakers {
-public:
-    explicit ArcherMakers(Flights& flights) : m_flights(flights) {}
-    std::shared_ptr<HeroUnitView> MakeHero(const Hero&) override {
-        auto view = std::make_shared<ArcherView>(m_flights);
-        Heroes.push_back(view);
-        return view;
-    }
-
-private:
-    Flights& m_flights;
-};
-
 void BM_DungeonFrameWithAFullField(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::Runtime runtime;
@@ -140,8 +55,8 @@ void BM_DungeonFrameWithAFullField(benchmark::State& state) {
     CommonStatus::Instance().DungeonFloor.SetValue(2999);
     DungeonBattleModel& dungeon = BattleModel::Dungeon();
     dungeon.Reset();
-    Flights flights;
-    auto makers = std::make_shared<ArcherMakers>(flights);
+    game::testing::Flights flights;
+    auto makers = std::make_shared<game::testing::ArcherMakers>(flights);
     framework::HookHandle installed = UnitViewMakers::Install(*makers);
     dungeon.Frame(kFrame);
 

@@ -18,6 +18,7 @@
 #include "game/units/captain_model.h"
 #include "game/units/captain_status.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
+#include "tests/game/battle/stand_in_missiles.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,39 @@ TEST_F(DungeonRoadsTest, ANoviceWalksToItsStoreTakesItsProfitAlongWalksIntoTheDu
     const int64_t lost = hp - CurrentMonster().CurrentHP();
     EXPECT_TRUE(lost == hero->Damage() || lost == hero->CriticalPower().Get(hero->Damage()))
         << "its first attack lands at once: " << lost;
+}
+
+TEST_F(DungeonRoadsTest, AMissileLandsItsHitAtTheMonsterAndAClearingHitLetsItsHeroLeave) {
+    testing::Flights flights(0.5f);
+    auto makers = std::make_shared<testing::ArcherMakers>(flights);
+    const framework::HookHandle installed = UnitViewMakers::Install(*makers);
+    Run(kFrame);
+    std::shared_ptr<Hero> hero = Hero::Make(0, 0);
+    hero->ChangeState(std::make_shared<HeroStateFightingDungeon>());
+    hero->MakeStat(BattleStage::Dungeon);
+    Dungeon().AddHero(hero);
+    const std::weak_ptr<Hero> watched = hero;
+    hero.reset();  // the dungeon alone holds it, as it holds heroes that walked in
+    Dungeon().AttackMonster(CurrentMonster().CurrentHP() - 1);
+    const auto step = [&] {
+        Run(kFrame);
+        for (const auto& view : makers->Heroes) {
+            view->Advance(kFrame);
+        }
+        flights.Advance(kFrame);
+    };
+    // The attack starts at once; its hit comes halfway through the 1.1 s motion and flies 0.5 s.
+    for (int i = 0; i < 30 && flights.InFlight() == 0; ++i) {
+        step();
+    }
+    ASSERT_EQ(flights.InFlight(), 1u);
+    EXPECT_TRUE(Dungeon().IsPlaying());
+    for (int i = 0; i < 30 && flights.InFlight() > 0; ++i) {
+        step();
+    }
+    EXPECT_FALSE(Dungeon().IsPlaying()) << "the missile's hit killed the monster";
+    EXPECT_TRUE(Dungeon().InDungeon().empty());
+    EXPECT_TRUE(watched.expired()) << "the hero left once its hit was dealt";
 }
 
 TEST_F(DungeonRoadsTest, AHeroLeavingItsStoreTakesTheProfitTwiceWhileTheShopGoldBuffRuns) {
