@@ -8,8 +8,6 @@ namespace {
 
 ICheckInService* s_checkIn = nullptr;
 ICloudSaveService* s_cloud = nullptr;
-std::function<void(const std::string&)> s_quitNotice;
-std::function<void()> s_prepareAll;
 
 }  // namespace
 
@@ -26,27 +24,18 @@ ICloudSaveService* SaveServices::Cloud() {
     return s_cloud;
 }
 
-void SaveServices::InstallQuitNotice(std::function<void(const std::string&)> show) {
-    s_quitNotice = std::move(show);
+SaveServices::ViewHooks& SaveServices::Views() {
+    static ViewHooks hooks;
+    return hooks;
 }
 
 void SaveServices::ShowQuitNotice(const std::string& text) {
-    if (s_quitNotice) {
-        s_quitNotice(text);
+    if (Views().quitNotice.IsInstalled()) {
+        Views().quitNotice(text);
         return;
     }
     engine::Log::Error("{}", text);
     engine::Application::Quit();
-}
-
-void SaveServices::InstallStartupPreparation(std::function<void()> prepareAll) {
-    s_prepareAll = std::move(prepareAll);
-}
-
-void SaveServices::PrepareStartupViews() {
-    if (s_prepareAll) {
-        s_prepareAll();
-    }
 }
 
 }  // namespace framework

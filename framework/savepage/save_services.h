@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/hooks/hook.h"
 #include "framework/json/zr_json.h"
 #include "framework/savepage/cloud_save_result.h"
 
@@ -51,14 +52,19 @@ public:
     static void InstallCloud(ICloudSaveService* service);
     static ICloudSaveService* Cloud();
 
-    // Shows a text in a notice whose closing quits the app. Without one installed the text is
-    // logged as an error and the app is asked to quit.
-    static void InstallQuitNotice(std::function<void(const std::string&)> show);
-    static void ShowQuitNotice(const std::string& text);
+    struct ViewHooks {
+        // Shows a text in a notice whose closing quits the app.
+        Hook<void(const std::string&)> quitNotice;
+        // Runs the start-up views' preparation once the models have loaded.
+        Hook<void()> prepareStartupViews;
+    };
+    // Where the game installs the views' entries.
+    static ViewHooks& Views();
 
-    // Runs the start-up views' preparation once the models have loaded (none installed: nothing).
-    static void InstallStartupPreparation(std::function<void()> prepareAll);
-    static void PrepareStartupViews();
+    // The quit notice; with none installed the text is logged as an error and the app is asked
+    // to quit.
+    static void ShowQuitNotice(const std::string& text);
+    static void PrepareStartupViews() { Views().prepareStartupViews(); }
 };
 
 }  // namespace framework

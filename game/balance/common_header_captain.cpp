@@ -40,7 +40,7 @@ CommonHeader_Captain::CommonHeader_Captain(int32_t availableSkills)
 
 const CaptainDataRow* CommonHeader_Captain::GetData(CaptainCostumeTypes type) const {
     if (type == CaptainCostumeTypes::NumberOfCostumes) {
-        type = CommonHeader::Inputs().Costume();
+        type = CommonHeader::Inputs().CurrentCostume();
     }
     return balance::At(DataRow, Index(type));
 }

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 ZrResource DropAmount(ZrResourceTypes type) {
-    return ZrResource(type, CommonHeader::Inputs().BuffActivated(BuffTypes::TicketKey) ? 2 : 1);
+    return ZrResource(type, CommonHeader::Inputs().IsBuffActivated(BuffTypes::TicketKey) ? 2 : 1);
 }
 
 bool BelowCapacity(ZrResourceTypes type, std::unique_ptr<Upgradable> capacity) {
@@ -28,7 +28,7 @@ bool CommonHeader_ChallengeTower::TestDrop(bool isNormalMode) const {
 }
 
 bool CommonHeader_ChallengeTower::CanEnterTrainingTower() const {
-    return CommonHeader::Inputs().GuideMissions() >= GuideMissionLimit.Value();
+    return CommonHeader::Inputs().GuideMissionCount() >= GuideMissionLimit.Value();
 }
 
 ZrResource CommonHeader_Raid::TicketDropAmount() const {
@@ -44,7 +44,7 @@ bool CommonHeader_Raid::TestDrop(bool isNormalMode) const {
 }
 
 bool CommonHeader_Raid::CanEnterHuntingRaid() const {
-    return CommonHeader::Inputs().GuideMissions() >= GuideMissionLimit.Value();
+    return CommonHeader::Inputs().GuideMissionCount() >= GuideMissionLimit.Value();
 }
 
 }  // namespace game

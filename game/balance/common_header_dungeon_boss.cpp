@@ -66,7 +66,7 @@ std::optional<ZrResource> CommonHeader_DungeonBoss::GetGoldReward(int32_t grade)
     if (taps == nullptr) {
         return std::nullopt;
     }
-    const float gold = CommonHeader::Inputs().TouchGoldPure() * static_cast<float>(taps->Value());
+    const float gold = CommonHeader::Inputs().CurrentTouchGoldPure() * static_cast<float>(taps->Value());
     return ZrResource(ZrResourceTypes::Gold, static_cast<int64_t>(gold));
 }
 

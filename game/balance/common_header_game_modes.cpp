@@ -23,7 +23,7 @@ ZrResourceTypes CommonHeader_WorldBattle::GetRewardType(int32_t idx) const {
     switch (idx) {
         case 0: {
             std::vector<ZrResourceTypes> pieces{ZrResource::PieceType(ZrResource::CaptainHeroType, 0)};
-            for (ZrResourceTypes piece : CommonHeader::Inputs().OpenedHeroPieces()) {
+            for (ZrResourceTypes piece : CommonHeader::Inputs().OpenedHeroPieceTypes()) {
                 pieces.push_back(piece);
             }
             return pieces[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(pieces.size())))];

@@ -32,7 +32,7 @@ int32_t Amount(const balance::Ints& table, int32_t i) {
 
 ZrResource ItemDrawPrice(const std::vector<balance::Ints>& rows, DrawnItemKind kind, int32_t column) {
     const int32_t row =
-        std::clamp(CommonHeader::Inputs().HighestLevel(kind), 0, CommonHeader_Gotcha::LastPriceRow);
+        std::clamp(CommonHeader::Inputs().HighestItemLevel(kind), 0, CommonHeader_Gotcha::LastPriceRow);
     return ZrResource(ZrResourceTypes::Gem, Amount(rows[static_cast<size_t>(row)], column));
 }
 

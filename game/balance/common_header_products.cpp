@@ -47,14 +47,16 @@ std::optional<ZrResource> CommonHeader_Products::GetResourceReward(ProductTypes 
         case P::IAPGem4:
             return Gem4.Clone();
         case P::IAPGold:
-            return GoldOf(CommonHeader::Inputs().TouchGoldPure() * static_cast<float>(IAPGold.Value()));
+            return GoldOf(CommonHeader::Inputs().CurrentTouchGoldPure() *
+                          static_cast<float>(IAPGold.Value()));
         case P::IAPGold2: {
-            const float gold = CommonHeader::Inputs().TouchGoldPure() * static_cast<float>(IAPGold.Value());
+            const float gold =
+                CommonHeader::Inputs().CurrentTouchGoldPure() * static_cast<float>(IAPGold.Value());
             return ZrResource(ZrResourceTypes::Gold, static_cast<int64_t>(static_cast<double>(gold) * 5.5));
         }
         case P::IAPGold3:
-            return GoldOf(CommonHeader::Inputs().TouchGoldPure() * static_cast<float>(IAPGold.Value()) *
-                          23.0f);
+            return GoldOf(CommonHeader::Inputs().CurrentTouchGoldPure() *
+                          static_cast<float>(IAPGold.Value()) * 23.0f);
         case P::IAPSpecialSoul1:
             return SpecialSoulEvent1.Clone();
         case P::IAPSpecialSoul2:
@@ -74,7 +76,7 @@ std::optional<ZrResource> CommonHeader_Products::GetResourceReward(ProductTypes 
         case P::Soul2:
             return Soul2.Clone();
         case P::Gold:
-            return GoldOf(CommonHeader::Inputs().TouchGoldPure() * static_cast<float>(Gold.Value()));
+            return GoldOf(CommonHeader::Inputs().CurrentTouchGoldPure() * static_cast<float>(Gold.Value()));
         case P::Key:
             return Key.Clone();
         case P::Ticket:

@@ -20,8 +20,7 @@ namespace {
 using framework::SecValueRatio;
 
 bool IsCaptainInDungeon() {
-    const UnitLinks& links = UnitModel::Instance().Links();
-    return links.IsCaptainInDungeon && links.IsCaptainInDungeon();
+    return UnitModel::Instance().Links().IsCaptainInDungeon();
 }
 
 }  // namespace
@@ -70,33 +69,24 @@ std::shared_ptr<Hero> Hero::Clone() const {
     return Make(Type(), Tier());
 }
 
-void Hero::InstallInHeroCache() {
-    UnitModel::Instance().Links().MakeHero = [](int32_t type, int32_t tier) -> std::shared_ptr<HeroBase> {
-        return Make(type, tier);
-    };
-}
-
-void Hero::InstallViewPreparation() {
-    UnitModel::Instance().Links().PrepareViews = [] {
-        if (!UnitViewMakers::IsInstalled()) {
-            return;
+void Hero::PrepareViews() {
+    if (!UnitViewMakers::IsInstalled()) {
+        return;
+    }
+    std::vector<std::shared_ptr<Hero>> heroes;
+    for (int32_t costume = 0; costume < static_cast<int32_t>(CaptainCostumeTypes::NumberOfCostumes); ++costume) {
+        heroes.push_back(MakeCaptain(static_cast<CaptainCostumeTypes>(costume)));
+    }
+    for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
+        for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
+            heroes.push_back(Make(type, tier));
         }
-        std::vector<std::shared_ptr<Hero>> heroes;
-        for (int32_t costume = 0; costume < static_cast<int32_t>(CaptainCostumeTypes::NumberOfCostumes);
-             ++costume) {
-            heroes.push_back(MakeCaptain(static_cast<CaptainCostumeTypes>(costume)));
+    }
+    for (const std::shared_ptr<Hero>& hero : heroes) {
+        if (hero && hero->View()) {
+            hero->Return();
         }
-        for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
-            for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
-                heroes.push_back(Make(type, tier));
-            }
-        }
-        for (const std::shared_ptr<Hero>& hero : heroes) {
-            if (hero && hero->View()) {
-                hero->Return();
-            }
-        }
-    };
+    }
 }
 
 std::shared_ptr<UnitView> Hero::View() {
@@ -353,9 +343,8 @@ void Hero::ShowHPBar(bool isRed) {
     m_hpBar->SetProgress(MaxHP(), CurrentHP());
     m_hpBar->Refresh();
     const auto* stat = dynamic_cast<const HeroStat*>(m_stat.get());
-    const UnitLinks& links = UnitModel::Instance().Links();
-    if (stat && stat->StoreUpgradeApplied && links.StoreUpgrade) {
-        if (const auto progress = links.StoreUpgrade(Type())) {
+    if (stat && stat->StoreUpgradeApplied) {
+        if (const auto progress = UnitModel::Instance().Links().StoreUpgrade(Type())) {
             m_hpBar->SetStoreUpgrade(progress->Level);
         }
     }

@@ -43,11 +43,10 @@ public:
     // A hero just produced by its store, with its rune effects, as a novice on its way from the
     // novice area to the store (built with the dungeon's states); none for an unknown pair.
     static std::shared_ptr<Hero> MakeNovice(int32_t type, int32_t tier);
-    // Makes the hero cache keep hero units rather than plain heroes.
-    static void InstallInHeroCache();
-    // Makes the unit model's loading fill the view pools: the figure of every costume of the
-    // captain and of every hero taken once and given straight back (nothing without view makers).
-    static void InstallViewPreparation();
+    // Fills the view pools: the figure of every costume of the captain and of every hero taken
+    // once and given straight back (nothing without view makers). The unit model's loading asks
+    // for it through its links.
+    static void PrepareViews();
 
     // Unit operations.
     std::string Name() const override { return Data().Name(); }

@@ -24,14 +24,6 @@ void AddTo(SecValueRatio& sum, const std::optional<SecValueRatio>& ratio) {
     }
 }
 
-StatIncreases Ask(const std::function<StatIncreases(int32_t)>& link, int32_t heroIndex) {
-    return link ? link(heroIndex) : StatIncreases{};
-}
-
-StatIncreases Ask(const std::function<StatIncreases()>& link) {
-    return link ? link() : StatIncreases{};
-}
-
 // A revision replaces the stage only when it is new or differs in thousandths, so re-running it
 // with the same bonuses keeps the cached value.
 void SetIfChanged(StatValue& value, const SecValueRatio& ratio) {
@@ -48,13 +40,13 @@ void BaseRatios(HeroBase& hero, SecValueRatio& damage, SecValueRatio& hp) {
     damage.Add(hero.ATTSoulUpgradable()->EffectRatio());
     hp.Add(reinforce->HPRatio());
     hp.Add(hero.HPSoulUpgradable()->EffectRatio());
-    const StatIncreases village = Ask(Links().VillageUpgrade);
+    const StatIncreases village = Links().VillageUpgrade();
     AddTo(damage, village.ATT);
     AddTo(hp, village.HP);
 }
 
 void ApplySkill(HeroBase& hero, HeroSkillContents content, StatValue& damage, StatValue& hp) {
-    if (content == HeroSkillContents::NumberOfTypes || !Links().EquippedSkill) {
+    if (content == HeroSkillContents::NumberOfTypes) {
         return;
     }
     const std::optional<EquippedSkillEffect> skill = Links().EquippedSkill(hero.Type(), hero.Tier(), content);
@@ -143,11 +135,9 @@ void HeroStat::ApplyBaseUpgrades() {
     SecValueRatio hp = SecValueRatio::Identity();
     BaseRatios(*m_hero, damage, hp);
     StoreUpgradeApplied = false;
-    if (Links().StoreUpgrade) {
-        if (std::optional<StoreUpgradeProgressView> progress = Links().StoreUpgrade(m_hero->Type())) {
-            hp.Add(progress->CurrentIncreaseRatio);
-            StoreUpgradeApplied = progress->Level > 0;
-        }
+    if (std::optional<StoreUpgradeProgressView> progress = Links().StoreUpgrade(m_hero->Type())) {
+        hp.Add(progress->CurrentIncreaseRatio);
+        StoreUpgradeApplied = progress->Level > 0;
     }
     m_damage.Set(kBase, damage);
     m_hp.Set(kBase, hp);
@@ -160,7 +150,7 @@ void HeroStat::ApplyRevisions() {
     const int32_t index = m_hero->HeroIndex();
     SecValueRatio damage = SecValueRatio::Identity();
     SecValueRatio hp = SecValueRatio::Identity();
-    const StatIncreases runes = Ask(Links().RuneIncrease, index);
+    const StatIncreases runes = Links().RuneIncrease(index);
     AddTo(damage, runes.ATT);
     AddTo(hp, runes.HP);
     if (const HeroEquipmentItem* equipment = m_hero->Status().Equipment();
@@ -168,12 +158,11 @@ void HeroStat::ApplyRevisions() {
         damage.Add(equipment->ATTIncrease());
         hp.Add(equipment->HPIncrease());
     }
-    const StatIncreases research = Ask(Links().ResearchIncrease, index);
+    const StatIncreases research = Links().ResearchIncrease(index);
     AddTo(damage, research.ATT);
     AddTo(hp, research.HP);
-    const bool captainReaches =
-        m_stage != BattleStage::Dungeon || (Links().IsCaptainInDungeon && Links().IsCaptainInDungeon());
-    if (captainReaches && Links().CaptainHeroATTIncrease) {
+    const bool captainReaches = m_stage != BattleStage::Dungeon || Links().IsCaptainInDungeon();
+    if (captainReaches) {
         AddTo(damage, Links().CaptainHeroATTIncrease());
     }
     SetIfChanged(m_damage, damage);
@@ -184,7 +173,7 @@ void HeroStat::ApplyBuff() {
     if (m_hero == nullptr || m_stage != BattleStage::Dungeon) {
         return;
     }
-    const bool running = CommonHeader::Inputs().BuffActivated(BuffTypes::HeroDamage);
+    const bool running = CommonHeader::Inputs().IsBuffActivated(BuffTypes::HeroDamage);
     if (running != m_bWasATTBuffActivated) {
         m_bWasATTBuffActivated = running;
         m_damage.Set(kBuff, running ? SecValueRatio(50, 100) : SecValueRatio(0, 100));
@@ -225,17 +214,17 @@ void CaptainStat::ApplyRevisions() {
     const int32_t index = m_hero->HeroIndex();
     SecValueRatio damage = SecValueRatio::Identity();
     SecValueRatio hp = SecValueRatio::Identity();
-    const StatIncreases runes = Ask(Links().RuneIncrease, index);
+    const StatIncreases runes = Links().RuneIncrease(index);
     AddTo(damage, runes.ATT);
     AddTo(hp, runes.HP);
     if (const HeroEquipmentItem* equipment = m_hero->Status().Equipment()) {
         damage.Add(equipment->ATTIncrease());
         hp.Add(equipment->HPIncrease());
     }
-    const StatIncreases research = Ask(Links().ResearchIncrease, index);
+    const StatIncreases research = Links().ResearchIncrease(index);
     AddTo(damage, research.ATT);
     AddTo(hp, research.HP);
-    const StatIncreases own = Ask(Links().CaptainOwnIncrease);
+    const StatIncreases own = Links().CaptainOwnIncrease();
     AddTo(damage, own.ATT);
     AddTo(hp, own.HP);
     SetIfChanged(m_damage, damage);

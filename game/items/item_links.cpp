@@ -9,8 +9,9 @@
 
 namespace game {
 
-void InstallItemLinks(UnitLinks& links) {
-    CommonHeader::Inputs().HighestItemLevel = [](DrawnItemKind kind) {
+framework::HookHandles InstallItemLinks(UnitLinks& links) {
+    framework::HookHandles installed;
+    installed += CommonHeader::Inputs().HighestItemLevel.Install([](DrawnItemKind kind) {
         switch (kind) {
             case DrawnItemKind::Rune:
                 return RuneStatus::Instance().MaxLevel.Value();
@@ -20,33 +21,37 @@ void InstallItemLinks(UnitLinks& links) {
                 return PetStatus::Instance().MaxLevel.Value();
         }
         return 0;
-    };
-    links.RuneIncrease = [](int32_t heroIndex) {
+    });
+    installed += links.RuneIncrease.Install([](int32_t heroIndex) {
         StatIncreases increases;
         if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(heroIndex)) {
             increases.ATT = deck->Effects().Ratio(RuneExtraAttribute::ATT).Clone();
             increases.HP = deck->Effects().Ratio(RuneExtraAttribute::HP).Clone();
         }
         return increases;
-    };
-    links.RuneVisitRatio = [](int32_t heroIndex) -> std::optional<framework::SecValueRatio> {
-        if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(heroIndex)) {
-            return deck->Effects().Ratio(RuneExtraAttribute::Visit).Clone();
-        }
-        return std::nullopt;
-    };
-    links.OpenRuneDeck = [](int32_t heroIndex) { RuneStatus::Instance().OpenDeck(heroIndex); };
-    links.FindEquipment = [](int32_t uuid) -> HeroEquipmentItem* {
-        return EquipmentStatus::Instance().Find(uuid).get();
-    };
-    links.AnalyzeEquipment = [](int32_t tier) { RuneEquipmentMonitor::AnalyzeEquipment(tier); };
-    links.FindPet = [](int32_t uuid) -> EquippableItem* { return PetStatus::Instance().Find(uuid).get(); };
-    links.AnalyzePet = [](int32_t tier) { RuneEquipmentMonitor::AnalyzePet(tier); };
-    links.CheckRunes = [](int32_t heroIndex) {
+    });
+    installed +=
+        links.RuneVisitRatio.Install([](int32_t heroIndex) -> std::optional<framework::SecValueRatio> {
+            if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(heroIndex)) {
+                return deck->Effects().Ratio(RuneExtraAttribute::Visit).Clone();
+            }
+            return std::nullopt;
+        });
+    installed +=
+        links.OpenRuneDeck.Install([](int32_t heroIndex) { RuneStatus::Instance().OpenDeck(heroIndex); });
+    installed += links.FindEquipment.Install(
+        [](int32_t uuid) -> HeroEquipmentItem* { return EquipmentStatus::Instance().Find(uuid).get(); });
+    installed +=
+        links.AnalyzeEquipment.Install([](int32_t tier) { RuneEquipmentMonitor::AnalyzeEquipment(tier); });
+    installed += links.FindPet.Install(
+        [](int32_t uuid) -> EquippableItem* { return PetStatus::Instance().Find(uuid).get(); });
+    installed += links.AnalyzePet.Install([](int32_t tier) { RuneEquipmentMonitor::AnalyzePet(tier); });
+    installed += links.CheckRunes.Install([](int32_t heroIndex) {
         if (const RuneDeck* deck = RuneStatus::Instance().GetDeck(heroIndex)) {
             RuneEquipmentMonitor::CheckRunes(heroIndex, ItemOwners::Current().TierOf(heroIndex), *deck);
         }
-    };
+    });
+    return installed;
 }
 
 }  // namespace game

@@ -102,9 +102,6 @@ void DataManager::SetupModelAsFirstPlay() {
 
 void DataManager::StartInitialize() {
     SoundManager::Instance().PrepareSoundFiles();
-    CaptainModel::Initialize();
-    Hero::InstallInHeroCache();
-    Hero::InstallViewPreparation();
 }
 
 }  // namespace game

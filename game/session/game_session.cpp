@@ -4,14 +4,11 @@
 #include "framework/session/desktop_game_services.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
-#include "game/balance/common_header.h"
 #include "game/core/common_status.h"
-#include "game/core/macro_monitor.h"
-#include "game/progression/buff_model.h"
-#include "game/session/director.h"
-#include "game/town/dungeon_deco_model.h"
-#include "game/units/captain_model.h"
-#include "game/units/hero_generator.h"
+#include "game/ports/dialog_port.h"
+#include "game/ports/main_menu_port.h"
+#include "game/ports/popup_port.h"
+#include "game/session/game_report_facts.h"
 
 namespace game {
 namespace {
@@ -24,6 +21,7 @@ GameReportContext::Sources ReportSources() {
                                                                        : framework::SubServer::SlackLogURL;
         return path.value_or(std::string());
     };
+    sources.addFacts = &AddGameFacts;
     sources.savedPage = []() -> std::optional<std::vector<uint8_t>> {
         if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
             return data->GetSavedData();
@@ -33,6 +31,34 @@ GameReportContext::Sources ReportSources() {
     return sources;
 }
 
+framework::HookHandles InstallSessionHooks(framework::SubServerHooks& hooks) {
+    framework::HookHandles installed;
+    installed += hooks.totalPlayTimeInSecond.Install([] { return CommonStatus::TotalPlayTimeInSecond(); });
+    installed += hooks.setActionCount.Install([](int32_t value) {
+        CommonStatus::Instance().ActionCount.SetValue(value);
+        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+            data->SaveData(false);
+        }
+    });
+    installed += hooks.countActionCountMismatch.Install(
+        [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); });
+    installed += hooks.serverTimeArrived.Install([] { MainMenuPort::Current().ShowServerTimeButtons(); });
+    installed +=
+        hooks.loadingNotice.Install([](bool visible) { DialogPort::Current().LoadingNotice(visible); });
+    installed += hooks.askOverwrite.Install([](const std::string& text, std::function<void(bool)> answer) {
+        DialogPort::Current().AskOverwrite(text, std::move(answer));
+    });
+    return installed;
+}
+
+framework::HookHandles InstallSaveViews(framework::SaveServices::ViewHooks& views) {
+    framework::HookHandles installed;
+    installed +=
+        views.quitNotice.Install([](const std::string& text) { DialogPort::Current().ShowQuitNotice(text); });
+    installed += views.prepareStartupViews.Install([] { PopupPort::Current().PrepareStartupViews(); });
+    return installed;
+}
+
 }  // namespace
 
 GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServices)
@@ -40,23 +66,8 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
       m_reporter(m_reportContext, framework::ReportAddresses::FromEnvironment()) {
     framework::Slack::Install(&m_reporter);
     framework::RequestContext::Install(&m_context);
-    framework::SubServerHooks& hooks = framework::SubServer::Hooks();
-    m_installed += hooks.totalPlayTimeInSecond.Install([] { return CommonStatus::TotalPlayTimeInSecond(); });
-    m_installed += hooks.setActionCount.Install([](int32_t value) {
-        CommonStatus::Instance().ActionCount.SetValue(value);
-        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
-            data->SaveData(false);
-        }
-    });
-    m_installed += hooks.countActionCountMismatch.Install(
-        [] { CommonStatus::Instance().ActionCountMissMatchCount.Add(1); });
-    DirectorHooks& models = Director::Hooks();
-    m_installed += models.heroGeneratorAddTime.Install(&HeroGenerator::AddTime);
-    m_installed += models.buffTick.Install(&BuffModel::Tick);
-    m_installed += models.macroSpendTime.Install(&MacroMonitor::SpendTime);
-    m_installed += models.captainUpdate.Install(&CaptainModel::Update);
-    m_installed += models.dungeonDecoUpdate.Install(&DungeonDecoModel::Update);
-    CommonHeader::Inputs().IsBuffActivated = &BuffModel::IsActivated;
+    m_installed += InstallSessionHooks(framework::SubServer::Hooks());
+    m_installed += InstallSaveViews(framework::SaveServices::Views());
     framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
                                                      : std::make_shared<framework::DesktopGameServices>());
 }
@@ -68,11 +79,6 @@ GameSession::~GameSession() {
     framework::SocialManager::UseClient(nullptr);
     framework::SocialManager::SignedIn = false;
     m_installed.RemoveAll();
-    // Only the buff reader this session gave; another installed since stays.
-    std::function<bool(BuffTypes)>& buffs = CommonHeader::Inputs().IsBuffActivated;
-    if (auto* reader = buffs.target<bool (*)(BuffTypes)>(); reader && *reader == &BuffModel::IsActivated) {
-        buffs = nullptr;
-    }
     framework::RequestContext::Install(nullptr);
 }
 

@@ -104,9 +104,7 @@ ZrResource HeroPieceGotchaModel::MakeReward(PieceGotchaType kind) {
     candidates.push_back(
         {CaptainTypeValue, CaptainTypeValue, first != nullptr ? first->PieceGotchaProbability : 0});
     const ProbElement& chosen = RandomChoose(candidates);
-    if (UnitModel::Instance().Links().PieceGotchaMade) {
-        UnitModel::Instance().Links().PieceGotchaMade();
-    }
+    UnitModel::Instance().Links().PieceGotchaMade();
     return ZrResource(ZrResource::PieceType(chosen.Type, chosen.Tier),
                       CommonHeader::Gotcha().RewardAmount(kind));
 }

@@ -48,13 +48,14 @@ void HeroResearchModel::LoadTables(framework::DataFile::Loader loader) {
 
 void HeroResearchModel::ParseTables() {
     m_data->ReadUpTo(m_data->Length() - 1);
-    UnitModel::Instance().Links().ResearchIncrease = [](int32_t heroIndex) -> StatIncreases {
-        const HeroResearchDataRow* row = Instance().GetDataOfIndex(heroIndex);
-        if (row == nullptr) {
-            return {};
-        }
-        return {row->ATTIncrease.Clone(), row->HPIncrease.Clone()};
-    };
+}
+
+StatIncreases HeroResearchModel::IncreaseOf(int32_t heroIndex) {
+    const HeroResearchDataRow* row = Instance().GetDataOfIndex(heroIndex);
+    if (row == nullptr) {
+        return {};
+    }
+    return {row->ATTIncrease.Clone(), row->HPIncrease.Clone()};
 }
 
 void HeroResearchModel::StartUpdate(engine::Behaviour& host) {

@@ -9,6 +9,7 @@
 #include "framework/data/data_file.h"
 #include "framework/singleton/model_base.h"
 #include "game/skills/hero_research_data.h"
+#include "game/units/unit_links.h"
 
 namespace engine {
 class Behaviour;
@@ -42,6 +43,8 @@ public:
     const HeroResearchDataRow* GetData(const HeroBase& hero);
     // The cell of a hero index at its current level.
     const HeroResearchDataRow* GetDataOfIndex(int32_t heroIndex);
+    // Its ATT and HP increases, for the hero stats (none before the table is read).
+    static StatIncreases IncreaseOf(int32_t heroIndex);
 
     static bool HasNoti() { return s_hasNoti; }
     static void SetHasNoti(bool value) { s_hasNoti = value; }

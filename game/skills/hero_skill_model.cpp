@@ -56,16 +56,17 @@ void HeroSkillModel::ParseTables() {
     m_skillInfos->ReadAll();
     HeroSkillStatus::Instance().Analyze();
     AnalyzeHeroSkillEnough();
-    UnitModel::Instance().Links().EquippedSkill =
-        [](int32_t type, int32_t tier, HeroSkillContents content) -> std::optional<EquippedSkillEffect> {
-        HeroSkillEquipStatus& slots =
-            HeroSkillStatus::Instance().GetEquipStatus(HeroSkillStatus::HeroIndexOf(type, tier));
-        HeroSkill* skill = slots.Get(content);
-        if (skill == nullptr) {
-            return std::nullopt;
-        }
-        return EquippedSkillEffect{skill->Type(), skill->MainEffect().Clone()};
-    };
+}
+
+std::optional<EquippedSkillEffect> HeroSkillModel::EquippedSkillOf(int32_t type, int32_t tier,
+                                                                   HeroSkillContents content) {
+    HeroSkillEquipStatus& slots =
+        HeroSkillStatus::Instance().GetEquipStatus(HeroSkillStatus::HeroIndexOf(type, tier));
+    HeroSkill* skill = slots.Get(content);
+    if (skill == nullptr) {
+        return std::nullopt;
+    }
+    return EquippedSkillEffect{skill->Type(), skill->MainEffect().Clone()};
 }
 
 int32_t HeroSkillModel::MaxLevel() {

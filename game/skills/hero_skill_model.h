@@ -20,6 +20,7 @@
 #include "game/skills/hero_skill_detail.h"
 #include "game/skills/hero_skill_info.h"
 #include "game/units/hero_skill_contents.h"
+#include "game/units/unit_links.h"
 
 namespace game {
 
@@ -39,6 +40,10 @@ public:
     void LoadTables();
     void LoadTables(framework::DataFile::Loader loader);
     void ParseTables();
+
+    // The skill a hero has equipped for a battle content, with its main effect, for the stats.
+    static std::optional<EquippedSkillEffect> EquippedSkillOf(int32_t type, int32_t tier,
+                                                              HeroSkillContents content);
 
     // The row count of the skill-level table: the highest level.
     static int32_t MaxLevel();

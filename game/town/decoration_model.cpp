@@ -37,10 +37,6 @@ void DecorationModel::ParseTables() {
     DecorationStatus::Back().Fill(*m_backData);
     DecorationStatus::Sky().Fill(*m_skyData);
     DungeonDecoModel::PrepareData(m_loader);
-
-    UnitLinks& links = UnitModel::Instance().Links();
-    links.DecorationPoint = [] { return DecorationStatus::GetDecorationPoint(); };
-    links.AddTowerToLand = [](int32_t type) { LandStatus::AddTower(type); };
 }
 
 int32_t DecorationModel::CurrentNeedDecoPoint() {

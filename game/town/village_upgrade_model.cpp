@@ -21,14 +21,15 @@ void VillageUpgradeModel::LoadTables() {
 void VillageUpgradeModel::LoadTables(framework::DataFile::Loader loader) {
     m_data = std::make_unique<VillageUpgradeData>(loader);
     m_expData = std::make_unique<VillageUpgradeExpData>(loader);
-    UnitModel::Instance().Links().VillageUpgrade = [this] {
-        StatIncreases increases;
-        if (const VillageUpgradeDataRow* row = CurrentIncreaseData()) {
-            increases.ATT = row->ATTInc;
-            increases.HP = row->HPInc;
-        }
-        return increases;
-    };
+}
+
+StatIncreases VillageUpgradeModel::CurrentIncreases() {
+    StatIncreases increases;
+    if (const VillageUpgradeDataRow* row = CurrentIncreaseData()) {
+        increases.ATT = row->ATTInc;
+        increases.HP = row->HPInc;
+    }
+    return increases;
 }
 
 int32_t VillageUpgradeModel::Level() const {

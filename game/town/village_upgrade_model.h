@@ -11,6 +11,7 @@
 #include "framework/singleton/model_base.h"
 #include "game/core/zr_resource.h"
 #include "game/town/village_upgrade_data.h"
+#include "game/units/unit_links.h"
 
 namespace game {
 
@@ -37,6 +38,8 @@ public:
     int32_t NeedEXP();
     // The bonus of the levels left so far; none at level 0.
     const VillageUpgradeDataRow* CurrentIncreaseData();
+    // Its ATT and HP increases, for the hero and captain stats (none before the tables load).
+    StatIncreases CurrentIncreases();
     // The bonus the next level brings; none at the top level.
     const VillageUpgradeDataRow* NextIncreaseData();
 

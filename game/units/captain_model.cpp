@@ -32,13 +32,6 @@ bool IsCostume(CaptainCostumeTypes cosType) {
 
 }  // namespace
 
-void CaptainModel::Initialize() {
-    CommonHeader::Inputs().CurrentCostume = [] { return CurrentCostume(); };
-    UnitLinks& links = UnitModel::Instance().Links();
-    links.CaptainHeroATTIncrease = [] { return std::optional(GetHeroATTIncrease()); };
-    links.CaptainOwnIncrease = [] { return StatIncreases{GetCaptainATTIncrease(), GetCaptainHPIncrease()}; };
-}
-
 HeroStatus& CaptainModel::Status() {
     return CaptainStatus::Instance().m_status;
 }
@@ -139,11 +132,9 @@ float CaptainModel::GetReviveTime() {
     t += perLevel * static_cast<float>(Status().HPLevel.Value());
     const int64_t ms = static_cast<int64_t>(t * 1000.0f);
     framework::SecValueRatio decrease = GetCaptainReviveTimeDecrease();
-    const UnitLinks& links = UnitModel::Instance().Links();
-    if (links.RuneVisitRatio) {
-        if (const std::optional<framework::SecValueRatio> visit = links.RuneVisitRatio(DataIndex)) {
-            decrease.Add(*visit);
-        }
+    if (const std::optional<framework::SecValueRatio> visit =
+            UnitModel::Instance().Links().RuneVisitRatio(DataIndex)) {
+        decrease.Add(*visit);
     }
     const int64_t d = decrease.Get(ms);
     return std::max(t - static_cast<float>(d) / 1000.0f, 0.0f);

@@ -25,10 +25,6 @@ public:
     // Costume bonuses are kept over this denominator.
     static constexpr int32_t EffectRatio = 100000;
 
-    // Installs the captain's costume as the one the balance constants dress the captain in, and
-    // the costume bonuses the hero and captain stats read.
-    static void Initialize();
-
     static HeroStatus& Status();
     static framework::SecValueInt32& CostumeLevel(CaptainCostumeTypes cosType);
     static bool IsOpened(CaptainCostumeTypes cosType);

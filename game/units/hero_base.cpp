@@ -55,7 +55,7 @@ Upgradable::LevelUpCallback PaidLevelUp(int32_t type, int32_t tier, bool countsG
         if (type != CaptainTypeValue) {
             HeroHolder::Dirty(type, tier);
         }
-        if (countsGoldUpgrade && Links().UpgradeCounted) {
+        if (countsGoldUpgrade) {
             Links().UpgradeCounted(UpgradeCounter::GoldUpgrade, steps);
         }
     };
@@ -123,9 +123,7 @@ std::unique_ptr<game::ReinforceUpgradable> HeroBase::ReinforceUpgradable() {
             if (type != CaptainTypeValue) {
                 HeroHolder::Dirty(type, tier);
             }
-            if (Links().UpgradeCounted) {
-                Links().UpgradeCounted(UpgradeCounter::PieceUpgrade, steps);
-            }
+            Links().UpgradeCounted(UpgradeCounter::PieceUpgrade, steps);
         });
 }
 

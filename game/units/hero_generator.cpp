@@ -28,14 +28,12 @@ void HeroGenerator::Setup(int32_t type, int32_t tier) {
     }
     need = static_cast<float>(drawn) / 1000.0f;
 
-    const UnitLinks& links = UnitModel::Instance().Links();
-    if (links.RuneVisitRatio) {
-        if (std::optional<framework::SecValueRatio> visit = links.RuneVisitRatio(hero->HeroIndex())) {
-            const auto a = static_cast<int64_t>(need * 1000.0f);
-            const int64_t b = visit->Get(a);
-            if (b > 0) {
-                need = static_cast<float>(a - b) / 1000.0f;
-            }
+    if (std::optional<framework::SecValueRatio> visit =
+            UnitModel::Instance().Links().RuneVisitRatio(hero->HeroIndex())) {
+        const auto a = static_cast<int64_t>(need * 1000.0f);
+        const int64_t b = visit->Get(a);
+        if (b > 0) {
+            need = static_cast<float>(a - b) / 1000.0f;
         }
     }
 }
@@ -53,10 +51,7 @@ void HeroGenerator::AddTime(float delta) {
             }
             m_accumulateTime[t][r] += delta;
             if (m_accumulateTime[t][r] >= m_needTime[t][r]) {
-                const UnitLinks& links = UnitModel::Instance().Links();
-                if (links.NoviceProduced) {
-                    links.NoviceProduced(type, tier);
-                }
+                UnitModel::Instance().Links().NoviceProduced(type, tier);
                 Setup(type, tier);
                 m_accumulateTime[t][r] = 0.0f;
             }

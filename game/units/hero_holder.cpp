@@ -24,8 +24,10 @@ HeroBase* HeroHolder::Get(int32_t type, int32_t tier) {
         return nullptr;
     }
     if (holder->m_bIsDirty || !holder->m_hero) {
-        const UnitLinks& links = UnitModel::Instance().Links();
-        holder->m_hero = links.MakeHero ? links.MakeHero(type, tier) : HeroBase::Make(type, tier);
+        holder->m_hero = UnitModel::Instance().Links().MakeHero(type, tier);
+        if (!holder->m_hero) {
+            holder->m_hero = HeroBase::Make(type, tier);
+        }
         holder->m_bIsDirty = holder->m_hero == nullptr;
     }
     return holder->m_hero.get();

@@ -28,14 +28,14 @@ framework::SecValueInt32& HeroStatus::ReinforceLevel() {
 }
 
 HeroEquipmentItem* HeroStatus::GetEquipment() const {
-    if (!HasEquipment() || !Links().FindEquipment) {
+    if (!HasEquipment()) {
         return nullptr;
     }
     return Links().FindEquipment(m_equipmentUUID.Value());
 }
 
 EquippableItem* HeroStatus::GetPet() const {
-    if (!HasPet() || !Links().FindPet) {
+    if (!HasPet()) {
         return nullptr;
     }
     return Links().FindPet(m_petUUID.Value());
@@ -49,9 +49,7 @@ void HeroStatus::SetEquipment(HeroEquipmentItem* equipment) {
     if (equipment != nullptr) {
         equipment->SetEquipped(true);
     }
-    if (Links().AnalyzeEquipment) {
-        Links().AnalyzeEquipment(m_tier);
-    }
+    Links().AnalyzeEquipment(m_tier);
 }
 
 void HeroStatus::SetPet(EquippableItem* pet) {
@@ -62,9 +60,7 @@ void HeroStatus::SetPet(EquippableItem* pet) {
     if (pet != nullptr) {
         pet->SetEquipped(true);
     }
-    if (Links().AnalyzePet) {
-        Links().AnalyzePet(m_tier);
-    }
+    Links().AnalyzePet(m_tier);
 }
 
 void HeroStatus::Open() {
@@ -74,12 +70,12 @@ void HeroStatus::Open() {
     }
     UnitLinks& links = Links();
     HeroGenerator::Setup(m_type, m_tier);
-    if (m_tier == ToInt(HeroTier::TierC) && links.AddTowerToLand) {
+    if (m_tier == ToInt(HeroTier::TierC)) {
         links.AddTowerToLand(m_type);
     }
     const HeroDataRow* row = UnitModel::Instance().GetData(m_type, m_tier);
     const int32_t heroIndex = row != nullptr ? row->Index : -1;
-    if (links.OpenRuneDeck && row != nullptr) {
+    if (row != nullptr) {
         links.OpenRuneDeck(heroIndex);
     }
     m_isOpened.SetValue(1);
@@ -87,13 +83,9 @@ void HeroStatus::Open() {
     // Counted after the hero is open, so its own profit is in the sum.
     UnitModel::Instance().CalcGoldEarnPerSecond();
     VillagePort::Current().UpdateDecorationPoint();
-    if (links.AnalyzeEquipment) {
-        links.AnalyzeEquipment(m_tier);
-    }
-    if (links.AnalyzePet) {
-        links.AnalyzePet(m_tier);
-    }
-    if (links.CheckRunes && row != nullptr) {
+    links.AnalyzeEquipment(m_tier);
+    links.AnalyzePet(m_tier);
+    if (row != nullptr) {
         links.CheckRunes(heroIndex);
     }
     if (m_tier == ToInt(HeroTier::TierC) && EveryStoreOpened()) {

@@ -90,8 +90,7 @@ void UnitModel::OpenHero(HeroBase& hero) {
 }
 
 bool UnitModel::EnoughDecoPointForAdopt(const HeroDataRow&) {
-    const int32_t points = m_links.DecorationPoint ? m_links.DecorationPoint() : 0;
-    return points >= CurrentNeedDecoPoint();
+    return m_links.DecorationPoint() >= CurrentNeedDecoPoint();
 }
 
 bool UnitModel::CheckOpenCondition(const HeroDataRow& row) {

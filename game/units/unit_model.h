@@ -35,6 +35,9 @@ public:
     void LoadTables(framework::DataFile::Loader loader);
     void ParseTables();
 
+    // The piece type of every opened hero, in the heroes' own order (the captain not included).
+    static std::vector<ZrResourceTypes> OpenedHeroPieces();
+
     // The row of a hero index, or of a type and tier; the captain's (index 1000, type 100) is the
     // row of the costume worn now. nullptr for a row that does not exist.
     const HeroDataRow* GetData(int32_t idx);

@@ -9,8 +9,7 @@
 
 namespace game {
 
-namespace {
-std::vector<ZrResourceTypes> OpenedHeroPieces() {
+std::vector<ZrResourceTypes> UnitModel::OpenedHeroPieces() {
     std::vector<ZrResourceTypes> pieces;
     for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
         for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
@@ -21,7 +20,6 @@ std::vector<ZrResourceTypes> OpenedHeroPieces() {
     }
     return pieces;
 }
-}  // namespace
 
 void UnitModel::ParseTables() {
     if (!m_heroDataFile) {
@@ -30,7 +28,6 @@ void UnitModel::ParseTables() {
     m_heroDataFile->ReadAll();
     // Cached heroes point at the rows they were made from, which were just read anew.
     HeroHolder::Reset();
-    CommonHeader::Inputs().OpenedHeroPieceTypes = OpenedHeroPieces;
     for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
         for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
             if (HeroStoreStatus::IsPurchased(type, tier)) {
@@ -38,27 +35,20 @@ void UnitModel::ParseTables() {
             }
         }
     }
-    if (m_links.PrepareViews) {
-        m_links.PrepareViews();
-    }
-    if (m_links.CheckRunes) {
-        for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
-            for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
-                const HeroDataRow* row = GetData(type, tier);
-                if (row != nullptr && HeroStoreStatus::IsPurchased(type, tier)) {
-                    m_links.CheckRunes(row->Index);
-                }
+    m_links.PrepareViews();
+    for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
+        for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
+            const HeroDataRow* row = GetData(type, tier);
+            if (row != nullptr && HeroStoreStatus::IsPurchased(type, tier)) {
+                m_links.CheckRunes(row->Index);
             }
         }
-        m_links.CheckRunes(CaptainDataIndex);
     }
-    for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
-        if (m_links.AnalyzeEquipment) {
-            m_links.AnalyzeEquipment(tier);
-        }
-        if (m_links.AnalyzePet) {
-            m_links.AnalyzePet(tier);
-        }
+    m_links.CheckRunes(CaptainDataIndex);
+    // Every mark anew, the captain's among them.
+    for (int32_t tier : {0, 1, 2, 3, 4, CaptainTypeValue}) {
+        m_links.AnalyzeEquipment(tier);
+        m_links.AnalyzePet(tier);
     }
 }
 

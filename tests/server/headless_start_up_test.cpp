@@ -7,7 +7,6 @@
 #include <chrono>
 
 #include "engine/core/log.h"
-#include "engine/scene/game_object.h"
 #include "framework/native/desktop_native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/social_manager.h"
@@ -16,7 +15,7 @@
 #include "game/core/common_status.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
-#include "game/session/game_session.h"
+#include "game/session/game_root.h"
 #include "game/units/hero_holder.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
@@ -37,9 +36,9 @@ struct StartUp {
     std::optional<SubServer::ActionResult> signIn;
 };
 
-// One run of the app: the title scene's game-services sign-in, then the main scene's data
-// manager and director, and the loader's session sign-in once the save has loaded and the
-// device has an id.
+// One run of the app, built through the composition root: the title scene's game-services
+// sign-in, then the main scene's data manager and director, and the loader's session sign-in once
+// the save has loaded and the device has an id.
 StartUp RunStartUp(const testing_support::TestServer& server, const std::filesystem::path& dataFolder) {
     StartUp run;
     engine::Runtime runtime;
@@ -47,7 +46,7 @@ StartUp RunStartUp(const testing_support::TestServer& server, const std::filesys
         framework::DesktopNativeBridge::Options{dataFolder, {}, {}});
     framework::ZrUtil::UseBridge(bridge);
     framework::ZrUtil::Init();
-    game::GameSession session;
+    game::GameRoot game;
     SubServer::ServerURL = server.BaseUrl();
     game::Director::Server = server.BaseUrl();
     SubServer::IsCheckedIn = false;
@@ -57,8 +56,8 @@ StartUp RunStartUp(const testing_support::TestServer& server, const std::filesys
     framework::SocialManager::SignIn();
     EXPECT_TRUE(FramesUntil(runtime, [] { return framework::SocialManager::SignInRequestFinished.load(); }));
     EXPECT_TRUE(framework::SocialManager::SignedIn);
-    auto* data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
-    engine::GameObject::Create("Director")->AddComponent<game::Director>();
+    game.StartMainScene();
+    game::DataManager* data = game.Data();
     // Short frames while the check-in talks to the server, then long ones for the sign-up's wait.
     EXPECT_TRUE(FramesUntil(runtime, [] { return SubServer::IsCheckedIn; }));
     EXPECT_TRUE(FramesUntil(

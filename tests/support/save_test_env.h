@@ -59,13 +59,12 @@ public:
         framework::TextManager::Instance().Reset(
             [texts](const std::string&) -> std::optional<std::vector<uint8_t>> { return texts; });
         framework::SaveServices::InstallCheckIn(&checkIn);
-        framework::SaveServices::InstallQuitNotice(
+        quitNotice = framework::SaveServices::Views().quitNotice.Install(
             [this](const std::string& text) { quitNotices.push_back(text); });
     }
     ~SaveTestEnv() {
         framework::SaveServices::InstallCheckIn(nullptr);
         framework::SaveServices::InstallCloud(nullptr);
-        framework::SaveServices::InstallQuitNotice(nullptr);
         engine::Preferences::Close();
         unsetenv("HEROTOWN_DATA_HOME");
         unsetenv("HEROTOWN_CONFIG_HOME");
@@ -80,6 +79,7 @@ public:
     TempFolder folder;
     ScriptedCheckIn checkIn;
     std::vector<std::string> quitNotices;
+    framework::HookHandle quitNotice;
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_library.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
+#include "game/session/game_root.h"
 #include "tests/battleview/units/unit_view_fixture.h"
 #include "tests/game/battle/fight.h"
 #include "tests/game/battle/monster_test_data.h"
@@ -115,7 +116,7 @@ TEST_F(UnitsThroughViewsTest, AFightShownOnSkeletonsLandsTheHitsItsAnimationsTim
 TEST_F(UnitsThroughViewsTest, EveryHeroAndCostumeShowsItsLookAndTheLoadingFillsThePools) {
     testing::LiveEngine engine;
     SkeletonUnitViewMakers makers;
-    game::Hero::InstallViewPreparation();
+    game::GameRoot game({.session = false});
     Model().ParseTables();
     // One skeleton of each hero template waits, taken and given back once.
     for (int32_t type = 1; type <= 13; ++type) {

@@ -75,12 +75,11 @@ TEST(CaptainCostumeTest, CaptainRowsFollowTheCostume) {
     EXPECT_FALSE(sixth->IsAvailable(12));
 
     CaptainCostumeTypes worn = CaptainCostumeTypes::Costume3;
-    CommonHeader::Inputs().CurrentCostume = [&] { return worn; };
+    framework::HookHandle costume = CommonHeader::Inputs().CurrentCostume.Install([&] { return worn; });
     EXPECT_EQ(captain.GetData(CaptainCostumeTypes::NumberOfCostumes)->CostumeType,
               CaptainCostumeTypes::Costume3);
     worn = CaptainCostumeTypes::Costume11;
     EXPECT_EQ(captain.GetData(CaptainCostumeTypes::NumberOfCostumes)->MissileEffect, "Cap11");
-    CommonHeader::Inputs().CurrentCostume = nullptr;
 }
 
 }  // namespace

@@ -17,13 +17,15 @@ class CommonHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CommonStatus::Instance().Initialize();
-        CommonHeader::Inputs() = CommonHeaderInputs();
         engine::Random::ClearScript();
     }
     void TearDown() override {
-        CommonHeader::Inputs() = CommonHeaderInputs();
+        installed.RemoveAll();
         engine::Random::ClearScript();
     }
+
+    // The stand-in inputs a test installs, removed after it.
+    framework::HookHandles installed;
 
     // Each scripted face in turn through pick.
     template <typename Pick>
@@ -73,7 +75,7 @@ TEST_F(CommonHeaderTest, WeightedPicksFollowTheirBands) {
 
 TEST_F(CommonHeaderTest, ItemDrawPricesFollowTheHighestLevelUpToTheLastRow) {
     int32_t highest = 0;
-    CommonHeader::Inputs().HighestItemLevel = [&](DrawnItemKind) { return highest; };
+    installed += CommonHeader::Inputs().HighestItemLevel.Install([&](DrawnItemKind) { return highest; });
     CommonHeader_Gotcha& gotcha = CommonHeader::Gotcha();
     const std::vector<std::pair<int32_t, int64_t>> runePremium = {
         {0, 200}, {5, 200}, {6, 192}, {19, 88}, {40, 88}};
@@ -122,9 +124,9 @@ TEST_F(CommonHeaderTest, GameModeRules) {
 
     CommonHeader_WorldBattle& world = CommonHeader::WorldBattle();
     EXPECT_EQ(world.GetRewardType(0), ToResourceType(83));  // the captain alone
-    CommonHeader::Inputs().OpenedHeroPieceTypes = [] {
+    installed += CommonHeader::Inputs().OpenedHeroPieceTypes.Install([] {
         return std::vector<T>{ToResourceType(18), ToResourceType(30)};
-    };
+    });
     engine::Random::ScriptInts({2});
     EXPECT_EQ(world.GetRewardType(0), ToResourceType(30));
     EXPECT_EQ(world.GetRewardType(1), T::FameCoin);
@@ -152,26 +154,25 @@ TEST_F(CommonHeaderTest, KeyDropsStopAtTheCapacity) {
     EXPECT_FALSE(CommonHeader::Raid().TestDrop(true));
 
     bool buff = false;
-    CommonHeader::Inputs().IsBuffActivated = [&](BuffTypes type) {
-        return buff && type == BuffTypes::TicketKey;
-    };
+    installed += CommonHeader::Inputs().IsBuffActivated.Install(
+        [&](BuffTypes type) { return buff && type == BuffTypes::TicketKey; });
     EXPECT_EQ(tower.KeyDropAmount().Amount(), 1);
     buff = true;
     EXPECT_EQ(CommonHeader::Raid().TicketDropAmount().Amount(), 2);
-    CommonHeader::Inputs().GuideMissionCount = [] { return 12; };
+    installed += CommonHeader::Inputs().GuideMissionCount.Install([] { return 12; });
     EXPECT_TRUE(tower.CanEnterTrainingTower());
     EXPECT_FALSE(CommonHeader::Raid().CanEnterHuntingRaid());
 }
 
 TEST_F(CommonHeaderTest, TapGoldRewardsTruncateTheirFloatProducts) {
-    CommonHeader::Inputs().CurrentTouchGoldPure = [] { return 1.5f; };
+    installed += CommonHeader::Inputs().CurrentTouchGoldPure.Install([] { return 1.5f; });
     EXPECT_EQ(CommonHeader::DungeonBoss().GetReward(DungeonBossRewardType::Gold, 0)->Amount(), 7200);
     EXPECT_EQ(CommonHeader::DungeonBoss().GetGoldReward(4)->Amount(), 10800);
     EXPECT_EQ(CommonHeader::DungeonBoss().GetReward(DungeonBossRewardType::Gem, 2)->Amount(), 4);
     EXPECT_FALSE(CommonHeader::DungeonBoss().GetReward(DungeonBossRewardType::Gem, 5).has_value());
     EXPECT_EQ(CommonHeader::Decoration().RoadPrice().Amount(), 101800);
 
-    CommonHeader::Inputs().CurrentTouchGoldPure = [] { return 1.0f; };
+    installed += CommonHeader::Inputs().CurrentTouchGoldPure.Install([] { return 1.0f; });
     CommonHeader_Products& products = CommonHeader::Products();
     EXPECT_EQ(products.GetResourceReward(ProductTypes::IAPGold)->Amount(), 216000);
     EXPECT_EQ(products.GetResourceReward(ProductTypes::IAPGold2)->Amount(), 1188000);
@@ -224,10 +225,9 @@ TEST_F(CommonHeaderTest, MissionAndSkillTables) {
     EXPECT_EQ(CommonHeader::BattlePass().RewardTypes[2][2], BattlePassRewardType::PremiumEquipGacha);
 }
 
-TEST_F(CommonHeaderTest, MissingInputIsReportedAndNeutral) {
-    engine::LogCapture log;
+TEST_F(CommonHeaderTest, AMissingInputIsNeutral) {
+    // No tap gold model: the road costs its base price alone.
     EXPECT_EQ(CommonHeader::Decoration().RoadPrice().Amount(), 100000);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the tap gold"));
 }
 
 }  // namespace

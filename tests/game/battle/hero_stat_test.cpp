@@ -69,12 +69,12 @@ TEST_F(HeroStatTest, BaseStageAddsReinforceSoulStoreAndVillage) {
     Status(0, 0).m_reinforceLevel.SetValue(2);  // +20 % ATT and HP
     Status(0, 0).ATTGemLevel.SetValue(5);       // +10 % ATT
     Status(0, 0).HPGemLevel.SetValue(5);        // +10 % HP
-    Model().Links().StoreUpgrade = [](int32_t type) {
+    installed += Model().Links().StoreUpgrade.Install([](int32_t type) {
         return type == 0 ? std::optional(StoreUpgradeProgressView{3, SecValueRatio(30, 100)}) : std::nullopt;
-    };
-    Model().Links().VillageUpgrade = [] {
+    });
+    installed += Model().Links().VillageUpgrade.Install([] {
         return StatIncreases{SecValueRatio(10, 100), SecValueRatio(5, 100)};
-    };
+    });
     HeroBase hero = FirstHero();
     HeroStat stat(hero, BattleStage::WorldBattle);
     EXPECT_EQ(stat.StagedDamage().Value(), 40 * 140 / 100);
@@ -100,8 +100,9 @@ TEST_F(HeroStatTest, HeroDamageBuffFollowsTheBuffOnTheNextReadInTheDungeonOnly) 
 
 TEST_F(HeroStatTest, CaptainHeroBonusReachesTheDungeonOnlyWithTheCaptainThere) {
     bool captainInDungeon = false;
-    Model().Links().IsCaptainInDungeon = [&captainInDungeon] { return captainInDungeon; };
-    Model().Links().CaptainHeroATTIncrease = [] { return std::optional(SecValueRatio(50, 100)); };
+    installed += Model().Links().IsCaptainInDungeon.Install([&captainInDungeon] { return captainInDungeon; });
+    installed +=
+        Model().Links().CaptainHeroATTIncrease.Install([] { return std::optional(SecValueRatio(50, 100)); });
     HeroBase hero = FirstHero();
     struct Case {
         BattleStage stage;
@@ -120,9 +121,9 @@ TEST_F(HeroStatTest, CaptainHeroBonusReachesTheDungeonOnlyWithTheCaptainThere) {
 TEST_F(HeroStatTest, EquipmentCountsForItsTargetHeroAndAlwaysForTheCaptain) {
     TestEquipment forOther(7, 3);
     TestEquipment forFirst(8, 0);
-    Model().Links().FindEquipment = [&](int32_t uuid) -> HeroEquipmentItem* {
+    installed += Model().Links().FindEquipment.Install([&](int32_t uuid) -> HeroEquipmentItem* {
         return uuid == 7 ? &forOther : uuid == 8 ? &forFirst : nullptr;
-    };
+    });
     HeroBase hero = FirstHero();
     hero.Status().SetEquipment(&forOther);
     EXPECT_TRUE(forOther.m_equipped);
@@ -141,9 +142,10 @@ TEST_F(HeroStatTest, EquipmentCountsForItsTargetHeroAndAlwaysForTheCaptain) {
 
 TEST_F(HeroStatTest, EquippedSkillsFillTheSkillStage) {
     std::optional<EquippedSkillEffect> equipped;
-    Model().Links().EquippedSkill = [&equipped](int32_t, int32_t, HeroSkillContents content) {
-        return content == HeroSkillContents::Raid ? equipped : std::nullopt;
-    };
+    installed +=
+        Model().Links().EquippedSkill.Install([&equipped](int32_t, int32_t, HeroSkillContents content) {
+            return content == HeroSkillContents::Raid ? equipped : std::nullopt;
+        });
     HeroBase hero = FirstHero();
     struct Case {
         HeroSkillType type;
@@ -169,7 +171,8 @@ TEST_F(HeroStatTest, EquippedSkillsFillTheSkillStage) {
 }
 
 TEST_F(HeroStatTest, TowerEnemiesTakeOnlyTheirRowFractions) {
-    Model().Links().CaptainHeroATTIncrease = [] { return std::optional(SecValueRatio(50, 100)); };
+    installed +=
+        Model().Links().CaptainHeroATTIncrease.Install([] { return std::optional(SecValueRatio(50, 100)); });
     HeroBase hero = FirstHero();
     std::unique_ptr<UnitStat> enemy = HeroStat::MakeTowerEnemy(hero, BattleStage::ChallengeTower,
                                                                SecValueRatio(100, 100), SecValueRatio(1, 2));

@@ -8,6 +8,7 @@
 #include "game/items/rune.h"
 #include "game/items/rune_deck.h"
 #include "game/items/rune_status.h"
+#include "game/session/game_root.h"
 #include "game/units/captain_model.h"
 #include "game/units/captain_status.h"
 #include "tests/game/battle/stand_in_view_makers.h"
@@ -202,7 +203,7 @@ TEST_F(HeroUnitTest, CaptainBonusesReachHeroesInTheDungeonOnlyWithTheCaptainTher
     CaptainModel::CostumeLevel(CaptainCostumeTypes::Costume8).SetValue(1);   // evade +1 %
     CaptainModel::CostumeLevel(CaptainCostumeTypes::Costume10).SetValue(1);  // move speed +2 %
     bool captainInDungeon = false;
-    Model().Links().IsCaptainInDungeon = [&] { return captainInDungeon; };
+    installed += Model().Links().IsCaptainInDungeon.Install([&] { return captainInDungeon; });
     auto hero = Fighter();
     const float base = hero->Evade().Rate();
     const int32_t speed = hero->MoveSpeed();
@@ -239,7 +240,7 @@ TEST_F(HeroUnitTest, CostumesDressTheCaptainAndTheCaptainTakesNoHeroBonus) {
     EXPECT_EQ(worn->Data().MissileEffect, "Cap02");
 
     // Costume6 raises the captain's HP.
-    CaptainModel::Initialize();
+    GameRoot root({.session = false});
     auto plain = Hero::MakeCaptain(CaptainCostumeTypes::Costume1);
     plain->MakeStat(BattleStage::Dungeon);
     const int64_t hp = plain->MaxHP();
@@ -249,7 +250,7 @@ TEST_F(HeroUnitTest, CostumesDressTheCaptainAndTheCaptainTakesNoHeroBonus) {
     EXPECT_GT(stronger->MaxHP(), hp);
 
     CaptainModel::CostumeLevel(CaptainCostumeTypes::Costume8).SetValue(5);
-    Model().Links().IsCaptainInDungeon = [] { return true; };
+    installed += Model().Links().IsCaptainInDungeon.Install([] { return true; });
     EXPECT_FALSE(stronger->NeedApplyCaptainBuff());
     EXPECT_NEAR(stronger->Evade().Rate(), static_cast<float>(stronger->Data().EvadeRate.Value()), 0.01f);
 }
@@ -262,7 +263,7 @@ TEST_F(HeroUnitTest, HeroesAreMadeByIndexCloneAndFillTheHeroCache) {
     EXPECT_TRUE(clone->IsSameHero(*byIndex));
     EXPECT_EQ(clone->UUID(), byIndex->UUID() + 1);
     EXPECT_TRUE(Hero::MakeByIndex(CaptainModel::DataIndex)->IsCaptain());
-    Hero::InstallInHeroCache();
+    GameRoot root({.session = false});
     EXPECT_NE(dynamic_cast<Hero*>(Model().Links().MakeHero(2, 1).get()), nullptr);
 
     int opened = 0;

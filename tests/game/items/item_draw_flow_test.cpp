@@ -3,14 +3,13 @@
 #include "game/battle/hero_stat.h"
 #include "game/items/equipment_gotcha_model.h"
 #include "game/items/equipment_model.h"
-#include "game/items/item_links.h"
-#include "game/items/item_owners.h"
 #include "game/items/pet_gotcha_model.h"
 #include "game/items/pet_model.h"
 #include "game/items/rune_equipment_monitor.h"
 #include "game/items/rune_gotcha_model.h"
 #include "game/items/rune_model.h"
 #include "game/items/rune_status.h"
+#include "game/session/game_root.h"
 #include "tests/game/ports/recording_views.h"
 #include "tests/game/units/units_fixture.h"
 
@@ -29,17 +28,17 @@ protected:
         PetStatus::Instance().Initialize();
         PetStatus::UUIDPool.Restart();
         RuneEquipmentMonitor::Clear();
-        ItemOwners::Current() = ItemOwners::FromHeroModel();
         RuneModel::UseTables();
         EquipmentModel::UseTable();
         PetModel::UseTable();
-        InstallItemLinks(Model().Links());
+        root.emplace(GameRoot::Options{.session = false});
     }
     void TearDown() override {
-        ItemOwners::Current() = ItemOwners::FromHeroModel();
+        root.reset();
         UnitsFixture::TearDown();
     }
 
+    std::optional<GameRoot> root;
     testing_views::RecordingViews views;
 };
 
@@ -110,7 +109,7 @@ TEST_F(ItemDrawFlowTest, GemDrawsMakeHighLevelItemsOfEachFamily) {
         EXPECT_LE(runes[i]->Level(), 5);
     }
     EXPECT_EQ(views.Count("lab notice"), 1);
-    EXPECT_EQ(CommonHeader::Inputs().HighestLevel(DrawnItemKind::Rune),
+    EXPECT_EQ(CommonHeader::Inputs().HighestItemLevel(DrawnItemKind::Rune),
               RuneStatus::Instance().MaxLevel.Value());
 
     // The best rune in the hero's open slot raises its stats.

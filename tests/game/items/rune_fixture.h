@@ -70,15 +70,15 @@ protected:
         CommonStatus::Instance().Initialize();
         RuneEquipmentMonitor::Clear();
         ItemOwners& owners = ItemOwners::Current();
-        owners = ItemOwners{};
-        owners.ReinforceLevel = [this](int32_t heroIndex) {
+        installed += owners.ReinforceLevel.Install([this](int32_t heroIndex) {
             auto found = reinforce.find(heroIndex);
             return found != reinforce.end() ? found->second : 0;
-        };
-        owners.HeroTier = [](int32_t heroIndex) { return heroIndex % 5; };
-        owners.IsOpened = [this](int32_t heroIndex) { return reinforce.contains(heroIndex); };
-        owners.Combined = [this](ItemKind kind) { combined.push_back(kind); };
-        owners.OpenedHeroes = [this] {
+        });
+        installed += owners.HeroTier.Install([](int32_t heroIndex) { return heroIndex % 5; });
+        installed +=
+            owners.IsOpened.Install([this](int32_t heroIndex) { return reinforce.contains(heroIndex); });
+        installed += owners.Combined.Install([this](ItemKind kind) { combined.push_back(kind); });
+        installed += owners.OpenedHeroes.Install([this] {
             std::vector<int32_t> opened;
             for (const auto& [index, level] : reinforce) {
                 if (index != Captain) {
@@ -86,9 +86,11 @@ protected:
                 }
             }
             return opened;
-        };
-        owners.WearsEquipment = [this](int32_t heroIndex) { return wearsEquipment.contains(heroIndex); };
-        owners.WearsPet = [this](int32_t heroIndex) { return wearsPet.contains(heroIndex); };
+        });
+        installed += owners.WearsEquipment.Install(
+            [this](int32_t heroIndex) { return wearsEquipment.contains(heroIndex); });
+        installed +=
+            owners.WearsPet.Install([this](int32_t heroIndex) { return wearsPet.contains(heroIndex); });
         PetStatus::Instance().Initialize();
         PetStatus::UUIDPool.Restart();
         PetModel::UseTable();
@@ -100,7 +102,7 @@ protected:
 
     void TearDown() override {
         engine::Random::ClearScript();
-        ItemOwners::Current() = ItemOwners::FromHeroModel();
+        installed.RemoveAll();
         RuneModel::UseTables();
     }
 
@@ -127,6 +129,8 @@ protected:
     std::vector<ItemKind> combined;
     std::set<int32_t> wearsEquipment;
     std::set<int32_t> wearsPet;
+    // The stand-in owners, removed after the test.
+    framework::HookHandles installed;
 };
 
 }  // namespace game::testing

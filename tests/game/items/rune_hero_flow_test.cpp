@@ -2,11 +2,10 @@
 
 #include "framework/save/memory_stream.h"
 #include "game/battle/hero_stat.h"
-#include "game/items/item_links.h"
-#include "game/items/item_owners.h"
 #include "game/items/rune_equipment_monitor.h"
 #include "game/items/rune_model.h"
 #include "game/items/rune_status.h"
+#include "game/session/game_root.h"
 #include "tests/game/units/units_fixture.h"
 
 namespace game {
@@ -20,10 +19,15 @@ protected:
         RuneStatus::Instance().Initialize();
         RuneStatus::UUIDPool.Restart();
         RuneEquipmentMonitor::Clear();
-        ItemOwners::Current() = ItemOwners::FromHeroModel();
         RuneModel::UseTables();
-        InstallItemLinks(Model().Links());
+        root.emplace(GameRoot::Options{.session = false});
     }
+    void TearDown() override {
+        root.reset();
+        UnitsFixture::TearDown();
+    }
+
+    std::optional<GameRoot> root;
 };
 
 TEST_F(RuneHeroFlowTest, CombinedRunesOnAHeroRaiseItsStatsAndSurviveASave) {

@@ -13,6 +13,7 @@
 #include "framework/save/zr_binary_stream.h"
 #include "framework/savepage/data_stream_helper.h"
 #include "game/core/zr_resource.h"
+#include "game/session/game_root.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/save_test_env.h"
 
@@ -48,7 +49,8 @@ protected:
 
     // A data manager started on the stored preferences, run until it has loaded.
     DataManager* StartAndLoad(engine::Runtime& runtime) {
-        DataManager* manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        root.StartDataManager();
+        DataManager* manager = root.Data();
         for (int i = 0; i < 3; ++i) {
             runtime.Tick(0.02f);
         }
@@ -57,6 +59,7 @@ protected:
     }
 
     testing_support::SaveTestEnv env;
+    game::GameRoot root{{.session = false}};
 };
 
 TEST_F(DataManagerTest, EachFormatVersionNamesItsRecordsInTheirFixedOrder) {
@@ -114,6 +117,9 @@ TEST_F(DataManagerTest, PagesOfEveryFormatVersionLoadAndSaveAsTheNewest) {
         DataStreamHelper::SaveData(std::span<const uint8_t>(known_save_state::PageBytes(version)));
 
         known_save_state::Fill();
+        // Loading checks the captain's rune deck, which reads its reinforce level: a level never
+        // resolved (-1) takes the row's opening grade and is saved from then on.
+        game::CaptainStatus::Instance().m_status.ReinforceLevel();
         std::vector<framework::Status*> held = DataManager::FileFormat(version)->Slave;
         const framework::Page newest = *DataManager::FileFormat(6);
         for (framework::Status* record : newest.Slave) {

@@ -6,7 +6,7 @@
 #include "framework/report/webhook_reporter.h"
 #include "framework/session/desktop_game_services.h"
 #include "framework/session/sub_server.h"
-#include "game/session/game_session.h"
+#include "game/session/game_root.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -15,7 +15,8 @@ TEST(GameSessionReports, ReportsWaitForTheSessionsWebhookPathAndThenGoOut) {
     testing_support::TempFolder folder;
     framework::SubServer::SlackLogURL.reset();
     {
-        game::GameSession session(std::make_shared<framework::DesktopGameServices>(folder.Path()));
+        game::GameRoot game(
+            {.gameServices = std::make_shared<framework::DesktopGameServices>(folder.Path())});
         ASSERT_NE(framework::Slack::Installed(), nullptr);
 
         engine::HttpClient& client = engine::HttpClient::Shared();
@@ -27,7 +28,7 @@ TEST(GameSessionReports, ReportsWaitForTheSessionsWebhookPathAndThenGoOut) {
         framework::Slack::PushLog("After the sign-in");
         EXPECT_EQ(client.Running(), before + 1);
     }
-    EXPECT_EQ(framework::Slack::Installed(), nullptr) << "the session takes its reporter with it";
+    EXPECT_EQ(framework::Slack::Installed(), nullptr) << "the game takes its reporter with it";
     framework::SubServer::SlackLogURL.reset();
 }
 

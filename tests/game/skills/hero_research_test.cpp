@@ -4,6 +4,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "framework/save/memory_stream.h"
+#include "game/session/game_root.h"
 #include "game/skills/hero_research.h"
 #include "game/skills/hero_research_model.h"
 #include "game/units/hero_base.h"
@@ -47,7 +48,7 @@ TEST_F(HeroResearchTest, AResearchFinishesOnTheFrameItsDeltasReachItsTime) {
     EXPECT_EQ(Record().FindResearch(CaptainDataIndex), nullptr);
     // The stats read the new level's cell.
     const HeroResearchDataRow* cell = HeroResearch(Captain()).Data();
-    ASSERT_TRUE(Model().Links().ResearchIncrease);
+    GameRoot root({.session = false});
     EXPECT_EQ(Model().Links().ResearchIncrease(CaptainDataIndex).ATT->Get(int64_t{10000}),
               cell->ATTIncrease.Get(int64_t{10000}));
     // The captain's level is kept apart from the 65 heroes' and reads the captain's cell.

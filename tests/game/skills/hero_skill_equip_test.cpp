@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/session/game_root.h"
 #include "game/units/hero_base.h"
 #include "tests/game/skills/skills_fixture.h"
 
@@ -86,8 +87,8 @@ TEST_F(HeroSkillEquipTest, AutoApplyTakesTheHighestLevelThenTheLowerTypeThenTheL
 TEST_F(HeroSkillEquipTest, StatsReadTheEquippedSkillOfTheirContent) {
     HeroSkill& skill = Learn(HeroSkillType::ActiveATTInc, 2, 1);
     CaptainSlots().Set(HeroSkillContents::Tower, skill);
+    GameRoot root({.session = false});
     auto& link = Model().Links().EquippedSkill;
-    ASSERT_TRUE(link);
     EXPECT_FALSE(link(CaptainTypeValue, CaptainTypeValue, HeroSkillContents::World).has_value());
     std::optional<EquippedSkillEffect> equipped =
         link(CaptainTypeValue, CaptainTypeValue, HeroSkillContents::Tower);

@@ -6,6 +6,7 @@
 #include "game/battle/hero_stat.h"
 #include "game/items/rune_status.h"
 #include "game/progression/achievement_status.h"
+#include "game/session/game_root.h"
 #include "game/town/decoration_model.h"
 #include "game/town/decoration_status.h"
 #include "game/town/dungeon_deco_model.h"
@@ -31,8 +32,10 @@ protected:
         VillageUpgradeModel::Instance().LoadTables();
         DungeonDecoModel::Reset();
         DungeonDecoModel::SetBattle(&battle);
+        root.emplace(GameRoot::Options{.session = false});
     }
     void TearDown() override {
+        root.reset();
         DungeonDecoModel::SetBattle(nullptr);
         DungeonDecoModel::Reset();
         UnitsFixture::TearDown();
@@ -60,6 +63,7 @@ protected:
     }
 
     testing_town::RecordingDungeonBattle battle;
+    std::optional<GameRoot> root;
 };
 
 TEST_F(TownFlowTest, DecorateOpenAStoreArmTheDungeonAndRaiseTheVillage) {

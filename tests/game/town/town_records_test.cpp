@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/memory_stream.h"
+#include "game/session/game_root.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/unit_model.h"
 #include "tests/game/town/town_fixture.h"
@@ -101,6 +102,7 @@ TEST_F(TownRecordsTest, PackagedTablesReadWhole) {
     // The windmill covers two of the first cell's three front slots.
     EXPECT_TRUE(DecorationStatus::Front().IsFilled(1));
     EXPECT_FALSE(DecorationStatus::Front().IsFilled(2));
+    GameRoot root({.session = false});
     EXPECT_EQ(UnitModel::Instance().Links().DecorationPoint(), 450);
 
     DungeonDecoDataFile& dungeon = DungeonDecoModel::DungeonDecoData();

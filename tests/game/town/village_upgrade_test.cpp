@@ -4,6 +4,7 @@
 #include "game/items/equipment_status.h"
 #include "game/items/pet_status.h"
 #include "game/items/rune_status.h"
+#include "game/session/game_root.h"
 #include "game/town/village_upgrade_material.h"
 #include "game/town/village_upgrade_model.h"
 #include "game/units/unit_model.h"
@@ -44,7 +45,6 @@ protected:
         PetStatus::Instance().Initialize();
         Model().LoadTables(VillageTables);
     }
-    void TearDown() override { UnitModel::Instance().Links() = UnitLinks{}; }
 
     static VillageUpgradeModel& Model() { return VillageUpgradeModel::Instance(); }
 };
@@ -72,6 +72,7 @@ TEST_F(VillageUpgradeTest, ExperienceRaisesOneLevelAtATime) {
 
 TEST_F(VillageUpgradeTest, BonusesCountWholePercentsOfTheLevelsLeft) {
     EXPECT_EQ(Model().CurrentIncreaseData(), nullptr);
+    GameRoot root({.session = false});
     EXPECT_FALSE(UnitModel::Instance().Links().VillageUpgrade().ATT.has_value());
     CommonStatus::Instance().VillageLevel.SetValue(1);
     const StatIncreases bonus = UnitModel::Instance().Links().VillageUpgrade();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/balance/common_header.h"
+#include "game/session/game_root.h"
 #include "game/units/captain_status.h"
 #include "game/units/unit_model.h"
 #include "tests/support/text_fixture.h"
@@ -17,11 +18,16 @@ using C = CaptainCostumeTypes;
 class CaptainModelTest : public ::testing::Test {
 protected:
     void SetUp() override { CaptainStatus::Instance().Initialize(); }
-    void TearDown() override { CaptainStatus::Instance().Initialize(); }
+    void TearDown() override {
+        installed.RemoveAll();
+        CaptainStatus::Instance().Initialize();
+    }
     static void SetLevel(C costume, int32_t level) { CaptainModel::CostumeLevel(costume).SetValue(level); }
     static double Of(const framework::SecValueRatio& r) {
         return r.Denominator() == 0 ? 0.0 : static_cast<double>(r.Numerator()) / r.Denominator();
     }
+
+    framework::HookHandles installed;
 };
 
 TEST_F(CaptainModelTest, ANewGameWearsCostumeOneAtLevelOneAndHasOnlyItsBonus) {
@@ -100,14 +106,14 @@ TEST_F(CaptainModelTest, ReviveTimeGrowsWithGoldLevelsShrinksWithCostumeFourAndC
     EXPECT_NEAR(CaptainModel::GetReviveTime(), 4.0f, 1e-3f);
     // The captain's rune Visit effect shortens it further, and it never goes below 0.
     UnitLinks& links = UnitModel::Instance().Links();
-    links.RuneVisitRatio = [](int32_t heroIndex) {
+    installed += links.RuneVisitRatio.Install([](int32_t heroIndex) {
         return heroIndex == CaptainModel::DataIndex ? std::optional(framework::SecValueRatio(1, 4))
                                                     : std::nullopt;
-    };
+    });
     EXPECT_NEAR(CaptainModel::GetReviveTime(), 2.0f, 1e-3f);
-    links.RuneVisitRatio = [](int32_t) { return std::optional(framework::SecValueRatio(3, 1)); };
+    installed +=
+        links.RuneVisitRatio.Install([](int32_t) { return std::optional(framework::SecValueRatio(3, 1)); });
     EXPECT_FLOAT_EQ(CaptainModel::GetReviveTime(), 0.0f);
-    links.RuneVisitRatio = nullptr;
 
     framework::SecValueFloat& saved = CaptainStatus::Instance().ReviveTime;
     saved.SetValue(1.0f);
@@ -120,7 +126,7 @@ TEST_F(CaptainModelTest, ReviveTimeGrowsWithGoldLevelsShrinksWithCostumeFourAndC
 }
 
 TEST_F(CaptainModelTest, TheWornCostumeDressesTheCaptainRowOfTheConstants) {
-    CaptainModel::Initialize();
+    GameRoot root({.session = false});
     CaptainStatus::Instance().CurrentCostume.SetValue(Index(C::Costume5));
     const CaptainDataRow* row = CommonHeader::Captain().GetData(C::NumberOfCostumes);
     ASSERT_NE(row, nullptr);

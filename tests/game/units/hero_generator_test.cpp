@@ -15,9 +15,8 @@ class HeroGeneratorTest : public UnitsFixture {
 protected:
     void SetUp() override {
         UnitsFixture::SetUp();
-        Model().Links().NoviceProduced = [this](int32_t type, int32_t tier) {
-            novices.emplace_back(type, tier);
-        };
+        installed += Model().Links().NoviceProduced.Install(
+            [this](int32_t type, int32_t tier) { novices.emplace_back(type, tier); });
     }
     std::vector<std::pair<int32_t, int32_t>> novices;
 };
@@ -56,9 +55,9 @@ TEST_F(HeroGeneratorTest, ADrawOfZeroStillProduces) {
 }
 
 TEST_F(HeroGeneratorTest, RuneVisitShortensTheNeedTime) {
-    Model().Links().RuneVisitRatio = [](int32_t heroIndex) {
+    installed += Model().Links().RuneVisitRatio.Install([](int32_t heroIndex) {
         return heroIndex == 0 ? std::optional(framework::SecValueRatio(20, 100)) : std::nullopt;
-    };
+    });
     engine::Random::ScriptInts({10000, 10000});
     HeroStoreStatus::Instance().Get(0)->Open(0);
     EXPECT_FLOAT_EQ(HeroGenerator::NeedTime(0, 0), 8.0f);

@@ -19,9 +19,8 @@ class HeroLevelsTest : public UnitsFixture {
 protected:
     void SetUp() override {
         UnitsFixture::SetUp();
-        Model().Links().UpgradeCounted = [this](UpgradeCounter counter, int32_t steps) {
-            counted[counter] += steps;
-        };
+        installed += Model().Links().UpgradeCounted.Install(
+            [this](UpgradeCounter counter, int32_t steps) { counted[counter] += steps; });
         hero = std::make_unique<HeroBase>(*Model().GetData(0, 0), HeroStatusHolder::Over(Status(0, 0)));
     }
     static int64_t Gold() { return ZrResource::Value(T::Gold); }

@@ -15,10 +15,9 @@ class HeroStoreFlowTest : public UnitsFixture {};
 
 TEST_F(HeroStoreFlowTest, OpenAStoreWaitForNovicesLevelAHeroAndReadItBackAfterReload) {
     int32_t novices = 0;
-    Model().Links().NoviceProduced = [&novices](int32_t type, int32_t tier) {
-        novices += type == 1 && tier == 0 ? 1 : 0;
-    };
-    Model().Links().DecorationPoint = [] { return 1000000; };
+    installed += Model().Links().NoviceProduced.Install(
+        [&novices](int32_t type, int32_t tier) { novices += type == 1 && tier == 0 ? 1 : 0; });
+    installed += Model().Links().DecorationPoint.Install([] { return 1000000; });
     const HeroDataRow& archer = *Model().GetData(1, 0);
     ZrResource::Earn(ZrResourceTypes::Gold, archer.BuildPrice()->Amount() + 100000);
 

@@ -19,8 +19,9 @@ protected:
 TEST_F(HeroStoreTest, StoreOpensTierByTierAndCountsEachOnce) {
     int32_t decks = 0;
     int32_t towers = 0;
-    Model().Links().OpenRuneDeck = [&decks](int32_t) { ++decks; };
-    Model().Links().AddTowerToLand = [&towers](int32_t type) { towers += type == 4 ? 1 : 100; };
+    installed += Model().Links().OpenRuneDeck.Install([&decks](int32_t) { ++decks; });
+    installed +=
+        Model().Links().AddTowerToLand.Install([&towers](int32_t type) { towers += type == 4 ? 1 : 100; });
     EXPECT_EQ(HeroStore::GetSpriteName(4), "House_5");
     for (int32_t tier = 0; tier < 5; ++tier) {
         Store(4).Open(tier);
@@ -134,7 +135,7 @@ TEST_F(HeroStoreTest, WrongSignatureIsRefused) {
 
 TEST_F(HeroStoreTest, HigherTiersNeedDecorationPointsAndReinforcedLowerTiers) {
     int32_t points = 0;
-    Model().Links().DecorationPoint = [&points] { return points; };
+    installed += Model().Links().DecorationPoint.Install([&points] { return points; });
     const HeroDataRow& c = *Model().GetData(5, 0);
     const HeroDataRow& b = *Model().GetData(5, 1);
     const HeroDataRow& a = *Model().GetData(5, 2);

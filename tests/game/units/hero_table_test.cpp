@@ -185,7 +185,7 @@ TEST_F(HeroTableTest, ModelFindsHeroesAndTheCaptainInItsCostume) {
     EXPECT_EQ(captain->Type, CaptainTypeValue);
     EXPECT_FALSE(captain->BuildPrice().has_value());
     EXPECT_EQ(captain->MissileEffect, "Cap01");
-    CommonHeader::Inputs().CurrentCostume = [] { return CaptainCostumeTypes::Costume3; };
+    installed += CommonHeader::Inputs().CurrentCostume.Install([] { return CaptainCostumeTypes::Costume3; });
     EXPECT_EQ(Model().GetData(CaptainDataIndex)->MissileEffect, "Cap03");
     EXPECT_EQ(UnitModel::TierSprite(4), "ui_hero_tier_4");
     // The packaged archer shoots; the packaged swordsman does not.

@@ -25,11 +25,8 @@ protected:
         HeroHolder::Reset();
         HeroGenerator::Reset();
         UnitModel& model = UnitModel::Instance();
-        model.Links() = UnitLinks{};
-        CommonHeader::Inputs().IsBuffActivated = [this](BuffTypes type) {
-            return type == BuffTypes::HeroDamage && buffRunning;
-        };
-        CommonHeader::Inputs().CurrentCostume = [] { return CaptainCostumeTypes::Costume1; };
+        installed += CommonHeader::Inputs().IsBuffActivated.Install(
+            [this](BuffTypes type) { return type == BuffTypes::HeroDamage && buffRunning; });
         if (model.heroDataFile() == nullptr || model.heroDataFile()->Count() == 0) {
             model.LoadTables();
             model.ParseTables();
@@ -38,7 +35,7 @@ protected:
 
     void TearDown() override {
         engine::Random::ClearScript();
-        UnitModel::Instance().Links() = UnitLinks{};
+        installed.RemoveAll();
         HeroHolder::Reset();
         HeroGenerator::Reset();
     }
@@ -49,6 +46,8 @@ protected:
     }
 
     bool buffRunning = false;
+    // The stand-ins a test installs in the links, removed after it.
+    framework::HookHandles installed;
 };
 
 }  // namespace game::testing_units

@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 TEST(DungeonBossRewardTest, ThreeRewardsOfGoldGemsAndSoulStonesOneOfThemSometimesRedStone) {
-    CommonHeader::Inputs().CurrentTouchGoldPure = [] { return 10.0f; };
+    framework::HookHandle tapGold = CommonHeader::Inputs().CurrentTouchGoldPure.Install([] { return 10.0f; });
     int redStoneLists = 0;
     for (int draw = 0; draw < 400; ++draw) {
         const std::vector<DungeonBossReward> rewards = DungeonBossRewardModel::MakeRewards(3);
@@ -34,7 +34,6 @@ TEST(DungeonBossRewardTest, ThreeRewardsOfGoldGemsAndSoulStonesOneOfThemSometime
 
     const DungeonBossReward gold{DungeonBossRewardType::Gold, 4};
     EXPECT_EQ(gold.GetReward()->Amount(), 72000);
-    CommonHeader::Inputs().CurrentTouchGoldPure = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Every link and hook between the landed models, installed in one place: the item owners and the
+// item links, the research, skill, captain, village and town entries of the hero links, the
+// balance constants' inputs, the research notice on fame coins and the director's model ticks.
+// The composition root holds the handles; the features still to come install theirs beside these.
+
+#include "framework/hooks/hook_handle.h"
+
+namespace game {
+
+[[nodiscard]] framework::HookHandles InstallGameLinks();
+
+}  // namespace game

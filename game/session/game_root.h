@@ -1,0 +1,55 @@
+#pragma once
+// The composition root: the one place that builds the whole game. It installs every link and hook
+// the landed models declare (game_links.h), the game's side of the server session (GameSession)
+// and, in the current engine run, the main scene's objects: the data manager, which reads the save
+// page and loads every model, and the director. The app, the headless start-up and every flow test
+// build the game through it; tests stand in only for views (the ports) and servers (their
+// addresses, the game-services client), and a test that needs less asks for less.
+//
+// Everything it installed goes when it goes; the scene objects belong to the engine run.
+
+#include <memory>
+
+#include "engine/scene/object.h"
+#include "framework/hooks/hook_handle.h"
+#include "framework/session/game_services.h"
+
+namespace game {
+
+class DataManager;
+class Director;
+class GameSession;
+
+class GameRoot {
+public:
+    struct Options {
+        // The server session's side (request defaults, check-in and cloud copy, reports, game
+        // services). A test of the models alone leaves it out.
+        bool session = true;
+        // The game-services client; the desktop's when none is given.
+        std::shared_ptr<framework::GameServicesClient> gameServices;
+    };
+
+    GameRoot();
+    explicit GameRoot(Options options);
+    ~GameRoot();
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // Creates the data manager and the director in the current engine run (a first data manager
+    // lives for the whole run; one made again in the same run removes itself). A test of loading
+    // and saving alone starts only the data manager.
+    void StartMainScene();
+    void StartDataManager();
+
+    DataManager* Data() const;
+    Director* MainDirector() const;
+
+private:
+    framework::HookHandles m_links;
+    std::unique_ptr<GameSession> m_session;
+    engine::Ref<DataManager> m_data;
+    engine::Ref<Director> m_director;
+};
+
+}  // namespace game
