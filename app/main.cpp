@@ -1,10 +1,12 @@
-// The program. Until the game's own scenes exist it shows the UI demo screen in a window;
-// --gallery shows the skeleton gallery (every stand-in skeleton in turn, with sound) instead,
-// --gallery-page N from its page N (counted from 1); --popups [ko|ja|en] the popup showcase (a
-// question over a toast over a confirmation, to click through); --popup-shots FOLDER saves a
-// picture of every dialog in Korean, Japanese and English there, headless, and ends;
-// --headless runs the engine's headless demo scene instead (a spinning object, an orbiting child
-// and a routine that reports the time and ends the run after a few seconds).
+// The program. It builds the game through its composition root (game/session/game_root.h): the
+// save page, every model, the director and the servers' sessions. Until the game's own scenes
+// exist the window shows the UI demo screen over it.
+// Instead of the game: --gallery shows the skeleton gallery (every stand-in skeleton in turn, with
+// sound), --gallery-page N from its page N (counted from 1); --popups [ko|ja|en] the popup
+// showcase (a question over a toast over a confirmation, to click through); --popup-shots FOLDER
+// saves a picture of every dialog in Korean, Japanese and English there, headless, and ends.
+// --headless runs the game without a window, until it quits or, with --seconds N, for N seconds of
+// real time.
 // Window options: --software (the software renderer), --screenshot PATH (saved after a second,
 // then the program ends).
 
@@ -17,57 +19,55 @@
 #include "devtools/gallery/skeleton_gallery.h"
 #include "devtools/popups/popup_showcase.h"
 #include "engine/engine.h"
+#include "engine/platform/paths.h"
 #include "engine/render/screen.h"
 #include "engine/ui/display.h"
+#include "framework/native/desktop_native_bridge.h"
+#include "framework/native/zr_util.h"
+#include "game/session/game_root.h"
 
 namespace {
 
-class Spinner : public engine::Behaviour {
+// The game built through its composition root: the desktop's native plug-in starts, then the
+// main scene's data manager (the save page and every model) and director (the primary server's
+// sign-up).
+class Game {
 public:
-    explicit Spinner(float degreesPerSecond) : m_speed(degreesPerSecond) {}
-
-protected:
-    void Update() override {
-        engine::Vector3 angles = transform()->LocalEulerAngles();
-        angles.z += m_speed * engine::Time::DeltaTime();
-        transform()->SetLocalEulerAngles(angles);
+    Game() {
+        framework::ZrUtil::UseBridge(m_bridge);
+        framework::ZrUtil::Init();
+        m_root.StartMainScene();
+    }
+    ~Game() {
+        m_bridge->Drain();
+        framework::ZrUtil::UseBridge(nullptr);
     }
 
 private:
-    float m_speed;
+    std::shared_ptr<framework::DesktopNativeBridge> m_bridge =
+        std::make_shared<framework::DesktopNativeBridge>(framework::DesktopNativeBridge::Options{
+            engine::Paths::PersistentDataPath(), framework::DesktopNativeBridge::ProcessEnvironment(),
+            [] { engine::Application::Quit(); }});
+    game::GameRoot m_root;
 };
 
-class DemoDirector : public engine::Behaviour {
+// Ends the run after a number of seconds of real time.
+class RunTimer : public engine::Behaviour {
+public:
+    explicit RunTimer(float seconds) : m_seconds(seconds) {}
+
 protected:
-    void Start() override { StartRoutine(Report()); }
-    void FixedUpdate() override { ++m_fixedSteps; }
-    void OnApplicationQuit() override {
-        engine::Log::Info("demo: quitting after {} frames", engine::Time::FrameCount());
-    }
+    void Start() override { StartRoutine(End()); }
 
 private:
-    engine::Routine Report() {
-        engine::GameObject* orbiter = engine::GameObject::Find("Orbiter");
-        for (int i = 1; i <= 4; ++i) {
-            co_await engine::WaitForSeconds{0.5f};
-            engine::Vector3 p = orbiter->GetTransform()->Position();
-            engine::Log::Info("demo: {:.1f} s real, frame {}, {} fixed steps, orbiter at ({:.2f}, {:.2f})",
-                              engine::Time::RealtimeSinceStartup(), engine::Time::FrameCount(), m_fixedSteps,
-                              p.x, p.y);
-        }
+    engine::Routine End() {
+        co_await engine::WaitForSecondsRealtime{m_seconds};
+        engine::Log::Info("herotown: {} s have passed, the headless run ends", m_seconds);
         engine::Application::Quit();
     }
 
-    int m_fixedSteps = 0;
+    float m_seconds;
 };
-
-void BuildHeadlessScene() {
-    engine::GameObject* center = engine::GameObject::Create("Center");
-    center->AddComponent<Spinner>(90.0f);
-    engine::GameObject* orbiter = engine::GameObject::Create("Orbiter", center);
-    orbiter->GetTransform()->SetLocalPosition({2.0f, 0.0f, 0.0f});
-    engine::GameObject::Create("Director")->AddComponent<DemoDirector>();
-}
 
 framework::SupportedLanguages LanguageOf(const char* code) {
     if (std::strcmp(code, "ko") == 0) {
@@ -87,12 +87,14 @@ int SavePopupShots(const std::string& folder) {
     return runtime.Run();
 }
 
-int RunHeadless() {
+int RunHeadless(float seconds) {
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
-    engine::SceneManager::Register("DemoScene", BuildHeadlessScene);
-    engine::SceneManager::LoadSceneAsync("DemoScene");
-    engine::Log::Info("demo: running the engine's demo scene headless");
+    Game game;
+    if (seconds > 0.0f) {
+        engine::GameObject::Create("RunTimer")->AddComponent<RunTimer>(seconds);
+    }
+    engine::Log::Info("herotown: running the game headless");
     return runtime.Run();
 }
 
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
     bool gallery = false;
     int galleryPage = 0;
     bool popups = false;
+    bool headless = false;
+    float seconds = 0.0f;
     framework::SupportedLanguages popupLanguage = framework::SupportedLanguages::English;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gallery") == 0) {
@@ -126,13 +130,21 @@ int main(int argc, char** argv) {
             return SavePopupShots(argv[i + 1]);
         }
         if (std::strcmp(argv[i], "--headless") == 0) {
-            return RunHeadless();
+            headless = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            seconds = static_cast<float>(std::atof(argv[++i]));
+            continue;
         }
         if (std::strcmp(argv[i], "--software") == 0) {
             settings.window.software = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             settings.screenshotPath = std::string(argv[++i]);
         }
+    }
+    if (headless) {
+        return RunHeadless(seconds);
     }
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
@@ -143,10 +155,13 @@ int main(int argc, char** argv) {
     }
     if (gallery) {
         devtools::SkeletonGallery::Build()->SetFirstPage(galleryPage);
-    } else if (popups) {
-        devtools::PopupShowcase::Build(popupLanguage)->OpenStackSoon();
-    } else {
-        devtools::demo::BuildDemoScene(1000);
+        return runtime.Run();
     }
+    if (popups) {
+        devtools::PopupShowcase::Build(popupLanguage)->OpenStackSoon();
+        return runtime.Run();
+    }
+    devtools::demo::BuildDemoScene(1000);
+    Game game;
     return runtime.Run();
 }

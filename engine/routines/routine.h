@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct RoutineControl : std::enable_shared_from_this<RoutineControl> {
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
+    // Set when the routine ended by an error, with the error's text.
+    bool failed = false;
+    std::string error;
 
     WaitKind kind = WaitKind::None;
     uint64_t stamp = 0;
@@ -97,6 +101,9 @@ public:
     explicit RoutineHandle(std::shared_ptr<detail::RoutineControl> control) : m_control(std::move(control)) {}
 
     bool IsRunning() const { return m_control && !m_control->finished; }
+    // Whether the routine ended by an error (its body threw), and the error's text.
+    bool Failed() const { return m_control && m_control->failed; }
+    std::string Error() const { return m_control ? m_control->error : std::string(); }
     explicit operator bool() const { return m_control != nullptr; }
     const std::shared_ptr<detail::RoutineControl>& Control() const { return m_control; }
 

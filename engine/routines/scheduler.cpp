@@ -228,11 +228,14 @@ void RoutineScheduler::Compact() {
 }  // namespace detail
 
 void Routine::promise_type::unhandled_exception() {
+    control->failed = true;
     try {
         throw;
     } catch (const std::exception& e) {
+        control->error = e.what();
         Log::Error("Routine ended by an error: {}", e.what());
     } catch (...) {
+        control->error = "an unknown error";
         Log::Error("Routine ended by an unknown error");
     }
 }

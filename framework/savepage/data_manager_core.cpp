@@ -264,6 +264,18 @@ void DataManagerCore::LoadCompleted() {
     m_lastSavedTime = Now();
 }
 
+void DataManagerCore::ModelLoadFailed(const std::string& error) {
+    m_loadFailure = error;
+    engine::Log::Error("The game data could not be loaded, start-up stops: {}", error);
+    std::string notice = error;
+    try {
+        notice = TextManager::Get(GameDataErrorKey);
+    } catch (const std::exception& missing) {
+        engine::Log::Error("{}", missing.what());
+    }
+    SaveServices::ShowQuitNotice(notice);
+}
+
 void DataManagerCore::ResetRecords() {
     std::optional<Page> page = GetFileFormat(SaveDataGlobalVersion());
     if (!page) {
@@ -292,7 +304,9 @@ bool DataManagerCore::SaveData(bool force) {
         return false;
     }
     if (m_isApplyingCloudLoad) {
-        if (Now() - cloudLoadTryTime < CloudLoadHold) {
+        // A downloaded page waits for the restart that reads it; the running game never writes
+        // over it. A download still on its way holds saving for at most 60 s.
+        if (m_cloudPageStored || Now() - cloudLoadTryTime < CloudLoadHold) {
             return false;
         }
         m_isApplyingCloudLoad = false;
@@ -363,8 +377,9 @@ bool DataManagerCore::CloudLoad(std::function<void(CloudSaveResult)> handler) {
                 stored = DataStreamHelper::SaveData(std::span<const uint8_t>(bytes));
             }
         }
-        if (!stored && self) {
-            self->m_isApplyingCloudLoad = false;
+        if (self) {
+            self->m_isApplyingCloudLoad = stored;
+            self->m_cloudPageStored = stored;
         }
         if (handler) {
             handler(result);

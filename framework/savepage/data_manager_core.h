@@ -43,12 +43,16 @@ public:
     static DataManagerCore* Current();
 
     bool IsLoadCompleted() const { return m_isLoadCompleted; }
+    // Why loading stopped, when a model could not load (the loading screen shows it); none
+    // otherwise.
+    const std::optional<std::string>& LoadFailure() const { return m_loadFailure; }
     bool IsApplyingCloudLoad() const { return m_isApplyingCloudLoad; }
     bool IsInBackground() const { return m_bIsInBackground; }
 
     bool HasSaveData() const { return DataStreamHelper::HasSaveData(); }
-    // Saves now. Without force nothing happens before loading has completed, nor within 60 s of
-    // a cloud load's start. True when a page was built and stored.
+    // Saves now. Without force nothing happens before loading has completed; nothing at all
+    // within 60 s of a cloud load's start, nor once its page has been stored (until the restart
+    // that reads it). True when a page was built and stored.
     bool SaveData(bool force);
     double TimeSpendAfterLastSaveData() const;
 
@@ -80,6 +84,11 @@ public:
     virtual void SaveDataLoadFinished(int32_t formatVersion) = 0;
     // Marks loading complete; the autosave clock restarts. An override calls this one.
     virtual void LoadCompleted();
+    // A model could not load: start-up stops with the error reported and the game data notice
+    // that quits. Loading never completes, so nothing is saved and the stored page stays as it is.
+    void ModelLoadFailed(const std::string& error);
+    // The text key of that notice.
+    static constexpr const char* GameDataErrorKey = "GameDataError";
 
 protected:
     void Awake() override;
@@ -104,11 +113,13 @@ private:
 
     bool m_isLoadCompleted = false;
     bool m_isApplyingCloudLoad = false;
+    bool m_cloudPageStored = false;
     double cloudLoadTryTime = 0.0;
     double m_lastSavedTime = 0.0;
     bool m_bIsInBackground = false;
     bool m_bSentErrorLog = false;
     bool m_keptAside = false;
+    std::optional<std::string> m_loadFailure;
     bool m_isInstance = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/runtime/runtime.h"
 #include "framework/savepage/data_manager_core.h"
 #include "framework/singleton/model_base.h"
+#include "framework/singleton/type_name.h"
 
 namespace framework {
 
@@ -35,15 +36,29 @@ engine::Routine ModelLoader::LoadAllDatas(DataManagerCore& manager) {
     std::vector<IModelBase*> models = manager.GetModels();
     const int32_t n = static_cast<int32_t>(models.size());
     const float step = n > 0 ? 50.0f / static_cast<float>(n) : 0.0f;
+    // A model that fails leaves the game without its data: loading stops there, unfinished.
+    auto failed = [&manager](const engine::RoutineHandle& handle, IModelBase& model) {
+        if (!handle.Failed()) {
+            return false;
+        }
+        manager.ModelLoadFailed(detail::SimpleTypeName(typeid(model)) + ": " + handle.Error());
+        return true;
+    };
     for (IModelBase* model : models) {
         engine::RoutineHandle handle = manager.StartRoutine(model->loadDataFile());
         co_await handle;
+        if (failed(handle, *model)) {
+            co_return;
+        }
         progress() += step;
     }
     for (int32_t i = 0; i < n; ++i) {
         engine::Log::Info("LoadAllDatas {0}, {1}", i, n);
         engine::RoutineHandle handle = manager.StartRoutine(models[i]->parseData());
         co_await handle;
+        if (failed(handle, *models[i])) {
+            co_return;
+        }
         progress() += step;
     }
     manager.LoadCompleted();

@@ -1,11 +1,14 @@
 #include "game/session/game_links.h"
 
+#include "framework/savepage/save_services.h"
 #include "game/balance/common_header.h"
 #include "game/battle/hero.h"
 #include "game/core/common_status.h"
 #include "game/core/macro_monitor.h"
 #include "game/items/item_links.h"
 #include "game/items/item_owners.h"
+#include "game/ports/dialog_port.h"
+#include "game/ports/popup_port.h"
 #include "game/session/director.h"
 #include "game/skills/hero_research_model.h"
 #include "game/skills/hero_skill_model.h"
@@ -58,6 +61,15 @@ framework::HookHandles InstallModelTicks(DirectorHooks& hooks) {
     return installed;
 }
 
+// The data manager's notice that ends the app and its start-up views.
+framework::HookHandles InstallSaveViews(framework::SaveServices::ViewHooks& views) {
+    framework::HookHandles installed;
+    installed +=
+        views.quitNotice.Install([](const std::string& text) { DialogPort::Current().ShowQuitNotice(text); });
+    installed += views.prepareStartupViews.Install([] { PopupPort::Current().PrepareStartupViews(); });
+    return installed;
+}
+
 }  // namespace
 
 framework::HookHandles InstallGameLinks() {
@@ -70,6 +82,7 @@ framework::HookHandles InstallGameLinks() {
     installed +=
         CommonStatus::Instance().LedgerHooks().FameCoinChanged.Install(&HeroResearchModel::CheckNoti);
     installed += InstallModelTicks(Director::Hooks());
+    installed += InstallSaveViews(framework::SaveServices::Views());
     return installed;
 }
 

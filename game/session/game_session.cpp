@@ -7,7 +7,6 @@
 #include "game/core/common_status.h"
 #include "game/ports/dialog_port.h"
 #include "game/ports/main_menu_port.h"
-#include "game/ports/popup_port.h"
 #include "game/session/game_report_facts.h"
 
 namespace game {
@@ -51,14 +50,6 @@ framework::HookHandles InstallSessionHooks(framework::SubServerHooks& hooks) {
     return installed;
 }
 
-framework::HookHandles InstallSaveViews(framework::SaveServices::ViewHooks& views) {
-    framework::HookHandles installed;
-    installed +=
-        views.quitNotice.Install([](const std::string& text) { DialogPort::Current().ShowQuitNotice(text); });
-    installed += views.prepareStartupViews.Install([] { PopupPort::Current().PrepareStartupViews(); });
-    return installed;
-}
-
 }  // namespace
 
 GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServices)
@@ -67,7 +58,6 @@ GameSession::GameSession(std::shared_ptr<framework::GameServicesClient> gameServ
     framework::Slack::Install(&m_reporter);
     framework::RequestContext::Install(&m_context);
     m_installed += InstallSessionHooks(framework::SubServer::Hooks());
-    m_installed += InstallSaveViews(framework::SaveServices::Views());
     framework::SocialManager::UseClient(gameServices ? std::move(gameServices)
                                                      : std::make_shared<framework::DesktopGameServices>());
 }

@@ -2,10 +2,9 @@
 // The game's side of the server session, for as long as it lives: the request defaults read the
 // player record; the session stores the action counter in the record (and saves the page), counts
 // mismatches there, reads its play time and shows its notices and questions through the dialog
-// port; the data manager's check-in and cloud copy go to the session and its quit notice and
-// start-up views to the ports; the game services are the given client (the desktop's by
-// default); reports and feedback go to the chat webhooks the session received, with the game's
-// facts in their summary. Part of the composition root (GameRoot).
+// port; the data manager's check-in and cloud copy go to the session; the game services are the given client
+// (the desktop's by default); reports and feedback go to the chat webhooks the session received, with the
+// game's facts in their summary. Part of the composition root (GameRoot).
 
 #include <memory>
 

@@ -65,8 +65,10 @@ void HeroResearchStatus::Update(float delta, std::optional<int64_t> serverSecond
     if (serverSecond) {
         const int64_t last = m_lastNetworkTime.Value();
         const auto passed = static_cast<int32_t>(*serverSecond - last);
+        // A gap the frames did not see (the game closed or paused) counts; a long frame that the
+        // clock also saw counts once.
         if (last > 0 && passed >= 3) {
-            delta += static_cast<float>(passed);
+            delta = std::max(delta, static_cast<float>(passed));
         }
         m_lastNetworkTime.SetValue(*serverSecond);
     }

@@ -1,5 +1,6 @@
 #include "game/units/hero_base.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/values/wrapping.h"
@@ -17,6 +18,16 @@ constexpr int32_t kMaxLevel = std::numeric_limits<int32_t>::max();
 
 int32_t Shifted(int32_t value, int32_t s) {
     return static_cast<int32_t>(static_cast<uint32_t>(value) << s);
+}
+
+// A base stat, (init << s) + (increase << s) x level, kept in its 32 bits: the top rows reach
+// past 2^31 at levels still affordable, so it stops at the largest 32-bit value instead of
+// wrapping to a negative one.
+int64_t PureStat(const StatSeries& line, int32_t s, int32_t level) {
+    const int64_t stat = static_cast<int64_t>(Shifted(line.StatInit.Value(), s)) +
+                         static_cast<int64_t>(Shifted(line.StatIncrease.Value(), s)) * level;
+    return std::clamp<int64_t>(stat, std::numeric_limits<int32_t>::min(),
+                               std::numeric_limits<int32_t>::max());
 }
 
 // A level line whose effect is level x increase and whose price of the step from a level is
@@ -72,16 +83,12 @@ bool HeroBase::IsCaptain() const {
 
 int64_t HeroBase::PureDamage() const {
     const int32_t s = Evolution() == static_cast<int32_t>(HeroEvolution::Step1) ? 1 : 0;
-    const StatSeries& line = m_data->AttStat;
-    return Add(Shifted(line.StatInit.Value(), s),
-               Mul(Shifted(line.StatIncrease.Value(), s), m_status.ATTLevel().Value()));
+    return PureStat(m_data->AttStat, s, m_status.ATTLevel().Value());
 }
 
 int64_t HeroBase::PureHP() const {
     const int32_t s = Evolution() == static_cast<int32_t>(HeroEvolution::Step1) ? 1 : 0;
-    const StatSeries& line = m_data->HPStat;
-    return Add(Shifted(line.StatInit.Value(), s),
-               Mul(Shifted(line.StatIncrease.Value(), s), m_status.HPLevel().Value()));
+    return PureStat(m_data->HPStat, s, m_status.HPLevel().Value());
 }
 
 std::unique_ptr<Upgradable> HeroBase::ATTUpgradable() {

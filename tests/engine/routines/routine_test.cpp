@@ -200,12 +200,19 @@ Routine Throws() {
     throw std::runtime_error("boom");
 }
 
-TEST_F(Routines, AnErrorEndsTheRoutineAndIsLogged) {
+TEST_F(Routines, AnErrorEndsTheRoutineIsLoggedAndStaysOnItsHandle) {
     engine::LogCapture capture;
     RoutineHandle h = host->StartRoutine(Throws());
+    EXPECT_FALSE(h.Failed());
     runtime.Tick(0.1f);
     EXPECT_FALSE(h.IsRunning());
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "boom"));
+    EXPECT_TRUE(h.Failed());
+    EXPECT_EQ(h.Error(), "boom");
+    Steps s;
+    RoutineHandle fine = host->StartRoutine(FrameByFrame(s, 1));
+    Frames(3, 0.1f);
+    EXPECT_FALSE(fine.Failed());
 }
 
 TEST_F(Routines, KeptHostSurvivesASceneChange) {

@@ -360,6 +360,30 @@ TEST_F(DataManagerCoreTest, ACloudLoadHoldsEverySaveForSixtySecondsUnlessItFails
     EXPECT_TRUE(manager->SaveData(false));
 }
 
+// A player who answers the restart question late must still find the restored game.
+TEST_F(DataManagerCoreTest, ADownloadedPageWaitsUntouchedForTheRestartPastSixtySeconds) {
+    class Cloud : public framework::ICloudSaveService {
+    public:
+        bool CanUseCloud() override { return true; }
+        void LoadRequest(LoadHandler handler) override {
+            handler(framework::CloudSaveResult::LoadSuccess, FakePageBytes(1, 42, 43, 44));
+        }
+        void SaveRequest(std::vector<uint8_t>, SaveHandler) override {}
+    } cloud;
+    framework::SaveServices::InstallCloud(&cloud);
+    TestManager* manager = Start();
+    Frames(3);
+    ASSERT_TRUE(manager->CloudLoad(nullptr));
+    const std::string downloaded = engine::Preferences::GetString(DataStreamHelper::SaveDataKey);
+    Frames(90, 1.0f);  // autosaves come due every 20 s
+    runtime.SetApplicationPause(true);
+    EXPECT_FALSE(manager->SaveData(false));
+    EXPECT_FALSE(manager->SaveData(true));
+    EXPECT_TRUE(manager->IsApplyingCloudLoad());
+    EXPECT_EQ(engine::Preferences::GetString(DataStreamHelper::SaveDataKey), downloaded);
+    EXPECT_EQ(engine::Digest::Base64Decode(downloaded), std::optional(FakePageBytes(1, 42, 43, 44)));
+}
+
 TEST_F(DataManagerCoreTest, ASaveTornMidwayLosesNothingOfThePreviousPage) {
     DataStreamHelper::SaveData(std::span<const uint8_t>(FakePageBytes(1, 7, 5, 9)));
     DataStreamHelper::SaveData(std::span<const uint8_t>(FakePageBytes(1, 8, 6, 10)));

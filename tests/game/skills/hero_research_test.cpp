@@ -71,6 +71,11 @@ TEST_F(HeroResearchTest, AServerClockGapOfThreeSecondsOrMoreIsAddedAndShorterOne
     Record().Update(1.0f);
     EXPECT_FLOAT_EQ(Record().FindResearch(0)->RemainTime.Value(), 6.0f);
     EXPECT_EQ(Record().m_lastNetworkTime.Value(), 1005);
+    // A frame that stood still for 4 s while the clock ran on counts its 4 s once.
+    serverSecond = 1009;
+    Record().Update(4.0f);
+    ASSERT_NE(Record().FindResearch(0), nullptr);
+    EXPECT_FLOAT_EQ(Record().FindResearch(0)->RemainTime.Value(), 2.0f);
 }
 
 TEST_F(HeroResearchTest, AResearchSavedWithUnderHalfASecondLeftStillFinishes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "framework/text/text_manager.h"
@@ -175,6 +176,47 @@ TEST_F(HeroTableTest, MissilesByUnitInFileOrder) {
     EXPECT_TRUE(table.GetData(0, 0).empty());
     EXPECT_EQ(table.GetData(3).front().Prefab, "costume");
     EXPECT_TRUE(table.GetData(11).empty());
+}
+
+// The top rows pass 2^31 from about level 5,949 once evolved; no level of any row, the captain's
+// costumes included, turns a base stat negative or smaller than a lower level's.
+TEST_F(HeroTableTest, EveryRowsBaseStatsStayWithinThirtyTwoBitsUpToTheHighestLevel) {
+    CaptainCostumeTypes worn = CaptainCostumeTypes::Costume1;
+    installed += CommonHeader::Inputs().CurrentCostume.Install([&] { return worn; });
+    std::vector<std::pair<const HeroDataRow*, CaptainCostumeTypes>> rows;
+    for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
+        for (int32_t tier = 0; tier < NumberOfHeroTiers; ++tier) {
+            rows.emplace_back(Model().GetData(type, tier), worn);
+        }
+    }
+    for (int32_t costume = 0; costume < Index(CaptainCostumeTypes::NumberOfCostumes); ++costume) {
+        worn = static_cast<CaptainCostumeTypes>(costume);
+        rows.emplace_back(Model().GetData(CaptainDataIndex), worn);
+    }
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    HeroStatus& status = Status(0, 0);
+    for (const auto& [row, costume] : rows) {
+        ASSERT_NE(row, nullptr);
+        worn = costume;
+        for (int32_t evolution : {0, 1}) {
+            status.Evolution.SetValue(evolution);
+            int64_t damage = 0;
+            int64_t hp = 0;
+            for (int32_t level : {0, 5949, 1 << 20, kTop}) {
+                status.ATTLevel.SetValue(level);
+                status.HPLevel.SetValue(level);
+                HeroBase hero(*row, HeroStatusHolder::Over(status));
+                SCOPED_TRACE(testing::Message()
+                             << "row " << row->Index << " evolution " << evolution << " level " << level);
+                EXPECT_GE(hero.PureDamage(), damage);
+                EXPECT_GE(hero.PureHP(), hp);
+                EXPECT_LE(hero.PureHP(), kTop);
+                damage = hero.PureDamage();
+                hp = hero.PureHP();
+            }
+            EXPECT_GT(hp, 0);
+        }
+    }
 }
 
 TEST_F(HeroTableTest, ModelFindsHeroesAndTheCaptainInItsCostume) {
