@@ -9,6 +9,7 @@
 #include "game/items/item_owners.h"
 #include "game/ports/dialog_port.h"
 #include "game/ports/popup_port.h"
+#include "game/progression/buff_model.h"
 #include "game/session/director.h"
 #include "game/skills/hero_research_model.h"
 #include "game/skills/hero_skill_model.h"

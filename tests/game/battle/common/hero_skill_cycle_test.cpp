@@ -5,6 +5,7 @@
 
 #include "game/battle/common/unit_state_hero_skill_base.h"
 #include "game/ports/battle_effect_port.h"
+#include "game/session/game_root.h"
 #include "tests/game/skills/skills_fixture.h"
 
 namespace game {
@@ -85,7 +86,9 @@ protected:
 
     StandInApplier applier;
     RecordingNotices notices;
-    framework::HookHandle installed = BattleEffectPort::Install(notices);
+    framework::HookHandle noticesInstalled = BattleEffectPort::Install(notices);
+    // The skill reaches the stats through the game's links.
+    GameRoot root{{.session = false}};
     std::shared_ptr<Hero> captain;
 };
 
