@@ -1,6 +1,7 @@
 #include "game/ports/dialog_port.h"
 
 #include "engine/core/log.h"
+#include "engine/runtime/application.h"
 #include "framework/native/zr_util.h"
 
 namespace game {
@@ -15,7 +16,13 @@ void DialogPort::AskYesOrNo(const std::string&, std::function<void()>, std::func
 
 void DialogPort::ShowQuitNotice(const std::string& text) {
     engine::Log::Error("{}", text);
-    framework::ZrUtil::Quit();
+    try {
+        framework::ZrUtil::Quit();
+    } catch (const std::exception& error) {
+        // No native plug-in to end the app through: the engine ends the run itself.
+        engine::Log::Warning("{}", error.what());
+        engine::Application::Quit();
+    }
 }
 
 void DialogPort::LoadingNotice(bool) {}
