@@ -15,13 +15,13 @@ namespace game {
 
 DungeonLinks::DungeonLinks() {
     UnitLinks& units = UnitModel::Instance().Links();
-    units.IsCaptainInDungeon = [] { return BattleModel::Dungeon().CaptainInDungeon; };
-    units.NoviceProduced = [](int32_t type, int32_t tier) {
+    m_installed += units.IsCaptainInDungeon.Install([] { return BattleModel::Dungeon().CaptainInDungeon; });
+    m_installed += units.NoviceProduced.Install([](int32_t type, int32_t tier) {
         BattleModel::Dungeon().Village().AddHero(Hero::MakeNovice(type, tier));
-    };
+    });
     DungeonDecoModel::SetBattle(&BattleModel::Dungeon());
 
-    CommonHeader::Inputs().CurrentTouchGoldPure = &TouchGoldModel::CurrentTouchGoldPure;
+    m_installed += CommonHeader::Inputs().CurrentTouchGoldPure.Install(&TouchGoldModel::CurrentTouchGoldPure);
     m_installed += DecorationModel::Instance().Links().CurrentTouchGold.Install(
         [] { return static_cast<double>(TouchGoldModel::CurrentTouchGold()); });
     m_installed += TouchGoldModel::GoldShrineBonus().Install([](double worth) {
@@ -34,11 +34,7 @@ DungeonLinks::DungeonLinks() {
 
 DungeonLinks::~DungeonLinks() {
     m_installed.RemoveAll();
-    CommonHeader::Inputs().CurrentTouchGoldPure = nullptr;
     DungeonDecoModel::SetBattle(nullptr);
-    UnitLinks& units = UnitModel::Instance().Links();
-    units.NoviceProduced = nullptr;
-    units.IsCaptainInDungeon = nullptr;
 }
 
 void DungeonLinks::StartOn(framework::DirectorBase& director) {

@@ -2,7 +2,8 @@
 // The dungeon's place in the game, for as long as this lives: heroes ask the fight whether the
 // captain is in it, each novice a store produces sets off into the village, the dungeon
 // decorations act on the fight, and tap gold is priced for the decorations, the balance
-// constants and the gold shrine and told when the touch-gold buff changes it.
+// constants and the gold shrine and told when the touch-gold buff changes it. Part of the
+// composition root (GameRoot), which also starts the dungeon's routine on the director.
 
 #include "framework/hooks/hook_handle.h"
 

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
+#include "game/session/dungeon_links.h"
 #include "game/session/game_links.h"
 #include "game/session/game_session.h"
 
@@ -10,7 +11,8 @@ namespace game {
 
 GameRoot::GameRoot() : GameRoot(Options{}) {}
 
-GameRoot::GameRoot(Options options) : m_links(InstallGameLinks()) {
+GameRoot::GameRoot(Options options)
+    : m_links(InstallGameLinks()), m_dungeon(std::make_unique<DungeonLinks>()) {
     if (options.session) {
         m_session = std::make_unique<GameSession>(std::move(options.gameServices));
     }
@@ -21,6 +23,7 @@ GameRoot::~GameRoot() = default;
 void GameRoot::StartMainScene() {
     StartDataManager();
     m_director = engine::GameObject::Create("Director")->AddComponent<Director>();
+    DungeonLinks::StartOn(*m_director.Get());
 }
 
 void GameRoot::StartDataManager() {

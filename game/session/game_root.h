@@ -1,9 +1,9 @@
 #pragma once
 // The composition root: the one place that builds the whole game. It installs every link and hook
-// the landed models declare (game_links.h), the game's side of the server session (GameSession)
-// and, in the current engine run, the main scene's objects: the data manager, which reads the save
-// page and loads every model, and the director. The app, the headless start-up and every flow test
-// build the game through it; tests stand in only for views (the ports) and servers (their
+// the landed models declare (game_links.h, DungeonLinks), the game's side of the server session
+// (GameSession) and, in the current engine run, the main scene's objects: the data manager, which
+// reads the save page and loads every model, and the director. The app, the headless start-up and
+// every flow test build the game through it; tests stand in only for views (the ports) and servers (their
 // addresses, the game-services client), and a test that needs less asks for less.
 //
 // Everything it installed goes when it goes; the scene objects belong to the engine run.
@@ -18,6 +18,7 @@ namespace game {
 
 class DataManager;
 class Director;
+class DungeonLinks;
 class GameSession;
 
 class GameRoot {
@@ -37,8 +38,9 @@ public:
     GameRoot& operator=(const GameRoot&) = delete;
 
     // Creates the data manager and the director in the current engine run (a first data manager
-    // lives for the whole run; one made again in the same run removes itself). A test of loading
-    // and saving alone starts only the data manager.
+    // lives for the whole run; one made again in the same run removes itself), and starts the
+    // dungeon's routine on the director (it runs once the page and the models have loaded). A
+    // test of loading and saving alone starts only the data manager.
     void StartMainScene();
     void StartDataManager();
 
@@ -47,6 +49,7 @@ public:
 
 private:
     framework::HookHandles m_links;
+    std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<GameSession> m_session;
     engine::Ref<DataManager> m_data;
     engine::Ref<Director> m_director;

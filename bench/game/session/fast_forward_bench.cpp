@@ -13,15 +13,13 @@
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/runtime.h"
-#include "engine/scene/game_object.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/core/common_status.h"
 #include "game/progression/touch_gold_model.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
-#include "game/session/dungeon_links.h"
-#include "game/session/game_session.h"
+#include "game/session/game_root.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/hero_generator.h"
 #include "tests/game/session/known_save_state.h"
@@ -78,15 +76,13 @@ void BM_FastForwardAnHourOfPlay(benchmark::State& state) {
         Director::Server = "http://127.0.0.1:1";
         PrivateSave save;
         engine::Runtime runtime;
-        GameSession session;
-        DungeonLinks links;
-        auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        auto* director = engine::GameObject::Create("Director")->AddComponent<Director>();
+        GameRoot game;
+        game.StartMainScene();
+        DataManager* data = game.Data();
         while (!data->IsLoadCompleted()) {
             runtime.Tick(kFrame);
         }
         CommonStatus::Instance().CurrentTutorialState.SetValue(6);
-        DungeonLinks::StartOn(*director);
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
-#include "engine/scene/game_object.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/core/common_status.h"
@@ -13,8 +12,7 @@
 #include "game/progression/touch_gold_model.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
-#include "game/session/dungeon_links.h"
-#include "game/session/game_session.h"
+#include "game/session/game_root.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/hero_generator.h"
 #include "tests/game/session/known_save_state.h"
@@ -46,17 +44,15 @@ protected:
 };
 
 TEST_F(DungeonPlayFlowTest, TenMinutesFromAFreshSaveProduceWalkFightClearFloorsAndEarnGold) {
-    GameSession session;
-    DungeonLinks links;
-    auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-    auto* director = engine::GameObject::Create("Director")->AddComponent<Director>();
+    GameRoot game;
+    game.StartMainScene();
+    DataManager* data = game.Data();
     for (int i = 0; i < 10 && !data->IsLoadCompleted(); ++i) {
         runtime.Tick(kFrame);
     }
     ASSERT_TRUE(data->IsLoadCompleted());
     CommonStatus& status = CommonStatus::Instance();
     status.CurrentTutorialState.SetValue(6);
-    DungeonLinks::StartOn(*director);
     const int64_t gold = ZrResource::Value(ZrResourceTypes::Gold);
 
     DungeonBattleModel& dungeon = BattleModel::Dungeon();

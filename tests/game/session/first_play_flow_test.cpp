@@ -86,7 +86,11 @@ protected:
 
     static int32_t HeroIndex() { return UnitModel::Instance().GetData(0, 0)->Index; }
     static HeroStatus& FirstHero() { return *HeroStoreStatus::Instance().Get(0, 0); }
-    static int64_t Damage() { return HeroStat::Make(*HeroHolder::Get(0, 0), BattleStage::Dungeon)->Damage(); }
+    // In a tower, where the captain's bonus does not hang on where the captain stands.
+    static std::unique_ptr<UnitStat> Stat() {
+        return HeroStat::Make(*HeroHolder::Get(0, 0), BattleStage::ChallengeTower);
+    }
+    static int64_t Damage() { return Stat()->Damage(); }
 
     testing_support::SaveTestEnv env;
     testing_views::RecordingViews views;
@@ -122,7 +126,7 @@ TEST_F(FirstPlayFlowTest, WornEquipmentAndPetsAreOnTheirHeroAfterAReload) {
     FirstHero().SetEquipment(weapon.get());
     FirstHero().SetPet(pet.get());
     HeroHolder::Dirty(0, 0);
-    const int64_t hp = HeroStat::Make(*HeroHolder::Get(0, 0), BattleStage::Dungeon)->HP();
+    const int64_t hp = Stat()->HP();
 
     Restart();
     const auto* worn = dynamic_cast<const Equipment*>(FirstHero().GetEquipment());
@@ -131,7 +135,7 @@ TEST_F(FirstPlayFlowTest, WornEquipmentAndPetsAreOnTheirHeroAfterAReload) {
     EXPECT_TRUE(worn->Equipped());
     ASSERT_NE(FirstHero().GetPet(), nullptr);
     EXPECT_EQ(FirstHero().GetPet()->UUID(), pet->UUID());
-    EXPECT_EQ(HeroStat::Make(*HeroHolder::Get(0, 0), BattleStage::Dungeon)->HP(), hp);
+    EXPECT_EQ(Stat()->HP(), hp);
 }
 
 TEST_F(FirstPlayFlowTest, TheCaptainsMarksAreRebuiltAfterALoad) {

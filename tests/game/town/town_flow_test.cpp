@@ -31,8 +31,9 @@ protected:
         DecorationModel::Instance().ParseTables();
         VillageUpgradeModel::Instance().LoadTables();
         DungeonDecoModel::Reset();
-        DungeonDecoModel::SetBattle(&battle);
         root.emplace(GameRoot::Options{.session = false});
+        // The decorations act on a recording fight instead of the dungeon's.
+        DungeonDecoModel::SetBattle(&battle);
     }
     void TearDown() override {
         root.reset();

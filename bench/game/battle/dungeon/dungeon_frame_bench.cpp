@@ -17,6 +17,7 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/captain_state_fighting_dungeon.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/session/game_root.h"
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
@@ -50,7 +51,7 @@ void BM_DungeonFrameWithAFullField(benchmark::State& state) {
     UnitModel::Instance().LoadTables();
     UnitModel::Instance().ParseTables();
     CommonStatus::Instance().CurrentTutorialState.SetValue(6);
-    CommonHeader::Inputs().IsBuffActivated = &BuffModel::IsActivated;
+    GameRoot game({.session = false});
     // The last floor: a monster that outlives the run.
     CommonStatus::Instance().DungeonFloor.SetValue(2999);
     DungeonBattleModel& dungeon = BattleModel::Dungeon();
@@ -99,7 +100,6 @@ void BM_DungeonFrameWithAFullField(benchmark::State& state) {
         state.SkipWithError("the field did not stay full");
     }
     state.counters["of_frame"] = elapsed.count() / static_cast<double>(state.iterations()) / kSixtyHertz;
-    CommonHeader::Inputs().IsBuffActivated = nullptr;
     state.counters["missiles"] = static_cast<double>(inFlight) / static_cast<double>(state.iterations());
     dungeon.Reset();
 }
