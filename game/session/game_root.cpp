@@ -21,9 +21,11 @@ GameRoot::GameRoot(Options options)
 GameRoot::~GameRoot() = default;
 
 void GameRoot::StartMainScene() {
-    StartDataManager();
+    // The director comes first: it outlives scene changes, so what the loading makes under it
+    // (the view pools) stays.
     m_director = engine::GameObject::Create("Director")->AddComponent<Director>();
     DungeonLinks::StartOn(*m_director.Get());
+    StartDataManager();
 }
 
 void GameRoot::StartDataManager() {

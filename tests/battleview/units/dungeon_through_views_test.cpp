@@ -22,8 +22,7 @@
 #include "game/progression/touch_gold_model.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
-#include "game/session/dungeon_links.h"
-#include "game/session/game_session.h"
+#include "game/session/game_root.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/hero_generator.h"
 #include "tests/game/session/known_save_state.h"
@@ -76,12 +75,9 @@ protected:
         if (withViews) {
             makers = std::make_unique<SkeletonUnitViewMakers>();
         }
-        game::GameSession session;
-        game::DungeonLinks links;
-        // The director lives before the main scene loads (it survives scene changes), so the
-        // pools the loading fills wait under it.
-        auto* director = engine::GameObject::Create("Director")->AddComponent<game::Director>();
-        auto* data = engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
+        game::GameRoot game;
+        game.StartMainScene();
+        game::DataManager* data = game.Data();
         for (int i = 0; i < 10 && !data->IsLoadCompleted(); ++i) {
             runtime.Tick(kFrame);
         }
@@ -89,7 +85,6 @@ protected:
         Play play;
         game::CommonStatus::Instance().CurrentTutorialState.SetValue(6);
         play.skeletonsAfterLoad = SkeletonCount(runtime);
-        game::DungeonLinks::StartOn(*director);
 
         game::DungeonBattleModel& dungeon = game::BattleModel::Dungeon();
         for (int frame = 0; frame < 30 * 180; ++frame) {

@@ -66,8 +66,10 @@ protected:
     void Start() {
         runtime.emplace();
         root.StartMainScene();
-        Frames(5);
         ASSERT_NE(root.Data(), nullptr);
+        for (int frame = 0; frame < 50 && !root.Data()->IsLoadCompleted(); ++frame) {
+            Frames(1);
+        }
         ASSERT_TRUE(root.Data()->IsLoadCompleted());
     }
     // The app goes to the background (the page is saved) and ends; it starts again.
