@@ -74,7 +74,8 @@ void Hero::PrepareViews() {
         return;
     }
     std::vector<std::shared_ptr<Hero>> heroes;
-    for (int32_t costume = 0; costume < static_cast<int32_t>(CaptainCostumeTypes::NumberOfCostumes); ++costume) {
+    for (int32_t costume = 0; costume < static_cast<int32_t>(CaptainCostumeTypes::NumberOfCostumes);
+         ++costume) {
         heroes.push_back(MakeCaptain(static_cast<CaptainCostumeTypes>(costume)));
     }
     for (int32_t type = 0; type < NumberOfHeroTypes; ++type) {
