@@ -3,6 +3,7 @@
 // the dungeon. Printed as how many times faster than real time the hour ran ("x_real_time").
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <stdlib.h>
 
@@ -91,6 +92,8 @@ void BM_FastForwardAnHourOfPlay(benchmark::State& state) {
         }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.counters["x_real_time"] = 3600.0 / elapsed.count();
+        state.SetLabel(fmt::format("an hour in {:.3f} s: {:.0f} x real time", elapsed.count(),
+                                   3600.0 / elapsed.count()));
         state.counters["floor"] = CommonStatus::Instance().DungeonFloor.Value();
 
         state.PauseTiming();

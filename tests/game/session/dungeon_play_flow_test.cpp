@@ -72,9 +72,8 @@ TEST_F(DungeonPlayFlowTest, TenMinutesFromAFreshSaveProduceWalkFightClearFloorsA
     EXPECT_EQ(status.DungeonWin.Value(), floor);
     EXPECT_EQ(kills, status.DungeonWin.Value() + status.DungeonFailed.Value());
     EXPECT_GT(ZrResource::Value(ZrResourceTypes::Gold) - gold, 0);
-    std::printf("floor %d, kills %d (%d failed), gold +%lld, at most %zu in the dungeon\n", floor, kills,
-                status.DungeonFailed.Value(),
-                static_cast<long long>(ZrResource::Value(ZrResourceTypes::Gold) - gold), mostInDungeon);
+    RecordProperty("floor", floor);
+    RecordProperty("kills", kills);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The dungeon's frame with the field full: all 65 heroes and the captain fighting the monster,
 // each attack firing a missile that flies 0.4 s before it lands. The frame counted is the
 // dungeon's model tick with the stand-in views and missiles moved; its cost is printed as a
-// share of a 60 Hz frame ("of_frame": 0.01 is 1 %).
+// share of a 60 Hz frame ("of_frame": 0.01 is 1 %; the label says it in percent).
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <memory>
@@ -99,7 +100,9 @@ void BM_DungeonFrameWithAFullField(benchmark::State& state) {
     if (dungeon.InDungeon().size() != 66 || !dungeon.IsPlaying()) {
         state.SkipWithError("the field did not stay full");
     }
-    state.counters["of_frame"] = elapsed.count() / static_cast<double>(state.iterations()) / kSixtyHertz;
+    const double ofFrame = elapsed.count() / static_cast<double>(state.iterations()) / kSixtyHertz;
+    state.counters["of_frame"] = ofFrame;
+    state.SetLabel(fmt::format("{:.4f} % of a 60 Hz frame", ofFrame * 100.0));
     state.counters["missiles"] = static_cast<double>(inFlight) / static_cast<double>(state.iterations());
     dungeon.Reset();
 }
