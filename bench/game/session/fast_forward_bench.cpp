@@ -9,21 +9,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/runtime.h"
-#include "game/battle/common/battle_model.h"
-#include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/core/common_status.h"
-#include "game/progression/touch_gold_model.h"
-#include "game/session/data_manager.h"
-#include "game/session/director.h"
 #include "game/session/game_root.h"
-#include "game/town/dungeon_deco_model.h"
-#include "game/units/hero_generator.h"
-#include "tests/game/session/known_save_state.h"
+#include "tests/game/session/fresh_play.h"
 #include "tests/support/save_test_env.h"
 
 namespace {
@@ -69,21 +63,14 @@ void BM_FastForwardAnHourOfPlay(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     for (auto _ : state) {
         state.PauseTiming();
-        known_save_state::ResetAll();
-        HeroGenerator::Reset();
-        BattleModel::Dungeon().Reset();
-        TouchGoldModel::Reset();
-        DungeonDecoModel::Reset();
-        Director::Server = "http://127.0.0.1:1";
+        fresh_play::Reset();
         PrivateSave save;
         engine::Runtime runtime;
         GameRoot game;
-        game.StartMainScene();
-        DataManager* data = game.Data();
-        while (!data->IsLoadCompleted()) {
-            runtime.Tick(kFrame);
+        if (!fresh_play::Start(game, runtime, std::numeric_limits<int>::max())) {
+            state.SkipWithError("the game did not load");
+            break;
         }
-        CommonStatus::Instance().CurrentTutorialState.SetValue(6);
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -97,8 +84,7 @@ void BM_FastForwardAnHourOfPlay(benchmark::State& state) {
         state.counters["floor"] = CommonStatus::Instance().DungeonFloor.Value();
 
         state.PauseTiming();
-        BattleModel::Dungeon().Reset();
-        Director::Server = Director::DefaultServer();
+        fresh_play::Restore();
         state.ResumeTiming();
     }
 }

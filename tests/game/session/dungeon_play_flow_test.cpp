@@ -2,57 +2,20 @@
 // produces heroes, they walk to the dungeon, fight, clear floors and earn gold.
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
-#include "game/battle/common/battle_model.h"
-#include "game/battle/dungeon/dungeon_battle_model.h"
-#include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/achievement_status.h"
-#include "game/progression/touch_gold_model.h"
-#include "game/session/data_manager.h"
-#include "game/session/director.h"
-#include "game/session/game_root.h"
-#include "game/town/dungeon_deco_model.h"
-#include "game/units/hero_generator.h"
-#include "tests/game/session/known_save_state.h"
-#include "tests/support/save_test_env.h"
+#include "tests/game/session/fresh_play_fixture.h"
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
+using fresh_play::kFrame;
 
-class DungeonPlayFlowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        HeroGenerator::Reset();
-        BattleModel::Dungeon().Reset();
-        TouchGoldModel::Reset();
-        DungeonDecoModel::Reset();
-        Director::Server = "http://127.0.0.1:1";
-    }
-    void TearDown() override {
-        BattleModel::Dungeon().Reset();
-        Director::Server = Director::DefaultServer();
-    }
-
-    testing_support::SaveTestEnv env;
-    engine::Runtime runtime;
-};
+class DungeonPlayFlowTest : public fresh_play::FreshPlayTest {};
 
 TEST_F(DungeonPlayFlowTest, TenMinutesFromAFreshSaveProduceWalkFightClearFloorsAndEarnGold) {
-    GameRoot game;
-    game.StartMainScene();
-    DataManager* data = game.Data();
-    for (int i = 0; i < 10 && !data->IsLoadCompleted(); ++i) {
-        runtime.Tick(kFrame);
-    }
-    ASSERT_TRUE(data->IsLoadCompleted());
+    ASSERT_NO_FATAL_FAILURE(Start());
     CommonStatus& status = CommonStatus::Instance();
-    status.CurrentTutorialState.SetValue(6);
     const int64_t gold = ZrResource::Value(ZrResourceTypes::Gold);
 
     DungeonBattleModel& dungeon = BattleModel::Dungeon();
