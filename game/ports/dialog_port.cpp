@@ -16,6 +16,10 @@ void DialogPort::AskYesOrNo(const std::string&, std::function<void()>, std::func
 
 void DialogPort::ShowQuitNotice(const std::string& text) {
     engine::Log::Error("{}", text);
+    QuitApp();
+}
+
+void DialogPort::QuitApp() {
     try {
         framework::ZrUtil::Quit();
     } catch (const std::exception& error) {

@@ -25,6 +25,9 @@ public:
     virtual void AskOverwrite(const std::string& text, std::function<void(bool)> answer);
     // The message of a redeemed coupon (nothing for an empty one). Headless: nothing shows.
     virtual void ShowCouponResult(const std::string& message);
+
+    // Ends the app through the native plug-in, or through the engine when there is none.
+    static void QuitApp();
 };
 
 }  // namespace game

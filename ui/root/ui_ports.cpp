@@ -1,7 +1,7 @@
 #include "ui/root/ui_ports.h"
 
 #include "engine/routines/task.h"
-#include "ui/popup/loading_notification_popup.h"
+#include "ui/popup/confirm_popup.h"
 #include "ui/popup/overwrite_ask_popup.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
@@ -35,7 +35,7 @@ void UiDialogs::AskYesOrNo(const std::string& text, std::function<void()> yes, s
 }
 
 void UiDialogs::ShowQuitNotice(const std::string& text) {
-    if (LoadingNotificationPopup::ShowText(text, true, nullptr) == nullptr) {
+    if (ConfirmPopup::ShowRaw(text, [] { QuitApp(); }) == nullptr) {
         DialogPort::ShowQuitNotice(text);
     }
 }

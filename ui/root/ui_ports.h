@@ -1,9 +1,10 @@
 #pragma once
 // What the models ask of the popups and dialogs, answered by the UI for as long as the UI root
-// lives: the dialog port (toast, yes/no question, quit notice, the session's loading notice and
-// overwrite question) and the popup port (the back key's topmost popup, the open popup count,
-// the start-up views' preparation). A dialog the popup manager refuses answers as headless: the
-// question is declined, the quit notice still quits.
+// lives: the dialog port (toast, yes/no question, the quit notice as a confirmation whose closing
+// ends the app, the session's loading notice and overwrite question) and the popup port (the back
+// key's topmost popup, the open popup count, the start-up views' preparation). A dialog the popup
+// manager refuses answers as headless: the question is declined, the quit notice still quits.
+// The coupon result and the refreshes of popups not built yet keep their headless answers.
 
 #include "engine/scene/behaviour.h"
 #include "framework/hooks/hook_handle.h"

@@ -22,7 +22,10 @@ public:
     // "OverSkeleton", "OverVillageSkeleton", "OverVillageEffect", "ScreenChanger".
     static void AddSortingLayers();
 
-    // Builds the root (kept across scene loads) and gives it.
+    // Builds the root (kept across scene loads) and gives it. The one call that puts the UI
+    // under the game: from then on the models' dialogs, popup count, back key and start-up
+    // preparation are answered by the UI (UiPorts), until the root is destroyed. A run without
+    // it gets the ports' headless answers.
     static engine::GameObject* Build();
 };
 

@@ -1,6 +1,7 @@
 // The models' questions and notices reach the UI's dialogs through the ports the UI root installs,
-// and the back key takes the director's one route: one key-up closes the topmost popup, or, with
-// none open, asks the exit question.
+// and the game built by its composition root under the UI root: the loaded models prepare the
+// start-up views through the UI, and the back key takes the director's one route (one key-up
+// closes the topmost popup, or, with none open, asks the exit question).
 #include "ui/root/ui_ports.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,16 @@
 #include <memory>
 #include <optional>
 
+#include "engine/routines/waits.h"
 #include "framework/native/zr_util.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
-#include "tests/game/session/known_save_state.h"
+#include "game/session/game_root.h"
+#include "tests/game/session/fresh_play.h"
 #include "tests/support/save_test_env.h"
 #include "tests/ui/popup_fixture.h"
 #include "tests/ui/quit_recorder.h"
-#include "ui/popup/loading_notification_popup.h"
+#include "ui/popup/confirm_popup.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/widgets/loading_notification.h"
@@ -58,32 +61,38 @@ TEST_F(UiPortsTest, TheModelsDialogsShowAndARefusedOneAnswersAsHeadless) {
     EXPECT_EQ(bridge->quits, 1);
     Manager().PopupUseTouchImpossible = false;
     DialogPort::Current().ShowQuitNotice("A network error occurred.");
+    ASSERT_EQ(PopupPort::Current().OpenPopupCount(), 1);
+    auto* notice = Manager().Popups().back()->GetComponent<ui::ConfirmPopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Message->Text(), "[2A2424]A network error occurred.[-]");
     EXPECT_EQ(bridge->quits, 1);  // quits when its notice is closed
     EXPECT_TRUE(PopupPort::Current().CloseTopmostOnBackKey());
     EXPECT_EQ(bridge->quits, 2);
     framework::ZrUtil::UseBridge(nullptr);
 }
 
-// The director with a loaded save, under the UI root.
-class BackKeyRoute : public ::testing::Test {
+// A fresh game built by the composition root, as the app starts it, under the UI root.
+class GameUnderUi : public ::testing::Test {
 protected:
-    BackKeyRoute() {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        game::Director::Server = "http://127.0.0.1:1";
+    GameUnderUi() {
+        game::fresh_play::Reset();
         engine::Screen::SetSize(1280, 720);
         engine::Input::Reset();
         framework::TextManager::Instance().Reset();
         framework::LocaleManager::ForgetRunLanguage();
         framework::LocaleManager::ChangeLanguage(framework::SupportedLanguages::English);
-        engine::GameObject::Create("DataManager")->AddComponent<game::DataManager>();
-        engine::GameObject::Create("Director")->AddComponent<game::Director>();
+        ui::StartupObject::ResetRegistry();
         ui::UIRoot::Build();
-        Frames(3);
     }
-    ~BackKeyRoute() override {
+    ~GameUnderUi() override {
         engine::Input::Reset();
-        game::Director::Server = game::Director::DefaultServer();
+        game.reset();
+        game::fresh_play::Restore();
+    }
+    void Start() {
+        game.emplace();
+        ASSERT_TRUE(game::fresh_play::Start(*game, runtime));
+        Frames(3);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -99,10 +108,36 @@ protected:
 
     testing_support::SaveTestEnv env;
     engine::Runtime runtime;
+    std::optional<game::GameRoot> game;
 };
 
-TEST_F(BackKeyRoute, OneKeyUpClosesTheTopmostPopupOrElseAsksToExit) {
-    ASSERT_TRUE(framework::DataManagerCore::Current()->IsLoadCompleted());
+// A main-scene view that takes a few frames to build itself.
+class SlowView : public ui::StartupObject {
+public:
+    int prepared = 0;
+
+protected:
+    engine::Routine prepare() override {
+        ++prepared;
+        for (int i = 0; i < 3; ++i) {
+            co_await engine::NextFrame{};
+        }
+        SetPrepared();
+    }
+};
+
+TEST_F(GameUnderUi, TheLoadedModelsPrepareTheStartUpViewsThroughTheUi) {
+    auto* view = engine::GameObject::Create("DungeonView")->AddComponent<SlowView>();
+    EXPECT_FALSE(ui::StartupObject::AllPrepared());
+    Start();
+    Frames(3);
+    EXPECT_EQ(view->prepared, 1);
+    EXPECT_TRUE(view->IsPrepared());
+    EXPECT_TRUE(ui::StartupObject::AllPrepared());
+}
+
+TEST_F(GameUnderUi, OneKeyUpClosesTheTopmostPopupOrElseAsksToExit) {
+    Start();
     int no = 0;
     ui::YesOrNoPopup::Show("Leave the tower?", nullptr, [&] { ++no; });
     ui::ToastPopup::Show("NotEnoughGold");
