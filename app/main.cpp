@@ -23,6 +23,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/display.h"
 #include "framework/native/desktop_native_bridge.h"
+#include "framework/native/web_opener.h"
 #include "framework/native/zr_util.h"
 #include "game/session/game_root.h"
 
@@ -33,7 +34,11 @@ namespace {
 // sign-up).
 class Game {
 public:
-    Game() {
+    // With a window, web addresses open in the system's opener; headless they are only logged.
+    explicit Game(bool withWindow) {
+        if (withWindow) {
+            m_opened = framework::WebOpener::Install(m_webOpener);
+        }
         framework::ZrUtil::UseBridge(m_bridge);
         framework::ZrUtil::Init();
         m_root.StartMainScene();
@@ -48,7 +53,11 @@ private:
         std::make_shared<framework::DesktopNativeBridge>(framework::DesktopNativeBridge::Options{
             engine::Paths::PersistentDataPath(), framework::DesktopNativeBridge::ProcessEnvironment(),
             [] { engine::Application::Quit(); }});
-    game::GameRoot m_root;
+    framework::SystemWebOpener m_webOpener;
+    framework::HookHandle m_opened;
+    // No tutorial view is built yet: a headless player plays the tutorial through.
+    game::GameRoot m_root{
+        game::GameRoot::Options{.tutorialPlayer = game::GameRoot::Options::TutorialPlayer::Auto}};
 };
 
 // Ends the run after a number of seconds of real time.
@@ -90,7 +99,7 @@ int SavePopupShots(const std::string& folder) {
 int RunHeadless(float seconds) {
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
-    Game game;
+    Game game(false);
     if (seconds > 0.0f) {
         engine::GameObject::Create("RunTimer")->AddComponent<RunTimer>(seconds);
     }
@@ -162,6 +171,6 @@ int main(int argc, char** argv) {
         return runtime.Run();
     }
     devtools::demo::BuildDemoScene(1000);
-    Game game;
+    Game game(true);
     return runtime.Run();
 }

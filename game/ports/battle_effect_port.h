@@ -42,7 +42,17 @@ public:
     // Whether a soul stone drops now, and dropping one near a unit's view. Headless: none drops,
     // as there is no screen to pick it up from.
     virtual bool CheckSoulDrop() { return false; }
+    // Near none: anywhere on the dungeon's floor.
     virtual void DropSoul(UnitView* /*near*/) {}
+    // Whether as many soul stones lie in the dungeon as may lie there at once. Headless: false,
+    // none lies there.
+    virtual bool SoulDropMaxExceeded() { return false; }
+    // A dropped hero piece (its resource type and amount) falling in the dungeon. Headless:
+    // nothing shows.
+    virtual void ShowHeroPieceDrop(int32_t /*pieceType*/, int64_t /*amount*/) {}
+    // A tower key or a raid ticket rising from a unit's view. Headless: nothing shows.
+    virtual void ShowTowerKeyDrop(UnitView* /*from*/) {}
+    virtual void ShowRaidTicketEarn(UnitView* /*from*/) {}
 };
 
 }  // namespace game

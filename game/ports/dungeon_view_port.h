@@ -44,6 +44,9 @@ public:
     // x = -(a uniform float from w (dist - 1) to w dist) and y = a uniform integer from 0 to
     // the zone's height - 1 in the zone, given in the unit layer.
     virtual engine::Vector3 GetBattlePosition(int32_t dist);
+    // A battle spot as GetBattlePosition, but in the lower half of the hero zone (the tutorial's
+    // captain).
+    virtual engine::Vector3 GetBattlePositionForTutorial(int32_t dist);
     // A random hit point on the current monster for an attack range. Headless: (0, 0, 0).
     virtual engine::Vector3 MonsterHitZoneRandomOffset(int32_t /*attackRange*/) { return {}; }
     // Moves a unit's figure from the village into the dungeon's unit layer at scale 1, where it
@@ -59,10 +62,17 @@ public:
     // The clear-time countdown: shown or hidden, its text and its bar's share. Headless: nothing.
     virtual void SetRemainTimeVisible(bool /*visible*/) {}
     virtual void SetRemainTime(const std::string& /*text*/, float /*share*/) {}
+    // The countdown bar's colour, as "#RRGGBB". Headless: nothing.
+    virtual void SetRemainTimeColor(const std::string& /*hex*/) {}
     // The floor display (the floor, or repeat mode with its chances) anew. Headless: nothing.
     virtual void UpdateFloor() {}
     // The boss look on. Headless: nothing.
     virtual void EnterBossStage() {}
+    // The boss look off, after the boss died. Headless: nothing.
+    virtual void ExitBossStage() {}
+    // The boss rewards wait for the player's choice (DungeonBossRewardOffer): the reward popup
+    // shows them. Headless: nobody chooses, and they keep waiting.
+    virtual void ShowBossRewards() {}
 };
 
 }  // namespace game

@@ -18,6 +18,12 @@ public:
     // The server clock has started: the free-generator and attendance buttons show. Headless:
     // nothing.
     virtual void ShowServerTimeButtons() {}
+    // The limits and notices of the main menu anew. Headless: nothing.
+    virtual void UpdateInfo() {}
+    // The hero-battle notice anew. Headless: nothing.
+    virtual void CheckHeroBattleNoti() {}
+    // The resource panel's counters anew. Headless: nothing.
+    virtual void UpdateResource() {}
 };
 
 }  // namespace game

@@ -3,10 +3,12 @@
 #include "framework/singleton/director_base.h"
 #include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/dungeon/captain_tutorial_states.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/hero.h"
 #include "game/progression/buff_model.h"
 #include "game/progression/touch_gold_model.h"
+#include "game/progression/tutorial/tutorial_links.h"
 #include "game/town/decoration_model.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/unit_model.h"
@@ -30,6 +32,10 @@ DungeonLinks::DungeonLinks() {
                    : 0.0;
     });
     m_installed += BuffModel::TouchGoldChanged().Install(&TouchGoldModel::NotifyTouchGoldIsChanged);
+
+    TutorialLinks& tutorial = TutorialLinks::Instance();
+    m_installed += tutorial.startCaptainIntroduction.Install(&CaptainStateTutorial::StartIntroduction);
+    m_installed += tutorial.exitTutorialFight.Install([] { BattleModel::Dungeon().ExitTutorialMode(); });
 }
 
 DungeonLinks::~DungeonLinks() {

@@ -1,5 +1,6 @@
 #include "game/session/game_links.h"
 
+#include "framework/native/analytics.h"
 #include "framework/savepage/save_services.h"
 #include "game/balance/common_header.h"
 #include "game/battle/hero.h"
@@ -10,6 +11,7 @@
 #include "game/ports/dialog_port.h"
 #include "game/ports/popup_port.h"
 #include "game/progression/buff_model.h"
+#include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/director.h"
 #include "game/skills/hero_research_model.h"
 #include "game/skills/hero_skill_model.h"
@@ -62,6 +64,20 @@ framework::HookHandles InstallModelTicks(DirectorHooks& hooks) {
     return installed;
 }
 
+// The tutorial's gates of the director (hero generation, the back key) and the analytics service.
+framework::HookHandles InstallDirectorTutorialAndAnalytics(DirectorHooks& hooks) {
+    framework::HookHandles installed;
+    installed += hooks.tutorialState.Install([] { return static_cast<int32_t>(TutorialModel::State()); });
+    installed += hooks.tutorialFinished.Install(&TutorialModel::Finished);
+    installed += hooks.setAnalyticsUserId.Install(
+        [](const std::string& id) { framework::Analytics::Current().SetUserId(id); });
+    installed +=
+        hooks.setAnalyticsUserProperty.Install([](const std::string& name, const std::string& value) {
+            framework::Analytics::Current().SetUserProperty(name, value);
+        });
+    return installed;
+}
+
 // The data manager's notice that ends the app and its start-up views.
 framework::HookHandles InstallSaveViews(framework::SaveServices::ViewHooks& views) {
     framework::HookHandles installed;
@@ -83,6 +99,7 @@ framework::HookHandles InstallGameLinks() {
     installed +=
         CommonStatus::Instance().LedgerHooks().FameCoinChanged.Install(&HeroResearchModel::CheckNoti);
     installed += InstallModelTicks(Director::Hooks());
+    installed += InstallDirectorTutorialAndAnalytics(Director::Hooks());
     installed += InstallSaveViews(framework::SaveServices::Views());
     return installed;
 }

@@ -1,20 +1,35 @@
 #include "game/session/game_root.h"
 
 #include "engine/scene/game_object.h"
+#include "game/progression/tutorial/tutorial_links.h"
+#include "game/progression/tutorial/tutorial_play.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
 #include "game/session/dungeon_links.h"
 #include "game/session/game_links.h"
 #include "game/session/game_session.h"
+#include "game/session/headless_tutorial_player.h"
 
 namespace game {
 
 GameRoot::GameRoot() : GameRoot(Options{}) {}
 
 GameRoot::GameRoot(Options options)
-    : m_links(InstallGameLinks()), m_dungeon(std::make_unique<DungeonLinks>()) {
+    : m_links(InstallGameLinks()),
+      m_dungeon(std::make_unique<DungeonLinks>()),
+      m_tutorial(std::make_shared<TutorialPlay>()) {
     if (options.session) {
         m_session = std::make_unique<GameSession>(std::move(options.gameServices));
+    }
+    m_links += TutorialLinks::Instance().captainMessagesFinished.Install(
+        [tutorial = std::weak_ptr<TutorialPlay>(m_tutorial)] {
+            if (const std::shared_ptr<TutorialPlay> play = tutorial.lock()) {
+                play->CaptainMessageFinished();
+            }
+        });
+    if (options.tutorialPlayer != Options::TutorialPlayer::None) {
+        m_tutorialPlayer = std::make_shared<HeadlessTutorialPlayer>(m_tutorial);
+        m_tutorialPlaysItself = options.tutorialPlayer == Options::TutorialPlayer::Auto;
     }
 }
 
@@ -25,6 +40,10 @@ void GameRoot::StartMainScene() {
     // (the view pools) stays.
     m_director = engine::GameObject::Create("Director")->AddComponent<Director>();
     DungeonLinks::StartOn(*m_director.Get());
+    m_director->StartRoutine(TutorialPlay::Run(m_tutorial));
+    if (m_tutorialPlaysItself) {
+        m_director->StartRoutine(HeadlessTutorialPlayer::Run(m_tutorialPlayer));
+    }
     StartDataManager();
 }
 

@@ -20,6 +20,8 @@ class DataManager;
 class Director;
 class DungeonLinks;
 class GameSession;
+class HeadlessTutorialPlayer;
+class TutorialPlay;
 
 class GameRoot {
 public:
@@ -28,7 +30,12 @@ public:
         // services). A test of the models alone leaves it out.
         bool session = true;
         // The game-services client; the desktop's when none is given.
-        std::shared_ptr<framework::GameServicesClient> gameServices;
+        std::shared_ptr<framework::GameServicesClient> gameServices{};
+        // Who plays the tutorial where no tutorial view is: nobody (a view or a test standing in
+        // for the tutorial's port does), a headless player that a test drives action by action,
+        // or one that plays on its own (the headless run).
+        enum class TutorialPlayer { None, Driven, Auto };
+        TutorialPlayer tutorialPlayer = TutorialPlayer::None;
     };
 
     GameRoot();
@@ -46,11 +53,19 @@ public:
 
     DataManager* Data() const;
     Director* MainDirector() const;
+    // The tutorial's play, started with the main scene; it runs once the page has loaded and
+    // the tutorial is not finished.
+    TutorialPlay& Tutorial() const { return *m_tutorial; }
+    // The headless tutorial player the options asked for; none otherwise.
+    HeadlessTutorialPlayer* TutorialPlayer() const { return m_tutorialPlayer.get(); }
 
 private:
     framework::HookHandles m_links;
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<GameSession> m_session;
+    std::shared_ptr<TutorialPlay> m_tutorial;
+    std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;
+    bool m_tutorialPlaysItself = false;
     engine::Ref<DataManager> m_data;
     engine::Ref<Director> m_director;
 };

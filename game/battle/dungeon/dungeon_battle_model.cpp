@@ -11,7 +11,9 @@
 #include "framework/savepage/data_manager_core.h"
 #include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/dungeon/dungeon_battle_policy_boss.h"
 #include "game/battle/dungeon/dungeon_battle_policy_normal.h"
+#include "game/battle/dungeon/dungeon_battle_policy_repeat.h"
 #include "game/battle/dungeon/dungeon_model.h"
 #include "game/battle/dungeon/monster_state_dungeon.h"
 #include "game/battle/dungeon/unit_state_dungeon.h"
@@ -171,6 +173,12 @@ void DungeonBattleModel::setupMonster(const std::shared_ptr<Monster>& next) {
 
 std::unique_ptr<IDungeonBattlePolicy> DungeonBattleModel::MakePolicy(
     const std::shared_ptr<Monster>& monster) const {
+    if (m_bIsBossBattle) {
+        return std::make_unique<DungeonBattlePolicyBoss>();
+    }
+    if (IsRepeatMode) {
+        return std::make_unique<DungeonBattlePolicyRepeat>(monster);
+    }
     return std::make_unique<DungeonBattlePolicyNormal>(monster);
 }
 

@@ -33,7 +33,8 @@ TEST_F(DungeonPlayFlowTest, TenMinutesFromAFreshSaveProduceWalkFightClearFloorsA
     EXPECT_GE(mostInDungeon, 2u) << "heroes fight together";
     EXPECT_GE(floor, 10) << kills << " kills";
     EXPECT_EQ(status.DungeonWin.Value(), floor);
-    EXPECT_EQ(kills, status.DungeonWin.Value() + status.DungeonFailed.Value());
+    EXPECT_EQ(kills, status.DungeonWin.Value() + status.DungeonFailed.Value() + status.DungeonRepeat.Value())
+        << "every kill clears, fails or is one of repeat mode's";
     EXPECT_GT(ZrResource::Value(ZrResourceTypes::Gold) - gold, 0);
     RecordProperty("floor", floor);
     RecordProperty("kills", kills);
