@@ -1,8 +1,8 @@
 #include "ui/popup/loading_notification_popup.h"
 
 #include "engine/scene/templates.h"
-#include "framework/native/zr_util.h"
 #include "framework/text/text_manager.h"
+#include "game/ports/dialog_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/voc_popup.h"
@@ -50,7 +50,7 @@ void LoadingNotificationPopup::ClosePopup() {
     s_isShowing = false;
     PopupBase::ClosePopup();
     if (m_bNeedClose) {
-        framework::ZrUtil::Quit();
+        game::DialogPort::QuitApp();
     } else if (m_callback) {
         m_callback();
     }

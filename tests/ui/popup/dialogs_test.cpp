@@ -9,6 +9,7 @@
 #include "engine/routines/routine.h"
 #include "framework/native/zr_util.h"
 #include "game/core/zr_resource.h"
+#include "game/ports/dialog_port.h"
 #include "game/ports/screen_port.h"
 #include "game/ports/second_world_repeat_port.h"
 #include "tests/ui/popup_fixture.h"
@@ -209,6 +210,34 @@ TEST_F(Dialogs, TheBlockingNoticeQuitsOrCallsBackAndTheBlockedNoticeOpensTheFeed
     EXPECT_EQ(screen.blocked, 1);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
 }
+
+// The blocking notice that quits, and the models' quit notice.
+struct QuitNotice {
+    const char* name;
+    void (*show)();
+};
+
+class QuitWithoutPlugIn : public PopupFixture, public ::testing::WithParamInterface<QuitNotice> {};
+
+TEST_P(QuitWithoutPlugIn, ClosingTheNoticeEndsTheEngineRun) {
+    framework::ZrUtil::UseBridge(nullptr);
+    GetParam().show();
+    Seconds(0.4f);
+    ASSERT_EQ(Manager().PopupOpenCount(), 1);
+    EXPECT_FALSE(runtime.QuitRequested());
+    Tap(Child(Manager().Popups().back(), "Window/OkButton"));
+    EXPECT_TRUE(runtime.QuitRequested());
+    EXPECT_EQ(Manager().PopupOpenCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, QuitWithoutPlugIn,
+    ::testing::Values(QuitNotice{"BlockingNotice",
+                                 [] { ui::LoadingNotificationPopup::Show("NetworkError", true, nullptr); }},
+                      QuitNotice{
+                          "ModelsQuitNotice",
+                          [] { game::DialogPort::Current().ShowQuitNotice("A network error occurred."); }}),
+    [](const ::testing::TestParamInfo<QuitNotice>& info) { return std::string(info.param.name); });
 
 TEST_F(Dialogs, NoticesOpenOnePopupEachTheLastOnTopUntilOneWithoutText) {
     auto notice = [](int32_t id, const char* text, int32_t size) {
