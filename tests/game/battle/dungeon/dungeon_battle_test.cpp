@@ -5,10 +5,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/battle/dungeon/captain_state_fighting_dungeon.h"
 #include "game/battle/dungeon/dungeon_battle_policy_normal.h"
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
 #include "game/battle/dungeon/hero_state_going_to_battle_position.h"
 #include "game/progression/achievement_status.h"
+#include "game/units/captain_model.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
 
 namespace game {
@@ -167,6 +169,60 @@ TEST_F(DungeonBattleTest, TheDecorationsHealTheWeakestHeroRescueAllButTheCaptain
     const int64_t hp = CurrentMonster().CurrentHP();
     Dungeon().MonsterHPRateAttack(framework::SecValueRatio(1, 3));
     EXPECT_EQ(CurrentMonster().CurrentHP(), hp - hp / 3);
+}
+
+TEST_F(DungeonBattleTest, HiddenTheDungeonStandsStillItsClearTimeAndItsHeroesWalkOnlyWhileItShows) {
+    Run(kFrame);
+    std::shared_ptr<Hero> hero = Enter(std::make_shared<HeroStateGoingToBattlePosition>(false));
+    Dungeon().SetMonsterStun(100.0);
+    Run(1.0f);
+    const float left = ClearTimeLeft();
+    const engine::Vector3 at = hero->Position();
+
+    Dungeon().SetActive(false);
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(ClearTimeLeft(), left);
+    EXPECT_FLOAT_EQ(hero->Position().x, at.x);
+    EXPECT_FLOAT_EQ(hero->Position().y, at.y);
+
+    Dungeon().SetActive(true);
+    Run(1.0f);
+    EXPECT_NEAR(ClearTimeLeft(), left - 1.0f, 1e-3f);
+    EXPECT_NE(hero->Position().x, at.x);
+}
+
+TEST_F(DungeonBattleTest, LeavingRepeatModeSendsTheHeroesOffAndBringsTheMonsterAnewButNotWhileOneFadesOut) {
+    Run(kFrame);
+    std::shared_ptr<Hero> hero = Enter(std::make_shared<HeroStateFightingDungeon>());
+    std::shared_ptr<Hero> captain = CaptainModel::PrepareDungeonCaptain();
+    captain->ChangeState(std::make_shared<CaptainStateFightingDungeon>());
+    captain->MakeStat(BattleStage::Dungeon);
+    Dungeon().AddHero(captain);
+    Dungeon().SetCaptainInDungeon(true);
+    Dungeon().AttackMonster(CurrentMonster().CurrentHP() / 2);
+    const size_t walking = Dungeon().Village().Count();
+
+    Dungeon().IsRepeatMode = true;
+    Dungeon().ExitRepeatMode();
+    EXPECT_FALSE(Dungeon().IsRepeatMode);
+    EXPECT_FALSE(Dungeon().IsPlaying());
+    EXPECT_TRUE(Dungeon().InDungeon().empty());
+    EXPECT_FALSE(hero->IsAlive);
+    EXPECT_FALSE(captain->IsAlive);
+    EXPECT_FALSE(Dungeon().CaptainInDungeon);
+    EXPECT_EQ(Dungeon().Village().Count(), walking + 1) << "a new captain sets out from its house";
+    EXPECT_EQ(Kills(), 0) << "leaving is no kill";
+    EXPECT_EQ(CommonStatus::Instance().DungeonFloor.Value(), 0);
+
+    ASSERT_EQ(Dungeon().CurrentMonster(), nullptr) << "the monster fades out";
+    Dungeon().IsRepeatMode = true;
+    Dungeon().ExitRepeatMode();
+    EXPECT_TRUE(Dungeon().IsRepeatMode) << "nothing to leave while no monster is current";
+    Dungeon().IsRepeatMode = false;
+    Run(1.1f);
+    ASSERT_NE(Dungeon().CurrentMonster(), nullptr);
+    EXPECT_TRUE(Dungeon().IsPlaying());
+    EXPECT_EQ(CurrentMonster().CurrentHP(), CurrentMonster().MaxHP());
 }
 
 // A hero whose frame fails.
