@@ -14,6 +14,7 @@
 #include "game/battle/dungeon/dungeon_battle_policy_boss.h"
 #include "game/battle/dungeon/dungeon_battle_policy_normal.h"
 #include "game/battle/dungeon/dungeon_battle_policy_repeat.h"
+#include "game/battle/dungeon/dungeon_boss_reward_offer.h"
 #include "game/battle/dungeon/dungeon_model.h"
 #include "game/battle/dungeon/monster_state_dungeon.h"
 #include "game/battle/dungeon/unit_state_dungeon.h"
@@ -141,6 +142,10 @@ void DungeonBattleModel::InitializeDungeon() {
     if (first) {
         m_bMonsterSetUp = true;
         setupMonster(first);
+        // Boss rewards not chosen before the game ended are offered again.
+        if (DungeonBossRewardOffer::WaitingOffers() > 0) {
+            View().ShowBossRewards();
+        }
     }
 }
 
