@@ -25,6 +25,9 @@ function(herotown_tests target folder)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(${target} ${sources} ${support})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  # Fixtures and golden pictures are found from the source tree itself: __FILE__ may be relative
+  # when the compiler cache rewrites paths.
+  target_compile_definitions(${target} PRIVATE HEROTOWN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${TESTS_DEPS} GTest::gtest_main GTest::gmock)
   # The test environment goes through `cmake -E env` as the tests' launcher: a list given to
   # gtest_discover_tests as the ENVIRONMENT property loses all but its first entry.

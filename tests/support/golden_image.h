@@ -17,7 +17,7 @@
 namespace golden {
 
 inline std::filesystem::path Dir() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden";
+    return std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "support" / "golden";
 }
 
 inline ::testing::AssertionResult Matches(const engine::Image& actual, const std::string& name) {

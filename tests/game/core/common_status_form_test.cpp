@@ -38,7 +38,8 @@ void LoadFresh(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> Fixture(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    const auto path =
+        std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "game" / "core" / "fixtures" / name;
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -259,9 +260,9 @@ TEST_F(CommonStatusFormTest, DISABLED_WriteVersionFixtures) {
         Record().Initialize();
         SetStateOfTheVersionFixtures(Record());
         const std::vector<uint8_t> bytes = Saved(version);
-        std::ofstream file(
-            std::filesystem::path(__FILE__).parent_path() / "fixtures" / VersionFixture(version),
-            std::ios::binary);
+        std::ofstream file(std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "game" / "core" /
+                               "fixtures" / VersionFixture(version),
+                           std::ios::binary);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 }

@@ -23,7 +23,8 @@ using framework::DataStreamHelper;
 using game::DataManager;
 
 std::filesystem::path FixturePath() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / "known_page.bin";
+    return std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "game" / "session" / "fixtures" /
+           "known_page.bin";
 }
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
