@@ -1,5 +1,7 @@
 #include "game/progression/package_status.h"
 
+#include "game/balance/common_header.h"
+
 namespace game {
 
 void PackageStatus::Initialize() {
@@ -72,6 +74,18 @@ framework::YearMonthDateChecker* PackageStatus::YMDMarker(ProductTypes product) 
         default:
             return nullptr;
     }
+}
+
+int32_t PackageStatus::BoughtTouchGold() {
+    int32_t sum = 0;
+    for (const ProductTypes product : {ProductTypes::IAPTouchGoldPackage1, ProductTypes::IAPTouchGoldPackage2,
+                                       ProductTypes::IAPTouchGoldPackage3}) {
+        const std::optional<framework::SecValueBitwise> bought = ConsumeMarker(product);
+        if (bought && bought->IsSet()) {
+            sum += CommonHeader::Products().TouchGold(product);
+        }
+    }
+    return sum;
 }
 
 void PackageStatus::AddIAPPayload(int32_t key, const std::string& payload) {

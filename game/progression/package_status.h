@@ -54,6 +54,10 @@ public:
     std::optional<std::string> GetIAPPayload(int32_t key) const;
     void DeleteIAPPayload(int32_t key);
 
+    // The gold every tap gains from the touch-gold packages whose bought-once bit is set,
+    // however the bit was set (a purchase or a coupon).
+    int32_t BoughtTouchGold();
+
     template <typename Io>
     void Transfer(Io& io, int32_t version);
 

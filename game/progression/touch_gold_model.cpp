@@ -5,7 +5,7 @@
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/buff_model.h"
-#include "game/progression/package_model.h"
+#include "game/progression/package_status.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ float TouchGoldModel::CurrentTouchGoldPure() {
     const CommonHeader_Dungeon& dungeon = CommonHeader::Dungeon();
     const float floor = static_cast<float>(CommonStatus::Instance().DungeonFloor.Value() + 1);
     return dungeon.TouchGoldBase.Value() + dungeon.TouchGoldPerFloor.Value() * floor +
-           static_cast<float>(PackageModel::GetTouchGold());
+           static_cast<float>(PackageStatus::Instance().BoughtTouchGold());
 }
 
 framework::Hook<double(double)>& TouchGoldModel::GoldShrineBonus() {

@@ -13,6 +13,7 @@
 #include "game/progression/buff_model.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/director.h"
+#include "game/session/economy_links.h"
 #include "game/skills/hero_research_model.h"
 #include "game/skills/hero_skill_model.h"
 #include "game/town/decoration_status.h"
@@ -101,6 +102,7 @@ framework::HookHandles InstallGameLinks() {
     installed += InstallModelTicks(Director::Hooks());
     installed += InstallDirectorTutorialAndAnalytics(Director::Hooks());
     installed += InstallSaveViews(framework::SaveServices::Views());
+    installed += InstallEconomyLinks();
     return installed;
 }
 

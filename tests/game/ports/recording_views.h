@@ -13,6 +13,7 @@
 #include "game/ports/main_menu_port.h"
 #include "game/ports/popup_port.h"
 #include "game/ports/screen_port.h"
+#include "game/ports/shop_port.h"
 #include "game/ports/village_port.h"
 
 namespace game::testing_views {
@@ -22,7 +23,8 @@ class RecordingViews : public ScreenPort,
                        public PopupPort,
                        public MainMenuPort,
                        public VillagePort,
-                       public DungeonViewPort {
+                       public DungeonViewPort,
+                       public ShopPort {
 public:
     RecordingViews() {
         m_installed += ScreenPort::Install(*this);
@@ -31,6 +33,7 @@ public:
         m_installed += MainMenuPort::Install(*this);
         m_installed += VillagePort::Install(*this);
         m_installed += DungeonViewPort::Install(*this);
+        m_installed += ShopPort::Install(*this);
     }
     RecordingViews(const RecordingViews&) = delete;
     RecordingViews& operator=(const RecordingViews&) = delete;
@@ -80,7 +83,15 @@ public:
     void ShowStunEffect(double seconds) override { told.push_back("stun " + std::to_string(seconds)); }
     void TakeAllSoulDrops() override { told.push_back("souls"); }
 
+    void ShowPurchaseResult(const std::string& title) override { told.push_back("purchased " + title); }
+    void ShowCharacterOffer(int32_t heroType, int32_t heroTier) override {
+        told.push_back("offer " + std::to_string(heroType) + " " + std::to_string(heroTier));
+    }
+    int32_t OpenPopupCount() override { return openPopups; }
+
     ScreenStage screen = ScreenStage::Dungeon;
+    // The popups counted as open (the character offer and the dungeon's touches wait for none).
+    int32_t openPopups = 0;
     bool answerYes = false;
     bool popupOpen = false;
     std::vector<std::string> told;

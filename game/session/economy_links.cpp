@@ -1,0 +1,49 @@
+#include "game/session/economy_links.h"
+
+#include "framework/savepage/data_manager_core.h"
+#include "game/ports/dungeon_view_port.h"
+#include "game/ports/village_port.h"
+#include "game/progression/economy/coupon_manager.h"
+#include "game/progression/economy/purchase_links.h"
+#include "game/session/director.h"
+
+namespace game {
+namespace {
+
+framework::HookHandles InstallViews(PurchaseLinks& links) {
+    framework::HookHandles installed;
+    installed +=
+        links.updateDecorationPointView.Install([] { VillagePort::Current().UpdateDecorationPoint(); });
+    installed += links.checkPieceIsEnough.Install([] { VillagePort::Current().CheckPieceIsEnough(); });
+    installed += links.hideMacroBlock.Install([] { VillagePort::Current().SetMacroBlockVisible(false); });
+    installed += links.refreshDungeonDecorations.Install([] { DungeonViewPort::Current().CheckDecos(); });
+    return installed;
+}
+
+framework::HookHandles InstallSaves(PurchaseLinks& links) {
+    framework::HookHandles installed;
+    installed += links.savePage.Install([] {
+        framework::DataManagerCore* data = framework::DataManagerCore::Current();
+        return data != nullptr && data->SaveData(false);
+    });
+    installed += links.cloudSave.Install([] {
+        if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+            data->CloudSave([](framework::CloudSaveResult) {});
+        }
+    });
+    return installed;
+}
+
+}  // namespace
+
+framework::HookHandles InstallEconomyLinks() {
+    framework::HookHandles installed;
+    PurchaseLinks& links = PurchaseLinks::Links();
+    installed += InstallViews(links);
+    installed += InstallSaves(links);
+    installed += Director::Hooks().applyCoupon.Install(
+        [](const framework::ZrJson& reward) { return CouponManager::Apply(reward).value_or(""); });
+    return installed;
+}
+
+}  // namespace game
