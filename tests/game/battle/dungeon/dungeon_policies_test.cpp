@@ -21,6 +21,7 @@
 #include "game/ports/popup_port.h"
 #include "game/progression/achievement_status.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
+#include "tests/game/core/recording_reporter.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/script_table.h"
 
@@ -216,6 +217,16 @@ TEST_F(DungeonPoliciesTest, ABossKillOffersThreeRewardsThatPayOnceAndWaitAcrossA
     EXPECT_EQ(ZrResource::Value(type), before + paid->Amount());
     env.ReopenPreferences();
     EXPECT_TRUE(DungeonBossRewardOffer::Pending().empty());
+}
+
+TEST_F(DungeonPoliciesTest, EveryFiftiethBossIsPostedToTheLogChannel) {
+    testing::RecordingReporter reporter;
+    AchievementStatus::Instance().BossMonsterKill.SetValue(48);
+    DungeonBattlePolicyBoss().MonsterIsDead();
+    EXPECT_TRUE(reporter.messages.empty());
+    DungeonBattlePolicyBoss().MonsterIsDead();
+    EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Boss Clear {0} times"}));
+    EXPECT_EQ(DungeonBossRewardOffer::WaitingOffers(), 2) << "the second waits behind the first";
 }
 
 TEST(DungeonBossRewardOfferText, UnreadableOffersAreDroppedWholeAndTheRestKept) {
