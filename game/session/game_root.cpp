@@ -9,6 +9,7 @@
 #include "game/session/game_links.h"
 #include "game/session/game_session.h"
 #include "game/session/headless_tutorial_player.h"
+#include "game/session/purchase_session.h"
 
 namespace game {
 
@@ -17,7 +18,8 @@ GameRoot::GameRoot() : GameRoot(Options{}) {}
 GameRoot::GameRoot(Options options)
     : m_links(InstallGameLinks()),
       m_dungeon(std::make_unique<DungeonLinks>()),
-      m_tutorial(std::make_shared<TutorialPlay>()) {
+      m_tutorial(std::make_shared<TutorialPlay>()),
+      m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
     if (options.session) {
         m_session = std::make_unique<GameSession>(std::move(options.gameServices));
     }
@@ -40,6 +42,7 @@ void GameRoot::StartMainScene() {
     // (the view pools) stays.
     m_director = engine::GameObject::Create("Director")->AddComponent<Director>();
     DungeonLinks::StartOn(*m_director.Get());
+    m_purchases->StartOn(*m_director.Get());
     m_director->StartRoutine(TutorialPlay::Run(m_tutorial));
     if (m_tutorialPlaysItself) {
         m_director->StartRoutine(HeadlessTutorialPlayer::Run(m_tutorialPlayer));
@@ -57,6 +60,10 @@ DataManager* GameRoot::Data() const {
 
 Director* GameRoot::MainDirector() const {
     return m_director.Get();
+}
+
+framework::PurchaseStore& GameRoot::Store() const {
+    return m_purchases->Store();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 #include "engine/scene/object.h"
 #include "framework/hooks/hook_handle.h"
+#include "framework/native/purchase_store.h"
 #include "framework/session/game_services.h"
 
 namespace game {
@@ -20,6 +21,7 @@ class DataManager;
 class Director;
 class DungeonLinks;
 class GameSession;
+class PurchaseSession;
 class HeadlessTutorialPlayer;
 class TutorialPlay;
 
@@ -36,6 +38,8 @@ public:
         // or one that plays on its own (the headless run).
         enum class TutorialPlayer { None, Driven, Auto };
         TutorialPlayer tutorialPlayer = TutorialPlayer::None;
+        // The real-money store; the desktop stand-in over the data folder when none is given.
+        std::shared_ptr<framework::PurchaseStore> store{};
     };
 
     GameRoot();
@@ -53,6 +57,7 @@ public:
 
     DataManager* Data() const;
     Director* MainDirector() const;
+    framework::PurchaseStore& Store() const;
     // The tutorial's play, started with the main scene; it runs once the page has loaded and
     // the tutorial is not finished.
     TutorialPlay& Tutorial() const { return *m_tutorial; }
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;
+    std::unique_ptr<PurchaseSession> m_purchases;
     bool m_tutorialPlaysItself = false;
     engine::Ref<DataManager> m_data;
     engine::Ref<Director> m_director;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/hooks/hook.h"
+#include "framework/native/purchase_store.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ struct PurchaseLinks {
     framework::Hook<bool()> savePage{false};
     // Starts a cloud copy whose result nobody waits for.
     framework::Hook<void()> cloudSave;
+
+    // The store the money buttons buy through; none until the composition root installs it.
+    framework::Hook<framework::PurchaseStore*()> store;
 };
 
 }  // namespace game

@@ -1,0 +1,49 @@
+#include "game/progression/economy/purchase_flow.h"
+
+#include "engine/core/log.h"
+#include "game/progression/economy/package_model.h"
+#include "game/progression/economy/products.h"
+#include "game/progression/economy/purchase_links.h"
+#include "game/progression/economy/purchase_model.h"
+#include "game/progression/package_status.h"
+
+namespace game {
+
+bool PurchaseFlow::Buy(ProductTypes product, const std::string& payload) {
+    if (!Products::IsIAP(product)) {
+        engine::Log::Error("Product {} is not sold for money", static_cast<int32_t>(product));
+        return false;
+    }
+    if (!PackageModel::HasUsablePayload(product, payload)) {
+        engine::Log::Error("Product {} is not sold without a hero: payload \"{}\"",
+                           static_cast<int32_t>(product), payload);
+        return false;
+    }
+    framework::PurchaseStore* store = PurchaseLinks::Links().store();
+    if (store == nullptr) {
+        engine::Log::Error("No store to buy product {} from", static_cast<int32_t>(product));
+        return false;
+    }
+    PackageStatus::Instance().AddIAPPayload(static_cast<int32_t>(product), payload);
+    store->Purchase(static_cast<int32_t>(product));
+    return true;
+}
+
+void PurchaseFlow::Deliver(int32_t product, bool completed, uint64_t purchaseId) {
+    const auto type = static_cast<ProductTypes>(product);
+    if (!Products::IsIAP(type)) {
+        engine::Log::Error("The store delivered product {}, which it does not sell", product);
+        return;
+    }
+    const bool saved = PurchaseModel::IAPPurchaseResult(type, completed);
+    if (completed && saved) {
+        if (framework::PurchaseStore* store = PurchaseLinks::Links().store()) {
+            store->Finish(purchaseId);
+        }
+    } else if (completed) {
+        engine::Log::Warning("Purchase {} of product {} was granted but not saved; it stays unfinished",
+                             purchaseId, product);
+    }
+}
+
+}  // namespace game
