@@ -194,8 +194,12 @@ void Director::Coupon(std::string number, CouponCallback callback) {
     std::transform(number.begin(), number.end(), number.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     m_couponRequest->ForceRequest(
-        PostTo("/sign/coupon",
-               [number](framework::PostParameter& param) { param.addValue("CouponCode", number); }),
+        // A coupon pays once per player: the server redeems it in this device's session.
+        [number] {
+            framework::PostParameter param;
+            param.addValue("CouponCode", number);
+            return framework::MakeSessionPost(Director::Server + "/sign/coupon", param);
+        },
         [callback](framework::LazyRequest::Answer json, framework::LazyRequest::Result result) {
             if (json && result == framework::LazyRequest::Result::Success && callback) {
                 callback(*json);

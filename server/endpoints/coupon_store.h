@@ -13,6 +13,8 @@
 namespace server {
 
 namespace results {
+// The answer of a redeemed coupon, which the game applies.
+inline constexpr int kCouponApplied = 1;
 inline constexpr int kCouponUnknown = -2;
 inline constexpr int kCouponRedeemed = -3;
 }  // namespace results

@@ -1,6 +1,8 @@
 // The primary server's coupons and automatic rewards. A coupon is a reward text (a JSON object
 // of reward keys) under an upper-case code, made with "herotown-server coupon add"; each player
-// (device id) redeems each code once. Automatic rewards are coupon codes waiting for one player
+// (device id) redeems each code once, in the session of that device (-4 otherwise), and a
+// redeemed code is answered with "result" 1 and its reward keys. Automatic rewards are coupon codes waiting
+// for one player
 // ("herotown-server coupon give"); taking them hands out the codes, which the game then redeems,
 // and needs the session of the device they wait for (-4 otherwise).
 
@@ -22,12 +24,17 @@ ApiAnswer Redeem(const ApiRequest& request, ServerServices& services) {
     std::string code = fields.Text("CouponCode", {TextRule::Chars::Name, kCouponCodeBytes, false});
     nlohmann::json reward;
     int64_t now = services.now();
-    int result =
-        services.storage.Write([&](Database& db) { return RedeemCoupon(db, code, uuid, now, reward); });
+    int result = services.storage.Write([&](Database& db) {
+        if (AdmitPlayer(db, request, uuid, now, false).admission != Admission::Admitted) {
+            return results::kTokenMismatch;
+        }
+        return RedeemCoupon(db, code, uuid, now, reward);
+    });
     if (result != results::kSuccess) {
         return ApiAnswer::Result(result);
     }
-    return ApiAnswer::Result(result, std::move(reward));
+    // The game applies a reward text only when its "result" is 1.
+    return ApiAnswer::Result(results::kCouponApplied, std::move(reward));
 }
 
 ApiAnswer HasAutoReward(const ApiRequest& request, ServerServices& services) {

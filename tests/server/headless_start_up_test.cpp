@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -18,13 +19,16 @@
 #include "framework/session/sub_server.h"
 #include "framework/util/util.h"
 #include "game/core/common_status.h"
+#include "game/core/zr_resource.h"
 #include "game/items/rune_model.h"
 #include "game/items/rune_status.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
 #include "game/session/game_root.h"
 #include "game/units/hero_holder.h"
+#include "game/units/hero_store_status.h"
 #include "game/units/unit_model.h"
+#include "server/commands/coupon_command.h"
 #include "server/storage/database.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
@@ -164,6 +168,49 @@ TEST(HeadlessStartUp, SignsInWithTheServerClockAndASecondStartReadsTheSameSaveBa
           "`[HeroBattle]` : 0\n", "`[ActionCount]` : 3\n"}) {
         EXPECT_NE(summary.find(line), std::string::npos) << line << " in\n" << summary;
     }
+    framework::Util::SetUUID("unknown");
+}
+
+TEST(HeadlessStartUp, ACouponMadeOnTheServerIsRedeemedOnceGrantedAndListedLineByLine) {
+    testing_support::SaveTestEnv env;
+    testing_support::TestServer server(WithLogChannel());
+    known_save_state::ResetAll();
+    framework::Util::SetUUID("unknown");
+    server::ServerSettings settings;
+    settings.databasePath = server.DatabasePath();
+    std::string output;
+    ASSERT_EQ(
+        server::RunCouponCommand({"add", "spring-7", R"({"gem_add": 100, "hero_3_2": 1})"}, settings, output),
+        0)
+        << output;
+
+    StartUp run = RunStartUp(server, env.folder.Path(), [](engine::Runtime& runtime) {
+        auto* director = dynamic_cast<game::Director*>(framework::DirectorBase::Instance());
+        ASSERT_NE(director, nullptr);
+        // As the coupon popup does: the reply is applied only when its "result" is 1.
+        std::vector<std::optional<std::string>> messages;
+        auto redeem = [&] {
+            director->Coupon("spring-7", [&messages](framework::ZrJson reply) {
+                messages.push_back(reply.GetInt32("result") == 1
+                                       ? std::optional(game::Director::Hooks().applyCoupon(reply))
+                                       : std::nullopt);
+            });
+        };
+        redeem();
+        EXPECT_TRUE(FramesUntil(
+            runtime, [&] { return messages.size() == 1; }, 0.1f));
+        redeem();
+        EXPECT_TRUE(FramesUntil(
+            runtime, [&] { return messages.size() == 2; }, 0.1f));
+        ASSERT_EQ(messages.size(), 2u);
+        ASSERT_TRUE(messages[0].has_value());
+        EXPECT_EQ(std::count(messages[0]->begin(), messages[0]->end(), '\n'), 1)
+            << "a gem line and a hero line";
+        EXPECT_FALSE(messages[1].has_value()) << "the second redemption is refused";
+    });
+    EXPECT_EQ(run.signIn, SubServer::ActionResult::Success);
+    EXPECT_EQ(game::ZrResource::Value(game::ZrResourceTypes::Gem), 100);
+    EXPECT_TRUE(game::HeroStoreStatus::IsPurchased(3, 2));
     framework::Util::SetUUID("unknown");
 }
 

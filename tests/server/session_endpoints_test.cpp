@@ -261,20 +261,23 @@ TEST(SessionEndpoints, ACouponPaysOncePerPlayerAndAutomaticRewardsAreTakenOnce) 
     }
     json coupon = Body(kDevice);
     coupon["CouponCode"] = "SPRING-1";
-    TestAnswer paid = server.Post("/sign/coupon", coupon);
-    EXPECT_EQ(paid.json["result"], 0);
-    EXPECT_EQ(paid.json["gem_add"], 100);
-    EXPECT_EQ(server.Post("/sign/coupon", coupon).json["result"], -3);
-    coupon["uuid"] = kOther;
-    EXPECT_EQ(server.Post("/sign/coupon", coupon).json["result"], 0);
-    coupon["CouponCode"] = "NOPE";
-    EXPECT_EQ(server.Post("/sign/coupon", coupon).json["result"], -2);
-
+    EXPECT_EQ(server.Post("/sign/coupon", coupon).json["result"], -4) << "no session: nothing redeemed";
     EXPECT_EQ(server.Post("/sign/hasautoreward", Body(kDevice)).json["hasReward"], 1);
     EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice)).json["result"], -4)
         << "no session: nothing taken";
     std::string token = SignIn(server, kDevice, 0, "").json["token"];
     std::string other = SignIn(server, kOther, 0, "").json["token"];
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], -4)
+        << "another device's session redeems nothing for this one";
+    TestAnswer paid = server.Post("/sign/coupon", coupon, Token(token));
+    EXPECT_EQ(paid.json["result"], 1) << "a redeemed coupon is answered with 1, which the game applies";
+    EXPECT_EQ(paid.json["gem_add"], 100);
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(token)).json["result"], -3);
+    coupon["uuid"] = kOther;
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], 1);
+    coupon["CouponCode"] = "NOPE";
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], -2);
+
     EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice), Token(other)).json["result"], -4);
     EXPECT_EQ(server.Post("/sign/hasautoreward", Body(kDevice)).json["hasReward"], 1);
     EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice), Token(token)).json["rewards"],
