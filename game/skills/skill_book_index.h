@@ -9,7 +9,7 @@ namespace game {
 class SkillBookIndex {
 public:
     explicit SkillBookIndex(int32_t index = 0) : Index(index) {}
-    SkillBookIndex(int32_t heroType, int32_t heroTier, int32_t skillType, int32_t skillTier) {
+    SkillBookIndex(int32_t heroType, int32_t heroTier, int32_t skillType, int32_t skillTier) : Index(0) {
         SetHeroType(heroType);
         SetHeroTier(heroTier);
         SetSkillType(skillType);

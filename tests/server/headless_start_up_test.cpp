@@ -34,6 +34,7 @@
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ StartUp RunStartUp(const testing_support::TestServer& server, const std::filesys
         framework::DesktopNativeBridge::Options{dataFolder, {}, {}});
     framework::ZrUtil::UseBridge(bridge);
     framework::ZrUtil::Init();
-    setenv("HEROTOWN_WEBHOOK_BASE", (server.BaseUrl() + "/hooks").c_str(), 1);
+    testing_support::ScopedEnv webhooks("HEROTOWN_WEBHOOK_BASE", server.BaseUrl() + "/hooks");
     game::GameRoot game;
     SubServer::ServerURL = server.BaseUrl();
     game::Director::Server = server.BaseUrl();
@@ -100,7 +101,6 @@ StartUp RunStartUp(const testing_support::TestServer& server, const std::filesys
     bridge->Drain();
     framework::ZrUtil::UseBridge(nullptr);
     game::Director::Server = game::Director::DefaultServer();
-    unsetenv("HEROTOWN_WEBHOOK_BASE");
     return run;
 }
 

@@ -13,11 +13,12 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "tests/support/source_path.h"
 
 namespace golden {
 
 inline std::filesystem::path Dir() {
-    return std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "support" / "golden";
+    return testing_support::SourcePath("tests/support/golden");
 }
 
 inline ::testing::AssertionResult Matches(const engine::Image& actual, const std::string& name) {

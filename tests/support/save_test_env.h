@@ -2,8 +2,6 @@
 // A private place for one test's save page: the preferences and the persistent data folder live
 // in a fresh temporary folder, and a scripted check-in service stands in for the session server.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +11,7 @@
 #include "framework/json/zr_json.h"
 #include "framework/savepage/save_services.h"
 #include "framework/text/text_manager.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/script_table.h"
 #include "tests/support/temp_folder.h"
 
@@ -51,8 +50,6 @@ public:
 class SaveTestEnv {
 public:
     SaveTestEnv() {
-        setenv("HEROTOWN_DATA_HOME", folder.Path().c_str(), 1);
-        setenv("HEROTOWN_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
         engine::Preferences::Open(PrefsFile());
         engine::Preferences::DeleteAll();
         auto texts = testsupport::ScriptTable({{"NetworkError", {"n", "Network error", "n", "n", "n"}}});
@@ -66,8 +63,6 @@ public:
         framework::SaveServices::InstallCheckIn(nullptr);
         framework::SaveServices::InstallCloud(nullptr);
         engine::Preferences::Close();
-        unsetenv("HEROTOWN_DATA_HOME");
-        unsetenv("HEROTOWN_CONFIG_HOME");
     }
     SaveTestEnv(const SaveTestEnv&) = delete;
     SaveTestEnv& operator=(const SaveTestEnv&) = delete;
@@ -77,6 +72,8 @@ public:
     void ReopenPreferences() { engine::Preferences::Open(PrefsFile()); }
 
     TempFolder folder;
+    ScopedEnv dataHome{"HEROTOWN_DATA_HOME", folder.Path().string()};
+    ScopedEnv configHome{"HEROTOWN_CONFIG_HOME", (folder.Path() / "config").string()};
     ScriptedCheckIn checkIn;
     std::vector<std::string> quitNotices;
     framework::HookHandle quitNotice;

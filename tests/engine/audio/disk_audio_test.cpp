@@ -14,24 +14,19 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "tests/engine/audio/tone.h"
+#include "tests/support/scoped_env.h"
 
 namespace engine {
 namespace {
-
-std::string EnvOr(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : value;
-}
 
 int PeakOfRecording(float volume, float amplitude = 0.8f) {
     char pattern[] = "/tmp/herotown-disk-audio-XXXXXX";
     const char* dir = mkdtemp(pattern);
     EXPECT_NE(dir, nullptr);
     const std::string file = std::string(dir) + "/out.raw";
-    const std::string driver = EnvOr("SDL_AUDIODRIVER");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
+        testing_support::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        testing_support::ScopedEnv diskFile("SDL_DISKAUDIOFILE", file);
         ScopedAudio audio;
         EXPECT_TRUE(audio.Result()) << audio.Result().error;
         AudioSource source;
@@ -45,7 +40,6 @@ int PeakOfRecording(float volume, float amplitude = 0.8f) {
         EXPECT_FALSE(source.IsPlaying());
         SDL_Delay(60);  // let the last mixed buffers reach the file
     }
-    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove_all(dir);

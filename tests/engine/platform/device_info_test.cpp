@@ -1,4 +1,5 @@
 #include "engine/platform/device_info.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,13 @@ TEST(DeviceInfo, LocaleNamesMapToLanguages) {
 }
 
 TEST(DeviceInfo, LanguageFollowsLocalePrecedence) {
-    ::setenv("LANG", "ja_JP.UTF-8", 1);
-    ::unsetenv("LC_MESSAGES");
-    ::unsetenv("LC_ALL");
+    testing_support::ScopedEnv lang("LANG", "ja_JP.UTF-8");
+    testing_support::ScopedEnv messages("LC_MESSAGES", std::nullopt);
+    testing_support::ScopedEnv all("LC_ALL", std::nullopt);
     EXPECT_EQ(DeviceInfo::Language(), SystemLanguage::Japanese);
-    ::setenv("LC_ALL", "ko_KR.UTF-8", 1);
+    all.Set("ko_KR.UTF-8");
     EXPECT_EQ(DeviceInfo::Language(), SystemLanguage::Korean);
     EXPECT_EQ(DeviceInfo::LanguageName(DeviceInfo::Language()), "Korean");
-    ::unsetenv("LC_ALL");
 }
 
 TEST(DeviceInfo, DescribesTheDeviceAndTheApp) {

@@ -12,6 +12,7 @@
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/preferences.h"
 #include "temp_folder.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(PreferenceStoreTest, AFailedSaveReportsFailure) {
 }
 
 TEST_F(PreferenceStoreTest, SharedPreferencesLiveInTheDataFolder) {
-    ::setenv("HEROTOWN_DATA_HOME", (m_temp.Path() / "second-profile").c_str(), 1);
+    testing_support::ScopedEnv dataHome("HEROTOWN_DATA_HOME", (m_temp.Path() / "second-profile").string());
     engine::Preferences::Close();
     engine::Preferences::SetString("CurrentLanguage", "Korean");
     ASSERT_TRUE(engine::Preferences::Save());
@@ -187,7 +188,6 @@ TEST_F(PreferenceStoreTest, SharedPreferencesLiveInTheDataFolder) {
     engine::Preferences::Close();
     EXPECT_EQ(engine::Preferences::GetString("CurrentLanguage"), "Korean");
     engine::Preferences::Close();
-    ::unsetenv("HEROTOWN_DATA_HOME");
 }
 
 }  // namespace

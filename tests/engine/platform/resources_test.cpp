@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/platform/paths.h"
 #include "temp_folder.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ protected:
         Write(Root() / "Data" / "Hero", std::string("\x01\x00\xff", 3));
         Write(Root() / "UI" / "Icon.png", "png");
         Write(m_temp.Path() / "secret", "outside");
-        ::setenv("HEROTOWN_RESOURCES", Root().c_str(), 1);
+        m_resources.Set(Root().string());
     }
-    void TearDown() override { ::unsetenv("HEROTOWN_RESOURCES"); }
 
     fs::path Root() const { return m_temp.Path() / "resources"; }
     static void Write(const fs::path& file, const std::string& bytes) {
@@ -32,6 +32,7 @@ protected:
     }
 
     enginetest::TempFolder m_temp;
+    testing_support::ScopedEnv m_resources{"HEROTOWN_RESOURCES", std::nullopt};
 };
 
 TEST_F(ResourcesTest, LoadsBytesByResourcePath) {
@@ -54,23 +55,19 @@ TEST_F(ResourcesTest, PathsThatLeaveTheFolderAreRefused) {
 
 TEST(Paths, PersistentDataFolderFollowsTheEnvironment) {
     enginetest::TempFolder temp;
-    ::unsetenv("HEROTOWN_DATA_HOME");
-    ::setenv("XDG_DATA_HOME", (temp.Path() / "xdg").c_str(), 1);
+    testing_support::ScopedEnv own("HEROTOWN_DATA_HOME", std::nullopt);
+    testing_support::ScopedEnv xdg("XDG_DATA_HOME", (temp.Path() / "xdg").string());
+    testing_support::ScopedEnv home("HOME", (temp.Path() / "home").string());
     EXPECT_EQ(engine::Paths::PersistentDataPath(), temp.Path() / "xdg" / "herotown");
     EXPECT_TRUE(fs::is_directory(temp.Path() / "xdg" / "herotown"));
     EXPECT_EQ(fs::status(temp.Path() / "xdg" / "herotown").permissions() & fs::perms::all,
               fs::perms::owner_all);
 
-    ::unsetenv("XDG_DATA_HOME");
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
-    ::setenv("HOME", (temp.Path() / "home").c_str(), 1);
+    xdg.Set(std::nullopt);
     EXPECT_EQ(engine::Paths::PersistentDataPath(), temp.Path() / "home" / ".local" / "share" / "herotown");
 
-    ::setenv("HEROTOWN_DATA_HOME", (temp.Path() / "profile2").c_str(), 1);
+    own.Set((temp.Path() / "profile2").string());
     EXPECT_EQ(engine::Paths::PersistentDataPath(), temp.Path() / "profile2");
-    ::unsetenv("HEROTOWN_DATA_HOME");
-    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/text_fixture.h"
 
 namespace {
@@ -22,12 +23,13 @@ class LocaleManagerTest : public testsupport::TextFixture {
 protected:
     void Start(const char* systemLocale) {
         UseRows({}, std::nullopt);
-        setenv("LC_ALL", systemLocale, 1);
+        m_systemLocale.Set(systemLocale);
         framework::TextManager::Instance().AddTranslator(&counter);
     }
     int32_t Stored() { return engine::Preferences::GetInt(LocaleManager::PreferenceKey, -100); }
 
     Counter counter;
+    testing_support::ScopedEnv m_systemLocale{"LC_ALL", std::nullopt};
 };
 
 TEST_F(LocaleManagerTest, FirstRunTakesTheSystemLanguage) {

@@ -1,4 +1,5 @@
 #include "framework/time/network_time.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,7 @@ public:
 
 class NetworkTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ::setenv("TZ", "KST-9", 1);  // UTC+9 without daylight saving
-        ::tzset();
-    }
-    void TearDown() override {
-        ::unsetenv("TZ");
-        ::tzset();
-    }
+    testing_support::ScopedTimeZone m_zone{"KST-9"};  // UTC+9 without daylight saving
 
     static NetworkTime::DateTime Local(int y, unsigned mo, unsigned d, int h, int mi, int s) {
         return local_days{year{y} / mo / d} + hours{h} + minutes{mi} + seconds{s};

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <thread>
 #include "tests/support/closed_port.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -86,13 +87,12 @@ private:
 class NTPClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("TZ", "UTC", 1);
-        tzset();
         NTPClient::Reset();
         NTPClient::SetRealTimeSource([this] { return m_now; });
         NTPClient::SetReceiveTimeoutMs(500);
     }
     double m_now = 100.0;
+    testing_support::ScopedTimeZone m_zone{"UTC"};
 };
 
 TEST_F(NTPClientTest, TransmitStampCountsFrom1900WithItsFraction) {
@@ -123,8 +123,7 @@ TEST_F(NTPClientTest, FetchSkipsDeadServersAndRunsOnByRealTime) {
 }
 
 TEST_F(NTPClientTest, LocalTimeFollowsTheDeviceZone) {
-    setenv("TZ", "KST-9", 1);  // POSIX form: needs no zone database
-    tzset();
+    m_zone.Set("KST-9");  // POSIX form: needs no zone database
     FakeTimeServer server(AnswerWith(kSecondsFrom1900To2024, 0));
     NTPClient::SetServers({{"127.0.0.1", server.port()}});
     ASSERT_TRUE(NTPClient::LoadRealTime());

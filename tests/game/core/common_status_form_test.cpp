@@ -2,15 +2,17 @@
 // older versions read back with their gates.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "framework/save/save_data_error.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "tests/support/golden_bytes.h"
+#include "tests/support/scoped_device_id.h"
+#include "tests/support/source_path.h"
 
 namespace game {
 namespace {
@@ -37,68 +39,173 @@ void LoadFresh(const std::vector<uint8_t>& bytes) {
     EXPECT_EQ(stream.Remaining(), 0u);
 }
 
-std::vector<uint8_t> Fixture(const char* name) {
-    const auto path =
-        std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "game" / "core" / "fixtures" / name;
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+std::filesystem::path FixturePath(const std::string& name) {
+    return testing_support::SourcePath("tests/game/core/fixtures") / name;
 }
 
-// The state that fixtures/make_common_status_v11.py lays out by hand.
+// A value of its own for every saved field, made from the field's name (FNV-1a), so that two
+// fields trading places in the saved form change the bytes. fixtures/check_common_status_v11.py
+// makes the same values from the same names.
+uint32_t NameHash(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : name) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+int32_t Distinct32(const std::string& name) {
+    return static_cast<int32_t>(100000000u + NameHash(name) % 900000000u);
+}
+int64_t Distinct64(const std::string& name) {
+    return (int64_t{1} << 40) + NameHash(name);
+}
+std::string Item(const std::string& name, size_t index) {
+    return name + "[" + std::to_string(index) + "]";
+}
+
+void Fill(framework::SecValueInt32& value, const std::string& name) {
+    value.SetValue(Distinct32(name));
+}
+void Fill(framework::SecValueInt64& value, const std::string& name) {
+    value.SetValue(Distinct64(name));
+}
+template <typename Values>
+void FillEach(Values& values, const std::string& name) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        Fill(values[i], Item(name, i));
+    }
+}
+// A full ledger earns, buys and consumes amounts of its own; a light one earns its amount.
+void Fill(framework::ResourceLogSet& ledger, const std::string& name) {
+    if (ledger.IsLightWeighted()) {
+        ledger.Earn(Distinct64(name));
+        return;
+    }
+    ledger.Earn(Distinct64(name + ".earn"));
+    ledger.Buy(Distinct64(name + ".buy"));
+    ledger.Consume(Distinct32(name + ".consume"));
+}
+void FillLedgers(std::vector<framework::ResourceLogSet>& ledgers, const std::string& name) {
+    for (size_t i = 0; i < ledgers.size(); ++i) {
+        Fill(ledgers[i], Item(name, i));
+    }
+}
+void Fill(FreeGenerateDataSet& set, const std::string& name) {
+    Fill(set.YearMonthDayNumber, name + ".YearMonthDayNumber");
+    Fill(set.GeneratedCount, name + ".GeneratedCount");
+    Fill(set.LastTime, name + ".LastTime");
+}
+
+#define FILL(field) Fill(r.field, #field)
+#define FILL_EACH(field) FillEach(r.field, #field)
+#define FILL_LEDGERS(field) FillLedgers(r.field, #field)
+
+// The known state: every field of the saved form by its name, the flag word with bits 0, 2, 4, 5,
+// 7, 8 and 11 (2485) and the one float at 1.5.
 void SetKnownState(CommonStatus& r) {
     CommonStatus::SetUUID("device-\xc3\xa9 42");
-    r.Gold.Earn(1234);
-    r.Gold.Buy(100);
-    r.Gold.Consume(34);
-    r.Gem.Earn(5);
-    r.TowerKey.Earn(50);
-    r.DungeonFloor.SetValue(12);
-    r.TowerFloor.SetValue(-3);
-    r.ActionCount.SetValue(77);
-    r.ActionCountMissMatchCount.SetValue(1);
-    r.AdsShowCount.SetValue(4);
-    r.PurchaseCount.SetValue(2);
-    r.isPurchasedUser.SetValue(1);
-    r.TotalPlayTime.SetValue(3725);
-    CommonStatus::SetReviewRequestFinished(true);
-    r.HeroPieces[0].Earn(3);
-    r.HeroPieces[65].Earn(7);
-    r.GotchaTickets[1].Earn(2);
-    r.RuneTickets[0].Earn(1);
-    r.EquipmentTickets[3].Earn(9);
-    r.DungeonBossLastPlayTime.SetValue(1500);
-    r.MaxTicketLevel.SetValue(2);
-    r.MaxKeyLevel.SetValue(5);
-    r.FreeGem.YearMonthDayNumber.SetValue(20261226);
-    r.FreeGem.GeneratedCount.SetValue(2);
-    r.FreeGem.LastTime.SetValue(1700000000);
-    r.TowerTryCount.SetValue(8);
-    r.MacroBlockOverlaped.SetValue(1);
+    FILL(Gold);
+    FILL(Gem);
+    FILL(SoulStone);
+    FILL(FameCoin);
+    FILL(TowerKey);
+    FILL(RaidKey);
+    FILL(DungeonFloor);
+    FILL(TowerFloor);
+    FILL(ActionCount);
+    FILL(ActionCountMissMatchCount);
+    FILL(AdsShowCount);
+    FILL(PurchaseCount);
+    FILL_EACH(RankingUploadedScore);
+    FILL(isPurchasedUser);
+    FILL(preferenceValues);
+    FILL(TotalPlayTime);
+    for (int32_t bit : {0, 2, 4, 5, 7, 8, 11}) {
+        CommonStatus::SetState(bit, true);
+    }
+    FILL_LEDGERS(HeroPieces);
+    FILL_LEDGERS(GotchaTickets);
+    FILL_LEDGERS(RuneTickets);
+    FILL_LEDGERS(EquipmentTickets);
+    FILL(DungeonBossLastPlayTime);
+    FILL(MaxTicketLevel);
+    FILL(MaxKeyLevel);
+    FILL(FreeGem);
+    FILL(FreeGold);
+    FILL(FreeSoul);
+    FILL(AdsGoldData);
+    FILL(AdsGemData);
+    FILL(AdsSoulData);
+    FILL(AdsCanData);
+    FILL(TowerTryCount);
+    FILL(MacroBlockOverlaped);
     r.MacroBlockedDuration.SetValue(1.5f);
-    r.FreeGenerateDatas[7].LastTime.SetValue(1234567890123);
-    r.DailyMissionTotalRewardTaken.SetValue(1);
-    r.DailyMissionStamp.SetValue(20261225);
-    for (int32_t m = 0; m < CommonStatus::DailyMissionCount; ++m) {
-        r.DailyMissionProgress[m].SetValue(m);
+    FILL(TowerLastClearFloor);
+    FILL(RuneGotchaOneADay);
+    FILL(EquipGotchaOneADay);
+    for (size_t i = 0; i < r.FreeGenerateDatas.size(); ++i) {
+        Fill(r.FreeGenerateDatas[i], Item("FreeGenerateDatas", i));
     }
-    r.DailyMissionStampSecond.SetValue(1766700000);
-    r.RuneGotchaCounts[0].SetValue(1);
-    r.CurrentTutorialState.SetValue(3);
-    for (int32_t s = 0; s < CommonStatus::TutorialStepCount; ++s) {
-        r.TutorialMessageStates[s].SetValue(s);
-    }
-    r.ScaledPlayTime.SetValue(4000);
-    r.RedStone.Earn(9);
-    r.WarTowerWin[4].SetValue(2);
-    r.WarTowerLose[0].SetValue(1);
+    FILL(DailyMissionTotalRewardTaken);
+    FILL(DailyMissionStamp);
+    FILL_EACH(DailyMissionProgress);
+    FILL_EACH(DailyMissionStatus);
+    FILL_EACH(DailyMissionEasyRewardType);
+    FILL_EACH(DailyMissionHardRewardType);
+    FILL(DailyMissionStampSecond);
+    FILL(SpeedHackCounter);
+    FILL(RuneGet);
+    FILL(EquipmnetGet);
+    FILL(DungeonWin);
+    FILL(DungeonFailed);
+    FILL(TowerWin);
+    FILL(TowerLose);
+    FILL(RaidCount);
+    FILL(RaidMaxPhase);
+    FILL_EACH(RuneGotchaCounts);
+    FILL_EACH(EquipGotchaCounts);
+    FILL_EACH(PieceGotchaCounts);
+    FILL(DungeonRepeat);
+    FILL(CurrentTutorialState);
+    FILL_EACH(TutorialMessageStates);
+    FILL_EACH(TutorialActionStates);
+    FILL(ScaledPlayTime);
+    FILL(TimeScaleModified);
+    FILL(PetGet);
+    FILL(PetGotchaOneADay);
+    FILL_LEDGERS(PetTickets);
+    FILL_EACH(PetGotchaCounts);
+    FILL(HardTowerFloor);
+    FILL(HardTowerTryCount);
+    FILL(HardTowerLastClearFloor);
+    FILL(BlackGold);
+    FILL(HardTowerTicket);
+    FILL(SkillGotchaOneADay);
+    FILL_LEDGERS(SkillBookTickets);
+    FILL_EACH(SkillGotchaCounts);
+    FILL(HardTowerKeyGenTime);
+    FILL(MaxHardTowerKeyLevel);
+    FILL(HardTowerWin);
+    FILL(HardTowerLose);
+    FILL_EACH(BattlePassFreeRewardIndex);
+    FILL_EACH(BattlePassPremiumRewardIndex);
+    FILL(VillageEXP);
+    FILL(VillageLevel);
+    FILL(RedStone);
+    FILL_EACH(WarTowerWin);
+    FILL_EACH(WarTowerLose);
 }
+
+#undef FILL
+#undef FILL_EACH
+#undef FILL_LEDGERS
 
 class CommonStatusFormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Record().Initialize();
-        CommonStatus::SetUUID("unknown");
-    }
+    void SetUp() override { Record().Initialize(); }
+    void TearDown() override { Record().Initialize(); }
+
+    testing_support::ScopedDeviceId deviceId;
 };
 
 TEST_F(CommonStatusFormTest, NewRecordHasItsInitialValues) {
@@ -132,9 +239,7 @@ TEST_F(CommonStatusFormTest, NewRecordHasItsInitialValues) {
 
 TEST_F(CommonStatusFormTest, ByteImageOfAKnownStateMatchesTheFixture) {
     SetKnownState(Record());
-    const std::vector<uint8_t> fixture = Fixture("common_status_v11.bin");
-    ASSERT_EQ(fixture.size(), 1768u);
-    EXPECT_EQ(Saved(), fixture);
+    EXPECT_TRUE(golden::MatchesBytes(Saved(), FixturePath("common_status_v11.bin")));
 }
 
 TEST_F(CommonStatusFormTest, CurrentVersionReadsBackEverySavedField) {
@@ -144,12 +249,14 @@ TEST_F(CommonStatusFormTest, CurrentVersionReadsBackEverySavedField) {
     EXPECT_EQ(Saved(), bytes);
     CommonStatus& r = Record();
     EXPECT_EQ(CommonStatus::UUID(), "device-\xc3\xa9 42");
-    EXPECT_EQ(r.Gold.Value(), 1300);
-    EXPECT_EQ(r.Gold.Earned(), 1334);
-    EXPECT_EQ(r.HeroPieces[65].Value(), 7);
+    const int64_t earned = Distinct64("Gold.earn") + Distinct64("Gold.buy");
+    EXPECT_EQ(r.Gold.Value(), earned - Distinct32("Gold.consume"));
+    EXPECT_EQ(r.Gold.Earned(), earned);
+    EXPECT_EQ(r.Gold.Bought(), Distinct64("Gold.buy"));
+    EXPECT_EQ(r.HeroPieces[65].Value(), Distinct64("HeroPieces[65]"));
     EXPECT_EQ(r.MacroBlockedDuration.Value(), 1.5f);
-    EXPECT_EQ(r.FreeGem.YearMonthDayNumber.Value(), 20261226);
-    EXPECT_EQ(r.WarTowerWin[4].Value(), 2);
+    EXPECT_EQ(r.FreeGem.YearMonthDayNumber.Value(), Distinct32("FreeGem.YearMonthDayNumber"));
+    EXPECT_EQ(r.WarTowerWin[4].Value(), Distinct32("WarTowerWin[4]"));
     EXPECT_TRUE(CommonStatus::ReviewRequestFinished());
 }
 
@@ -253,20 +360,6 @@ std::string VersionFixture(int32_t version) {
     return "common_status_v" + std::to_string(version) + "_gates.bin";
 }
 
-// Writes the version fixtures again; run by hand with --gtest_also_run_disabled_tests after a
-// deliberate change of the saved form.
-TEST_F(CommonStatusFormTest, DISABLED_WriteVersionFixtures) {
-    for (int32_t version : {0, 1, 4, 6, 7, 11}) {
-        Record().Initialize();
-        SetStateOfTheVersionFixtures(Record());
-        const std::vector<uint8_t> bytes = Saved(version);
-        std::ofstream file(std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "game" / "core" /
-                               "fixtures" / VersionFixture(version),
-                           std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-}
-
 // Each older version, saved by the record's own writer and kept as a fixture, read back
 // through the gates.
 TEST_F(CommonStatusFormTest, OlderVersionsReadBackWithTheirGates) {
@@ -293,8 +386,9 @@ TEST_F(CommonStatusFormTest, OlderVersionsReadBackWithTheirGates) {
         SCOPED_TRACE(c.version);
         Record().Initialize();
         SetStateOfTheVersionFixtures(Record());
-        const std::vector<uint8_t> fixture = Fixture(VersionFixture(c.version).c_str());
-        EXPECT_EQ(Saved(c.version), fixture);  // the writer still lays the version out the same way
+        // The writer still lays the version out the same way.
+        EXPECT_TRUE(golden::MatchesBytes(Saved(c.version), FixturePath(VersionFixture(c.version))));
+        const std::vector<uint8_t> fixture = golden::ReadBytes(FixturePath(VersionFixture(c.version)));
 
         LoadFresh(fixture);
         CommonStatus& r = Record();

@@ -20,6 +20,7 @@
 #include "game/items/rune_equipment_monitor.h"
 #include "game/items/rune_model.h"
 #include "game/items/rune_status.h"
+#include "tests/support/scoped_random.h"
 #include "tests/support/table_bytes.h"
 
 namespace game::testing {
@@ -101,7 +102,6 @@ protected:
     }
 
     void TearDown() override {
-        engine::Random::ClearScript();
         installed.RemoveAll();
         RuneModel::UseTables();
     }
@@ -131,6 +131,8 @@ protected:
     std::set<int32_t> wearsPet;
     // The stand-in owners, removed after the test.
     framework::HookHandles installed;
+    // No scripted draw outlives its test.
+    testing_support::ScopedRandom random;
 };
 
 }  // namespace game::testing

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <typeinfo>
 
 #include "engine/core/log.h"
@@ -15,7 +13,10 @@
 #include "game/core/zr_resource.h"
 #include "game/session/game_root.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/support/golden_bytes.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/scoped_device_id.h"
+#include "tests/support/source_path.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using framework::DataStreamHelper;
 using game::DataManager;
 
 std::filesystem::path FixturePath() {
-    return std::filesystem::path(HEROTOWN_SOURCE_DIR) / "tests" / "game" / "session" / "fixtures" /
-           "known_page.bin";
-}
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return testing_support::SourcePath("tests/game/session/fixtures/known_page.bin");
 }
 
 // The offset of the first byte where two pages differ (the shorter length when one is a prefix).
@@ -60,6 +55,8 @@ protected:
     }
 
     testing_support::SaveTestEnv env;
+    // The page holds the device id; an earlier test's must not show in it.
+    testing_support::ScopedDeviceId deviceId;
     game::GameRoot root{{.session = false}};
 };
 
@@ -82,11 +79,6 @@ TEST_F(DataManagerTest, EachFormatVersionNamesItsRecordsInTheirFixedOrder) {
 TEST_F(DataManagerTest, TheBytesOfAKnownStateMatchTheCheckedInPage) {
     known_save_state::Fill();
     std::vector<uint8_t> bytes = known_save_state::PageBytes(6);
-    const char* update = std::getenv("HEROTOWN_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        std::ofstream(FixturePath(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
     framework::MemoryStream stream(bytes);
     framework::ZrBinaryStream header(stream, 0);
     const int32_t primaryLength = header.ReadInt32();
@@ -103,10 +95,7 @@ TEST_F(DataManagerTest, TheBytesOfAKnownStateMatchTheCheckedInPage) {
     const size_t tower = bytes.size() - 112;
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + tower, bytes.begin() + tower + 12),
               (std::vector<uint8_t>{0x21, 0xB9, 0xE2, 0xA0, 0, 0, 0, 0, 250, 0, 0, 0}));
-    std::vector<uint8_t> fixture = ReadBytes(FixturePath());
-    EXPECT_EQ(FirstDifference(bytes, fixture), fixture.size())
-        << "run with HEROTOWN_UPDATE_GOLDEN=1 after a deliberate change";
-    EXPECT_EQ(bytes.size(), fixture.size());
+    EXPECT_TRUE(golden::MatchesBytes(bytes, FixturePath()));
 }
 
 // Pages of every format version, written by the records' own writers, load; the records a version

@@ -13,6 +13,7 @@
 #include "game/units/hero_holder.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/unit_model.h"
+#include "tests/support/scoped_random.h"
 
 namespace game::testing_units {
 
@@ -34,7 +35,6 @@ protected:
     }
 
     void TearDown() override {
-        engine::Random::ClearScript();
         installed.RemoveAll();
         HeroHolder::Reset();
         HeroGenerator::Reset();
@@ -45,6 +45,8 @@ protected:
         return *HeroStoreStatus::Instance().Get(type, tier);
     }
 
+    // No scripted draw outlives its test.
+    testing_support::ScopedRandom random;
     bool buffRunning = false;
     // The stand-ins a test installs in the links, removed after it.
     framework::HookHandles installed;
