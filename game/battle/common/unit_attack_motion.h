@@ -13,7 +13,7 @@
 
 namespace game {
 
-class UnitMissileDataRow;
+struct UnitMissileDataRow;
 class UnitMissileView;
 class UnitView;
 
