@@ -4,7 +4,8 @@
 // Instead of the game: --gallery shows the skeleton gallery (every stand-in skeleton in turn, with
 // sound), --gallery-page N from its page N (counted from 1); --popups [ko|ja|en] the popup
 // showcase (a question over a toast over a confirmation, to click through); --popup-shots FOLDER
-// saves a picture of every dialog in Korean, Japanese and English there, headless, and ends.
+// saves a picture of every dialog in Korean, Japanese and English there, headless, and ends;
+// --unit-shots FOLDER saves pictures of every battle figure in each motion there, and ends.
 // --headless runs the game without a window, until it quits or, with --seconds N, for N seconds of
 // real time.
 // Window options: --software (the software renderer), --screenshot PATH (saved after a second,
@@ -18,6 +19,7 @@
 #include "devtools/demo/demo_scene.h"
 #include "devtools/gallery/skeleton_gallery.h"
 #include "devtools/popups/popup_showcase.h"
+#include "devtools/unitshots/unit_shots.h"
 #include "engine/engine.h"
 #include "engine/platform/paths.h"
 #include "engine/render/screen.h"
@@ -134,6 +136,9 @@ int main(int argc, char** argv) {
                 popupLanguage = LanguageOf(argv[++i]);
             }
             continue;
+        }
+        if (std::strcmp(argv[i], "--unit-shots") == 0 && i + 1 < argc) {
+            return devtools::SaveUnitShots(argv[i + 1]) > 0 ? 0 : 1;
         }
         if (std::strcmp(argv[i], "--popup-shots") == 0 && i + 1 < argc) {
             return SavePopupShots(argv[i + 1]);
