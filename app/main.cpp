@@ -1,13 +1,15 @@
-// The program. It builds the game through its composition root (game/session/game_root.h): the
-// save page, every model, the director and the servers' sessions. Until the game's own scenes
-// exist the window shows the UI demo screen over it.
+// The program. The window starts at the logo scene, goes through the title (and the story on the
+// first run) to the main scene, which builds the game through its composition root
+// (game/session/game_root.h): the save page, every model, the director and the servers' sessions.
 // Instead of the game: --gallery shows the skeleton gallery (every stand-in skeleton in turn, with
 // sound), --gallery-page N from its page N (counted from 1); --popups [ko|ja|en] the popup
 // showcase (a question over a toast over a confirmation, to click through); --popup-shots FOLDER
 // saves a picture of every dialog in Korean, Japanese and English there, headless, and ends;
-// --unit-shots FOLDER saves pictures of every battle figure in each motion there, and ends.
-// --headless runs the game without a window, until it quits or, with --seconds N, for N seconds of
-// real time.
+// --unit-shots FOLDER saves pictures of every battle figure in each motion there, and ends;
+// --demo the widget toolkit's demo screen; --startup-shots FOLDER plays the start from the logo
+// to the main scene and saves a picture of each of its screens there, then ends.
+// --headless runs the game without a window (the main scene's loading without its screen), until
+// it quits or, with --seconds N, for N seconds of real time.
 // Window options: --software (the software renderer), --screenshot PATH (saved after a second,
 // then the program ends).
 
@@ -19,6 +21,7 @@
 #include "devtools/demo/demo_scene.h"
 #include "devtools/gallery/skeleton_gallery.h"
 #include "devtools/popups/popup_showcase.h"
+#include "devtools/startup/startup_shots.h"
 #include "devtools/unitshots/unit_shots.h"
 #include "engine/engine.h"
 #include "engine/platform/paths.h"
@@ -28,12 +31,14 @@
 #include "framework/native/web_opener.h"
 #include "framework/native/zr_util.h"
 #include "game/session/game_root.h"
+#include "screens/main/game_start.h"
 
 namespace {
 
-// The game built through its composition root: the desktop's native plug-in starts, then the
-// main scene's data manager (the save page and every model) and director (the primary server's
-// sign-up).
+// The game built through its composition root over the desktop's native plug-in. In a window it
+// starts at the logo scene; headless, the main scene's data manager (the save page and every
+// model), director (the primary server's sign-up) and loading (the session's sign-in) start at
+// once.
 class Game {
 public:
     // With a window, web addresses open in the system's opener; headless they are only logged.
@@ -42,12 +47,16 @@ public:
             m_opened = framework::WebOpener::Install(m_webOpener);
         }
         framework::ZrUtil::UseBridge(m_bridge);
-        framework::ZrUtil::Init();
-        m_root.StartMainScene();
     }
     ~Game() {
         m_bridge->Drain();
         framework::ZrUtil::UseBridge(nullptr);
+    }
+
+    void StartWindowed() { screens::StartGame(m_root); }
+    void StartHeadless() {
+        framework::ZrUtil::Init();
+        screens::StartHeadless(m_root);
     }
 
 private:
@@ -102,6 +111,7 @@ int RunHeadless(float seconds) {
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
     Game game(false);
+    game.StartHeadless();
     if (seconds > 0.0f) {
         engine::GameObject::Create("RunTimer")->AddComponent<RunTimer>(seconds);
     }
@@ -118,6 +128,8 @@ int main(int argc, char** argv) {
     int galleryPage = 0;
     bool popups = false;
     bool headless = false;
+    bool demo = false;
+    std::string startupShots;
     float seconds = 0.0f;
     framework::SupportedLanguages popupLanguage = framework::SupportedLanguages::English;
     for (int i = 1; i < argc; ++i) {
@@ -142,6 +154,14 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--popup-shots") == 0 && i + 1 < argc) {
             return SavePopupShots(argv[i + 1]);
+        }
+        if (std::strcmp(argv[i], "--startup-shots") == 0 && i + 1 < argc) {
+            startupShots = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--demo") == 0) {
+            demo = true;
+            continue;
         }
         if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
@@ -175,7 +195,14 @@ int main(int argc, char** argv) {
         devtools::PopupShowcase::Build(popupLanguage)->OpenStackSoon();
         return runtime.Run();
     }
-    devtools::demo::BuildDemoScene(1000);
+    if (demo) {
+        devtools::demo::BuildDemoScene(1000);
+        return runtime.Run();
+    }
     Game game(true);
+    game.StartWindowed();
+    if (!startupShots.empty()) {
+        devtools::StartupShots::Start(startupShots);
+    }
     return runtime.Run();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "server/commands/coupon_command.h"
+#include "server/commands/operate_command.h"
 #include "server/game_server.h"
 #include "server/settings.h"
 
@@ -33,11 +34,13 @@ std::map<std::string, std::string> Environment() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::vector<std::string> couponWords;
-    bool couponCommand = !args.empty() && args[0] == "coupon";
-    if (couponCommand) {
+    // A command word first ("coupon", "operate"): its words, then the flags.
+    std::string command;
+    std::vector<std::string> commandWords;
+    if (!args.empty() && (args[0] == "coupon" || args[0] == "operate")) {
+        command = args[0];
         std::vector<std::string> flags;
-        server::SplitCommandWords({args.begin() + 1, args.end()}, couponWords, flags);
+        server::SplitCommandWords({args.begin() + 1, args.end()}, commandWords, flags);
         args = flags;
     }
     server::SettingsOutcome outcome = server::ParseSettings(args, Environment());
@@ -49,9 +52,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "herotown-server: %s\n", outcome.message.c_str());
         return 2;
     }
-    if (couponCommand) {
+    if (!command.empty()) {
         std::string output;
-        int status = server::RunCouponCommand(couponWords, outcome.settings, output);
+        int status = command == "coupon" ? server::RunCouponCommand(commandWords, outcome.settings, output)
+                                         : server::RunOperateCommand(commandWords, outcome.settings, output);
         std::fputs(output.c_str(), status == 0 ? stdout : stderr);
         return status;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's marks and buttons that models switch: the laboratory and draw notices, the
-// automatic-reward button and the buttons that wait for the server clock.
+// automatic-reward button and the buttons that wait for the server clock; and the refresh of its
+// limits and notices that the main scene's loading asks for.
 
 #include "framework/hooks/port.h"
 

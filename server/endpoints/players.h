@@ -22,6 +22,12 @@ inline constexpr int kRefused = -3;
 inline constexpr int kTokenMismatch = -4;
 // No cloud copy under the access id.
 inline constexpr int kNoCopy = -5;
+// The sign-in's refusals: a client older than the required version, one older than the latest,
+// a blocked player and the server under maintenance.
+inline constexpr int kClientUpdateForce = -6;
+inline constexpr int kClientUpdate = -7;
+inline constexpr int kBlocked = -10;
+inline constexpr int kMaintenance = -20;
 }  // namespace results
 
 struct Player {

@@ -15,6 +15,7 @@
 #include "server/endpoints/endpoints.h"
 #include "server/endpoints/game_accounts.h"
 #include "server/endpoints/nicknames.h"
+#include "server/endpoints/operations.h"
 #include "server/endpoints/players.h"
 
 namespace server {
@@ -53,20 +54,56 @@ std::string UtcText(int64_t seconds) {
     return text;
 }
 
+// The operators' refusal of every sign-in of this client, if any: maintenance, then a client
+// older than the required version, then one older than the latest.
+std::optional<int> OperatorRefusal(const Operations& operations, const std::optional<std::string>& version) {
+    if (operations.maintenance) {
+        return results::kMaintenance;
+    }
+    if (version && operations.requiredVersion && CompareVersions(*version, *operations.requiredVersion) < 0) {
+        return results::kClientUpdateForce;
+    }
+    if (version && operations.latestVersion && CompareVersions(*version, *operations.latestVersion) < 0) {
+        return results::kClientUpdate;
+    }
+    return std::nullopt;
+}
+
+nlohmann::json NoticeBoard(const std::vector<Notice>& notices) {
+    nlohmann::json board = nlohmann::json::array();
+    for (const Notice& notice : notices) {
+        board.push_back({{"msgId", notice.msgId}, {"text", notice.text}});
+    }
+    return board;
+}
+
 ApiAnswer SignIn(const ApiRequest& request, ServerServices& services) {
     const Fields& fields = request.fields;
     CheckClientDefaults(fields);
     std::string uuid = RequiredDeviceId(fields);
     std::optional<int64_t> clientCount = fields.OptionalInteger("action_count", 0, INT64_MAX);
+    std::optional<std::string> version = fields.OptionalText("version", {TextRule::Chars::Name, 32, false});
     nlohmann::json answer = Switches(services);
     int64_t now = services.now();
     int result = services.storage.Write([&](Database& db) {
+        const Operations operations = ReadOperations(db);
+        if (!operations.notices.empty()) {
+            answer["notice"] = NoticeBoard(operations.notices);
+        }
+        if (std::optional<int> refusal = OperatorRefusal(operations, version)) {
+            return *refusal;
+        }
         AdmittedPlayer admitted = AdmitPlayer(db, request, uuid, now, true);
         if (admitted.admission == Admission::WrongToken) {
             return results::kTokenMismatch;
         }
         const Player& player = admitted.player;
-        if (admitted.admission == Admission::Admitted && clientCount && *clientCount != player.actionCount) {
+        const PlayerFlags flags = TakePlayerFlags(db, uuid);
+        if (flags.blocked) {
+            return results::kBlocked;
+        }
+        if (flags.abnormal || (admitted.admission == Admission::Admitted && clientCount &&
+                               *clientCount != player.actionCount)) {
             return results::kActionCountMismatch;
         }
         AddSession(answer, player, IssueAction(db, uuid, now));

@@ -68,6 +68,16 @@ const std::vector<Migration>& SchemaMigrations() {
          " created_at INTEGER NOT NULL);"
          "ALTER TABLE cloud_saves ADD COLUMN owner_account TEXT;"
          "CREATE INDEX cloud_saves_by_account ON cloud_saves (owner_account)"},
+        {5,
+         "CREATE TABLE server_state ("
+         " name TEXT PRIMARY KEY NOT NULL,"
+         " value TEXT NOT NULL);"
+         "CREATE TABLE notices ("
+         " msg_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+         " text TEXT NOT NULL,"
+         " created_at INTEGER NOT NULL);"
+         "ALTER TABLE players ADD COLUMN blocked INTEGER NOT NULL DEFAULT 0;"
+         "ALTER TABLE players ADD COLUMN abnormal INTEGER NOT NULL DEFAULT 0"},
     };
     return steps;
 }

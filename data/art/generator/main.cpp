@@ -20,6 +20,7 @@
 #include "data/art/generator/figures.h"
 #include "data/art/generator/looks.h"
 #include "data/art/generator/part_atlas.h"
+#include "data/art/generator/startup_art.h"
 #include "data/art/generator/ui_atlas.h"
 #include "engine/skeleton/skeleton_json.h"
 
@@ -154,7 +155,10 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& [name, atlas] : {std::pair{artgen::kPartAtlas, artgen::DrawPartAtlas()},
-                                      std::pair{artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)}}) {
+                                      std::pair{artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)},
+                                      std::pair{artgen::kLogoAtlas, artgen::DrawLogoAtlas()},
+                                      std::pair{artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
+                                      std::pair{artgen::kStoryAtlas, artgen::DrawStoryAtlas()}}) {
         const fs::path base = out / name;
         fs::create_directories(base.parent_path());
         if (!artgen::SavePng(atlas, base.string() + ".png") ||

@@ -30,6 +30,7 @@
 #include "tests/game/ports/recording_views.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/closed_port.h"
+#include "tests/support/resources_without.h"
 #include "tests/support/save_test_env.h"
 
 namespace game {
@@ -160,35 +161,6 @@ TEST_F(FirstPlayFlowTest, FameCoinsEarnedTurnTheLaboratoryNoticeOn) {
     EXPECT_FALSE(HeroResearchModel::HasNoti());
 }
 
-// The packaged resources with one table left out, for as long as it lives.
-class ResourcesWithout {
-public:
-    explicit ResourcesWithout(const std::string& table) {
-        const char* packaged = std::getenv("HEROTOWN_RESOURCES");
-        m_packaged = packaged != nullptr ? packaged : "";
-        const std::filesystem::path from(m_packaged);
-        for (const auto& entry : std::filesystem::directory_iterator(from)) {
-            if (entry.path().filename() != "Data") {
-                std::filesystem::create_directory_symlink(entry.path(),
-                                                          m_folder.Path() / entry.path().filename());
-            }
-        }
-        std::filesystem::create_directory(m_folder.Path() / "Data");
-        for (const auto& entry : std::filesystem::directory_iterator(from / "Data")) {
-            if (entry.path().stem() != table) {
-                std::filesystem::create_symlink(entry.path(),
-                                                m_folder.Path() / "Data" / entry.path().filename());
-            }
-        }
-        setenv("HEROTOWN_RESOURCES", m_folder.Path().c_str(), 1);
-    }
-    ~ResourcesWithout() { setenv("HEROTOWN_RESOURCES", m_packaged.c_str(), 1); }
-
-private:
-    std::string m_packaged;
-    testing_support::TempFolder m_folder;
-};
-
 TEST_F(FirstPlayFlowTest, AMissingTableStopsStartUpWithoutLoadingOrSavingAndKeepsThePage) {
     Start();
     ZrResource::Earn(ZrResourceTypes::Gold, 777);
@@ -199,7 +171,7 @@ TEST_F(FirstPlayFlowTest, AMissingTableStopsStartUpWithoutLoadingOrSavingAndKeep
     ForgetTheRun();
     env.ReopenPreferences();
 
-    ResourcesWithout missing("HeroResearch");
+    testing_support::ResourcesWithout missing("HeroResearch");
     runtime.emplace();
     root.StartMainScene();
     Frames(200, 0.25f);  // 50 s: two autosaves would have come due

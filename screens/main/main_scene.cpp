@@ -1,0 +1,67 @@
+#include "screens/main/main_scene.h"
+
+#include "engine/skeleton/skeleton_drawing.h"
+#include "engine/ui/panel.h"
+#include "framework/text/locale_manager.h"
+#include "screens/changer/screen_changer_layout.h"
+#include "screens/scene/scene_root.h"
+#include "screens/startup/scene_names.h"
+#include "screens/startup/title_scene.h"
+#include "ui/text/label_text.h"
+
+namespace screens {
+
+namespace {
+
+constexpr const char* kUiAtlas = "Art/UI";
+constexpr int kLoadingDepth = 500;
+
+// The village above the dungeon, each a half of the screen.
+engine::GameObject* BuildMainScreen(engine::GameObject* root) {
+    auto* village = engine::GameObject::Create("VillageView", root);
+    MakeCover(village, "Village", root, kUiAtlas, "bg_village", 0)->bottomAnchor.relative = 0.5f;
+    MakeCover(village, "Dungeon", root, kUiAtlas, "bg_dungeon", 0)->topAnchor.relative = 0.5f;
+    return village;
+}
+
+MainSceneLoading* BuildLoadingScreen(engine::GameObject* root) {
+    engine::SkeletonAtlas(kTitleAtlas);
+    auto* object = engine::GameObject::Create("MainSceneLoading", root);
+    object->AddComponent<engine::Panel>()->SetDepth(kLoadingDepth);
+    auto* stuffs = engine::GameObject::Create("Stuffs", object);
+    MakeCover(stuffs, "Background", root, kTitleAtlas,
+              TitleScene::TitleSprite(framework::LocaleManager::CurrentLanguage()), 0);
+    MakeCover(stuffs, "Shade", root, nullptr, nullptr, 1)->SetColor(engine::Color(0, 0, 0, 0.45f));
+    ui::LabelSpec spec;
+    spec.name = "Progress";
+    spec.y = -290;
+    spec.width = 600;
+    spec.height = 56;
+    spec.fontSize = 32;
+    spec.depth = 2;
+    engine::Label* progress = ui::MakeLabel(stuffs, spec);
+    progress->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, 0.9f), 2);
+    stuffs->SetActive(false);
+    auto* loading = object->AddComponent<MainSceneLoading>();
+    loading->Progress = progress;
+    loading->Stuffs = stuffs;
+    return loading;
+}
+
+}  // namespace
+
+MainScene BuildMainScene(game::GameRoot& game) {
+    MainScene scene;
+    scene.root = MakeSceneRoot(kMainScene);
+    engine::GameObject* village = BuildMainScreen(scene.root);
+    auto* menu = engine::GameObject::Create("MainUIPanel", scene.root);
+    menu->AddComponent<engine::Panel>()->SetDepth(10);
+    scene.changer = BuildScreenChanger(*scene.root);
+    scene.changer->VillageView = village;
+    scene.changer->MainUIPanel = menu;
+    scene.loading = BuildLoadingScreen(scene.root);
+    game.StartMainScene();
+    return scene;
+}
+
+}  // namespace screens
