@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/find.h"
 #include "framework/native/desktop_stand_in_store.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "game/ports/startup_port.h"
+#include "game/progression/economy/character_offer_model.h"
 #include "game/progression/economy/package_model.h"
 #include "game/progression/package_status.h"
 #include "game/units/hero_store_status.h"
@@ -65,6 +68,12 @@ TEST_F(PurchaseFlowTest, AHeroOrSkinPackageWithoutAHeroIsNotSoldAndGemGoodsAreNo
     EXPECT_FALSE(CommonStatus::IsPurchasedUser());
     EXPECT_FALSE(
         PackageStatus::Instance().GetIAPPayload(static_cast<int32_t>(ProductTypes::IAPHeroPackageB)));
+}
+
+TEST_F(PurchaseFlowTest, TheMainScenesLoadingStartsTheCharacterOffersThroughTheRoot) {
+    EXPECT_EQ(engine::FindObjectOfType<CharacterOfferModel>(), nullptr);
+    StartupPort::Current().InitCharacterOffer();
+    EXPECT_NE(engine::FindObjectOfType<CharacterOfferModel>(), nullptr);
 }
 
 }  // namespace

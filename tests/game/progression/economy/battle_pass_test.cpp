@@ -7,7 +7,9 @@
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/buff_model.h"
+#include "game/progression/economy/purchase_model.h"
 #include "game/progression/package_status.h"
+#include "tests/game/progression/economy/economy_fixture.h"
 #include "tests/game/session/known_save_state.h"
 
 namespace game {
@@ -80,6 +82,24 @@ TEST_F(BattlePassTest, ACounterBeyondTheLastThresholdReachesTwentyFiveAndOtherPr
     EXPECT_FALSE(BattlePassModel::GetRewards(P::IAPGem1).has_value());
     EXPECT_EQ(BattlePassModel::ConditionTarget(P::Soul1), nullptr);
     EXPECT_EQ(BattlePassModel::Progress(P::IAPGem1), 0);
+}
+
+// Played through the composition root: the dungeon's saved floor reaching 50 pays pass 1 once,
+// and buying the pass then pays its premium row once.
+class BattlePassPlayTest : public EconomyTest {};
+
+TEST_F(BattlePassPlayTest, FloorFiftyPaysPassOneOnceAndTheBoughtPassItsPremiumRowOnce) {
+    CommonStatus::Instance().DungeonFloor.SetValue(50);
+    EXPECT_TRUE(BattlePassModel::HasReward());
+    EXPECT_EQ(BattlePassModel::TakeRewards(P::BattlePass1)[static_cast<size_t>(T::AutoTouch)], 1200);
+    EXPECT_EQ(BattlePassModel::TakeRewards(P::BattlePass1)[static_cast<size_t>(T::AutoTouch)], 0);
+    EXPECT_FALSE(BattlePassModel::HasReward());
+
+    PurchaseModel::IAPPurchaseResult(P::BattlePass1, true);
+    EXPECT_TRUE(BattlePassModel::HasReward());
+    EXPECT_EQ(BattlePassModel::TakeRewards(P::BattlePass1)[static_cast<size_t>(T::Gem)], 100);
+    EXPECT_EQ(BattlePassModel::TakeRewards(P::BattlePass1)[static_cast<size_t>(T::Gem)], 0);
+    EXPECT_EQ(ZrResource::Value(ZrResourceTypes::Gem), 100);
 }
 
 }  // namespace
