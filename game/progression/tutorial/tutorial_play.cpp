@@ -40,7 +40,7 @@ engine::Routine TutorialPlay::Run(std::weak_ptr<TutorialPlay> play) {
 }
 
 void TutorialPlay::LoadFinished() {
-    if (TutorialModel::Finished()) {
+    if (m_running || TutorialModel::Finished()) {
         return;
     }
     TutorialModel::SkipStepIfNeeded();

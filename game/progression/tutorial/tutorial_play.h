@@ -31,7 +31,7 @@ public:
     // or the play is gone.
     static engine::Routine Run(std::weak_ptr<TutorialPlay> play);
 
-    // The main scene has loaded: nothing more when the tutorial is finished.
+    // The main scene has loaded: nothing more when the tutorial is finished or already runs.
     void LoadFinished();
     // The captain has said its three lines (state 0 only).
     void CaptainMessageFinished();

@@ -5,6 +5,7 @@
 
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "game/progression/tutorial/tutorial_links.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/progression/tutorial/tutorial_play.h"
 #include "game/progression/tutorial/tutorial_status.h"
@@ -13,6 +14,8 @@
 
 namespace game {
 namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
 
 class TutorialEngineTest : public ::testing::Test {
 protected:
@@ -113,6 +116,28 @@ TEST_F(TutorialEngineTest, TheGatesOpenByState) {
         EXPECT_EQ(TutorialModel::HeroGenerationRuns(), c.generation) << s;
         EXPECT_EQ(TutorialModel::MainMenuButtonsWork(), c.menu) << s;
     }
+}
+
+TEST_F(TutorialEngineTest, TheIntroductionStartsOnceAndHandsOverToStepOneWhenTheCaptainIsDone) {
+    int introductions = 0;
+    int fightsEnded = 0;
+    framework::HookHandles links;
+    links += TutorialLinks::Instance().startCaptainIntroduction.Install([&] { ++introductions; });
+    links += TutorialLinks::Instance().exitTutorialFight.Install([&] { ++fightsEnded; });
+    TutorialPlay play;
+    play.LoadFinished();
+    play.LoadFinished();
+    EXPECT_EQ(introductions, 1) << "the loading may tell twice";
+    play.Frame(10.0f);
+    EXPECT_EQ(TutorialModel::State(), TutorialState::Start) << "waits for the captain's lines";
+    play.CaptainMessageFinished();
+    play.Frame(kFrame);
+    EXPECT_EQ(fightsEnded, 1);
+    EXPECT_EQ(TutorialModel::State(), TutorialState::OpenPurchaseStorePopup);
+    ASSERT_NE(play.CurrentStep(), nullptr);
+    play.CaptainMessageFinished();
+    play.Frame(kFrame);
+    EXPECT_EQ(TutorialModel::State(), TutorialState::OpenPurchaseStorePopup) << "only in state 0";
 }
 
 TEST_F(TutorialEngineTest, AMessageWithAStartDelayShowsAfterItAndTakesTapsOneAndAHalfSecondsLater) {
