@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battleview/units/director_object.h"
 #include "battleview/units/hero_unit_view.h"
 #include "battleview/units/monster_unit_view.h"
 #include "battleview/units/raid_unit_view.h"
@@ -9,8 +10,6 @@
 #include "battleview/units/unit_skeleton_templates.h"
 #include "battleview/units/zombie_unit_view.h"
 #include "engine/core/log.h"
-#include "engine/scene/find.h"
-#include "framework/singleton/director_base.h"
 
 namespace battleview {
 namespace {
@@ -38,17 +37,6 @@ SkeletonView* Take(const std::string& name, const char* folder) {
         }
     }
     return objectTemplate != nullptr ? InstantiateUnitSkeleton(*objectTemplate) : nullptr;
-}
-
-// None while the application shuts down: then a returning view's object goes with its skeleton.
-engine::GameObject* DirectorObject() {
-    // Looked for quietly first: no director is an expected case here, not an error.
-    if (!framework::DirectorBase::HasInstance() &&
-        engine::FindObjectOfType<framework::DirectorBase>() == nullptr) {
-        return nullptr;
-    }
-    framework::DirectorBase* director = framework::DirectorBase::Instance();
-    return director != nullptr ? director->gameObject() : nullptr;
 }
 
 void Park(SkeletonView& skeleton, engine::GameObject& director) {

@@ -50,7 +50,9 @@ public:
     Ref(std::nullptr_t) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(U* target) {
-        if (target != nullptr && target->IsAlive()) {
+        // Asked of Object itself: a component may have an IsAlive of its own (a particle system's
+        // tells whether it still plays).
+        if (target != nullptr && static_cast<const Object*>(target)->IsAlive()) {
             m_target = target;
             m_liveness = target->LivenessFlag();
         }

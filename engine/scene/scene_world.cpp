@@ -140,13 +140,19 @@ void SceneWorld::UpdateActiveFlags(GameObject& object, bool parentActive) {
 
 void SceneWorld::SyncSubtree(GameObject& object) {
     SyncObject(object);
-    // Hooks may reparent or destroy children; walk a copy.
-    std::vector<Transform*> children = object.m_transform->m_children;
-    for (Transform* child : children) {
+    // Hooks may reparent or destroy children; walk a copy, kept on the shared stack (deeper
+    // calls push theirs above it and take them off again).
+    const size_t begin = m_syncStack.size();
+    const std::vector<Transform*>& children = object.m_transform->m_children;
+    m_syncStack.insert(m_syncStack.end(), children.begin(), children.end());
+    const size_t end = m_syncStack.size();
+    for (size_t i = begin; i < end; ++i) {
+        Transform* child = m_syncStack[i];
         if (child->m_parent == object.m_transform && !child->m_destroyed) {
             SyncSubtree(*child->m_gameObject);
         }
     }
+    m_syncStack.resize(begin);
 }
 
 void SceneWorld::RefreshHierarchy(GameObject& object) {

@@ -88,6 +88,9 @@ private:
 
     int m_holdDepth = 0;
     std::vector<GameObject*> m_held;
+    // The children being walked by SyncSubtree at every depth, kept so a warm frame allocates
+    // nothing when objects are switched on and off.
+    std::vector<Transform*> m_syncStack;
 
     SceneLoader m_scenes;
     TemplateRegistry m_templates;

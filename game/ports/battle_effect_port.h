@@ -17,8 +17,40 @@ class UnitMissileView;
 class UnitView;
 enum class PetAttackType : int32_t;
 
-// The pooled effects the fight rules start, by their number in the presentation's list.
-enum class EffectType : int32_t { MonsterHit = 5, Stun = 9, HPDeco = 16, TwinsDeco = 17, CriticalHit = 24 };
+// The effects the presentation makes from its templates, by their number in its list.
+enum class EffectType : int32_t {
+    GotchaResultRune = 0,
+    GotchaResultEquipment = 1,
+    GotchaResultPet = 2,
+    TowerEnemyAura = 3,
+    SecondWorldEnemyAura = 4,
+    MonsterHit = 5,
+    GemThrow = 6,
+    VariousThrow = 7,
+    WorldBattleRewardIncrease = 8,
+    Stun = 9,
+    PetEffect = 10,
+    TowerPhaseEnemy = 11,
+    TowerPhaseHero = 12,
+    HeartPop = 13,
+    Emergency = 14,
+    Heal = 15,
+    HPDeco = 16,
+    TwinsDeco = 17,
+    CatReinforce = 18,
+    ConfettiBlast = 19,
+    Cloud = 20,
+    FishUpgrade = 21,
+    FishUpgradeFake = 22,
+    TouchGold = 23,
+    CriticalHit = 24,
+    CatSlowDown = 25,
+    CatSleep1 = 26,
+    CatSleep2 = 27,
+    HeroBattleUpgrade = 28,
+    LeafResearchFailed = 29,
+    NumberOfEffects = 30,
+};
 
 class BattleEffectPort : public framework::Port<BattleEffectPort> {
 public:

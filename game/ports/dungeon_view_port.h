@@ -56,6 +56,8 @@ public:
     // The layer missiles and effects show in, and the monster's stand. Headless: none.
     virtual engine::Transform* EffectPanel() { return nullptr; }
     virtual engine::Transform* MonsterPosition() { return nullptr; }
+    // The point at which every damage number of the dungeon starts. Headless: none.
+    virtual engine::Transform* DungeonDamageEffectPosition() { return nullptr; }
     // The monster's HP bar. Headless: none.
     virtual std::shared_ptr<UnitHPBar> MonsterHPBar() { return nullptr; }
 

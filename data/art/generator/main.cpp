@@ -1,7 +1,7 @@
-// herotown-artgen: writes the stand-in skeletons, their parts atlas and the interface atlas
-// into the resources folder. Usage:
+// herotown-artgen: writes the stand-in skeletons, their parts atlas, the interface atlas and
+// the effects atlas into the resources folder. Usage:
 //   herotown-artgen --looks looks.tsv --out <resources> [--table kind:file:type:template:skin[,skin]]...
-//                   [--sprites style:file:column]...
+//                   [--sprites style:file:column]... [--effects effects.tsv]
 // A table that exists and names looks of a kind replaces looks.tsv's looks of that kind. Each
 // --sprites column (style weapon, pet or missile) adds its names to the interface atlas.
 
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "data/art/generator/effects_atlas.h"
 #include "data/art/generator/figures.h"
 #include "data/art/generator/looks.h"
 #include "data/art/generator/part_atlas.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     fs::path out;
     std::vector<artgen::TableLooks> tables;
     std::vector<std::string> spriteColumns;
+    std::string effectsPath;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
             looksPath = value;
         } else if (flag == "--out") {
             out = value;
+        } else if (flag == "--effects") {
+            effectsPath = value;
         } else if (flag == "--sprites") {
             spriteColumns.push_back(value);
         } else if (flag == "--table") {
@@ -154,11 +158,21 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "herotown-artgen: warning: {}\n", warning);
         }
     }
-    for (const auto& [name, atlas] : {std::pair{artgen::kPartAtlas, artgen::DrawPartAtlas()},
-                                      std::pair{artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)},
-                                      std::pair{artgen::kLogoAtlas, artgen::DrawLogoAtlas()},
-                                      std::pair{artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
-                                      std::pair{artgen::kStoryAtlas, artgen::DrawStoryAtlas()}}) {
+    std::vector<std::pair<const char*, artgen::PartAtlas>> atlases = {
+        {artgen::kPartAtlas, artgen::DrawPartAtlas()},   {artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)},
+        {artgen::kLogoAtlas, artgen::DrawLogoAtlas()},   {artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
+        {artgen::kStoryAtlas, artgen::DrawStoryAtlas()}};
+    if (!effectsPath.empty()) {
+        std::vector<std::string> effectErrors;
+        atlases.emplace_back(artgen::kEffectsAtlas, artgen::DrawEffectsAtlas(effectsPath, effectErrors));
+        for (const auto& error : effectErrors) {
+            fmt::print(stderr, "{}\n", error);
+        }
+        if (!effectErrors.empty()) {
+            return 1;
+        }
+    }
+    for (const auto& [name, atlas] : atlases) {
         const fs::path base = out / name;
         fs::create_directories(base.parent_path());
         if (!artgen::SavePng(atlas, base.string() + ".png") ||

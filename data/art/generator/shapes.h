@@ -52,4 +52,38 @@ inline float Cut(float a, float b) {
     return std::max(a, -b);
 }
 
+// Shapes several pictures share.
+inline Shape Coin() {
+    return [](float x, float y) { return Circle(x, y, 0.85f); };
+}
+inline Shape CoinMark() {
+    return [](float x, float y) { return std::abs(Circle(x, y, 0.55f)) - 0.08f; };
+}
+inline Shape Diamond(float size) {
+    return [size](float x, float y) { return (std::abs(x) + std::abs(y) * 0.8f) * 0.7071f - 0.62f * size; };
+}
+inline Shape Star(float size) {
+    return [size](float x, float y) {
+        const float angle = std::atan2(x, y);
+        const float spike = (0.45f + 0.4f * std::pow(std::abs(std::cos(angle * 2.5f)), 3.0f)) * size;
+        return std::sqrt(x * x + y * y) - spike;
+    };
+}
+inline Shape Key() {
+    return [](float x, float y) {
+        return Union(
+            std::abs(Circle(x + 0.4f, y, 0.35f)) - 0.12f,
+            Union(Box(x - 0.25f, y, 0.5f, 0.1f, 0.02f), Box(x - 0.6f, y - 0.18f, 0.08f, 0.16f, 0.02f)));
+    };
+}
+inline Shape Ticket() {
+    return [](float x, float y) { return Cut(Box(x, y, 0.85f, 0.55f, 0.12f), Circle(x - 0.85f, y, 0.18f)); };
+}
+inline Shape RoundBox(float hw, float hh, float r) {
+    return [=](float x, float y) { return Box(x, y, hw, hh, r); };
+}
+inline Shape Ring(float radius, float width) {
+    return [=](float x, float y) { return std::abs(Circle(x, y, radius)) - width; };
+}
+
 }  // namespace artgen

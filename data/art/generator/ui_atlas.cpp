@@ -21,32 +21,6 @@ const std::array<Rgba, 5> kTier = {Rgba{0.62f, 0.6f, 0.56f, 1}, Rgba{0.32f, 0.72
                                    Rgba{0.96f, 0.74f, 0.18f, 1}};
 const Rgba kGold{1.0f, 0.8f, 0.2f, 1};
 
-Shape Coin() {
-    return [](float x, float y) { return Circle(x, y, 0.85f); };
-}
-Shape CoinMark() {
-    return [](float x, float y) { return std::abs(Circle(x, y, 0.55f)) - 0.08f; };
-}
-Shape Diamond(float size) {
-    return [size](float x, float y) { return (std::abs(x) + std::abs(y) * 0.8f) * 0.7071f - 0.62f * size; };
-}
-Shape Star(float size) {
-    return [size](float x, float y) {
-        const float angle = std::atan2(x, y);
-        const float spike = (0.45f + 0.4f * std::pow(std::abs(std::cos(angle * 2.5f)), 3.0f)) * size;
-        return std::sqrt(x * x + y * y) - spike;
-    };
-}
-Shape Key() {
-    return [](float x, float y) {
-        return Union(
-            std::abs(Circle(x + 0.4f, y, 0.35f)) - 0.12f,
-            Union(Box(x - 0.25f, y, 0.5f, 0.1f, 0.02f), Box(x - 0.6f, y - 0.18f, 0.08f, 0.16f, 0.02f)));
-    };
-}
-Shape Ticket() {
-    return [](float x, float y) { return Cut(Box(x, y, 0.85f, 0.55f, 0.12f), Circle(x - 0.85f, y, 0.18f)); };
-}
 Shape Shield() {
     return [](float x, float y) {
         return Union(Box(x, y + 0.2f, 0.65f, 0.5f, 0.2f), Triangle(x, -y - 0.1f, 0.62f));
@@ -83,12 +57,6 @@ Shape House() {
     return [](float x, float y) {
         return Union(Box(x, y + 0.35f, 0.6f, 0.45f, 0.05f), Triangle(x, y - 0.3f, 0.8f));
     };
-}
-Shape RoundBox(float hw, float hh, float r) {
-    return [=](float x, float y) { return Box(x, y, hw, hh, r); };
-}
-Shape Ring(float radius, float width) {
-    return [=](float x, float y) { return std::abs(Circle(x, y, radius)) - width; };
 }
 Shape Frame(float inset) {
     return [=](float x, float y) {

@@ -101,4 +101,21 @@ TEST(Lookup, ComponentsInChildrenParentsAndByType) {
     EXPECT_EQ(root->GetTransform()->Find("Leaf"), nullptr);
 }
 
+// A component with an IsAlive of its own meaning something else (still playing, say).
+class Playing : public engine::Behaviour {
+public:
+    bool IsAlive() const { return false; }
+};
+
+TEST(Destroy, AHandleAsksTheObjectWhetherItLivesNotTheComponentsOwnIsAlive) {
+    engine::Runtime runtime;
+    auto* object = engine::GameObject::Create("Player");
+    auto* playing = object->AddComponent<Playing>();
+    const engine::Ref<Playing> handle(playing);
+    EXPECT_EQ(handle.Get(), playing);
+    engine::Destroy(object);
+    runtime.Tick(0.016f);
+    EXPECT_EQ(handle.Get(), nullptr);
+}
+
 }  // namespace
