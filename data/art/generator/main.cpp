@@ -159,8 +159,10 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<std::pair<const char*, artgen::PartAtlas>> atlases = {
-        {artgen::kPartAtlas, artgen::DrawPartAtlas()},   {artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)},
-        {artgen::kLogoAtlas, artgen::DrawLogoAtlas()},   {artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
+        {artgen::kPartAtlas, artgen::DrawPartAtlas()},
+        {artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)},
+        {artgen::kLogoAtlas, artgen::DrawLogoAtlas()},
+        {artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
         {artgen::kStoryAtlas, artgen::DrawStoryAtlas()}};
     if (!effectsPath.empty()) {
         std::vector<std::string> effectErrors;
