@@ -174,6 +174,9 @@ TEST_F(DungeonBattleTest, TheDecorationsHealTheWeakestHeroRescueAllButTheCaptain
 TEST_F(DungeonBattleTest, HiddenTheDungeonStandsStillItsClearTimeAndItsHeroesWalkOnlyWhileItShows) {
     Run(kFrame);
     std::shared_ptr<Hero> hero = Enter(std::make_shared<HeroStateGoingToBattlePosition>(false));
+    // Far from its battle spot, so the hero is still walking when the dungeon shows again
+    // (the spot is drawn at random and may lie next to the door).
+    hero->SetPosition({-5000.0f, 0.0f, 0.0f});
     Dungeon().SetMonsterStun(100.0);
     Run(1.0f);
     const float left = ClearTimeLeft();
