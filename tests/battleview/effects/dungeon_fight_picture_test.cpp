@@ -1,14 +1,17 @@
 // The dungeon fight played from a fresh save through the game's root, its units on pooled
 // skeletons and its hits shown by the effects: missiles fly, land on the monster and raise the
 // dungeon's damage numbers. A frame with missiles in flight and numbers up is drawn by the
-// software renderer and saved as a picture ($HEROTOWN_PICTURES, else the test's temporary folder).
+// software renderer and saved as a picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include "battleview/effects/battle_effects.h"
 #include "battleview/effects/damage_numbers.h"
@@ -103,13 +106,21 @@ size_t FlyingMissiles() {
     return SpriteMissileView::ActiveCount(game::ScreenStage::Dungeon);
 }
 
-std::filesystem::path PictureFolder() {
-    const char* folder = std::getenv("HEROTOWN_PICTURES");
-    return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path(::testing::TempDir());
+// In $HEROTOWN_PICTURES when set; else in the temporary folder, named for this process, as
+// other runs may share that folder.
+std::filesystem::path PicturePath() {
+    if (const char* folder = std::getenv("HEROTOWN_PICTURES")) {
+        return std::filesystem::path(folder) / "dungeon_fight.png";
+    }
+    return std::filesystem::path(::testing::TempDir()) /
+           ("dungeon_fight_" + std::to_string(getpid()) + ".png");
 }
 
-TEST(DungeonFightPicture, MissilesFlyLandAndRaiseDamageNumbers) {
+// Run in a process of its own (tests/CMakeLists.txt): a fight with five more stores open leaves
+// model state behind that the other dungeon tests' resets do not clear.
+TEST(DISABLED_DungeonFightPicture, MissilesFlyLandAndRaiseDamageNumbers) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    // One known play; the tests after it get an unknown one again.
     engine::Random::Seed(33);
     game::Director::Server = "http://127.0.0.1:1";
     known_save_state::ResetAll();
@@ -145,7 +156,7 @@ TEST(DungeonFightPicture, MissilesFlyLandAndRaiseDamageNumbers) {
     size_t numbersMade = 0;
     auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
     ASSERT_TRUE(renderer);
-    const std::filesystem::path picture = PictureFolder() / "dungeon_fight.png";
+    const std::filesystem::path picture = PicturePath();
     for (int frame = 0; frame < 30 * 120 && best < score(3, 3); ++frame) {
         runtime.Tick(kFrame);
         const size_t missiles = FlyingMissiles();
@@ -166,7 +177,10 @@ TEST(DungeonFightPicture, MissilesFlyLandAndRaiseDamageNumbers) {
     EXPECT_LE(numbersMade, mostNumbers + 8);
 
     game::BattleModel::Dungeon().Reset();
+    known_save_state::ResetAll();
+    game::HeroGenerator::Reset();
     game::Director::Server = game::Director::DefaultServer();
+    engine::Random::Seed(std::random_device{}());
 }
 
 }  // namespace
