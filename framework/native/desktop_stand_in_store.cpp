@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/paths.h"
 #include "engine/runtime/main_thread.h"
 
 namespace framework {
@@ -22,6 +23,14 @@ struct DesktopStandInStore::State {
     uint64_t nextId = 1;
     // Completions delivered in this run (each is delivered once a run).
     std::set<uint64_t> delivered;
+
+    // Finds the data folder's journal when no folder was given, and reads it.
+    void Open() {
+        if (journal.empty()) {
+            journal = engine::Paths::PersistentDataPath() / kJournalFile;
+            Load();
+        }
+    }
 
     void Load() {
         std::optional<std::string> text = engine::AtomicFile::Read(journal);
@@ -94,9 +103,11 @@ DesktopStandInStore::Outcome DesktopStandInStore::OutcomeFromSetting() {
 }
 
 DesktopStandInStore::DesktopStandInStore(Options options) : m_state(std::make_shared<State>()) {
-    m_state->journal = options.dataFolder / kJournalFile;
     m_state->outcome = options.outcome;
-    m_state->Load();
+    if (!options.dataFolder.empty()) {
+        m_state->journal = options.dataFolder / kJournalFile;
+        m_state->Load();
+    }
 }
 
 DesktopStandInStore::~DesktopStandInStore() {
@@ -105,6 +116,7 @@ DesktopStandInStore::~DesktopStandInStore() {
 }
 
 void DesktopStandInStore::Start(Delivery delivery) {
+    m_state->Open();
     m_state->delivery = std::move(delivery);
     std::weak_ptr<State> weak = m_state;
     for (const auto& [id, product] : m_state->unfinished) {
@@ -132,6 +144,7 @@ void DesktopStandInStore::Purchase(int32_t product) {
             state->Deliver(product, false, 0);
             return;
         }
+        state->Open();
         const uint64_t id = state->nextId++;
         state->unfinished[id] = product;
         if (!state->Save()) {

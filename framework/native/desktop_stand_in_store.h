@@ -21,6 +21,7 @@ public:
     enum class Outcome { Complete, Cancel, Fail };
 
     struct Options {
+        // The folder of the journal; empty: the data folder, found when the store starts.
         std::filesystem::path dataFolder;
         Outcome outcome = Outcome::Complete;
     };

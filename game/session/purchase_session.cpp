@@ -1,6 +1,5 @@
 #include "game/session/purchase_session.h"
 
-#include "engine/platform/paths.h"
 #include "engine/routines/waits.h"
 #include "framework/native/desktop_stand_in_store.h"
 #include "framework/savepage/data_manager_core.h"
@@ -28,8 +27,8 @@ engine::Routine StartWhenLoaded(std::weak_ptr<framework::PurchaseStore> store) {
 }  // namespace
 
 std::shared_ptr<framework::PurchaseStore> PurchaseSession::DesktopStore() {
-    return std::make_shared<framework::DesktopStandInStore>(framework::DesktopStandInStore::Options{
-        engine::Paths::PersistentDataPath(), framework::DesktopStandInStore::OutcomeFromSetting()});
+    return std::make_shared<framework::DesktopStandInStore>(
+        framework::DesktopStandInStore::Options{{}, framework::DesktopStandInStore::OutcomeFromSetting()});
 }
 
 PurchaseSession::PurchaseSession(std::shared_ptr<framework::PurchaseStore> store)
