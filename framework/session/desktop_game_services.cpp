@@ -17,6 +17,7 @@ namespace framework {
 namespace {
 
 constexpr const char* kAccountFile = "game-services-account";
+constexpr const char* kAchievementsFile = "game-services-achievements";
 constexpr size_t kIdBytes = 16;
 constexpr size_t kSecretBytes = 32;
 constexpr int kRegistrationTimeoutMs = 5000;
@@ -88,9 +89,7 @@ DesktopGameServices::~DesktopGameServices() {
 void DesktopGameServices::Authenticate(std::function<void(bool)> callback) {
     const std::filesystem::path config =
         m_configFolder.empty() ? engine::Paths::ConfigPath() : m_configFolder;
-    const std::filesystem::path data =
-        m_dataFolder.empty() ? engine::Paths::PersistentDataPath() : m_dataFolder;
-    std::optional<Account> account = LoadOrMakeAccount(config, data);
+    std::optional<Account> account = LoadOrMakeAccount(config, DataFolder());
     if (!account) {
         callback(false);
         return;
@@ -119,6 +118,30 @@ void DesktopGameServices::Authenticate(std::function<void(bool)> callback) {
 
 std::string DesktopGameServices::ServerCredential() const {
     return m_accountId.empty() ? std::string() : m_accountId + ":" + m_secret;
+}
+
+std::filesystem::path DesktopGameServices::DataFolder() const {
+    return m_dataFolder.empty() ? engine::Paths::PersistentDataPath() : m_dataFolder;
+}
+
+nlohmann::json DesktopGameServices::ReportedAchievements() const {
+    std::optional<std::string> text = engine::AtomicFile::Read(DataFolder() / kAchievementsFile);
+    nlohmann::json kept = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
+    return kept.is_object() ? kept : nlohmann::json::object();
+}
+
+void DesktopGameServices::ReportAchievement(const std::string& id, double progress) {
+    engine::Log::Info("game services: achievement {} at {}", id, progress);
+    nlohmann::json kept = ReportedAchievements();
+    const auto known = kept.find(id);
+    if (known != kept.end() && known->is_number() && known->get<double>() >= progress) {
+        return;
+    }
+    kept[id] = progress;
+    const std::filesystem::path file = DataFolder() / kAchievementsFile;
+    if (!engine::AtomicFile::Write(file, kept.dump())) {
+        engine::Log::Error("the reported achievements could not be kept in {}", file.string());
+    }
 }
 
 }  // namespace framework

@@ -8,11 +8,16 @@
 //
 // An installation that kept only an account id in its data folder keeps that id, so its cloud
 // copy stays its own.
+//
+// Achievements reported here are logged and kept in the file "game-services-achievements" of
+// the app's data folder: a JSON object from achievement id to the highest progress reported.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/session/game_services.h"
 
@@ -34,8 +39,13 @@ public:
     void Authenticate(std::function<void(bool)> callback) override;
     std::string LocalUserId() const override { return m_accountId; }
     std::string ServerCredential() const override;
+    void ReportAchievement(const std::string& id, double progress) override;
+    // The kept progress of every achievement reported so far (an empty object when none).
+    nlohmann::json ReportedAchievements() const;
 
 private:
+    std::filesystem::path DataFolder() const;
+
     std::filesystem::path m_configFolder;
     std::filesystem::path m_dataFolder;
     std::string m_accountId;

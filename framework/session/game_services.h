@@ -1,7 +1,8 @@
 #pragma once
 // The platform's game-services client as the game uses it: authenticate the local player, tell
-// its account id and give the proof of that account that the game's own servers check before
-// they open a cloud copy. Any client that gives each player one stable id will do.
+// its account id, give the proof of that account that the game's own servers check before they
+// open a cloud copy, and record the player's progress in the platform's achievements. Any client
+// that gives each player one stable id will do.
 
 #include <functional>
 #include <string>
@@ -18,6 +19,9 @@ public:
     // The value of the header kGameAccountHeader that proves the account to the game's
     // servers; "" when the client has none.
     virtual std::string ServerCredential() const { return ""; }
+    // Records progress (0..100, 100 = done) of the platform achievement with this id; nobody waits
+    // for the outcome. A client without achievements ignores it.
+    virtual void ReportAchievement(const std::string& /*id*/, double /*progress*/) {}
 };
 
 inline constexpr const char* kGameAccountHeader = "X-Game-Account";

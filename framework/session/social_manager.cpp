@@ -43,6 +43,12 @@ std::string SocialManager::Credential() {
     return client && SignedIn ? client->ServerCredential() : std::string();
 }
 
+void SocialManager::ReportAchievement(const std::string& id, double progress) {
+    if (std::shared_ptr<GameServicesClient> client = Client()) {
+        client->ReportAchievement(id, progress);
+    }
+}
+
 std::string SocialManager::PlayerId() {
     std::shared_ptr<GameServicesClient> client = Client();
     return client ? client->LocalUserId() : std::string();

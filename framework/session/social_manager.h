@@ -26,6 +26,8 @@ public:
     static std::string PlayerId();
     // The client's proof of the account for the game's servers ("" when signed out or none).
     static std::string Credential();
+    // Hands an achievement's progress to the client (signed in or not; the client decides).
+    static void ReportAchievement(const std::string& id, double progress);
 };
 
 }  // namespace framework

@@ -111,6 +111,13 @@ std::optional<int32_t> SubServer::TodayNumber() const {
     return m_time->YearMonthDayToNumber();
 }
 
+std::optional<int64_t> SubServer::CurrentSecond() const {
+    if (!m_time) {
+        return std::nullopt;
+    }
+    return m_time->CurrentSecond();
+}
+
 void SubServer::SignIn(std::function<void(ActionResult)> handler) {
     if (!m_signIn->CanRequest()) {
         handler(ActionResult::TooFrequent);

@@ -108,6 +108,7 @@ public:
     void SetLocalClock(std::function<int64_t()> clock) { m_localClock = std::move(clock); }
 
     std::optional<int32_t> TodayNumber() const override;
+    std::optional<int64_t> CurrentSecond() const override;
 
 protected:
     void OnApplicationPause(bool pause) override;

@@ -13,6 +13,8 @@ public:
     // Today's day number (year x 10000 + month x 100 + day, device-local date of the server
     // clock), or none while the server time is not known yet.
     virtual std::optional<int32_t> TodayNumber() const = 0;
+    // The server clock's current epoch second, or none while the server time is not known yet.
+    virtual std::optional<int64_t> CurrentSecond() const { return std::nullopt; }
 
     // The live session's clock, or none when no session exists.
     static const SessionClock* Current();

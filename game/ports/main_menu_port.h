@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's marks and buttons that models switch: the laboratory and draw notices, the
-// automatic-reward button and the buttons that wait for the server clock; and the refresh of its
-// limits and notices that the main scene's loading asks for.
+// automatic-reward button, the buttons that wait for the server clock and the daily missions'
+// notice; and the refresh of its limits and notices that the main scene's loading asks for.
 
 #include "framework/hooks/port.h"
 
@@ -25,6 +25,8 @@ public:
     virtual void CheckHeroBattleNoti() {}
     // The resource panel's counters anew. Headless: nothing.
     virtual void UpdateResource() {}
+    // Shows or hides the daily missions' notice (a reward waits). Headless: nothing.
+    virtual void SetDailyMissionNoti(bool /*visible*/) {}
 };
 
 }  // namespace game

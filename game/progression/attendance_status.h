@@ -27,6 +27,10 @@ public:
         io.I32(PremiumRewardTaken);
     }
 
+    // The premium row was bought (the purchase grant stores 1).
+    bool PremiumPurchased() const { return PurchaseStatus.Value() == 1; }
+    void SetPremiumPurchased(int32_t value) { PurchaseStatus.SetValue(value); }
+
     framework::SecValueInt64 LastTakenTime;
     framework::SecValueInt32 PurchaseStatus;
     framework::SecValueInt32 NormalRewardTaken;

@@ -12,9 +12,11 @@
 #include "game/items/equipment_status.h"
 #include "game/items/pet_status.h"
 #include "game/items/rune_status.h"
+#include "game/progression/achievement_model.h"
 #include "game/progression/achievement_status.h"
 #include "game/progression/attendance_status.h"
 #include "game/progression/buff_status.h"
+#include "game/progression/guide_mission_model.h"
 #include "game/progression/guide_mission_status.h"
 #include "game/progression/package_status.h"
 #include "game/skills/hero_research_model.h"
@@ -89,10 +91,11 @@ std::optional<framework::Page> DataManager::GetFileFormat(int32_t version) {
 // The table-backed models in loading order: the unit, decoration, hero research, achievement,
 // guide mission, store upgrade, world battle, second world battle, hero skill, village upgrade
 // and war tower models. Each takes its place here as it is built; so far the unit, decoration,
-// hero research, hero skill and village upgrade models are.
+// hero research, achievement, guide mission, hero skill and village upgrade models are.
 std::vector<framework::IModelBase*> DataManager::GetModels() {
-    return {&UnitModel::Instance(), &DecorationModel::Instance(), &HeroResearchModel::Instance(),
-            &HeroSkillModel::Instance(), &VillageUpgradeModel::Instance()};
+    return {&UnitModel::Instance(),        &DecorationModel::Instance(),   &HeroResearchModel::Instance(),
+            &AchievementModel::Instance(), &GuideMissionModel::Instance(), &HeroSkillModel::Instance(),
+            &VillageUpgradeModel::Instance()};
 }
 
 // A first play opens the hero store of type 0 at tier C.

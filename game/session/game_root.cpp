@@ -9,6 +9,7 @@
 #include "game/session/game_links.h"
 #include "game/session/game_session.h"
 #include "game/session/headless_tutorial_player.h"
+#include "game/session/progression_links.h"
 #include "game/session/purchase_session.h"
 
 namespace game {
@@ -18,6 +19,7 @@ GameRoot::GameRoot() : GameRoot(Options{}) {}
 GameRoot::GameRoot(Options options)
     : m_links(InstallGameLinks()),
       m_dungeon(std::make_unique<DungeonLinks>()),
+      m_progression(std::make_unique<ProgressionLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
     if (options.session) {

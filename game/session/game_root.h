@@ -1,8 +1,9 @@
 #pragma once
 // The composition root: the one place that builds the whole game. It installs every link and hook
 // the landed models declare (game_links.h, DungeonLinks), the game's side of the server session
-// (GameSession) and, in the current engine run, the main scene's objects: the data manager, which
-// reads the save page and loads every model, and the director. The app, the headless start-up and
+// (GameSession), the progression counters' links (ProgressionLinks) and, in the current engine
+// run, the main scene's objects: the data manager, which reads the save page and loads every
+// model, and the director. The app, the headless start-up and
 // every flow test build the game through it; tests stand in only for views (the ports) and servers (their
 // addresses, the game-services client), and a test that needs less asks for less.
 //
@@ -24,6 +25,7 @@ class GameSession;
 class PurchaseSession;
 class HeadlessTutorialPlayer;
 class TutorialPlay;
+class ProgressionLinks;
 
 class GameRoot {
 public:
@@ -67,6 +69,7 @@ public:
 private:
     framework::HookHandles m_links;
     std::unique_ptr<DungeonLinks> m_dungeon;
+    std::unique_ptr<ProgressionLinks> m_progression;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;

@@ -10,6 +10,7 @@ void AddAllEndpoints(Router& router, ServerServices& services) {
     AddFeedbackEndpoints(router, services);
     AddWebhookSinkEndpoints(router, services);
     AddGameAccountEndpoints(router, services);
+    AddRankingEndpoints(router, services);
 }
 
 }  // namespace server

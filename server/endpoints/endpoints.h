@@ -14,6 +14,7 @@ void AddCouponEndpoints(Router& router, ServerServices& services);
 void AddFeedbackEndpoints(Router& router, ServerServices& services);
 void AddWebhookSinkEndpoints(Router& router, ServerServices& services);
 void AddGameAccountEndpoints(Router& router, ServerServices& services);
+void AddRankingEndpoints(Router& router, ServerServices& services);
 
 void AddAllEndpoints(Router& router, ServerServices& services);
 

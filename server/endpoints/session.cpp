@@ -5,7 +5,9 @@
 // token, the action counter after this sign-in and a one-time action token ("zrtoken") for
 // "profiles/action". A device the server has not seen becomes a player. "sign/checkin" is the
 // same admission with the player's cloud copy under "access_id" when there is one and the
-// request proves the game-services account that owns it (result 1).
+// request proves the game-services account that owns it (result 1). A sign-in also takes the
+// player's dungeon and tower scores ("score") onto the rankings of its locale and answers the
+// player's rankings ("ranking") and the top rankers ("rankers").
 
 #include <ctime>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "server/endpoints/nicknames.h"
 #include "server/endpoints/operations.h"
 #include "server/endpoints/players.h"
+#include "server/endpoints/ranking_boards.h"
+#include "server/endpoints/ranking_scores.h"
 
 namespace server {
 namespace {
@@ -83,6 +87,8 @@ ApiAnswer SignIn(const ApiRequest& request, ServerServices& services) {
     std::string uuid = RequiredDeviceId(fields);
     std::optional<int64_t> clientCount = fields.OptionalInteger("action_count", 0, INT64_MAX);
     std::optional<std::string> version = fields.OptionalText("version", {TextRule::Chars::Name, 32, false});
+    std::optional<RankingScores> scores = ReadSignInScores(fields);
+    std::string locale = RankingLocale(fields);
     nlohmann::json answer = Switches(services);
     int64_t now = services.now();
     int result = services.storage.Write([&](Database& db) {
@@ -111,6 +117,11 @@ ApiAnswer SignIn(const ApiRequest& request, ServerServices& services) {
             answer["nick"] = *player.nick;
         }
         answer["sign"] = 0;
+        if (scores) {
+            StoreRankingScores(db, locale, uuid, *scores, now);
+        }
+        answer["ranking"] = PlayerRankings(db, locale, uuid);
+        answer["rankers"] = TopRankers(db, locale);
         return results::kSuccess;
     });
     return ApiAnswer::Result(result, std::move(answer));

@@ -78,6 +78,19 @@ const std::vector<Migration>& SchemaMigrations() {
          " created_at INTEGER NOT NULL);"
          "ALTER TABLE players ADD COLUMN blocked INTEGER NOT NULL DEFAULT 0;"
          "ALTER TABLE players ADD COLUMN abnormal INTEGER NOT NULL DEFAULT 0"},
+        {6,
+         "CREATE TABLE ranking_scores ("
+         " board TEXT NOT NULL,"
+         " locale TEXT NOT NULL,"
+         " uuid TEXT NOT NULL,"
+         " score INTEGER NOT NULL,"
+         " updated_at INTEGER NOT NULL,"
+         " PRIMARY KEY (board, locale, uuid));"
+         "CREATE INDEX ranking_scores_by_score ON ranking_scores (board, locale, score DESC, updated_at);"
+         "CREATE TABLE ranking_summaries ("
+         " uuid TEXT PRIMARY KEY NOT NULL,"
+         " info TEXT NOT NULL,"
+         " updated_at INTEGER NOT NULL)"},
     };
     return steps;
 }

@@ -74,6 +74,7 @@ public:
     void CheckGotchaTicketAvailable() override { told.push_back("draw notice"); }
     void SetAutoRewardVisible(bool visible) override { told.push_back(visible ? "auto on" : "auto off"); }
     void ShowServerTimeButtons() override { told.push_back("clock buttons"); }
+    void SetDailyMissionNoti(bool visible) override { told.push_back(visible ? "daily on" : "daily off"); }
 
     void SetMacroBlockVisible(bool visible) override { told.push_back(visible ? "block on" : "block off"); }
     void UpdateDecorationPoint() override { told.push_back("deco bar"); }

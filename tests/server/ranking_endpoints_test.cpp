@@ -1,0 +1,101 @@
+// The rankings on the session server: scores kept per board and locale, the player's rank and
+// the top rankers in every answer, the sign-in's own scores and the rankers' summaries.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/server/harness/test_server.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::ClientDefaults;
+using testing_support::TestAnswer;
+using testing_support::TestServer;
+
+const std::string kDevice = "0b6f7c3a-1d2e-4f50-8a9b-0c1d2e3f4a5b";
+const std::string kOther = "1c7a8d4b-2e3f-4a61-9bac-1d2e3f4a5b6c";
+const std::string kThird = "2d8b9e5c-3f40-4b72-8cbd-2e3f4a5b6c7d";
+
+httplib::Headers Token(const std::string& token) {
+    return {{"X-Session-Token", token}};
+}
+
+// A sign-in from a locale with the sign-in's scores, escaped as the game sends them.
+TestAnswer SignIn(TestServer& server, const std::string& uuid, const std::string& locale,
+                  const std::string& score = "") {
+    std::string query = "/sign/?app=vuvezazidiz&os=and&locale=" + locale +
+                        "&AppVersion=0.1.0&package=com.example.herotown&uuid=" + uuid;
+    if (!score.empty()) {
+        query += "&score=" + score;
+    }
+    return server.Get(query);
+}
+
+TestAnswer Upload(TestServer& server, const std::string& uuid, const std::string& token, json score,
+                  const std::string& locale = "KR") {
+    json body = ClientDefaults();
+    body["uuid"] = uuid;
+    body["score"] = std::move(score);
+    body["locale"] = locale;
+    body["info"] = R"({"att":["1"]})";
+    return server.Post("/ranking/", body, Token(token));
+}
+
+TEST(RankingEndpoints, UploadsKeepTheBestScoreAndAnswerRanksAndRankers) {
+    TestServer server;
+    std::string mine = SignIn(server, kDevice, "KR").json["token"];
+    std::string theirs = SignIn(server, kOther, "KR").json["token"];
+    std::string far = SignIn(server, kThird, "JP").json["token"];
+
+    ASSERT_EQ(Upload(server, kOther, theirs, {{"dungeon", 50}}).json["result"], 0);
+    ASSERT_EQ(Upload(server, kThird, far, {{"dungeon", 900}}, "JP").json["result"], 0);
+    TestAnswer answer = Upload(server, kDevice, mine, {{"dungeon", 21}, {"top", 3}});
+    ASSERT_EQ(answer.json["result"], 0) << answer.body;
+    EXPECT_EQ(answer.json["ranking"]["dungeon"], (json{{"score", 21}, {"rank", 2}, {"ratio", "100.00"}}));
+    EXPECT_EQ(answer.json["ranking"]["top"]["rank"], 1);
+    EXPECT_FALSE(answer.json["ranking"].contains("raid"));
+    const json& dungeon = answer.json["rankers"]["dungeon"];
+    ASSERT_EQ(dungeon.size(), 2u) << "the board of the request's locale only";
+    EXPECT_EQ(dungeon[0]["score"], 50);
+    EXPECT_EQ(dungeon[1]["score"], 21);
+    EXPECT_FALSE(dungeon[0].contains("uuid")) << "rankers are not named by their device ids";
+
+    answer = Upload(server, kDevice, mine, {{"dungeon", 10}});
+    EXPECT_EQ(answer.json["ranking"]["dungeon"]["score"], 21) << "a lower score leaves the best";
+    answer = Upload(server, kDevice, mine, {{"dungeon", 60}});
+    EXPECT_EQ(answer.json["ranking"]["dungeon"]["rank"], 1);
+    EXPECT_EQ(answer.json["ranking"]["dungeon"]["ratio"], "50.00");
+
+    EXPECT_EQ(Upload(server, kDevice, "not-the-token", {{"dungeon", 99}}).json["result"], -4);
+    EXPECT_EQ(Upload(server, kDevice, mine, {{"dungeon", -1}}).status, 400);
+    EXPECT_EQ(Upload(server, kDevice, mine, json::array()).status, 400);
+}
+
+TEST(RankingEndpoints, TheSignInTakesItsScoresAndTopAndStatAnswerTheBoards) {
+    TestServer server;
+    // {"dungeon":21,"top":1} escaped twice, as the game sends it.
+    TestAnswer signIn = SignIn(server, kDevice, "KR", "%257B%2522dungeon%2522%253A21%252C%2522top%2522%253A1%257D");
+    ASSERT_EQ(signIn.json["result"], 0) << signIn.body;
+    EXPECT_EQ(signIn.json["ranking"]["dungeon"]["score"], 21);
+    EXPECT_EQ(signIn.json["ranking"]["top"]["score"], 1);
+    ASSERT_EQ(signIn.json["rankers"]["dungeon"].size(), 1u);
+    EXPECT_EQ(signIn.json["rankers"]["raid"], json::array());
+    EXPECT_EQ(SignIn(server, kOther, "KR", "%257Bnot-json").status, 400);
+
+    std::string token = signIn.json["token"];
+    ASSERT_EQ(Upload(server, kDevice, token, {{"dungeon", 30}}).json["result"], 0);
+    TestAnswer top = server.Get("/ranking/top?uuid=" + kOther + "&locale=KR");
+    ASSERT_EQ(top.json["result"], 0) << top.body;
+    const json& ranker = top.json["rankers"]["dungeon"][0];
+    EXPECT_EQ(ranker["score"], 30);
+
+    const std::string uid = std::to_string(ranker["uid"].get<int64_t>());
+    TestAnswer stat = server.Get("/ranking/stat?uuid=" + kOther + "&locale=KR&target=" + uid);
+    EXPECT_EQ(stat.json["result"], 0);
+    EXPECT_EQ(stat.json["info"], R"({"att":["1"]})");
+    EXPECT_EQ(server.Get("/ranking/stat?uuid=" + kOther + "&locale=KR&target=999").json["result"], -3);
+    EXPECT_EQ(server.Get("/ranking/stat?uuid=" + kOther + "&target=x").status, 400);
+}
+
+}  // namespace
