@@ -19,6 +19,8 @@
 #include "game/items/pet_data_file.h"
 #include "game/items/rune_data_file.h"
 #include "game/items/rune_max_data_file.h"
+#include "game/progression/achievement_data.h"
+#include "game/progression/guide_mission_data.h"
 #include "game/skills/hero_research_data.h"
 #include "game/skills/hero_skill_detail.h"
 #include "game/skills/hero_skill_info.h"
@@ -103,6 +105,16 @@ inline const std::vector<GameTableReader>& GameTableReaders() {
         {"Dungeon1",
          [](const Bytes& b) {
              game::DungeonData table("Data/Dungeon1", BytesLoader(b));
+             ReadRows(table);
+         }},
+        {"Achievement01",
+         [](const Bytes& b) {
+             game::AchievementData table(0, BytesLoader(b));
+             ReadRows(table);
+         }},
+        {"Mission",
+         [](const Bytes& b) {
+             game::GuideMissionData table(BytesLoader(b));
              ReadRows(table);
          }},
         {"Scripts", [](const Bytes& b) { framework::TextScripts(BytesLoader(b)).LoadTo(1.0f); }},

@@ -39,6 +39,7 @@ struct RankingState {
     std::unique_ptr<framework::LazyRequest> rankerStat;
     engine::Ref<engine::Behaviour> periodicOwner;
     engine::RoutineHandle periodic;
+    int32_t runningPeriodicPosts = 0;
 };
 
 RankingState& State() {
@@ -224,6 +225,13 @@ void RankingModel::StartPeriodicPost(engine::Behaviour& session) {
 }
 
 engine::Routine RankingModel::PeriodicPostRank() {
+    // Counts itself for as long as its frame lives (a stopped routine is destroyed).
+    struct Running {
+        Running() { ++State().runningPeriodicPosts; }
+        ~Running() { --State().runningPeriodicPosts; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running;
     for (;;) {
         PostRanking();
         co_await engine::WaitForSeconds{PeriodicPostInterval};
@@ -363,12 +371,22 @@ void RankingModel::RequestRankerStat(int32_t uid, std::function<void(std::option
     }
 }
 
+int32_t RankingModel::RunningPeriodicPosts() {
+    return State().runningPeriodicPosts;
+}
+
 RankerStatCache& RankingModel::StatCache() {
     return State().statCache;
 }
 
 void RankingModel::ResetRun() {
-    State() = RankingState{};
+    RankingState& state = State();
+    if (engine::Behaviour* owner = state.periodicOwner.Get()) {
+        owner->StopRoutine(state.periodic);
+    }
+    const int32_t running = state.runningPeriodicPosts;
+    state = RankingState{};
+    state.runningPeriodicPosts = running;
 }
 
 void RankingModel::SetRanking(MyRankingElement entry) {

@@ -66,6 +66,8 @@ public:
     static void PostRanking(std::function<void()> succeeded = nullptr);
     // Keeps one periodic post running on the session object, however often it signs in.
     static void StartPeriodicPost(engine::Behaviour& session);
+    // Periodic posts running now (on any session object).
+    static int32_t RunningPeriodicPosts();
     // {"dungeon": .., "top": ..} for the sign-in, which sends the scores itself: they count as
     // uploaded from here on.
     static std::string GetScoreJsonString();
