@@ -84,7 +84,13 @@ enum class DailyMissionType : int32_t {
     TotalMission = 7,
 };
 enum class DailyMissionRewardType : int32_t { Gem = 0, TouchGold = 1, Soul = 2, AutoTouch = 3 };
-enum class AttendanceRewardType : int32_t { Gem = 0, Soul = 1, AutoTouch = 2, TouchGold = 3, NumberOfTypes = 4 };
+enum class AttendanceRewardType : int32_t {
+    Gem = 0,
+    Soul = 1,
+    AutoTouch = 2,
+    TouchGold = 3,
+    NumberOfTypes = 4
+};
 // The reward kinds of a battle-pass step.
 enum class BattlePassRewardType : int32_t {
     AutoTouch = 0,

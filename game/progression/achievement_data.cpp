@@ -45,7 +45,8 @@ std::string AchievementData::FileNameOf(int32_t type) {
     return fmt::format("Data/Achievement{:02d}", type + 1);
 }
 
-AchievementData::AchievementData(int32_t type, Loader loader) : DataFile(FileNameOf(type), std::move(loader)) {}
+AchievementData::AchievementData(int32_t type, Loader loader)
+    : DataFile(FileNameOf(type), std::move(loader)) {}
 
 void AchievementData::prepare() {
     m_rows.clear();

@@ -25,7 +25,8 @@ framework::SecValueInt32& Bits(bool isNormal) {
 
 int32_t DayNumber(std::chrono::local_seconds time) {
     const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(time)};
-    return static_cast<int32_t>(date.year()) * 10000 + static_cast<int32_t>(static_cast<unsigned>(date.month())) * 100 +
+    return static_cast<int32_t>(date.year()) * 10000 +
+           static_cast<int32_t>(static_cast<unsigned>(date.month())) * 100 +
            static_cast<int32_t>(static_cast<unsigned>(date.day()));
 }
 
@@ -44,7 +45,8 @@ int32_t AttendanceModel::RewardAmount(bool isNormal, int32_t idx) {
         return 0;
     }
     const CommonHeader_Attendance& header = CommonHeader::Attendance();
-    return (isNormal ? header.NormalRewardAmounts : header.PremiumRewardAmounts)[static_cast<size_t>(idx)].Value();
+    return (isNormal ? header.NormalRewardAmounts : header.PremiumRewardAmounts)[static_cast<size_t>(idx)]
+        .Value();
 }
 
 std::optional<ZrResource> AttendanceModel::GetReward(bool isNormal, int32_t idx) {

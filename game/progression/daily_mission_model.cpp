@@ -6,8 +6,8 @@
 #include "framework/time/session_clock.h"
 #include "game/balance/common_header.h"
 #include "game/core/common_status.h"
-#include "game/progression/buff_model.h"
 #include "game/ports/main_menu_port.h"
+#include "game/progression/buff_model.h"
 
 namespace game {
 namespace {

@@ -7,15 +7,22 @@ namespace {
 
 using R = ZrResourceTypes;
 // By reward type 0..10; any other type pays auto-touch seconds.
-constexpr std::array<R, 11> kRewardResources{
-    R::Gem,        R::SoulStone, R::Gold,
-    R::NumberOfTypes,  // auto touch
-    R::RaidTicket, R::TowerKey,  R::EquipmentTicketNormal, R::EquipmentTicketPremium, R::RuneTicketNormal,
-    R::RuneTicketPremium, R::PieceGotchaTicketNormal};
+constexpr std::array<R, 11> kRewardResources{R::Gem,
+                                             R::SoulStone,
+                                             R::Gold,
+                                             R::NumberOfTypes,  // auto touch
+                                             R::RaidTicket,
+                                             R::TowerKey,
+                                             R::EquipmentTicketNormal,
+                                             R::EquipmentTicketPremium,
+                                             R::RuneTicketNormal,
+                                             R::RuneTicketPremium,
+                                             R::PieceGotchaTicketNormal};
 
 }  // namespace
 
-GuideMissionDataRow::GuideMissionDataRow(int32_t type, int32_t condition, int32_t rewardType, int32_t rewardAmount)
+GuideMissionDataRow::GuideMissionDataRow(int32_t type, int32_t condition, int32_t rewardType,
+                                         int32_t rewardAmount)
     : m_type(type), m_condition(condition), m_rewardType(rewardType), m_rewardAmount(rewardAmount) {}
 
 ZrResourceTypes GuideMissionDataRow::ResourceType() const {

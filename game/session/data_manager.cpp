@@ -93,8 +93,8 @@ std::optional<framework::Page> DataManager::GetFileFormat(int32_t version) {
 // and war tower models. Each takes its place here as it is built; so far the unit, decoration,
 // hero research, achievement, guide mission, hero skill and village upgrade models are.
 std::vector<framework::IModelBase*> DataManager::GetModels() {
-    return {&UnitModel::Instance(),        &DecorationModel::Instance(),   &HeroResearchModel::Instance(),
-            &AchievementModel::Instance(), &GuideMissionModel::Instance(), &HeroSkillModel::Instance(),
+    return {&UnitModel::Instance(),          &DecorationModel::Instance(),   &HeroResearchModel::Instance(),
+            &AchievementModel::Instance(),   &GuideMissionModel::Instance(), &HeroSkillModel::Instance(),
             &VillageUpgradeModel::Instance()};
 }
 

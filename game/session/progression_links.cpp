@@ -49,7 +49,8 @@ void CountUpgrade(UpgradeCounter counter, int32_t steps) {
 
 framework::HookHandles InstallDungeonProgress(DungeonProgressHooks& hooks) {
     framework::HookHandles installed;
-    installed += hooks.monsterKilled.Install([] { DailyMissionModel::Increase(DailyMissionType::MonsterKill); });
+    installed +=
+        hooks.monsterKilled.Install([] { DailyMissionModel::Increase(DailyMissionType::MonsterKill); });
     installed += hooks.bossKilled.Install([] { DailyMissionModel::Increase(DailyMissionType::BossKill); });
     installed += hooks.floorCleared.Install(
         [] { GuideMissionModel::IncreaseProgress(GuideMissionType::DungeonFloor, 1); });

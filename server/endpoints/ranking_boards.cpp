@@ -7,13 +7,15 @@ namespace {
 
 const char* const kUpsert =
     "INSERT INTO ranking_scores (board, locale, uuid, score, updated_at) VALUES (?1, ?2, ?3, ?4, ?5)"
-    " ON CONFLICT (board, locale, uuid) DO UPDATE SET score = excluded.score, updated_at = excluded.updated_at"
+    " ON CONFLICT (board, locale, uuid) DO UPDATE SET score = excluded.score, updated_at = "
+    "excluded.updated_at"
     " WHERE excluded.score > ranking_scores.score";
 const char* const kSummary =
     "INSERT INTO ranking_summaries (uuid, info, updated_at) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (uuid) DO UPDATE SET info = excluded.info, updated_at = excluded.updated_at";
 const char* const kScore = "SELECT score FROM ranking_scores WHERE board = ?1 AND locale = ?2 AND uuid = ?3";
-const char* const kAbove = "SELECT COUNT(*) FROM ranking_scores WHERE board = ?1 AND locale = ?2 AND score > ?3";
+const char* const kAbove =
+    "SELECT COUNT(*) FROM ranking_scores WHERE board = ?1 AND locale = ?2 AND score > ?3";
 const char* const kCount = "SELECT COUNT(*) FROM ranking_scores WHERE board = ?1 AND locale = ?2";
 const char* const kTop =
     "SELECT p.rowid, p.nick, s.score, RANK() OVER (ORDER BY s.score DESC) FROM ranking_scores s"

@@ -14,7 +14,8 @@ std::optional<int64_t> ReadScore(const nlohmann::json& object, const char* key) 
         return std::nullopt;
     }
     if (!found->is_number_integer() || found->get<int64_t>() < 1 || found->get<int64_t>() > kMostScore) {
-        throw BadRequest(std::string("\"score\" must hold \"") + key + "\" as a whole number from 1 to 10000000");
+        throw BadRequest(std::string("\"score\" must hold \"") + key +
+                         "\" as a whole number from 1 to 10000000");
     }
     return found->get<int64_t>();
 }
@@ -29,7 +30,8 @@ RankingScores ReadRankingScores(const nlohmann::json& value) {
 }
 
 std::optional<RankingScores> ReadSignInScores(const Fields& fields) {
-    std::optional<std::string> text = fields.OptionalText("score", {TextRule::Chars::VisibleAscii, 256, true});
+    std::optional<std::string> text =
+        fields.OptionalText("score", {TextRule::Chars::VisibleAscii, 256, true});
     if (!text || text->empty()) {
         return std::nullopt;
     }

@@ -118,7 +118,8 @@ protected:
     // The dungeon score the server keeps for this device.
     int64_t ServerDungeonScore() {
         server::Database db(server.DatabasePath());
-        server::Statement query = db.Prepare("SELECT score FROM ranking_scores WHERE board = 'dungeon' AND uuid = ?1");
+        server::Statement query =
+            db.Prepare("SELECT score FROM ranking_scores WHERE board = 'dungeon' AND uuid = ?1");
         query.Bind(1, framework::Util::GetUniqueID());
         return query.Step() ? query.Integer(0) : 0;
     }
@@ -234,8 +235,9 @@ TEST_F(ProgressionFlowTest, AnUploadSendsOnlyRisenScoresOnceAMinuteAndSignInsKee
     ASSERT_NE(rankers->front(), nullptr);
     EXPECT_EQ(rankers->front()->GetInt64("score"), 21);
     std::optional<std::optional<HeroSerializer>> heroes;
-    RankingModel::RequestRankerStat(rankers->front()->GetInt32("uid"),
-                                    [&](std::optional<HeroSerializer> summary) { heroes = std::move(summary); });
+    RankingModel::RequestRankerStat(
+        rankers->front()->GetInt32("uid"),
+        [&](std::optional<HeroSerializer> summary) { heroes = std::move(summary); });
     EXPECT_TRUE(FramesUntil(runtime, [&] { return heroes.has_value(); }));
     ASSERT_TRUE(heroes && *heroes);
     EXPECT_TRUE((*heroes)->HasData());

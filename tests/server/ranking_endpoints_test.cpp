@@ -75,7 +75,8 @@ TEST(RankingEndpoints, UploadsKeepTheBestScoreAndAnswerRanksAndRankers) {
 TEST(RankingEndpoints, TheSignInTakesItsScoresAndTopAndStatAnswerTheBoards) {
     TestServer server;
     // {"dungeon":21,"top":1} escaped twice, as the game sends it.
-    TestAnswer signIn = SignIn(server, kDevice, "KR", "%257B%2522dungeon%2522%253A21%252C%2522top%2522%253A1%257D");
+    TestAnswer signIn =
+        SignIn(server, kDevice, "KR", "%257B%2522dungeon%2522%253A21%252C%2522top%2522%253A1%257D");
     ASSERT_EQ(signIn.json["result"], 0) << signIn.body;
     EXPECT_EQ(signIn.json["ranking"]["dungeon"]["score"], 21);
     EXPECT_EQ(signIn.json["ranking"]["top"]["score"], 1);

@@ -63,7 +63,8 @@ bool PrepareRequests() {
     }
     if (state.requestOwner.Get() != session) {
         state.requestOwner = engine::Ref<engine::Behaviour>(session);
-        state.upload = std::make_unique<framework::LazyRequest>(session, RankingModel::UploadScoreRequestInterval, true);
+        state.upload =
+            std::make_unique<framework::LazyRequest>(session, RankingModel::UploadScoreRequestInterval, true);
         state.topRankers =
             std::make_unique<framework::LazyRequest>(session, RankingModel::TopRankersRequestInterval, true);
         state.rankerStat =
@@ -90,8 +91,8 @@ RankingModel::Rankers ObjectsOf(const framework::ZrJson::List* list) {
 
 std::shared_ptr<engine::HttpOperation> RankerQuery(const std::string& api,
                                                    std::vector<std::pair<std::string, std::string>> extra) {
-    std::vector<std::pair<std::string, std::string>> params{
-        {"uuid", framework::Util::GetUniqueID()}, {"locale", framework::RequestIdentity::Locale()}};
+    std::vector<std::pair<std::string, std::string>> params{{"uuid", framework::Util::GetUniqueID()},
+                                                            {"locale", framework::RequestIdentity::Locale()}};
     for (auto& pair : extra) {
         params.push_back(std::move(pair));
     }
@@ -192,7 +193,8 @@ void RankingModel::PostRanking(std::function<void()> succeeded) {
         },
         [dungeon, top, sendDungeon, sendTop, pending](framework::LazyRequest::Answer reply,
                                                       framework::LazyRequest::Result result) {
-            if (result != framework::LazyRequest::Result::Success || !reply || reply->GetInt32("result") != 0) {
+            if (result != framework::LazyRequest::Result::Success || !reply ||
+                reply->GetInt32("result") != 0) {
                 return;
             }
             HandleScoreResult(reply.get(), [&](bool accepted) {
@@ -351,14 +353,17 @@ void RankingModel::RequestRankerStat(int32_t uid, std::function<void(std::option
     }
     auto pending = std::make_shared<std::function<void(std::optional<HeroSerializer>)>>(std::move(cb));
     const bool tried = State().rankerStat->TryRequest(
-        [uid] { return RankerQuery("ranking/stat", {{"target", std::to_string(uid)}}); },
+        [uid] {
+            return RankerQuery("ranking/stat", {{"target", std::to_string(uid)}});
+        },
         [uid, pending](framework::LazyRequest::Answer reply, framework::LazyRequest::Result result) {
             if (!*pending) {
                 return;
             }
             std::function<void(std::optional<HeroSerializer>)> callback = std::move(*pending);
             *pending = nullptr;
-            if (result != framework::LazyRequest::Result::Success || !reply || reply->GetInt32("result") != 0) {
+            if (result != framework::LazyRequest::Result::Success || !reply ||
+                reply->GetInt32("result") != 0) {
                 callback(std::nullopt);
                 return;
             }

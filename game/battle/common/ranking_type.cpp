@@ -7,7 +7,8 @@ namespace game {
 
 std::string MyRankingElement::Score() const {
     if (Type == RankingType::Raid) {
-        return framework::TextManager::Get("ScorePoint", engine::FormatArg(framework::Util::ToAmountString(m_score)));
+        return framework::TextManager::Get("ScorePoint",
+                                           engine::FormatArg(framework::Util::ToAmountString(m_score)));
     }
     return framework::TextManager::Get("TowerFloor", engine::FormatArg(m_score));
 }

@@ -61,8 +61,8 @@ protected:
         known_save_state::ResetAll();
         framework::SocialManager::UseClient(services);
         // Piece upgrades: gems at 5, soul stones at 10, gold at 20; every other type one level.
-        const auto pieceUpgrade = AchievementTable(
-            {{0, 30, 5, "ach.piece.1"}, {1, 40, 10, "-"}, {7, 5000, 20, "ach.piece.3"}});
+        const auto pieceUpgrade =
+            AchievementTable({{0, 30, 5, "ach.piece.1"}, {1, 40, 10, "-"}, {7, 5000, 20, "ach.piece.3"}});
         const auto single = AchievementTable({{0, 1, 1, "-"}});
         model.LoadTables([&](const std::string& path) -> std::optional<std::vector<uint8_t>> {
             if (path == "Data/Achievement03") {

@@ -63,10 +63,10 @@ TEST_F(DailyMissionModelTest, TheNextRefreshIsTheFirstTwentyUtcAfterTheStamp) {
         int64_t stamp;
         int64_t refresh;
     };
-    for (const Case& c : {Case{Utc(2026, 3, 5, 19), Utc(2026, 3, 5, 20)},
-                          Case{Utc(2026, 3, 5, 20), Utc(2026, 3, 6, 20)},
-                          Case{Utc(2026, 3, 5, 23, 59), Utc(2026, 3, 6, 20)},
-                          Case{Utc(2026, 12, 31, 21), Utc(2027, 1, 1, 20)}}) {
+    for (const Case& c :
+         {Case{Utc(2026, 3, 5, 19), Utc(2026, 3, 5, 20)}, Case{Utc(2026, 3, 5, 20), Utc(2026, 3, 6, 20)},
+          Case{Utc(2026, 3, 5, 23, 59), Utc(2026, 3, 6, 20)},
+          Case{Utc(2026, 12, 31, 21), Utc(2027, 1, 1, 20)}}) {
         EXPECT_EQ(DailyMissionModel::GetNextRefreshTime(c.stamp), c.refresh) << c.stamp;
     }
 }

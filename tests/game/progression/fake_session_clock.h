@@ -12,7 +12,8 @@ namespace game::testing_clock {
 
 // Epoch second of a UTC date and time.
 inline int64_t Utc(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
-    const std::chrono::sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
+    const std::chrono::sys_days date{std::chrono::year{year} / std::chrono::month{month} /
+                                     std::chrono::day{day}};
     return std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count() + hour * 3600 +
            minute * 60 + second;
 }
@@ -32,7 +33,8 @@ struct FakeSessionClock : framework::SessionClock {
         }
         const std::chrono::year_month_day date{
             std::chrono::floor<std::chrono::days>(framework::LocalDateTimeOf(*now))};
-        return static_cast<int32_t>(date.year()) * 10000 + static_cast<int32_t>(unsigned(date.month())) * 100 +
+        return static_cast<int32_t>(date.year()) * 10000 +
+               static_cast<int32_t>(unsigned(date.month())) * 100 +
                static_cast<int32_t>(unsigned(date.day()));
     }
 };

@@ -55,7 +55,9 @@ protected:
 };
 
 TEST_F(GuideMissionModelTest, OnlyTheCurrentMissionsTypeCountsWhileRunningTotalsAlwaysCount) {
-    Load({{T::GoldUpgrade, 3, 0, 10}, {T::DungeonTouch, 2, 0, 10}, {T::DungeonTouch, 2, 0, 10},
+    Load({{T::GoldUpgrade, 3, 0, 10},
+          {T::DungeonTouch, 2, 0, 10},
+          {T::DungeonTouch, 2, 0, 10},
           {T::PieceGotcha, 2, 0, 10}});
     GuideMissionModel::IncreaseProgress(T::DungeonTouch, 5);  // not the current type
     GuideMissionModel::IncreaseProgress(T::PieceGotcha, 1);
