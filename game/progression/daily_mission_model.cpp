@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/routines/waits.h"
+#include "engine/scene/behaviour.h"
 #include "framework/singleton/director_base.h"
 #include "framework/time/session_clock.h"
 #include "game/balance/common_header.h"
@@ -20,7 +21,12 @@ constexpr int32_t kCloseToTurnover = 3600;
 constexpr float kSlowWait = 60.0f;
 constexpr float kFastWait = 0.5f;
 
-engine::RoutineHandle g_notification;
+// The notice routine and the director it runs on.
+struct Notification {
+    engine::Ref<engine::Behaviour> host;
+    engine::RoutineHandle routine;
+};
+Notification g_notification;
 
 bool IsCounted(DailyMissionType type) {
     const auto value = static_cast<int32_t>(type);
@@ -117,11 +123,12 @@ void DailyMissionModel::Init() {
     }
     CheckNumberOfCanTakeReward();
     // One notice routine, however often the sign-in brings the clock.
-    if (g_notification.IsRunning()) {
+    if (g_notification.host && g_notification.routine.IsRunning()) {
         return;
     }
     if (framework::DirectorBase* director = framework::DirectorBase::Instance()) {
-        g_notification = director->StartRoutine(NotificationRoutine());
+        g_notification.host = engine::Ref<engine::Behaviour>(director);
+        g_notification.routine = director->StartRoutine(NotificationRoutine());
     }
 }
 
@@ -200,6 +207,9 @@ BuffTypes DailyMissionModel::ToBuffType(DailyMissionRewardType rewardType) {
 }
 
 void DailyMissionModel::ResetRun() {
+    if (engine::Behaviour* host = g_notification.host.Get()) {
+        host->StopRoutine(g_notification.routine);
+    }
     g_notification = {};
     CanTakeRewards = 0;
     LastPlayMins = 0;

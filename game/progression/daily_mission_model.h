@@ -51,7 +51,7 @@ public:
     static ZrResourceTypes ToResource(DailyMissionRewardType rewardType);
     static BuffTypes ToBuffType(DailyMissionRewardType rewardType);
 
-    // Forgets the notice routine and the minutes counted (a new run).
+    // Stops the notice routine and forgets the minutes counted (a new run).
     static void ResetRun();
 
 private:
