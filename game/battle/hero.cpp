@@ -212,8 +212,9 @@ void Hero::MakeStat(BattleStage stage) {
     IsAlive = true;
 }
 
-void Hero::MakeStatForTowerEnemy(const SecValueRatio& attManip, const SecValueRatio& hpManip) {
-    m_stat = HeroStat::MakeTowerEnemy(*this, BattleStage::ChallengeTower, attManip, hpManip);
+void Hero::MakeStatForTowerEnemy(BattleStage stage, const SecValueRatio& attManip,
+                                 const SecValueRatio& hpManip) {
+    m_stat = HeroStat::MakeTowerEnemy(*this, stage, attManip, hpManip);
     m_curHP = std::make_unique<framework::SecValueInt64>(m_stat->HP());
     IsAlive = m_curHP->Value() > 0;
 }

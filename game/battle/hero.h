@@ -66,9 +66,9 @@ public:
     framework::SecValueRatio CriticalPower() override;
     int32_t MoveSpeed() override;
 
-    // The enemy stats of the towers (the row's fractions on the pure values) and of the
-    // store-upgrade battle (less the damage it has already taken).
-    void MakeStatForTowerEnemy(const framework::SecValueRatio& attManip,
+    // The enemy stats of the towers for their stage (the row's fractions on the pure values) and
+    // of the store-upgrade battle (less the damage it has already taken).
+    void MakeStatForTowerEnemy(BattleStage stage, const framework::SecValueRatio& attManip,
                                const framework::SecValueRatio& hpManip);
     void MakeStatForStoreUpgradeEnemy(int32_t enemyATT, int64_t enemyHP, int64_t accumulatedDamage);
 

@@ -20,6 +20,9 @@ public:
                       const engine::Vector3& offset) = 0;
     // Back to its pool without flying.
     virtual void Return() = 0;
+    // A copy from the same pool, for a skill that fires at several targets; none when it cannot
+    // be copied (the hit then lands at once).
+    virtual UnitMissileView* Clone() { return nullptr; }
 };
 
 }  // namespace game

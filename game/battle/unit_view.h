@@ -52,6 +52,8 @@ public:
     // None when the view has no parent (or no scene object).
     virtual engine::Transform* Parent() const = 0;
     virtual void SetParent(engine::Transform* parent) = 0;
+    // The view's own transform, what missiles fly to; none without a scene object.
+    virtual engine::Transform* ViewTransform() const { return nullptr; }
 
     // Looping idle and walk animations.
     virtual void WaitingMotion() = 0;

@@ -11,6 +11,7 @@
 #include "game/session/headless_tutorial_player.h"
 #include "game/session/progression_links.h"
 #include "game/session/purchase_session.h"
+#include "game/session/tower_links.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ GameRoot::GameRoot(Options options)
     : m_links(InstallGameLinks()),
       m_dungeon(std::make_unique<DungeonLinks>()),
       m_progression(std::make_unique<ProgressionLinks>()),
+      m_towers(std::make_unique<TowerLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
     if (options.session) {

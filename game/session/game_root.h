@@ -1,6 +1,6 @@
 #pragma once
 // The composition root: the one place that builds the whole game. It installs every link and hook
-// the landed models declare (game_links.h, DungeonLinks), the game's side of the server session
+// the landed models declare (game_links.h, DungeonLinks, TowerLinks), the game's side of the server session
 // (GameSession), the progression counters' links (ProgressionLinks) and, in the current engine
 // run, the main scene's objects: the data manager, which reads the save page and loads every
 // model, and the director. The app, the headless start-up and
@@ -24,6 +24,7 @@ class DungeonLinks;
 class GameSession;
 class PurchaseSession;
 class HeadlessTutorialPlayer;
+class TowerLinks;
 class TutorialPlay;
 class ProgressionLinks;
 
@@ -70,6 +71,7 @@ private:
     framework::HookHandles m_links;
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ProgressionLinks> m_progression;
+    std::unique_ptr<TowerLinks> m_towers;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;

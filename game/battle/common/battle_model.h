@@ -7,12 +7,17 @@
 
 namespace game {
 
+class ChallengeTowerBattleModel;
 class DungeonBattleModel;
+class HardTowerBattleModel;
 
 class BattleModel {
 public:
     // The endless fight of the main screen.
     static DungeonBattleModel& Dungeon();
+    // The challenge tower's and the hard tower's battles.
+    static ChallengeTowerBattleModel& Tower();
+    static HardTowerBattleModel& HardTower();
 
     // The battle kind in progress; each mode sets it as its battle starts and ends.
     static inline BattleStage CurrentStage = BattleStage::Dungeon;

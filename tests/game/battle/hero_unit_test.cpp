@@ -317,7 +317,8 @@ TEST_F(HeroEnemyTest, EnemyCopiesFightWithTheirRowsValuesAndNoRunes) {
     ASSERT_NE(enemy, nullptr);
     ASSERT_TRUE(enemy->RuneEffects().has_value());
     EXPECT_EQ(enemy->RuneEffects()->Ratio(RuneExtraAttribute::Evade).Get(int64_t{1000}), 0);
-    enemy->MakeStatForTowerEnemy(framework::SecValueRatio(0, 1), framework::SecValueRatio(1, 1));
+    enemy->MakeStatForTowerEnemy(BattleStage::ChallengeTower, framework::SecValueRatio(0, 1),
+                                 framework::SecValueRatio(1, 1));
     EXPECT_TRUE(enemy->IsAlive);
     EXPECT_EQ(enemy->CurrentHP(), enemy->MaxHP());
     EXPECT_EQ(enemy->Stage(), BattleStage::Dungeon);

@@ -1,0 +1,43 @@
+#pragma once
+// One battle of the challenge tower (see TowerBattleBase for what the towers share). A win costs
+// 5 tower keys, adds the floor's runes (past a full inventory), pays a first clear's gems or a
+// repeat's soul stones through the result panel, advances TowerFloor on a first clear (a full
+// stock of hard-tower keys on top when that opens the hard tower) and counts into the record,
+// the daily missions and the ranking; a loss only counts. Repeat and auto mode end with a loss,
+// and with a win that leaves too few keys or a full rune inventory.
+
+#include <cstdint>
+
+#include "game/battle/towers/challenge_tower_data.h"
+#include "game/battle/towers/tower_battle_base.h"
+
+namespace game {
+
+class ChallengeTowerBattleModel : public TowerBattleBase {
+public:
+    ChallengeTowerBattleModel() = default;
+
+    // The result panel's part of a win: the row's gems on a first clear, else its soul stones.
+    void EarnWinReward(bool isFirstClear);
+    const ChallengeTowerDataRow* FloorData() const { return m_floorData; }
+
+    static constexpr const char* kLowPerformanceKey = "TowerLowePerformance";
+
+protected:
+    TowerMode Mode() const override { return TowerMode::Challenge; }
+    const char* LowPerformanceKey() const override { return kLowPerformanceKey; }
+    bool LoadFloor(int32_t floor) override;
+    int32_t FloorEnemies() const override;
+    std::shared_ptr<Hero> MakeEnemy(int32_t type, int32_t tier) override;
+    std::shared_ptr<UnitStateBase> MakeFindTarget(bool isEnemy) const override;
+    bool IsEnemyUnit(const Unit& unit) const override;
+    float EnemyScale() const override { return 1.1f; }
+    framework::SecValueInt32& TryCount() override;
+    void winBattle() override;
+    void loseBattle() override;
+
+private:
+    ChallengeTowerDataRow* m_floorData = nullptr;
+};
+
+}  // namespace game

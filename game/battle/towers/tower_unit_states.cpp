@@ -1,0 +1,313 @@
+#include "game/battle/towers/tower_unit_states.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/random.h"
+#include "game/balance/common_header.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/common/effect_at.h"
+#include "game/battle/hero.h"
+#include "game/battle/towers/challenge_tower_battle_model.h"
+#include "game/battle/towers/hard_tower_battle_model.h"
+#include "game/battle/unit_missile_view.h"
+#include "game/items/pet_status.h"
+#include "game/ports/battle_effect_port.h"
+#include "game/ports/screen_port.h"
+#include "game/units/captain_model.h"
+#include "game/units/unit_model.h"
+
+namespace game {
+
+namespace tower_rules {
+
+namespace {
+constexpr int32_t kManipFromFloor = 199;
+constexpr int64_t kPetStrikeLimit = 9'000'000'000'000'000'000;
+}  // namespace
+
+int64_t PetStrike(int64_t damage, int32_t times) {
+    if (damage > kPetStrikeLimit / times) {
+        return kPetStrikeLimit;
+    }
+    if (damage < -kPetStrikeLimit / times) {
+        return -kPetStrikeLimit;
+    }
+    return damage * times;
+}
+
+framework::SecValueRatio FloorDamageManip(int32_t floor) {
+    if (floor + 1 < kManipFromFloor + 1) {
+        return framework::SecValueRatio::Identity();
+    }
+    return framework::SecValueRatio(2 * (floor - kManipFromFloor), 1000);
+}
+
+float FloorAttackSpeed(int32_t floor, float attackSpeed) {
+    if (floor + 1 < kManipFromFloor + 1) {
+        return attackSpeed;
+    }
+    const float p =
+        CommonHeader::Tower().AttackSpeedManipulator * static_cast<float>(floor - kManipFromFloor);
+    return attackSpeed + p * attackSpeed / 100.0f;
+}
+
+}  // namespace tower_rules
+
+namespace {
+
+constexpr int32_t kCaptainType = 100;
+constexpr float kBackAwayFactor = 1.5f;
+constexpr float kArrivalFactor = 3.0f;
+constexpr float kBackAwayThreshold = 0.1f;
+constexpr int32_t kLandingOffsetMin = 30;
+constexpr int32_t kLandingOffsetMax = 120;  // exclusive
+
+engine::Vector3 ViewOrUnitPosition(Unit& unit) {
+    const std::shared_ptr<UnitView> view = unit.View();
+    return view ? view->Position() : unit.Position();
+}
+
+}  // namespace
+
+bool TowerStateCommon::OnTargetedScreen() const {
+    return ScreenPort::Current().CurrentScreen() == ScreenStage::ChallengeTower;
+}
+
+const std::vector<UnitMissileDataRow>& TowerStateCommon::MissileDatas() {
+    if (!m_missileDatas) {
+        m_missileDatas = &UnitModel::Instance().GetMissileData(*Parent());
+    }
+    return *m_missileDatas;
+}
+
+float TowerStateCommon::MaxMissileOffsetX() {
+    if (m_missileOffsetX != 0.0f) {
+        return m_missileOffsetX;
+    }
+    for (const UnitMissileDataRow& row : MissileDatas()) {
+        const float offset = std::fabs(static_cast<float>(row.OffsetX));
+        if (offset > m_missileOffsetX) {
+            m_missileOffsetX = offset;
+        }
+    }
+    return m_missileOffsetX;
+}
+
+ITowerBattle& UnitStateChallengeTower::Battle() const {
+    return BattleModel::Tower();
+}
+
+ITowerBattle& UnitStateHardTower::Battle() const {
+    return BattleModel::HardTower();
+}
+
+// Find target.
+
+template <typename ModeBase>
+void TowerFindTargetState<ModeBase>::Initialize() {
+    Hero* hero = this->Parent();
+    m_speed = hero->MoveSpeed();
+    if (hero->Type() == kCaptainType) {
+        m_speed =
+            static_cast<int32_t>(CaptainModel::GetCaptainMoveSpeedIncrease().GetAndAdd(int64_t{m_speed}));
+    }
+    m_attackDistance = TowerStateCommon::DistThres * static_cast<float>(hero->Data().AttackRange.Value() + 2);
+    if (this->m_parentView) {
+        this->m_parentView->MovingMotion();
+    }
+    findTarget();
+}
+
+template <typename ModeBase>
+void TowerFindTargetState<ModeBase>::findTarget() {
+    m_target = this->Battle().FindClosestTarget(*this->Parent(), this->IsEnemy);
+}
+
+template <typename ModeBase>
+void TowerFindTargetState<ModeBase>::Update(float delta) {
+    ModeBase::Update(delta);
+    if (!m_target || !m_target->IsAlive) {
+        findTarget();
+        if (!m_target) {
+            return;
+        }
+    }
+    const engine::Vector3 from = this->CurrentPosition();
+    const float threshold = std::max(m_attackDistance, kArrivalFactor * this->MaxMissileOffsetX());
+    if (this->Goto(from, ViewOrUnitPosition(*m_target), static_cast<float>(m_speed) * delta, threshold)) {
+        this->Parent()->ChangeState(std::make_shared<TowerFightingState<ModeBase>>(m_target, this->IsEnemy));
+    }
+}
+
+// Fighting.
+
+template <typename ModeBase>
+TowerFightingState<ModeBase>::TowerFightingState(std::shared_ptr<Unit> target, bool isEnemy)
+    : ModeBase(isEnemy), m_target(std::move(target)) {}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::Initialize() {
+    Hero* hero = this->Parent();
+    const int32_t floor = this->Battle().CurrentFloor();
+    m_attackSpeed = tower_rules::FloorAttackSpeed(floor, hero->AttackSpeed());
+    m_damageManip = tower_rules::FloorDamageManip(floor);
+    m_attackControl = UnitAttackControl::Make(hero->AttackDelay(), [this] { doAttack(); });
+    if (this->m_parentView) {
+        this->m_parentView->WaitingMotion();
+    }
+    m_speed = static_cast<float>(hero->MoveSpeed());
+    m_bIsBackMoving = false;
+    m_attackDistance = TowerStateCommon::DistThres * static_cast<float>(hero->Data().AttackRange.Value());
+}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::Update(float delta) {
+    ModeBase::Update(delta);
+    if (m_target && m_target->IsAlive) {
+        if (checkTargetDistance(delta)) {
+            m_attackControl->Update(delta);
+        }
+        m_motion.Update(delta);
+        return;
+    }
+    m_bIsFinished = true;
+    this->Parent()->ChangeState(std::make_shared<TowerFindTargetState<ModeBase>>(this->IsEnemy));
+}
+
+template <typename ModeBase>
+bool TowerFightingState<ModeBase>::checkTargetDistance(float delta) {
+    const engine::Vector3 self = this->CurrentPosition();
+    const engine::Vector3 target = ViewOrUnitPosition(*m_target);
+    const float dx = target.x - self.x;
+    const float gap = kBackAwayFactor * this->MaxMissileOffsetX();
+    if (std::fabs(dx) < gap) {
+        if (this->m_parentView) {
+            this->m_parentView->MovingMotion();
+        }
+        const engine::Vector3 away(dx < 0.0f ? self.x + gap : self.x - gap, self.y, self.z);
+        this->Goto(self, away, m_speed * delta, kBackAwayThreshold);
+        m_bIsBackMoving = true;
+        return false;
+    }
+    if (m_bIsBackMoving) {
+        if (this->m_parentView) {
+            this->m_parentView->WaitingMotion();
+        }
+        this->SetDirection(target);
+        m_bIsBackMoving = false;
+    }
+    return true;
+}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::doAttack() {
+    Hero* hero = this->Parent();
+    const bool isCritical = hero->CriticalRate().Play();
+    if (isCritical && !this->Battle().LowPerformance() && this->OnTargetedScreen()) {
+        EffectAt(EffectType::CriticalHit, this->m_parentView.get(), {0.0f, 20.0f, 0.0f});
+    }
+    const engine::Vector3 offset(
+        0.0f, static_cast<float>(engine::Random::Range(kLandingOffsetMin, kLandingOffsetMax)), 0.0f);
+    const bool started = m_motion.Play(
+        this->m_parentView.get(), BattleStage::ChallengeTower, m_attackSpeed, &this->MissileDatas(),
+        isCritical, 0,
+        [this, isCritical, offset](UnitMissileView* missile) { onImpact(missile, isCritical, offset); },
+        [this] { onFinish(); });
+    if (!started) {
+        m_attackControl->AttackFinished();
+    }
+}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCritical,
+                                            const engine::Vector3& offset) {
+    if (!m_target) {
+        if (missile) {
+            missile->Return();
+        }
+        return;
+    }
+    if (this->NeedSkillAttack()) {
+        this->DoSkillAttackIfNeeded(missile);
+        return;
+    }
+    if (!missile) {
+        onHit(isCritical);
+        return;
+    }
+    const std::shared_ptr<UnitView> targetView = m_target->View();
+    // The landing runs from the missile's own frame: the unit and this state are held until it is
+    // done, and a unit gone by then gets no hit.
+    std::weak_ptr<Unit> self = this->Parent()->weak_from_this();
+    missile->Fire(this->EffectPanel(), targetView ? targetView->ViewTransform() : nullptr,
+                  m_motion.Guard([this, self, isCritical] {
+                      const std::shared_ptr<Unit> unit = self.lock();
+                      const std::shared_ptr<UnitStateBase> held = unit ? unit->State() : nullptr;
+                      if (unit) {
+                          onHit(isCritical);
+                      }
+                  }),
+                  offset);
+}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::onHit(bool isCritical) {
+    if (!m_target || !m_target->IsAlive) {
+        return;
+    }
+    Hero* hero = this->Parent();
+    int64_t damage = m_damageManip.GetAndAdd(hero->Damage());
+    if (const std::optional<framework::SecValueRatio>& phase = this->Battle().CurrentPhaseEffect()) {
+        damage = phase->Get(damage);
+    }
+    if (isCritical) {
+        damage = hero->CriticalPower().Get(damage);
+    }
+    const std::shared_ptr<Unit> target = m_target;
+    this->Battle().AttackTarget(damage, isCritical, target, PetAttackType::None);
+    HandlePet(damage, target);
+}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::onFinish() {
+    m_attackControl->AttackFinished();
+    if (!m_bIsFinished && this->Parent()->IsAlive && this->m_parentView) {
+        this->m_parentView->WaitingMotion();
+    }
+}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::HandlePet(int64_t originDamage, const std::shared_ptr<Unit>& target) {
+    Hero* hero = this->Parent();
+    if (!hero->IsAlive || !target || !target->IsAlive) {
+        return;
+    }
+    auto* pet = dynamic_cast<Pet*>(hero->Status().Pet());
+    if (pet == nullptr) {
+        return;
+    }
+    PetAttackType kind = PetAttackType::None;
+    if (pet->TestTripleAttack()) {
+        kind = PetAttackType::TripleAttack;
+    } else if (pet->TestDoubleAttack()) {
+        kind = PetAttackType::DoubleAttack;
+    } else {
+        return;
+    }
+    ITowerBattle& battle = this->Battle();
+    if (!battle.LowPerformance()) {
+        BattleEffectPort::Current().ShowPetEffect(this->m_parentView.get(), {0.0f, 50.0f, 0.0f},
+                                                  this->EffectPanel(), kind);
+    }
+    const int64_t petDamage = tower_rules::PetStrike(pet->DamageRatio().Get(originDamage),
+                                                     kind == PetAttackType::TripleAttack ? 3 : 2);
+    battle.AttackTarget(petDamage, false, target, kind);
+}
+
+template class TowerFindTargetState<UnitStateChallengeTower>;
+template class TowerFightingState<UnitStateChallengeTower>;
+template class TowerFindTargetState<UnitStateHardTower>;
+template class TowerFightingState<UnitStateHardTower>;
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#pragma once
+// The unit states of the challenge and the hard tower. Both sides are heroes running the same
+// states, told apart by the side flag IsEnemy: a find-target state walks the unit to the closest
+// living opponent, a fighting state keeps it at missile distance and attacks that opponent with
+// the attack timer, missiles, critical hits and the pet until it dies, and then looks again.
+//
+// The two modes have separate bases: only the challenge tower's carries the mark UnitStateTower,
+// which the hero reads to leave an enemy copy's runes and items out. From floor index 199 on both
+// sides attack more slowly and hit harder: motion time and damage grow by 2 x (floor - 199) / 1000.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/values/sec_value_ratio.h"
+#include "game/battle/common/unit_attack_control.h"
+#include "game/battle/common/unit_attack_motion.h"
+#include "game/battle/common/unit_state_hero_skill_base.h"
+#include "game/battle/towers/tower_battle.h"
+#include "game/battle/unit_state_marks.h"
+
+namespace game {
+
+struct UnitMissileDataRow;
+
+// What the tower modes' bases share: the battle they report to, the side, the missile rows.
+class TowerStateCommon : public UnitStateHeroSkillBase {
+public:
+    static constexpr float DistThres = 110.0f;
+
+    virtual ITowerBattle& Battle() const = 0;
+    virtual bool EnemySide() const = 0;
+
+    engine::Transform* EffectPanel() override { return Battle().EffectPanel(); }
+    IHeroSkillApplier& SkillApplier() override { return Battle(); }
+    // The tower battle's screen (the hard tower shares it).
+    bool OnTargetedScreen() const override;
+
+    // The unit's missile rows, fetched once.
+    const std::vector<UnitMissileDataRow>& MissileDatas();
+    // The largest absolute OffsetX of the rows (0 is asked again each time).
+    float MaxMissileOffsetX();
+
+protected:
+    const std::vector<UnitMissileDataRow>* m_missileDatas = nullptr;
+    float m_missileOffsetX = 0.0f;
+};
+
+// The challenge tower's base.
+class UnitStateChallengeTower : public TowerStateCommon, public UnitStateTower {
+public:
+    explicit UnitStateChallengeTower(bool isEnemy) { IsEnemy = isEnemy; }
+    ITowerBattle& Battle() const override;
+    bool EnemySide() const override { return IsEnemy; }
+};
+
+// The hard tower's base: not a challenge-tower state.
+class UnitStateHardTower : public TowerStateCommon {
+public:
+    explicit UnitStateHardTower(bool isEnemy) : IsEnemy(isEnemy) {}
+    ITowerBattle& Battle() const override;
+    bool EnemySide() const override { return IsEnemy; }
+
+    bool IsEnemy = false;
+};
+
+// Walks toward the closest opponent; on arrival fights it.
+template <typename ModeBase>
+class TowerFindTargetState : public ModeBase {
+public:
+    explicit TowerFindTargetState(bool isEnemy) : ModeBase(isEnemy) {}
+    UnitStates Type() const override { return UnitStates::FindTarget; }
+    void Initialize() override;
+    void Update(float delta) override;
+
+    const std::shared_ptr<Unit>& Target() const { return m_target; }
+
+private:
+    void findTarget();
+
+    std::shared_ptr<Unit> m_target;
+    int32_t m_speed = 0;
+    float m_attackDistance = 0.0f;
+};
+
+// Attacks one opponent until it dies.
+template <typename ModeBase>
+class TowerFightingState : public ModeBase {
+public:
+    TowerFightingState(std::shared_ptr<Unit> target, bool isEnemy);
+    UnitStates Type() const override { return UnitStates::Fighting; }
+    void Initialize() override;
+    void Update(float delta) override;
+
+    const std::shared_ptr<Unit>& Target() const { return m_target; }
+    float AttackSpeed() const { return m_attackSpeed; }
+    const framework::SecValueRatio& DamageManip() const { return m_damageManip; }
+    bool IsBackMoving() const { return m_bIsBackMoving; }
+    const std::shared_ptr<UnitAttackControl>& AttackControl() const { return m_attackControl; }
+
+private:
+    // Keeps the unit at missile distance; true when it may attack this frame.
+    bool checkTargetDistance(float delta);
+    void doAttack();
+    void onImpact(UnitMissileView* missile, bool isCritical, const engine::Vector3& offset);
+    void onHit(bool isCritical);
+    void onFinish();
+    void HandlePet(int64_t originDamage, const std::shared_ptr<Unit>& target);
+
+    std::shared_ptr<Unit> m_target;
+    std::shared_ptr<UnitAttackControl> m_attackControl;
+    float m_speed = 0.0f;
+    bool m_bIsBackMoving = false;
+    float m_attackDistance = 0.0f;
+    float m_attackSpeed = 0.0f;
+    bool m_bIsFinished = false;
+    framework::SecValueRatio m_damageManip = framework::SecValueRatio::Identity();
+    UnitAttackMotion m_motion;
+};
+
+extern template class TowerFindTargetState<UnitStateChallengeTower>;
+extern template class TowerFightingState<UnitStateChallengeTower>;
+extern template class TowerFindTargetState<UnitStateHardTower>;
+extern template class TowerFightingState<UnitStateHardTower>;
+
+using UnitStateTowerFindTarget = TowerFindTargetState<UnitStateChallengeTower>;
+using UnitStateTowerFighting = TowerFightingState<UnitStateChallengeTower>;
+using UnitStateHardTowerFindTarget = TowerFindTargetState<UnitStateHardTower>;
+using UnitStateHardTowerFighting = TowerFightingState<UnitStateHardTower>;
+
+namespace tower_rules {
+// A pet strike's damage times 2 or 3, held within +-9e18 so that it never wraps.
+int64_t PetStrike(int64_t damage, int32_t times);
+// The floor's extra damage from floor index 199 on, 2 x (floor - 199) / 1000; none below.
+framework::SecValueRatio FloorDamageManip(int32_t floor);
+// The floor's slower motion: time + 0.2 x (floor - 199) percent of it from floor index 199 on.
+float FloorAttackSpeed(int32_t floor, float attackSpeed);
+}  // namespace tower_rules
+
+}  // namespace game

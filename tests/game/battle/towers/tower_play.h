@@ -1,0 +1,56 @@
+#pragma once
+// Stands in for the tower screens in headless tests: a plain formation (enemies on the right,
+// the player's side on the left, a column per attack range), the screen changer's entrance and
+// start, and frames until the battle has ended.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/runtime/runtime.h"
+#include "game/battle/towers/tower_battle_base.h"
+#include "game/ports/tower_battle_view_port.h"
+
+namespace game::tower_play {
+
+inline constexpr float kFrame = 1.0f / 30.0f;
+
+class GridFormation : public TowerFormation {
+public:
+    explicit GridFormation(float side) : m_side(side) {}
+    engine::Vector3 GetPosition(int32_t row, int32_t count, int32_t index) override {
+        const float x = m_side * (300.0f + 60.0f * static_cast<float>(row));
+        const float y = 40.0f * (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f);
+        return {x, y, y};
+    }
+    engine::Transform* Parent() override { return nullptr; }
+
+private:
+    float m_side;
+};
+
+// The screen changer's entrance step and, after the fade, the start. False when the floor could
+// not be prepared.
+inline bool Enter(TowerBattleBase& battle, int32_t floor) {
+    GridFormation enemies(1.0f);
+    GridFormation heroes(-1.0f);
+    battle.CleanUp();
+    if (!battle.PrepareStage(floor)) {
+        return false;
+    }
+    battle.PlaceEnemies(enemies);
+    battle.PlaceHeros(heroes);
+    battle.StartBattle();
+    return true;
+}
+
+// Frames until the battle has ended (at most maxFrames); false when it had not.
+inline bool PlayToEnd(engine::Runtime& runtime, TowerBattleBase& battle, int maxFrames = 30 * 600) {
+    for (int i = 0; i < maxFrames && battle.IsPlaying(); ++i) {
+        runtime.Tick(kFrame);
+    }
+    // The routine's last step runs in the frame after the last unit fell.
+    runtime.Tick(kFrame);
+    return !battle.IsPlaying();
+}
+
+}  // namespace game::tower_play
