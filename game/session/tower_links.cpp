@@ -1,12 +1,20 @@
 #include "game/session/tower_links.h"
 
+#include "game/balance/balance_types.h"
+#include "game/battle/common/ranking_model.h"
 #include "game/battle/towers/hard_tower_model.h"
+#include "game/battle/towers/tower_progress_hooks.h"
+#include "game/progression/daily_mission_model.h"
 #include "game/session/director.h"
 
 namespace game {
 
 TowerLinks::TowerLinks() {
     m_installed += Director::Hooks().hardTowerUpdateKey.Install(&HardTowerModel::UpdateKey);
+    TowerProgressHooks& progress = TowerProgressHooks::Instance();
+    m_installed +=
+        progress.towerCleared.Install([] { DailyMissionModel::Increase(DailyMissionType::TowerClear); });
+    m_installed += progress.postRanking.Install([] { RankingModel::PostRanking(); });
 }
 
 TowerLinks::~TowerLinks() {

@@ -4,55 +4,18 @@
 #include <limits>
 
 #include "engine/core/random.h"
-#include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/common/effect_at.h"
 #include "game/battle/hero.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_battle_model.h"
+#include "game/battle/towers/tower_rules.h"
 #include "game/battle/unit_missile_view.h"
-#include "game/items/pet_status.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/screen_port.h"
 #include "game/units/captain_model.h"
-#include "game/units/unit_model.h"
 
 namespace game {
-
-namespace tower_rules {
-
-namespace {
-constexpr int32_t kManipFromFloor = 199;
-constexpr int64_t kPetStrikeLimit = 9'000'000'000'000'000'000;
-}  // namespace
-
-int64_t PetStrike(int64_t damage, int32_t times) {
-    if (damage > kPetStrikeLimit / times) {
-        return kPetStrikeLimit;
-    }
-    if (damage < -kPetStrikeLimit / times) {
-        return -kPetStrikeLimit;
-    }
-    return damage * times;
-}
-
-framework::SecValueRatio FloorDamageManip(int32_t floor) {
-    if (floor + 1 < kManipFromFloor + 1) {
-        return framework::SecValueRatio::Identity();
-    }
-    return framework::SecValueRatio(2 * (floor - kManipFromFloor), 1000);
-}
-
-float FloorAttackSpeed(int32_t floor, float attackSpeed) {
-    if (floor + 1 < kManipFromFloor + 1) {
-        return attackSpeed;
-    }
-    const float p =
-        CommonHeader::Tower().AttackSpeedManipulator * static_cast<float>(floor - kManipFromFloor);
-    return attackSpeed + p * attackSpeed / 100.0f;
-}
-
-}  // namespace tower_rules
 
 namespace {
 
@@ -75,23 +38,11 @@ bool TowerStateCommon::OnTargetedScreen() const {
 }
 
 const std::vector<UnitMissileDataRow>& TowerStateCommon::MissileDatas() {
-    if (!m_missileDatas) {
-        m_missileDatas = &UnitModel::Instance().GetMissileData(*Parent());
-    }
-    return *m_missileDatas;
+    return m_missiles.Rows(*Parent());
 }
 
 float TowerStateCommon::MaxMissileOffsetX() {
-    if (m_missileOffsetX != 0.0f) {
-        return m_missileOffsetX;
-    }
-    for (const UnitMissileDataRow& row : MissileDatas()) {
-        const float offset = std::fabs(static_cast<float>(row.OffsetX));
-        if (offset > m_missileOffsetX) {
-            m_missileOffsetX = offset;
-        }
-    }
-    return m_missileOffsetX;
+    return m_missiles.MaxOffsetX(*Parent());
 }
 
 ITowerBattle& UnitStateChallengeTower::Battle() const {
@@ -283,26 +234,16 @@ void TowerFightingState<ModeBase>::HandlePet(int64_t originDamage, const std::sh
     if (!hero->IsAlive || !target || !target->IsAlive) {
         return;
     }
-    auto* pet = dynamic_cast<Pet*>(hero->Status().Pet());
-    if (pet == nullptr) {
-        return;
-    }
-    PetAttackType kind = PetAttackType::None;
-    if (pet->TestTripleAttack()) {
-        kind = PetAttackType::TripleAttack;
-    } else if (pet->TestDoubleAttack()) {
-        kind = PetAttackType::DoubleAttack;
-    } else {
+    const std::optional<tower_rules::PetHit> pet = tower_rules::RollPet(*hero, originDamage);
+    if (!pet) {
         return;
     }
     ITowerBattle& battle = this->Battle();
     if (!battle.LowPerformance()) {
         BattleEffectPort::Current().ShowPetEffect(this->m_parentView.get(), {0.0f, 50.0f, 0.0f},
-                                                  this->EffectPanel(), kind);
+                                                  this->EffectPanel(), pet->kind);
     }
-    const int64_t petDamage = tower_rules::PetStrike(pet->DamageRatio().Get(originDamage),
-                                                     kind == PetAttackType::TripleAttack ? 3 : 2);
-    battle.AttackTarget(petDamage, false, target, kind);
+    battle.AttackTarget(pet->damage, false, target, pet->kind);
 }
 
 template class TowerFindTargetState<UnitStateChallengeTower>;

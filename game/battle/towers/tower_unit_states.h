@@ -17,6 +17,7 @@
 #include "game/battle/common/unit_attack_motion.h"
 #include "game/battle/common/unit_state_hero_skill_base.h"
 #include "game/battle/towers/tower_battle.h"
+#include "game/battle/towers/tower_rules.h"
 #include "game/battle/unit_state_marks.h"
 
 namespace game {
@@ -41,9 +42,8 @@ public:
     // The largest absolute OffsetX of the rows (0 is asked again each time).
     float MaxMissileOffsetX();
 
-protected:
-    const std::vector<UnitMissileDataRow>* m_missileDatas = nullptr;
-    float m_missileOffsetX = 0.0f;
+private:
+    TowerMissileRows m_missiles;
 };
 
 // The challenge tower's base.
@@ -127,14 +127,5 @@ using UnitStateTowerFindTarget = TowerFindTargetState<UnitStateChallengeTower>;
 using UnitStateTowerFighting = TowerFightingState<UnitStateChallengeTower>;
 using UnitStateHardTowerFindTarget = TowerFindTargetState<UnitStateHardTower>;
 using UnitStateHardTowerFighting = TowerFightingState<UnitStateHardTower>;
-
-namespace tower_rules {
-// A pet strike's damage times 2 or 3, held within +-9e18 so that it never wraps.
-int64_t PetStrike(int64_t damage, int32_t times);
-// The floor's extra damage from floor index 199 on, 2 x (floor - 199) / 1000; none below.
-framework::SecValueRatio FloorDamageManip(int32_t floor);
-// The floor's slower motion: time + 0.2 x (floor - 199) percent of it from floor index 199 on.
-float FloorAttackSpeed(int32_t floor, float attackSpeed);
-}  // namespace tower_rules
 
 }  // namespace game

@@ -1,0 +1,84 @@
+#include "game/battle/towers/tower_rules.h"
+
+#include <cmath>
+
+#include "game/balance/common_header.h"
+#include "game/battle/hero.h"
+#include "game/items/pet_status.h"
+#include "game/units/unit_model.h"
+
+namespace game {
+
+namespace tower_rules {
+
+namespace {
+constexpr int32_t kManipFromFloor = 199;
+constexpr int64_t kPetStrikeLimit = 9'000'000'000'000'000'000;
+}  // namespace
+
+int64_t PetStrike(int64_t damage, int32_t times) {
+    if (damage > kPetStrikeLimit / times) {
+        return kPetStrikeLimit;
+    }
+    if (damage < -kPetStrikeLimit / times) {
+        return -kPetStrikeLimit;
+    }
+    return damage * times;
+}
+
+framework::SecValueRatio FloorDamageManip(int32_t floor) {
+    if (floor < kManipFromFloor) {
+        return framework::SecValueRatio::Identity();
+    }
+    return framework::SecValueRatio(2 * (floor - kManipFromFloor), 1000);
+}
+
+float FloorAttackSpeed(int32_t floor, float attackSpeed) {
+    if (floor < kManipFromFloor) {
+        return attackSpeed;
+    }
+    const float p =
+        CommonHeader::Tower().AttackSpeedManipulator * static_cast<float>(floor - kManipFromFloor);
+    return attackSpeed + p * attackSpeed / 100.0f;
+}
+
+std::optional<PetHit> RollPet(Hero& hero, int64_t originDamage) {
+    auto* pet = dynamic_cast<Pet*>(hero.Status().Pet());
+    if (pet == nullptr) {
+        return std::nullopt;
+    }
+    PetAttackType kind = PetAttackType::None;
+    if (pet->TestTripleAttack()) {
+        kind = PetAttackType::TripleAttack;
+    } else if (pet->TestDoubleAttack()) {
+        kind = PetAttackType::DoubleAttack;
+    } else {
+        return std::nullopt;
+    }
+    return PetHit{
+        kind, PetStrike(pet->DamageRatio().Get(originDamage), kind == PetAttackType::TripleAttack ? 3 : 2)};
+}
+
+}  // namespace tower_rules
+
+const std::vector<UnitMissileDataRow>& TowerMissileRows::Rows(const Hero& hero) {
+    if (!m_rows) {
+        m_rows = &UnitModel::Instance().GetMissileData(hero);
+    }
+    return *m_rows;
+}
+
+float TowerMissileRows::MaxOffsetX(const Hero& hero) {
+    if (m_offsetX != 0.0f) {
+        return m_offsetX;
+    }
+    for (const UnitMissileDataRow& row : Rows(hero)) {
+        const float offset = std::fabs(static_cast<float>(row.OffsetX));
+        if (offset > m_offsetX) {
+            m_offsetX = offset;
+        }
+    }
+    return m_offsetX;
+}
+
+}  // namespace game

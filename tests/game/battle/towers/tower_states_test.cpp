@@ -1,0 +1,154 @@
+// The tower unit states on a fresh save's party against one enemy copy: a melee unit (missile
+// offset 0) never backs away, a hit whose target fell while its missile flew lands nothing, and
+// the war tower's find-target state keeps only monsters.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/hero.h"
+#include "game/battle/towers/challenge_tower_battle_model.h"
+#include "game/battle/towers/tower_unit_states.h"
+#include "game/battle/towers/war_tower_unit_states.h"
+#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_view_makers.h"
+#include "game/units/unit_model.h"
+#include "tests/game/battle/stand_in_unit_view.h"
+#include "tests/game/battle/towers/tower_play.h"
+#include "tests/game/session/fresh_play_fixture.h"
+
+namespace game {
+namespace {
+
+// A missile that flies until the test lets it land.
+class HeldMissile : public UnitMissileView {
+public:
+    void Fire(engine::Transform*, engine::Transform*, std::function<void()> arrived,
+              const engine::Vector3&) override {
+        Arrivals.push_back(std::move(arrived));
+    }
+    void Return() override { ++Returned; }
+    std::vector<std::function<void()>> Arrivals;
+    int Returned = 0;
+};
+
+// A hero figure whose attack hits at once with a held missile and ends when told.
+class ShootingHeroView : public game::testing::StandInHeroView {
+public:
+    explicit ShootingHeroView(HeldMissile& missile) : m_missile(missile) {}
+    bool AttackMotion(BattleStage, float, const std::vector<UnitMissileDataRow>*,
+                      UnitView::ImpactCallback impact, UnitView::FinishCallback finish, bool,
+                      int32_t) override {
+        if (impact) {
+            impact(&m_missile);
+        }
+        m_finish = std::move(finish);
+        return true;
+    }
+
+private:
+    HeldMissile& m_missile;
+    UnitView::FinishCallback m_finish;
+};
+
+class ShootingMakers : public UnitViewMakers {
+public:
+    std::shared_ptr<HeroUnitView> MakeHero(const Hero&) override {
+        return std::make_shared<ShootingHeroView>(Missile);
+    }
+    HeldMissile Missile;
+};
+
+class TowerStatesTest : public fresh_play::FreshPlayTest {
+protected:
+    void SetUp() override {
+        FreshPlayTest::SetUp();
+        engine::Random::Seed(11);
+        ASSERT_NO_FATAL_FAILURE(Start());
+    }
+    void TearDown() override {
+        BattleModel::Tower().CleanUp();
+        FreshPlayTest::TearDown();
+    }
+    void Prepare() {
+        tower_play::GridFormation enemies(1.0f);
+        tower_play::GridFormation heroes(-1.0f);
+        ChallengeTowerBattleModel& tower = BattleModel::Tower();
+        tower.CleanUp();
+        ASSERT_TRUE(tower.PrepareStage(0));
+        tower.PlaceEnemies(enemies);
+        tower.PlaceHeros(heroes);
+    }
+};
+
+TEST_F(TowerStatesTest, AUnitWithoutMissileOffsetsNeverBacksAwayFromItsTarget) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ChallengeTowerBattleModel& tower = BattleModel::Tower();
+    const std::shared_ptr<Hero> enemy = tower.AliveEnemies().at(0);
+    // Every unit stands on the enemy's spot.
+    for (const std::shared_ptr<Hero>& hero : tower.AliveHeros()) {
+        hero->SetPosition(enemy->Position());
+    }
+    const std::shared_ptr<Hero> melee = tower.AliveHeros().back();
+    ASSERT_EQ(UnitModel::Instance().GetMissileData(*melee).size(), 0u)
+        << "the first store's hero fights close";
+    for (int i = 0; i < 10 && tower.Frame(tower_play::kFrame); ++i) {
+        auto* fighting = dynamic_cast<UnitStateTowerFighting*>(melee->State().get());
+        if (fighting != nullptr && fighting->IsInitialized()) {
+            EXPECT_FALSE(fighting->IsBackMoving());
+            EXPECT_EQ(melee->Position().x, enemy->Position().x) << "it stays on its spot";
+        }
+    }
+    auto* fighting = dynamic_cast<UnitStateTowerFighting*>(melee->State().get());
+    ASSERT_NE(fighting, nullptr);
+    EXPECT_GT(fighting->AttackControl()->AttackCount(), 0) << "it attacks from where it stands";
+}
+
+TEST_F(TowerStatesTest, ATargetThatFallsWhileTheMissileFliesTakesNoHit) {
+    ShootingMakers makers;
+    framework::HookHandle installed = UnitViewMakers::Install(makers);
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ChallengeTowerBattleModel& tower = BattleModel::Tower();
+    const std::shared_ptr<Hero> enemy = tower.AliveEnemies().at(0);
+    for (int i = 0; i < 30 * 20 && makers.Missile.Arrivals.empty(); ++i) {
+        ASSERT_TRUE(tower.Frame(tower_play::kFrame));
+    }
+    ASSERT_FALSE(makers.Missile.Arrivals.empty()) << "no missile was fired";
+    // The enemy falls to something else meanwhile; the units step on.
+    tower.AttackTarget(enemy->CurrentHP() * 100, false, enemy, PetAttackType::None);
+    ASSERT_FALSE(enemy->IsAlive);
+    const int64_t enemyHP = tower.EnemyHP;
+    tower.Frame(tower_play::kFrame);
+    for (const std::function<void()>& arrive : makers.Missile.Arrivals) {
+        arrive();
+    }
+    EXPECT_EQ(tower.EnemyHP, enemyHP) << "a landing on a fallen target deals nothing";
+    tower.CleanUp();
+}
+
+class OneUnitWarTower : public WarTowerBattle {
+public:
+    std::shared_ptr<Unit> FindClosestTarget(Unit&) override { return Found; }
+    std::shared_ptr<Unit> Found;
+};
+
+TEST_F(TowerStatesTest, TheWarTowersSearchKeepsOnlyMonsters) {
+    OneUnitWarTower battle;
+    framework::HookHandle installed = WarTowerBattle::Install(battle);
+    battle.Found = Hero::Make(0, 0);
+    const std::shared_ptr<Hero> hero = Hero::Make(0, 0);
+    ASSERT_NE(hero, nullptr);
+    hero->MakeStat(BattleStage::WarTower);
+    auto state = std::make_shared<UnitStateWarTowerFindTarget>();
+    hero->ChangeState(state);
+    hero->Update(tower_play::kFrame);
+    EXPECT_EQ(state->Target(), nullptr) << "a hero is no war-tower target";
+    EXPECT_EQ(hero->TowerState(), nullptr) << "a war-tower state is no challenge-tower state";
+}
+
+}  // namespace
+}  // namespace game
