@@ -53,10 +53,7 @@ protected:
         cleared = TowerProgressHooks::Instance().towerCleared.Install([this] { ++towerClears; });
     }
     void TearDown() override {
-        BattleModel::Tower().CleanUp();
-        BattleModel::HardTower().CleanUp();
-        BattleModel::Tower().AutoMode = false;
-        BattleModel::HardTower().RepeatMode = false;
+        tower_play::ResetBattles({&BattleModel::Tower(), &BattleModel::HardTower()});
         cleared.Remove();
         HardTowerModel::SetServerClock(nullptr);
         FreshPlayTest::TearDown();

@@ -63,9 +63,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start());
     }
     void TearDown() override {
-        BattleModel::Tower().CleanUp();
-        BattleModel::HardTower().CleanUp();
-        BattleModel::Tower().RepeatMode = false;
+        tower_play::ResetBattles({&BattleModel::Tower(), &BattleModel::HardTower()});
         ChallengeTowerModel::UseTable(nullptr);
         HardTowerModel::SetServerClock(nullptr);
         FreshPlayTest::TearDown();
@@ -223,12 +221,13 @@ TEST_F(TowerTest, NoEnemiesOrBothSidesEmptyIsAWinAndTheTeamIsAtMost65) {
         EXPECT_FALSE(enemy->RuneAndEquipmentAvailable()) << "enemy copies fight without runes or items";
         EXPECT_EQ(enemy->Stat()->Stage(), BattleStage::ChallengeTower);
     }
-    // Both sides gone at once: still a win.
-    for (const std::shared_ptr<Hero>& unit : std::vector<std::shared_ptr<Hero>>(tower.AliveHeros())) {
-        tower.AttackTarget(unit->CurrentHP() * 10, false, unit, PetAttackType::None);
-    }
-    for (const std::shared_ptr<Hero>& unit : std::vector<std::shared_ptr<Hero>>(tower.AliveEnemies())) {
-        tower.AttackTarget(unit->CurrentHP() * 10, false, unit, PetAttackType::None);
+    // Both sides gone at once: still a win. (Hits may be evaded: each unit is hit until it falls.)
+    for (const auto* side : {&tower.AliveHeros(), &tower.AliveEnemies()}) {
+        for (const std::shared_ptr<Hero>& unit : std::vector<std::shared_ptr<Hero>>(*side)) {
+            while (unit->IsAlive) {
+                tower.AttackTarget(unit->CurrentHP() * 10, false, unit, PetAttackType::None);
+            }
+        }
     }
     EXPECT_EQ(tower.EnemyAuraCount(), 0u) << "each enemy's aura goes with it";
     EXPECT_FALSE(tower.Frame(tower_play::kFrame));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "engine/runtime/runtime.h"
 #include "game/battle/towers/tower_battle_base.h"
@@ -51,6 +52,16 @@ inline bool PlayToEnd(engine::Runtime& runtime, TowerBattleBase& battle, int max
     // The routine's last step runs in the frame after the last unit fell.
     runtime.Tick(kFrame);
     return !battle.IsPlaying();
+}
+
+// Both towers' battles back to idle, as a test found them: stopped, emptied, no repeat or auto.
+inline void ResetBattles(std::initializer_list<TowerBattleBase*> battles) {
+    for (TowerBattleBase* battle : battles) {
+        battle->StopBattle();
+        battle->CleanUp();
+        battle->RepeatMode = false;
+        battle->AutoMode = false;
+    }
 }
 
 }  // namespace game::tower_play

@@ -12,6 +12,7 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/hero.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
+#include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/tower_unit_states.h"
 #include "game/battle/towers/war_tower_unit_states.h"
 #include "game/battle/unit_missile_view.h"
@@ -71,7 +72,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start());
     }
     void TearDown() override {
-        BattleModel::Tower().CleanUp();
+        tower_play::ResetBattles({&BattleModel::Tower(), &BattleModel::HardTower()});
         FreshPlayTest::TearDown();
     }
     void Prepare() {
@@ -119,7 +120,9 @@ TEST_F(TowerStatesTest, ATargetThatFallsWhileTheMissileFliesTakesNoHit) {
     }
     ASSERT_FALSE(makers.Missile.Arrivals.empty()) << "no missile was fired";
     // The enemy falls to something else meanwhile; the units step on.
-    tower.AttackTarget(enemy->CurrentHP() * 100, false, enemy, PetAttackType::None);
+    while (enemy->IsAlive) {
+        tower.AttackTarget(enemy->CurrentHP() * 100, false, enemy, PetAttackType::None);
+    }
     ASSERT_FALSE(enemy->IsAlive);
     const int64_t enemyHP = tower.EnemyHP;
     tower.Frame(tower_play::kFrame);
