@@ -78,16 +78,18 @@ void TowerFindTargetState<ModeBase>::findTarget() {
 template <typename ModeBase>
 void TowerFindTargetState<ModeBase>::Update(float delta) {
     ModeBase::Update(delta);
-    if (!m_target || !m_target->IsAlive) {
+    std::shared_ptr<Unit> target = m_target.lock();
+    if (!target || !target->IsAlive) {
         findTarget();
-        if (!m_target) {
+        target = m_target.lock();
+        if (!target) {
             return;
         }
     }
     const engine::Vector3 from = this->CurrentPosition();
     const float threshold = std::max(m_attackDistance, kArrivalFactor * this->MaxMissileOffsetX());
-    if (this->Goto(from, ViewOrUnitPosition(*m_target), static_cast<float>(m_speed) * delta, threshold)) {
-        this->Parent()->ChangeState(std::make_shared<TowerFightingState<ModeBase>>(m_target, this->IsEnemy));
+    if (this->Goto(from, ViewOrUnitPosition(*target), static_cast<float>(m_speed) * delta, threshold)) {
+        this->Parent()->ChangeState(std::make_shared<TowerFightingState<ModeBase>>(target, this->IsEnemy));
     }
 }
 
@@ -115,8 +117,8 @@ void TowerFightingState<ModeBase>::Initialize() {
 template <typename ModeBase>
 void TowerFightingState<ModeBase>::Update(float delta) {
     ModeBase::Update(delta);
-    if (m_target && m_target->IsAlive) {
-        if (checkTargetDistance(delta)) {
+    if (const std::shared_ptr<Unit> target = m_target.lock(); target && target->IsAlive) {
+        if (checkTargetDistance(*target, delta)) {
             m_attackControl->Update(delta);
         }
         m_motion.Update(delta);
@@ -127,9 +129,9 @@ void TowerFightingState<ModeBase>::Update(float delta) {
 }
 
 template <typename ModeBase>
-bool TowerFightingState<ModeBase>::checkTargetDistance(float delta) {
+bool TowerFightingState<ModeBase>::checkTargetDistance(Unit& targetUnit, float delta) {
     const engine::Vector3 self = this->CurrentPosition();
-    const engine::Vector3 target = ViewOrUnitPosition(*m_target);
+    const engine::Vector3 target = ViewOrUnitPosition(targetUnit);
     const float dx = target.x - self.x;
     const float gap = kBackAwayFactor * this->MaxMissileOffsetX();
     if (std::fabs(dx) < gap) {
@@ -173,7 +175,8 @@ void TowerFightingState<ModeBase>::doAttack() {
 template <typename ModeBase>
 void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCritical,
                                             const engine::Vector3& offset) {
-    if (!m_target) {
+    const std::shared_ptr<Unit> target = m_target.lock();
+    if (!target) {
         if (missile) {
             missile->Return();
         }
@@ -187,7 +190,7 @@ void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCri
         onHit(isCritical);
         return;
     }
-    const std::shared_ptr<UnitView> targetView = m_target->View();
+    const std::shared_ptr<UnitView> targetView = target->View();
     // The landing runs from the missile's own frame: the unit and this state are held until it is
     // done, and a unit gone by then gets no hit.
     std::weak_ptr<Unit> self = this->Parent()->weak_from_this();
@@ -204,7 +207,8 @@ void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCri
 
 template <typename ModeBase>
 void TowerFightingState<ModeBase>::onHit(bool isCritical) {
-    if (!m_target || !m_target->IsAlive) {
+    const std::shared_ptr<Unit> target = m_target.lock();
+    if (!target || !target->IsAlive) {
         return;
     }
     Hero* hero = this->Parent();
@@ -215,7 +219,6 @@ void TowerFightingState<ModeBase>::onHit(bool isCritical) {
     if (isCritical) {
         damage = hero->CriticalPower().Get(damage);
     }
-    const std::shared_ptr<Unit> target = m_target;
     this->Battle().AttackTarget(damage, isCritical, target, PetAttackType::None);
     HandlePet(damage, target);
 }

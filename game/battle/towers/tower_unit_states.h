@@ -73,12 +73,13 @@ public:
     void Initialize() override;
     void Update(float delta) override;
 
-    const std::shared_ptr<Unit>& Target() const { return m_target; }
+    std::shared_ptr<Unit> Target() const { return m_target.lock(); }
 
 private:
     void findTarget();
 
-    std::shared_ptr<Unit> m_target;
+    // Held weakly: two units fighting each other would otherwise keep each other for ever.
+    std::weak_ptr<Unit> m_target;
     int32_t m_speed = 0;
     float m_attackDistance = 0.0f;
 };
@@ -92,7 +93,7 @@ public:
     void Initialize() override;
     void Update(float delta) override;
 
-    const std::shared_ptr<Unit>& Target() const { return m_target; }
+    std::shared_ptr<Unit> Target() const { return m_target.lock(); }
     float AttackSpeed() const { return m_attackSpeed; }
     const framework::SecValueRatio& DamageManip() const { return m_damageManip; }
     bool IsBackMoving() const { return m_bIsBackMoving; }
@@ -100,14 +101,15 @@ public:
 
 private:
     // Keeps the unit at missile distance; true when it may attack this frame.
-    bool checkTargetDistance(float delta);
+    bool checkTargetDistance(Unit& target, float delta);
     void doAttack();
     void onImpact(UnitMissileView* missile, bool isCritical, const engine::Vector3& offset);
     void onHit(bool isCritical);
     void onFinish();
     void HandlePet(int64_t originDamage, const std::shared_ptr<Unit>& target);
 
-    std::shared_ptr<Unit> m_target;
+    // Held weakly: two units fighting each other would otherwise keep each other for ever.
+    std::weak_ptr<Unit> m_target;
     std::shared_ptr<UnitAttackControl> m_attackControl;
     float m_speed = 0.0f;
     bool m_bIsBackMoving = false;

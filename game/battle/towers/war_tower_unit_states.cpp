@@ -64,19 +64,21 @@ void UnitStateWarTowerFindTarget::findTarget() {
 
 void UnitStateWarTowerFindTarget::Update(float delta) {
     UnitStateWarTower::Update(delta);
-    if (!m_target || !m_target->IsAlive) {
+    std::shared_ptr<Unit> target = m_target.lock();
+    if (!target || !target->IsAlive) {
         findTarget();
-        if (!m_target) {
+        target = m_target.lock();
+        if (!target) {
             return;
         }
     }
     const float threshold = std::max(m_attackDistance, kArrivalFactor * MaxMissileOffsetX());
-    if (Goto(CurrentPosition(), ViewOrUnitPosition(*m_target), static_cast<float>(m_speed) * delta,
+    if (Goto(CurrentPosition(), ViewOrUnitPosition(*target), static_cast<float>(m_speed) * delta,
              threshold)) {
         if (m_parentView) {
             m_parentView->WaitingMotion();
         }
-        Parent()->ChangeState(std::make_shared<UnitStateWarTowerFighting>(m_target));
+        Parent()->ChangeState(std::make_shared<UnitStateWarTowerFighting>(target));
     }
 }
 
@@ -92,7 +94,7 @@ void UnitStateWarTowerFighting::Initialize() {
 
 void UnitStateWarTowerFighting::Update(float delta) {
     UnitStateWarTower::Update(delta);
-    if (m_target && m_target->IsAlive) {
+    if (const std::shared_ptr<Unit> target = m_target.lock(); target && target->IsAlive) {
         m_attackControl->Update(delta);
         m_motion.Update(delta);
         return;
@@ -120,7 +122,8 @@ void UnitStateWarTowerFighting::doAttack() {
 
 void UnitStateWarTowerFighting::onImpact(UnitMissileView* missile, bool isCritical,
                                          const engine::Vector3& offset) {
-    if (!m_target) {
+    const std::shared_ptr<Unit> target = m_target.lock();
+    if (!target) {
         if (missile) {
             missile->Return();
         }
@@ -135,7 +138,7 @@ void UnitStateWarTowerFighting::onImpact(UnitMissileView* missile, bool isCritic
     if (isCritical) {
         damage = hero->CriticalPower().Get(damage);
     }
-    const float gap = std::fabs(CurrentPosition().x - ViewOrUnitPosition(*m_target).x);
+    const float gap = std::fabs(CurrentPosition().x - ViewOrUnitPosition(*target).x);
     if (!missile || gap < kCloseRange) {
         if (missile) {
             missile->Return();
@@ -143,7 +146,7 @@ void UnitStateWarTowerFighting::onImpact(UnitMissileView* missile, bool isCritic
         hit(damage, isCritical);
         return;
     }
-    const std::shared_ptr<UnitView> targetView = m_target->View();
+    const std::shared_ptr<UnitView> targetView = target->View();
     std::weak_ptr<Unit> self = Parent()->weak_from_this();
     missile->Fire(EffectPanel(), targetView ? targetView->ViewTransform() : nullptr,
                   m_motion.Guard([this, self, damage, isCritical] {
@@ -157,10 +160,10 @@ void UnitStateWarTowerFighting::onImpact(UnitMissileView* missile, bool isCritic
 }
 
 void UnitStateWarTowerFighting::hit(int64_t damage, bool isCritical) {
-    if (!m_target || !m_target->IsAlive) {
+    const std::shared_ptr<Unit> target = m_target.lock();
+    if (!target || !target->IsAlive) {
         return;
     }
-    const std::shared_ptr<Unit> target = m_target;
     WarTowerBattle::Current().AttackTarget(damage, isCritical, target, PetAttackType::None);
     HandlePet(damage, target);
 }

@@ -44,12 +44,13 @@ public:
     void Initialize() override;
     void Update(float delta) override;
 
-    const std::shared_ptr<Unit>& Target() const { return m_target; }
+    std::shared_ptr<Unit> Target() const { return m_target.lock(); }
 
 private:
     void findTarget();
 
-    std::shared_ptr<Unit> m_target;
+    // Held weakly: two units fighting each other would otherwise keep each other for ever.
+    std::weak_ptr<Unit> m_target;
     int32_t m_speed = 0;
     float m_attackDistance = 0.0f;
 };
@@ -61,7 +62,7 @@ public:
     void Initialize() override;
     void Update(float delta) override;
 
-    const std::shared_ptr<Unit>& Target() const { return m_target; }
+    std::shared_ptr<Unit> Target() const { return m_target.lock(); }
 
 private:
     void doAttack();
@@ -70,7 +71,8 @@ private:
     void onFinish();
     void HandlePet(int64_t originDamage, const std::shared_ptr<Unit>& target);
 
-    std::shared_ptr<Unit> m_target;
+    // Held weakly: two units fighting each other would otherwise keep each other for ever.
+    std::weak_ptr<Unit> m_target;
     std::shared_ptr<UnitAttackControl> m_attackControl;
     float m_attackSpeed = 0.0f;
     bool m_bIsFinished = false;
