@@ -18,6 +18,7 @@
 #include "game/battle/towers/tower_progress_hooks.h"
 #include "game/core/zr_resource.h"
 #include "game/items/rune_status.h"
+#include "game/progression/daily_mission_model.h"
 #include "game/session/director.h"
 #include "game/skills/hero_skill_status.h"
 #include "game/units/captain_model.h"
@@ -69,6 +70,7 @@ TEST_F(TowerFlowTest, AFreshSaveClimbsInAutoModeThenClearsFloor299AndPlaysTheHar
     CommonStatus& status = CommonStatus::Instance();
     ChallengeTowerBattleModel& tower = BattleModel::Tower();
     SetHeld(R::TowerKey, 40);
+    const int32_t clearsBefore = DailyMissionModel::Progress(DailyMissionType::TowerClear).value_or(0);
     const int64_t gems = Held(R::Gem);
     const size_t runes = RuneStatus::Instance().m_runes.size();
 
@@ -105,7 +107,9 @@ TEST_F(TowerFlowTest, AFreshSaveClimbsInAutoModeThenClearsFloor299AndPlaysTheHar
     EXPECT_EQ(Held(R::TowerKey), 40 - 5 * wins) << "only wins spend keys";
     EXPECT_EQ(Held(R::Gem), expectedGems) << "each first clear pays its gems";
     EXPECT_GE(RuneStatus::Instance().m_runes.size(), runes + static_cast<size_t>(wins));
-    EXPECT_EQ(towerClears, wins) << "each win counts one daily tower clear";
+    EXPECT_EQ(towerClears, wins);
+    EXPECT_EQ(DailyMissionModel::Progress(DailyMissionType::TowerClear), wins + clearsBefore)
+        << "each win counts one daily tower clear";
     if (losses == 0) {
         EXPECT_LT(Held(R::TowerKey), 5) << "the climb ended for want of keys";
     }
@@ -152,6 +156,7 @@ TEST_F(TowerFlowTest, AFreshSaveClimbsInAutoModeThenClearsFloor299AndPlaysTheHar
     EXPECT_GT(BooksHeld(), books) << "every hard win drops books";
     EXPECT_EQ(Held(R::HardTowerKey), 40);
     EXPECT_EQ(towerClears, wins + 1) << "hard wins count no daily tower clear";
+    EXPECT_EQ(DailyMissionModel::Progress(DailyMissionType::TowerClear), wins + 1 + clearsBefore);
 
     // Keys grow back as the server clock moves: one per 300 s from the stamp.
     serverSecond = 10'299;
