@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/render/image.h"
 
@@ -13,7 +15,9 @@ namespace {
 
 TEST(UnitShots, SavesEveryFigureKindInEachMotionAndTheMotionsDiffer) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "unit_shots";
+    // Named for the process: the shuffled whole-program run may run beside this one.
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("unit_shots_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
 
     ASSERT_EQ(SaveUnitShots(folder.string()), 16);
@@ -27,6 +31,7 @@ TEST(UnitShots, SavesEveryFigureKindInEachMotionAndTheMotionsDiffer) {
     const auto dying = engine::Image::LoadPngFile((folder / "heroes_dying.png").string());
     ASSERT_TRUE(waiting && dying);
     EXPECT_FALSE(*waiting == *dying);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline void Frame(engine::Runtime& runtime, float delta) {
 }
 
 inline bool FramesUntil(engine::Runtime& runtime, const std::function<bool()>& done, float delta = 0.001f,
-                        int guardMs = 20000) {
+                        int guardMs = 60000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(guardMs);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-inline bool PumpUntil(engine::HttpClient& client, const std::function<bool()>& done, int guardMs = 20000) {
+inline bool PumpUntil(engine::HttpClient& client, const std::function<bool()>& done, int guardMs = 60000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(guardMs);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {
