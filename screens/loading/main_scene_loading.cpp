@@ -22,6 +22,7 @@
 #include "screens/loading/sign_in_reaction.h"
 #include "ui/popup/loading_notification_popup.h"
 #include "ui/popup/notice_popup.h"
+#include "ui/popup/popup_manager.h"
 #include "ui/widgets/startup_object.h"
 
 namespace screens {
@@ -98,7 +99,8 @@ engine::Routine MainSceneLoading::SignIn() {
 }
 
 void MainSceneLoading::Notice(const char* key, bool closeApp, std::function<void()> callback) {
-    if (ui::LoadingNotificationPopup::Show(key, closeApp, callback) != nullptr) {
+    if (ui::PopupManager::Instance() != nullptr &&
+        ui::LoadingNotificationPopup::Show(key, closeApp, callback) != nullptr) {
         return;
     }
     // No popups (headless): a notice that quits still quits, the others are only logged.
@@ -133,7 +135,8 @@ void MainSceneLoading::SubServerSignIn(ActionResult result) {
             });
             return;
         case Then::Blocked:
-            if (ui::LoadingNotificationPopup::ShowBlocked() == nullptr) {
+            if (ui::PopupManager::Instance() == nullptr ||
+                ui::LoadingNotificationPopup::ShowBlocked() == nullptr) {
                 engine::Log::Error("main scene loading: {}", TextOf(reaction.notice));
             }
             return;
@@ -155,7 +158,7 @@ engine::Routine MainSceneLoading::Entrance() {
     if (game::TutorialModel::Finished()) {
         game::StartupPort::Current().InitCharacterOffer();
         game::MainMenuPort::Current().UpdateInfo();
-        if (framework::SubServer::NoticeBoard) {
+        if (framework::SubServer::NoticeBoard && ui::PopupManager::Instance() != nullptr) {
             try {
                 ui::NoticePopup::Show(*framework::SubServer::NoticeBoard);
                 framework::SubServer::NoticeBoard.reset();
