@@ -1,5 +1,6 @@
-// Load on the real server over loopback: a bounded number of sign-ups (each a write) from
-// several client threads, each either on one kept-alive connection or opening a connection
+// Load on the real server over loopback: a bounded number of sign-ups (each a write, so each
+// waits for a commit synced to the disk) or of status reads (the transport and router alone)
+// from several client threads, each either on one kept-alive connection or opening a connection
 // per request. The server runs with its default threads and limits. Reports requests per
 // second and the 99th-percentile and slowest answers.
 
@@ -42,12 +43,16 @@ std::string SignUpBody() {
 // One client: sends its requests one after the other and records each one's time.
 class Client {
 public:
-    Client(int port, bool keepAlive)
+    Client(int port, bool keepAlive, bool signUp)
         : m_endpoint(asio::ip::make_address("127.0.0.1"), port), m_keepAlive(keepAlive) {
-        m_request = {http::verb::post, "/sign/sign", 11};
+        if (signUp) {
+            m_request = {http::verb::post, "/sign/sign", 11};
+            m_request.set(http::field::content_type, "application/json");
+            m_request.body() = SignUpBody();
+        } else {
+            m_request = {http::verb::get, "/sign/status", 11};
+        }
         m_request.set(http::field::host, "127.0.0.1");
-        m_request.set(http::field::content_type, "application/json");
-        m_request.body() = SignUpBody();
         m_request.keep_alive(keepAlive);
         m_request.prepare_payload();
     }
@@ -81,7 +86,7 @@ private:
     boost::beast::flat_buffer m_buffer;
 };
 
-void SignUpLoad(benchmark::State& state) {
+void Load(benchmark::State& state, bool signUp) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     const int clients = static_cast<int>(state.range(0));
     const bool keepAlive = state.range(1) == 1;
@@ -112,7 +117,7 @@ void SignUpLoad(benchmark::State& state) {
         std::vector<std::thread> threads;
         for (int t = 0; t < clients; ++t) {
             threads.emplace_back([&, t] {
-                Client client(port, keepAlive);
+                Client client(port, keepAlive, signUp);
                 std::vector<double>& mine = perThread[static_cast<size_t>(t)];
                 mine.reserve(static_cast<size_t>(requestsPerClient));
                 for (int i = 0; i < requestsPerClient; ++i) {
@@ -144,6 +149,13 @@ void SignUpLoad(benchmark::State& state) {
     state.counters["failures"] = failures.load();
 }
 
+void SignUpLoad(benchmark::State& state) {
+    Load(state, true);
+}
+void StatusLoad(benchmark::State& state) {
+    Load(state, false);
+}
+
 // Arguments: clients, kept-alive (1) or a connection per request (0), requests per client. A
 // connection per request leaves each closed port waiting on the client's side for a while, so
 // that run sends fewer requests than the loopback's ports can hold.
@@ -151,6 +163,13 @@ BENCHMARK(SignUpLoad)
     ->ArgNames({"clients", "keep_alive", "requests"})
     ->Args({4, 1, 2000})
     ->Args({8, 1, 2000})
+    ->Args({64, 1, 2000})
+    ->Args({64, 0, 250})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(StatusLoad)
+    ->ArgNames({"clients", "keep_alive", "requests"})
     ->Args({64, 1, 2000})
     ->Args({64, 0, 250})
     ->Iterations(1)
