@@ -67,6 +67,7 @@ public:
         m_finish = std::move(finish);
         return true;
     }
+    using Base::DeadMotion;  // a hero's knocked-down pose stays in sight
     void DeadMotion(UnitView::FinishCallback callback) override {
         Motions.push_back("die");
         m_attacking = false;
