@@ -43,6 +43,7 @@ public:
     engine::TextureWidget* picture = nullptr;
     std::shared_ptr<battleview::HeroUnitView> view;
 
+    using ui::ReuseCell<HeroRowCellData>::UpdateData;
     void UpdateData() override {
         if (m_data == nullptr) {
             return;

@@ -22,6 +22,7 @@ class RowCell : public ui::ReuseCell<RowData> {
 public:
     int draws = 0;
     const RowData* Shown() const { return m_data; }
+    using ui::ReuseCell<RowData>::UpdateData;
     void UpdateData() override { ++draws; }
 };
 

@@ -162,6 +162,7 @@ TEST_F(ReuseGrid, ResizingASingleLineGridGrowsItsPoolForTheNewSize) {
 }
 
 class OtherCell : public ui::ReuseCell<listtest::RowData> {
+    using ui::ReuseCell<listtest::RowData>::UpdateData;
     void UpdateData() override {}
 };
 
