@@ -23,9 +23,9 @@ void ReadObject(const ZrJson& json, int depth) {
         if (!seen.insert(key).second || !json.HasKey(key)) {
             std::abort();  // keys are unique and each is found
         }
-        for (auto read : {+[](const ZrJson& j, const std::string& k) { j.GetInt32(k); },
-                          +[](const ZrJson& j, const std::string& k) { j.GetInt64(k); },
-                          +[](const ZrJson& j, const std::string& k) { j.GetString(k); }}) {
+        for (auto read : {+[](const ZrJson&j, const std::string&k) { j.GetInt32(k); },
+                          +[](const ZrJson&j, const std::string&k) { j.GetInt64(k); },
+                          +[](const ZrJson&j, const std::string&k) { j.GetString(k); }}) {
             try {
                 read(json, key);
             } catch (const JsonConversionError&) {
