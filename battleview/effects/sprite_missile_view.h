@@ -52,7 +52,7 @@ public:
     void Place(UnitView& from, game::BattleStage stage,
                const std::optional<std::string>& impactEffect) override;
     // The same row placed again at the same shooter, screen and impact.
-    SpriteMissileView* Clone();
+    SpriteMissileView* Clone() override;
     void Fire(engine::Transform* effectPanel, engine::Transform* to, std::function<void()> callback,
               const engine::Vector3& offset) override;
     void Return() override;
