@@ -17,7 +17,7 @@
 namespace game {
 
 class Monster;
-class UnitMissileDataRow;
+struct UnitMissileDataRow;
 class WorldBattleCore;
 
 class HeroStateWorldBattleBase : public UnitStateHeroSkillBase {
