@@ -6,7 +6,6 @@
 #include "game/battle/hero.h"
 #include "game/battle/second_world_battle_status.h"
 #include "game/battle/store_upgrade_status.h"
-#include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/battle/war_tower_status.h"
 #include "game/battle/worlds/second_world_battle_model.h"
 #include "game/battle/worlds/world_battle_model.h"
@@ -105,8 +104,7 @@ std::vector<framework::IModelBase*> DataManager::GetModels() {
             &WorldBattleModel::Instance(),
             &SecondWorldBattleModel::Instance(),
             &HeroSkillModel::Instance(),
-            &VillageUpgradeModel::Instance(),
-            &StoreUpgradeModel::Instance()};
+            &VillageUpgradeModel::Instance()};
 }
 
 // A first play opens the hero store of type 0 at tier C.

@@ -11,7 +11,6 @@
 #include "game/session/headless_tutorial_player.h"
 #include "game/session/progression_links.h"
 #include "game/session/purchase_session.h"
-#include "game/session/store_upgrade_game_links.h"
 #include "game/session/tower_links.h"
 #include "game/session/world_links.h"
 
@@ -25,7 +24,6 @@ GameRoot::GameRoot(Options options)
       m_progression(std::make_unique<ProgressionLinks>()),
       m_towers(std::make_unique<TowerLinks>()),
       m_worlds(std::make_unique<WorldLinks>()),
-      m_storeUpgrade(std::make_unique<StoreUpgradeGameLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
     if (options.session) {

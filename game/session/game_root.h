@@ -21,7 +21,6 @@ namespace game {
 class DataManager;
 class Director;
 class DungeonLinks;
-class StoreUpgradeGameLinks;
 class GameSession;
 class PurchaseSession;
 class HeadlessTutorialPlayer;
@@ -75,7 +74,6 @@ private:
     std::unique_ptr<ProgressionLinks> m_progression;
     std::unique_ptr<TowerLinks> m_towers;
     std::unique_ptr<WorldLinks> m_worlds;
-    std::unique_ptr<StoreUpgradeGameLinks> m_storeUpgrade;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;

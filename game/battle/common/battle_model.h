@@ -12,7 +12,6 @@ class DungeonBattleModel;
 class HardTowerBattleModel;
 class SecondWorldBattleModel;
 class WorldBattleModel;
-class StoreUpgradeBattleModel;
 
 class BattleModel {
 public:
@@ -24,8 +23,6 @@ public:
     // The first and the second world map's battles.
     static WorldBattleModel& World();
     static SecondWorldBattleModel& SecondWorld();
-    // A store's heroes against their upgrade enemy.
-    static StoreUpgradeBattleModel& StoreUpgrade();
 
     // The battle kind in progress; each mode sets it as its battle starts and ends.
     static inline BattleStage CurrentStage = BattleStage::Dungeon;
