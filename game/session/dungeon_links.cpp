@@ -41,6 +41,9 @@ DungeonLinks::DungeonLinks() {
 DungeonLinks::~DungeonLinks() {
     m_installed.RemoveAll();
     DungeonDecoModel::SetBattle(nullptr);
+    // The battle ends with the game that built it: its monster points into this game's floor
+    // table, which the next game reads anew.
+    BattleModel::Dungeon().Reset();
 }
 
 void DungeonLinks::StartOn(framework::DirectorBase& director) {

@@ -110,22 +110,28 @@ TEST_F(MainSceneLoadingTest, EverySignInOutcomeShowsItsNoticeAndClosingItGoesOnS
         SCOPED_TRACE(screens::ResultName(run.result));
         auto* object = engine::GameObject::Create("Loader");
         auto* loader = object->AddComponent<MainSceneLoading>();
+        // A quitting notice may end the loader with its scene.
+        const engine::Ref<MainSceneLoading> alive(loader);
         quits->quits = 0;
         pages.opened.clear();
         loader->SubServerSignIn(run.result);
         Frames(30);
         EXPECT_EQ(Notice(), framework::TextManager::Get(run.key));
         EXPECT_EQ(engine::Time::TimeScale(), run.stopsTime ? 0.0f : 1.0f);
-        EXPECT_FALSE(loader->IsSignFinished()) << "nothing goes on before the notice is closed";
+        EXPECT_FALSE(alive && alive->IsSignFinished()) << "nothing goes on before the notice is closed";
         CloseTop();
-        EXPECT_EQ(loader->IsSignFinished(), run.goesOn);
+        if (alive) {
+            EXPECT_EQ(alive->IsSignFinished(), run.goesOn);
+        }
         EXPECT_EQ(quits->quits, run.quits);
         EXPECT_EQ(pages.opened.size(), run.storePage ? 1u : 0u);
         if (run.storePage && !pages.opened.empty()) {
             EXPECT_EQ(pages.opened.front(), framework::WebOpener::StorePageAddress());
         }
         engine::Time::SetTimeScale(1.0f);
-        engine::Destroy(object);
+        if (alive) {
+            engine::Destroy(object);
+        }
         Frame();
     }
 }
