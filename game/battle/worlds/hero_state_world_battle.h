@@ -17,7 +17,7 @@
 namespace game {
 
 class Monster;
-struct UnitMissileDataRow;
+class UnitMissileDataRow;
 class WorldBattleCore;
 
 class HeroStateWorldBattleBase : public UnitStateHeroSkillBase {
