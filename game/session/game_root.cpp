@@ -12,7 +12,6 @@
 #include "game/session/progression_links.h"
 #include "game/session/purchase_session.h"
 #include "game/session/tower_links.h"
-#include "game/session/world_links.h"
 
 namespace game {
 
@@ -23,7 +22,6 @@ GameRoot::GameRoot(Options options)
       m_dungeon(std::make_unique<DungeonLinks>()),
       m_progression(std::make_unique<ProgressionLinks>()),
       m_towers(std::make_unique<TowerLinks>()),
-      m_worlds(std::make_unique<WorldLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
     if (options.session) {
@@ -49,7 +47,6 @@ void GameRoot::StartMainScene() {
     m_director = engine::GameObject::Create("Director")->AddComponent<Director>();
     DungeonLinks::StartOn(*m_director.Get());
     m_purchases->StartOn(*m_director.Get());
-    WorldLinks::StartOn(*m_director.Get());
     m_director->StartRoutine(TutorialPlay::Run(m_tutorial));
     if (m_tutorialPlaysItself) {
         m_director->StartRoutine(HeadlessTutorialPlayer::Run(m_tutorialPlayer));

@@ -27,7 +27,6 @@ class HeadlessTutorialPlayer;
 class TowerLinks;
 class TutorialPlay;
 class ProgressionLinks;
-class WorldLinks;
 
 class GameRoot {
 public:
@@ -73,7 +72,6 @@ private:
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ProgressionLinks> m_progression;
     std::unique_ptr<TowerLinks> m_towers;
-    std::unique_ptr<WorldLinks> m_worlds;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;

@@ -10,8 +10,6 @@ namespace game {
 class ChallengeTowerBattleModel;
 class DungeonBattleModel;
 class HardTowerBattleModel;
-class SecondWorldBattleModel;
-class WorldBattleModel;
 
 class BattleModel {
 public:
@@ -20,9 +18,6 @@ public:
     // The challenge tower's and the hard tower's battles.
     static ChallengeTowerBattleModel& Tower();
     static HardTowerBattleModel& HardTower();
-    // The first and the second world map's battles.
-    static WorldBattleModel& World();
-    static SecondWorldBattleModel& SecondWorld();
 
     // The battle kind in progress; each mode sets it as its battle starts and ends.
     static inline BattleStage CurrentStage = BattleStage::Dungeon;
