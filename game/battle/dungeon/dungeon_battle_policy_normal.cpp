@@ -17,7 +17,7 @@
 #include "game/ports/main_menu_port.h"
 #include "game/progression/achievement_status.h"
 #include "game/progression/touch_gold_model.h"
-#include "game/skills/hero_piece_drop_model.h"
+#include "game/skills/hero_fragment_drop_model.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/core/common_status.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/progression/achievement_status.h"
-#include "game/skills/hero_piece_drop_model.h"
+#include "game/skills/hero_fragment_drop_model.h"
 
 namespace game {
 

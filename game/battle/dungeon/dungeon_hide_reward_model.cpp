@@ -9,7 +9,7 @@
 #include "game/battle/dungeon/dungeon_battle_policy_repeat.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/battle_effect_port.h"
-#include "game/skills/hero_piece_drop_model.h"
+#include "game/skills/hero_fragment_drop_model.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/unit_model.h"
 

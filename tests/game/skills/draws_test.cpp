@@ -4,8 +4,8 @@
 
 #include "engine/core/random.h"
 #include "game/balance/common_header.h"
-#include "game/skills/hero_piece_drop_model.h"
-#include "game/skills/hero_piece_gotcha_model.h"
+#include "game/skills/hero_fragment_drop_model.h"
+#include "game/skills/hero_fragment_gotcha_model.h"
 #include "game/skills/skill_book_gotcha_model.h"
 #include "tests/game/skills/skills_fixture.h"
 

@@ -1,10 +1,10 @@
-#include "game/skills/hero_piece_drop_model.h"
+#include "game/skills/hero_fragment_drop_model.h"
 
 #include <vector>
 
 #include "game/balance/common_header.h"
 #include "game/battle/hero.h"
-#include "game/skills/hero_piece_gotcha_model.h"
+#include "game/skills/hero_fragment_gotcha_model.h"
 #include "game/units/hero_types.h"
 #include "game/units/unit_model.h"
 

@@ -1,4 +1,4 @@
-#include "game/skills/hero_piece_gotcha_model.h"
+#include "game/skills/hero_fragment_gotcha_model.h"
 
 #include <array>
 #include <span>
