@@ -1,9 +1,11 @@
 #include "game/session/tower_links.h"
 
 #include "game/balance/balance_types.h"
+#include "game/battle/common/battle_model.h"
 #include "game/battle/common/ranking_model.h"
 #include "game/battle/towers/hard_tower_model.h"
 #include "game/battle/towers/tower_progress_hooks.h"
+#include "game/battle/towers/war_tower_battle_model.h"
 #include "game/progression/daily_mission_model.h"
 #include "game/session/director.h"
 
@@ -15,6 +17,7 @@ TowerLinks::TowerLinks() {
     m_installed +=
         progress.towerCleared.Install([] { DailyMissionModel::Increase(DailyMissionType::TowerClear); });
     m_installed += progress.postRanking.Install([] { RankingModel::PostRanking(); });
+    m_installed += WarTowerBattle::Install(BattleModel::WarTower());
 }
 
 TowerLinks::~TowerLinks() {

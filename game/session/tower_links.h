@@ -1,7 +1,8 @@
 #pragma once
 // The towers' place in the game, for as long as this lives: the director's fixed step grows the
 // hard-tower keys back, a challenge-tower win counts the daily mission TowerClear and a win in
-// either tower posts the ranking. Part of the composition root (GameRoot).
+// either tower posts the ranking, and the war tower's states find their battle. Part of the
+// composition root (GameRoot).
 
 #include "framework/hooks/hook_handle.h"
 

@@ -10,6 +10,7 @@ namespace game {
 class ChallengeTowerBattleModel;
 class DungeonBattleModel;
 class HardTowerBattleModel;
+class WarTowerBattleModel;
 
 class BattleModel {
 public:
@@ -18,6 +19,8 @@ public:
     // The challenge tower's and the hard tower's battles.
     static ChallengeTowerBattleModel& Tower();
     static HardTowerBattleModel& HardTower();
+    // The war tower's battle.
+    static WarTowerBattleModel& WarTower();
 
     // The battle kind in progress; each mode sets it as its battle starts and ends.
     static inline BattleStage CurrentStage = BattleStage::Dungeon;

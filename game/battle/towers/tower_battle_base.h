@@ -20,6 +20,7 @@
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_ratio.h"
 #include "game/battle/towers/tower_battle.h"
+#include "game/battle/towers/tower_field.h"
 #include "game/ports/tower_battle_view_port.h"
 
 namespace game {
@@ -112,11 +113,9 @@ protected:
 
 private:
     void setupHero(const std::shared_ptr<Hero>& hero);
-    void Place(std::vector<std::shared_ptr<Hero>>& units, TowerFormation& formation,
-               const engine::Vector3& scale, bool isEnemy);
     bool ShowOpeningNotices();
     void EndBattle();
-    void AllWait(const std::vector<std::shared_ptr<Hero>>& units);
+    tower_field::LowPerformanceSwitch& lowPerformanceSwitch();
 
     std::vector<std::shared_ptr<Hero>> m_deadUnits;
     std::vector<std::shared_ptr<Hero>> m_aliveHeros;
@@ -130,7 +129,7 @@ private:
     bool m_bIsPlaying = false;
     float m_battleTime = 0.0f;
     std::optional<framework::SecValueRatio> m_currentPhaseEffect;
-    std::optional<bool> m_lowPerformance;
+    std::optional<tower_field::LowPerformanceSwitch> m_lowPerformance;
     // Counts the battles started, so that the routine of a battle left for a new one ends.
     uint64_t m_battleSerial = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// What the two tower tables share: a row asked for reads the rows up to it first, once.
+// What the tower tables share: a row asked for reads the rows up to it first, once.
 
 #include <cstdint>
 #include <memory>
@@ -9,8 +9,9 @@
 
 namespace game::tower_tables {
 
-template <typename Row>
-Row* RowAt(framework::DataFile& file, const std::vector<std::unique_ptr<Row>>& rows, int32_t idx) {
+template <typename Ptr>
+auto RowAt(framework::DataFile& file, const std::vector<Ptr>& rows, int32_t idx)
+    -> decltype(rows.front().get()) {
     if (idx < 0 || idx >= file.Length()) {
         return nullptr;
     }

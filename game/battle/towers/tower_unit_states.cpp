@@ -9,6 +9,7 @@
 #include "game/battle/hero.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_battle_model.h"
+#include "game/battle/towers/tower_field.h"
 #include "game/battle/towers/tower_rules.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/ports/battle_effect_port.h"
@@ -25,11 +26,6 @@ constexpr float kArrivalFactor = 3.0f;
 constexpr float kBackAwayThreshold = 0.1f;
 constexpr int32_t kLandingOffsetMin = 30;
 constexpr int32_t kLandingOffsetMax = 120;  // exclusive
-
-engine::Vector3 ViewOrUnitPosition(Unit& unit) {
-    const std::shared_ptr<UnitView> view = unit.View();
-    return view ? view->Position() : unit.Position();
-}
 
 }  // namespace
 
@@ -88,7 +84,7 @@ void TowerFindTargetState<ModeBase>::Update(float delta) {
     }
     const engine::Vector3 from = this->CurrentPosition();
     const float threshold = std::max(m_attackDistance, kArrivalFactor * this->MaxMissileOffsetX());
-    if (this->Goto(from, ViewOrUnitPosition(*target), static_cast<float>(m_speed) * delta, threshold)) {
+    if (this->Goto(from, tower_field::PositionOf(*target), static_cast<float>(m_speed) * delta, threshold)) {
         this->Parent()->ChangeState(std::make_shared<TowerFightingState<ModeBase>>(target, this->IsEnemy));
     }
 }
@@ -131,7 +127,7 @@ void TowerFightingState<ModeBase>::Update(float delta) {
 template <typename ModeBase>
 bool TowerFightingState<ModeBase>::checkTargetDistance(Unit& targetUnit, float delta) {
     const engine::Vector3 self = this->CurrentPosition();
-    const engine::Vector3 target = ViewOrUnitPosition(targetUnit);
+    const engine::Vector3 target = tower_field::PositionOf(targetUnit);
     const float dx = target.x - self.x;
     const float gap = kBackAwayFactor * this->MaxMissileOffsetX();
     if (std::fabs(dx) < gap) {

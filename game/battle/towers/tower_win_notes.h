@@ -1,5 +1,6 @@
 #pragma once
-// What both towers' wins do alike beyond their pay: the log channel hears of every 50th floor.
+// What the towers' wins do alike beyond their pay: the log channel hears of every 50th floor,
+// in the tower's own words ({0} the floors counted from 1).
 
 #include <cstdint>
 #include <string>
@@ -9,10 +10,9 @@
 
 namespace game::tower_wins {
 
-inline void ReportClearedFloor(int32_t floorsCleared) {
+inline void ReportClearedFloor(int32_t floorsCleared, const char* pattern = "Tower {0}F Clear!") {
     if (floorsCleared % 50 == 0) {
-        framework::Slack::Push(framework::SlackChannel::Log,
-                               engine::Format("Tower {0}F Clear!", floorsCleared));
+        framework::Slack::Push(framework::SlackChannel::Log, engine::Format(pattern, floorsCleared));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/battle/common/effect_at.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
+#include "game/battle/towers/tower_field.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/screen_port.h"
@@ -21,11 +22,6 @@ constexpr float kArrivalFactor = 3.0f;
 constexpr float kCloseRange = 100.0f;
 constexpr int32_t kLandingOffsetMin = 30;
 constexpr int32_t kLandingOffsetMax = 60;  // exclusive
-
-engine::Vector3 ViewOrUnitPosition(Unit& unit) {
-    const std::shared_ptr<UnitView> view = unit.View();
-    return view ? view->Position() : unit.Position();
-}
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void UnitStateWarTowerFindTarget::Update(float delta) {
         }
     }
     const float threshold = std::max(m_attackDistance, kArrivalFactor * MaxMissileOffsetX());
-    if (Goto(CurrentPosition(), ViewOrUnitPosition(*target), static_cast<float>(m_speed) * delta,
+    if (Goto(CurrentPosition(), tower_field::PositionOf(*target), static_cast<float>(m_speed) * delta,
              threshold)) {
         if (m_parentView) {
             m_parentView->WaitingMotion();
@@ -138,7 +134,7 @@ void UnitStateWarTowerFighting::onImpact(UnitMissileView* missile, bool isCritic
     if (isCritical) {
         damage = hero->CriticalPower().Get(damage);
     }
-    const float gap = std::fabs(CurrentPosition().x - ViewOrUnitPosition(*target).x);
+    const float gap = std::fabs(CurrentPosition().x - tower_field::PositionOf(*target).x);
     if (!missile || gap < kCloseRange) {
         if (missile) {
             missile->Return();

@@ -1,6 +1,6 @@
 // The tower unit states on a fresh save's party against one enemy copy: a melee unit (missile
-// offset 0) never backs away, a hit whose target fell while its missile flew lands nothing, and
-// the war tower's find-target state keeps only monsters.
+// offset 0) never backs away, a hit whose target fell while its missile flew lands nothing, the
+// war tower's find-target state keeps only monsters and its heroes hit close zombies at once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,15 +11,18 @@
 #include "engine/core/random.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/hero.h"
+#include "game/battle/monster.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/tower_unit_states.h"
+#include "game/battle/towers/war_tower_battle_model.h"
 #include "game/battle/towers/war_tower_unit_states.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/battle/unit_view_makers.h"
 #include "game/units/unit_model.h"
 #include "tests/game/battle/stand_in_unit_view.h"
 #include "tests/game/battle/towers/tower_play.h"
+#include "tests/game/battle/towers/war_tower_tables.h"
 #include "tests/game/session/fresh_play_fixture.h"
 
 namespace game {
@@ -73,6 +76,7 @@ protected:
     }
     void TearDown() override {
         tower_play::ResetBattles({&BattleModel::Tower(), &BattleModel::HardTower()});
+        tower_play::ResetWarTower();
         FreshPlayTest::TearDown();
     }
     void Prepare() {
@@ -151,6 +155,35 @@ TEST_F(TowerStatesTest, TheWarTowersSearchKeepsOnlyMonsters) {
     hero->Update(tower_play::kFrame);
     EXPECT_EQ(state->Target(), nullptr) << "a hero is no war-tower target";
     EXPECT_EQ(hero->TowerState(), nullptr) << "a war-tower state is no challenge-tower state";
+}
+
+TEST_F(TowerStatesTest, AWarTowerHeroWithin100OfItsZombieHitsWithoutAFlight) {
+    war_tower_tables::StandInTables tables({war_tower_tables::Floor{.hp = 10000}});
+    WarTowerBattleModel& battle = BattleModel::WarTower();
+    struct Case {
+        float gap;
+        bool flies;
+    };
+    for (const Case c : {Case{50.0f, false}, Case{150.0f, true}}) {
+        ShootingMakers makers;
+        framework::HookHandle installed = UnitViewMakers::Install(makers);
+        ASSERT_TRUE(tower_play::PrepareWarTower(battle, 0, 0));
+        const std::shared_ptr<Monster> zombie = battle.AliveEnemies().at(0);
+        const std::shared_ptr<Hero> hero = battle.AliveHeros().back();
+        hero->View()->SetPosition(zombie->Position() - engine::Vector3(c.gap, 0.0f, 0.0f));
+        const int64_t hp = zombie->CurrentHP();
+        hero->Update(tower_play::kFrame);
+        ASSERT_NE(dynamic_cast<UnitStateWarTowerFighting*>(hero->State().get()), nullptr) << c.gap;
+        hero->Update(tower_play::kFrame);
+        EXPECT_EQ(makers.Missile.Arrivals.size(), c.flies ? 1u : 0u) << c.gap;
+        EXPECT_EQ(makers.Missile.Returned, c.flies ? 0 : 1) << c.gap;
+        EXPECT_EQ(zombie->CurrentHP() < hp, !c.flies) << c.gap << ": a close hit lands at once";
+        for (const std::function<void()>& arrive : makers.Missile.Arrivals) {
+            arrive();
+        }
+        EXPECT_LT(zombie->CurrentHP(), hp) << c.gap;
+        battle.CleanUp();
+    }
 }
 
 }  // namespace
