@@ -8,9 +8,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/routines/waits.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/main_thread.h"
 #include "engine/scene/find.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
 #include "screens/loading/main_scene_loading.h"
 #include "screens/startup/scene_names.h"
@@ -104,6 +106,17 @@ engine::Routine StartupShots::TakeShots() {
     }};
     co_await engine::WaitForSecondsRealtime{kSettle};
     Shot("main");
+    // A few taps across the dungeon half: the coins fall and the touch effects show. Each press
+    // goes in before the frame's updates, as the window's events do.
+    for (int tap = 0; tap < 8; ++tap) {
+        const engine::PointF at{260.0f + 70.0f * static_cast<float>(tap),
+                                520.0f + 20.0f * static_cast<float>(tap % 3)};
+        engine::MainThread::Post([at] { engine::Input::InjectTouch(0, at, engine::TouchPhase::Began); });
+        co_await engine::WaitForSecondsRealtime{0.05f};
+        engine::MainThread::Post([at] { engine::Input::InjectTouch(0, at, engine::TouchPhase::Ended); });
+        co_await engine::WaitForSecondsRealtime{0.25f};
+    }
+    Shot("dungeon_taps");
     engine::Application::Quit();
 }
 

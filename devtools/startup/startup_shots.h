@@ -1,9 +1,9 @@
 #pragma once
 // Pictures of the game's start: it plays the real road from the logo to the main scene as a
 // player would (a tap on the title, the back key in the story) and saves a picture of the logo,
-// the title, a story slide, the loading screen and the main scene into a folder, drawn by the
-// software renderer; then it ends the run. The story shows only on a first run, so the tool
-// forgets "StoryShown" first. `herotown --startup-shots FOLDER`.
+// the title, a story slide, the loading screen, the main scene and the dungeon after a few taps
+// into a folder, drawn by the software renderer; then it ends the run. The story shows only on a first run,
+// so the tool forgets "StoryShown" first. `herotown --startup-shots FOLDER`.
 
 #include <memory>
 #include <string>

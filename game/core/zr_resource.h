@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@ class ResourceLogSet;
 }
 
 namespace game {
+
+class Hero;
 
 // The hero a piece type belongs to: hero type and tier, or the captain (both 100).
 struct PieceOwner {
@@ -74,6 +77,10 @@ public:
     static Types PieceType(int32_t heroType, int32_t tier);
     // The owner of a piece type; none for a type that is not a piece.
     static std::optional<PieceOwner> PieceHero(Types type);
+    // The hero this piece belongs to, over its saved status (the captain in the costume worn
+    // now); none for a type that is not a piece or a hero the tables do not have. Defined with
+    // the battle's heroes (game/battle/zr_resource_hero.cpp).
+    std::shared_ptr<Hero> ToHero() const;
 
 private:
     enum class Act { Earn, Buy, Consume };

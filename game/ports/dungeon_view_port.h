@@ -53,6 +53,9 @@ public:
     // shows on screen now, and gives its place there; a unit without a figure gives its place in
     // the village. Headless: the door, on the row it walked.
     virtual engine::Vector3 PlaceHero(UnitView* view, const engine::Vector3& villagePosition);
+    // The heroes' battle zone (HeroZoneWidth x HeroZoneHeight, its origin at the zone's near
+    // bottom corner), where soul drops fall while the dungeon is hidden. Headless: none.
+    virtual engine::Transform* HeroBattleZoneTransform() { return nullptr; }
     // The layer missiles and effects show in, and the monster's stand. Headless: none.
     virtual engine::Transform* EffectPanel() { return nullptr; }
     virtual engine::Transform* MonsterPosition() { return nullptr; }

@@ -4,6 +4,7 @@
 // notice; and the refresh of its limits and notices that the main scene's loading asks for.
 
 #include "framework/hooks/port.h"
+#include "game/ports/resource_panel_port.h"
 
 namespace game {
 
@@ -23,10 +24,14 @@ public:
     virtual void UpdateInfo() {}
     // The hero-battle notice anew. Headless: nothing.
     virtual void CheckHeroBattleNoti() {}
-    // The resource panel's counters anew. Headless: nothing.
-    virtual void UpdateResource() {}
+    // The resource panel's counters anew: handed on to the panel's own port, so a menu installed
+    // here does not stand in the panel's way. Headless: nothing.
+    virtual void UpdateResource() { ResourcePanelPort::Current().UpdateResource(); }
     // Shows or hides the daily missions' notice (a reward waits). Headless: nothing.
     virtual void SetDailyMissionNoti(bool /*visible*/) {}
+
+    // Switches the menu's buttons on or off (off while the edit popup is open). Headless: nothing.
+    virtual void SetEnabled(bool /*enabled*/) {}
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/panel.h"
 #include "framework/text/locale_manager.h"
 #include "screens/changer/screen_changer_layout.h"
+#include "screens/dungeon/dungeon_screen_layout.h"
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
@@ -54,6 +55,7 @@ MainScene BuildMainScene(game::GameRoot& game) {
     MainScene scene;
     scene.root = MakeSceneRoot(kMainScene);
     engine::GameObject* village = BuildMainScreen(scene.root);
+    BuildDungeonScreen(scene.root);
     auto* menu = engine::GameObject::Create("MainUIPanel", scene.root);
     menu->AddComponent<engine::Panel>()->SetDepth(10);
     scene.changer = BuildScreenChanger(*scene.root);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "data/art/generator/dungeon_art.h"
 #include "data/art/generator/effects_atlas.h"
 #include "data/art/generator/figures.h"
 #include "data/art/generator/looks.h"
@@ -163,7 +164,8 @@ int main(int argc, char** argv) {
         {artgen::kUiAtlas, artgen::DrawUiAtlas(tableSprites)},
         {artgen::kLogoAtlas, artgen::DrawLogoAtlas()},
         {artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
-        {artgen::kStoryAtlas, artgen::DrawStoryAtlas()}};
+        {artgen::kStoryAtlas, artgen::DrawStoryAtlas()},
+        {artgen::kEquipmentsAtlas, artgen::DrawEquipmentsAtlas()}};
     if (!effectsPath.empty()) {
         std::vector<std::string> effectErrors;
         atlases.emplace_back(artgen::kEffectsAtlas, artgen::DrawEffectsAtlas(effectsPath, effectErrors));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/art/generator/dungeon_art.h"
 #include "data/art/generator/pictures.h"
 #include "data/art/generator/shapes.h"
 #include "engine/skeleton/rgba.h"
@@ -166,6 +167,7 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
                      Solid(Diamond(0.8f), Rgba{0.4f, 0.95f, 0.85f, 1})});
     icon("ui_flag_12", {Solid(Flag(), Rgba{0.9f, 0.25f, 0.25f, 1})});
     icon("ui_skill_empty", {Solid(Frame(0.18f), Rgba{0.3f, 0.3f, 0.34f, 1})});
+    AddDungeonPictures(list);
 
     onBadge("ui_buff_att", Rgba{0.75f, 0.2f, 0.2f, 1}, Solid(Sword(), Rgba{0.9f, 0.9f, 0.95f, 1}));
     onBadge("ui_buff_autotouch", Rgba{0.2f, 0.55f, 0.8f, 1}, Solid(Ring(0.45f, 0.12f), Rgba{1, 1, 1, 1}));
