@@ -8,17 +8,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battleview/drops/hero_piece_drop.h"
 #include "battleview/drops/soul_drop.h"
+#include "battleview/units/hero_unit_view.h"
 #include "engine/core/random.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "framework/util/util.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/hero.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/achievement_status.h"
 #include "game/progression/buff_model.h"
+#include "game/town/decoration_status.h"
+#include "game/town/dungeon_deco_model.h"
+#include "game/town/dungeon_deco_types.h"
 #include "screens/dungeon/dungeon_boss_book_button.h"
+#include "screens/dungeon/dungeon_deco_view_controller.h"
 #include "screens/dungeon/dungeon_hide_reward_view.h"
 #include "tests/screens/dungeon/dungeon_screen_fixture.h"
 #include "ui/popup/popup_manager.h"
@@ -187,6 +195,63 @@ TEST_F(DungeonScreenTest, TheBookingButtonOpensAtTheBossFloorCountsDownAndFollow
     EXPECT_FALSE(dungeon.BossBooked);
 
     EXPECT_EQ(screens::DungeonBossBookButton::CountdownText(754), "12 : 34");
+}
+
+TEST_F(DungeonScreenTest, BoughtDecorationsShowWithTheirChargeBarsAndOthersStayHidden) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    screens::DungenDecoViewController& decos = *screen.decorations;
+    game::DecorationStatus::DungeonDecoLevel(static_cast<int32_t>(game::DungeonDecoTypes::StunHammer))
+        ->SetValue(1);
+    screen.view->CheckDecos();
+    Frames(3);
+    const size_t hammer = static_cast<size_t>(game::DungeonDecoTypes::StunHammer);
+    const size_t turret = static_cast<size_t>(game::DungeonDecoTypes::Turret1);
+    EXPECT_TRUE(decos.Decos[hammer]->ActiveSelf());
+    EXPECT_TRUE(decos.IsActivated(hammer));
+    EXPECT_EQ(decos.Decos[hammer]->GetComponent<engine::Sprite>()->SpriteName(),
+              game::DungeonDecoModel::SpriteName(game::DungeonDecoTypes::StunHammer));
+    EXPECT_FALSE(decos.Decos[turret]->ActiveSelf());
+    EXPECT_FALSE(decos.IsActivated(turret));
+    EXPECT_FALSE(decos.Decos[static_cast<size_t>(game::DungeonDecoTypes::SoulShrine)]->ActiveSelf())
+        << "no auto-collect time, no soul shrine";
+    EXPECT_LT(decos.NeedTimeProgress[hammer]->LocalScale().x, 1.0f) << "the hammer's timer fills";
+    decos.UpdateProgress();
+    const float progress = game::DungeonDecoModel::Progress(game::DungeonDecoTypes::StunHammer);
+    EXPECT_FLOAT_EQ(decos.NeedTimeProgress[hammer]->LocalScale().x, 1.0f - progress);
+    EXPECT_FLOAT_EQ(decos.NeedTimeProgress[turret]->LocalScale().x, 1.0f)
+        << "a hidden one's bar does not move";
+}
+
+TEST_F(DungeonScreenTest, APieceBannerShowsItsHeroStaysAndLeavesAndTheCaptainComesWithoutItsCircle) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    battleview::HeroPieceDrop& banner = *screen.pieceDrop;
+    EXPECT_EQ(game::ZrResource(game::ZrResourceTypes::Gold, 1).ToHero(), nullptr) << "gold is no piece";
+
+    battleview::HeroPieceDrop::Show(game::ZrResource(game::ZrResource::PieceType(2, 1), 1));
+    ASSERT_TRUE(banner.ShownHero());
+    EXPECT_EQ(banner.ShownHero()->Data().Type, 2);
+    EXPECT_EQ(banner.ShownHero()->Data().Tier, 1);
+    EXPECT_EQ(banner.Name->Text(), banner.ShownHero()->Name());
+    EXPECT_TRUE(banner.BG->ActiveSelf());
+
+    // A captain's piece during the stay replaces the hero.
+    Seconds(1.0f);
+    battleview::HeroPieceDrop::Show(
+        game::ZrResource(game::ZrResource::PieceType(game::ZrResource::CaptainHeroType, 0), 1));
+    ASSERT_TRUE(banner.ShownHero());
+    EXPECT_TRUE(banner.ShownHero()->IsCaptain());
+    auto figure = std::dynamic_pointer_cast<battleview::HeroUnitView>(banner.ShownHero()->View());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->MagicCircle() == nullptr || !figure->MagicCircle()->ActiveSelf());
+    Seconds(4.0f);
+    EXPECT_FALSE(banner.BG->ActiveSelf()) << "in, 2 s, out";
+    EXPECT_EQ(banner.ShownHero(), nullptr);
+
+    // Under a popup no banner shows.
+    ASSERT_NE(ui::PopupManager::CreatePopup(ui::ZrPopupType::ConfirmPopup), nullptr);
+    Frames(30);
+    battleview::HeroPieceDrop::Show(game::ZrResource(game::ZrResource::PieceType(2, 1), 1));
+    EXPECT_FALSE(banner.BG->ActiveSelf());
 }
 
 }  // namespace
