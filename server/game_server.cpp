@@ -74,8 +74,9 @@ bool GameServer::Start(std::string& error) {
         return false;
     }
     parts.peerLimits = std::make_unique<PeerLimits>(settings);
-    parts.services = std::make_unique<ServerServices>(
-        ServerServices{*parts.storage, settings, &UnixSeconds, *parts.peerLimits});
+    parts.services = std::make_unique<ServerServices>(ServerServices{
+        *parts.storage, settings, settings.clock ? settings.clock : std::function<int64_t()>(&UnixSeconds),
+        *parts.peerLimits});
     AddAllEndpoints(parts.router, *parts.services);
 
     const bool log = settings.logRequests;

@@ -138,6 +138,10 @@ std::string HelpText() {
            "                        (HEROTOWN_SERVER_CLOUD_SAVE_MAX_BYTES, default 1048576)\n"
            "  --cloud-saves-per-account N  cloud copies one game-services account may hold\n"
            "                        (HEROTOWN_SERVER_CLOUD_SAVES_PER_ACCOUNT, default 4)\n"
+           "  --raid-length-s N     seconds one world raid runs before the next dragon comes\n"
+           "                        (HEROTOWN_SERVER_RAID_LENGTH_S, default 259200)\n"
+           "  --raid-calculation-s N  seconds an ended raid's rewards are calculated before they can\n"
+           "                        be claimed (HEROTOWN_SERVER_RAID_CALCULATION_S, default 600)\n"
            "  --secrets-file PATH   file of secret settings, one name=value a line\n"
            "                        (HEROTOWN_SERVER_SECRETS_FILE); a variable HEROTOWN_SECRET_<NAME>\n"
            "                        sets the secret <NAME> as well. Secrets are never printed or logged.\n"
@@ -174,6 +178,8 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         {"HEROTOWN_SERVER_CLOUD_UPLOADS_PER_MINUTE", "--cloud-uploads-per-minute"},
         {"HEROTOWN_SERVER_CLOUD_SAVE_MAX_BYTES", "--cloud-save-max-bytes"},
         {"HEROTOWN_SERVER_CLOUD_SAVES_PER_ACCOUNT", "--cloud-saves-per-account"},
+        {"HEROTOWN_SERVER_RAID_LENGTH_S", "--raid-length-s"},
+        {"HEROTOWN_SERVER_RAID_CALCULATION_S", "--raid-calculation-s"},
         {"HEROTOWN_SERVER_SECRETS_FILE", "--secrets-file"},
     };
     for (const auto& [variable, flag] : variables) {
@@ -250,7 +256,9 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         number("--feedback-max-page-bytes", 0, 256LL * 1024 * 1024, settings.feedbackMaxPageBytes) &&
         number("--cloud-uploads-per-minute", 1, 1000000, settings.cloudUploadsPerMinute) &&
         number("--cloud-save-max-bytes", 1024, 256LL * 1024 * 1024, settings.cloudSaveMaxBytes) &&
-        number("--cloud-saves-per-account", 1, 1000, settings.cloudSavesPerAccount);
+        number("--cloud-saves-per-account", 1, 1000, settings.cloudSavesPerAccount) &&
+        number("--raid-length-s", 60, 365LL * 24 * 3600, settings.raidLengthSeconds) &&
+        number("--raid-calculation-s", 0, 7LL * 24 * 3600, settings.raidCalculationSeconds);
     if (!numbersValid) {
         return invalid(outcome.message);
     }

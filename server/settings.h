@@ -3,6 +3,8 @@
 // Secrets are named settings kept apart from the rest so nothing prints them.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +54,12 @@ struct ServerSettings {
     int cloudUploadsPerMinute = 30;
     size_t cloudSaveMaxBytes = 1024 * 1024;
     int cloudSavesPerAccount = 4;
+    // How long one world raid runs (its dragon kind turns over with each), in seconds, and how
+    // long an ended raid's rewards stay in calculation (late scores still count meanwhile).
+    int64_t raidLengthSeconds = 3 * 24 * 3600;
+    int64_t raidCalculationSeconds = 10 * 60;
+    // Seconds since the Unix epoch; none: the system clock. Not a flag: tests stand in for time.
+    std::function<int64_t()> clock;
     Secrets secrets;
 };
 

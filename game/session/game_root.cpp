@@ -11,6 +11,7 @@
 #include "game/session/headless_tutorial_player.h"
 #include "game/session/progression_links.h"
 #include "game/session/purchase_session.h"
+#include "game/session/raid_links.h"
 #include "game/session/tower_links.h"
 
 namespace game {
@@ -22,6 +23,7 @@ GameRoot::GameRoot(Options options)
       m_dungeon(std::make_unique<DungeonLinks>()),
       m_progression(std::make_unique<ProgressionLinks>()),
       m_towers(std::make_unique<TowerLinks>()),
+      m_raid(std::make_unique<RaidLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
     if (options.session) {

@@ -11,6 +11,7 @@ void AddAllEndpoints(Router& router, ServerServices& services) {
     AddWebhookSinkEndpoints(router, services);
     AddGameAccountEndpoints(router, services);
     AddRankingEndpoints(router, services);
+    AddRaidEndpoints(router, services);
 }
 
 }  // namespace server

@@ -15,6 +15,7 @@ void AddFeedbackEndpoints(Router& router, ServerServices& services);
 void AddWebhookSinkEndpoints(Router& router, ServerServices& services);
 void AddGameAccountEndpoints(Router& router, ServerServices& services);
 void AddRankingEndpoints(Router& router, ServerServices& services);
+void AddRaidEndpoints(Router& router, ServerServices& services);
 
 void AddAllEndpoints(Router& router, ServerServices& services);
 

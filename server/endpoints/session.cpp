@@ -33,7 +33,8 @@ const char* const kConfirm =
     "UPDATE action_tokens SET confirmed = 1 WHERE zrtoken = ?1 AND uuid = ?2 AND confirmed = 0";
 
 nlohmann::json Switches(ServerServices& services) {
-    nlohmann::json fields = {{"time", services.now()}, {"raid", 0}, {"mission", 1}};
+    nlohmann::json fields = {
+        {"time", services.now()}, {"raid", services.settings.raidLengthSeconds > 0 ? 1 : 0}, {"mission", 1}};
     if (auto log = services.settings.secrets.Get("log_webhook")) {
         fields["logwebhook"] = *log;
     }

@@ -91,6 +91,25 @@ const std::vector<Migration>& SchemaMigrations() {
          " uuid TEXT PRIMARY KEY NOT NULL,"
          " info TEXT NOT NULL,"
          " updated_at INTEGER NOT NULL)"},
+        {7,
+         "CREATE TABLE raid_entries ("
+         " raid_id INTEGER NOT NULL,"
+         " uuid TEXT NOT NULL,"
+         " raid_token TEXT NOT NULL,"
+         " score INTEGER NOT NULL DEFAULT 0,"
+         " try_count INTEGER NOT NULL DEFAULT 0,"
+         " claimed INTEGER NOT NULL DEFAULT 0,"
+         " updated_at INTEGER NOT NULL,"
+         " PRIMARY KEY (raid_id, uuid));"
+         "CREATE INDEX raid_entries_by_score ON raid_entries (raid_id, score DESC, updated_at);"
+         "CREATE INDEX raid_entries_by_player ON raid_entries (uuid, raid_id);"
+         "CREATE TABLE raid_posts ("
+         " uuid TEXT NOT NULL,"
+         " action_count INTEGER NOT NULL,"
+         " post_token TEXT NOT NULL,"
+         " answer TEXT NOT NULL,"
+         " created_at INTEGER NOT NULL,"
+         " PRIMARY KEY (uuid, action_count, post_token))"},
     };
     return steps;
 }

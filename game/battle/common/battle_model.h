@@ -11,6 +11,7 @@ class ChallengeTowerBattleModel;
 class DungeonBattleModel;
 class HardTowerBattleModel;
 class WarTowerBattleModel;
+class WorldRaidBattleModel;
 
 class BattleModel {
 public:
@@ -21,6 +22,8 @@ public:
     static HardTowerBattleModel& HardTower();
     // The war tower's battle.
     static WarTowerBattleModel& WarTower();
+    // The world raid's battle.
+    static WorldRaidBattleModel& Raid();
 
     // The battle kind in progress; each mode sets it as its battle starts and ends.
     static inline BattleStage CurrentStage = BattleStage::Dungeon;
