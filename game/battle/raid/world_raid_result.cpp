@@ -3,6 +3,7 @@
 #include "game/battle/raid/raid_phase_model.h"
 #include "game/battle/raid/world_raid_battle_logger.h"
 #include "game/battle/raid/world_raid_model.h"
+#include "game/core/zr_resource.h"
 #include "game/ports/raid_battle_view_port.h"
 #include "game/progression/daily_mission_model.h"
 
@@ -34,6 +35,23 @@ void WorldRaidResult::Post(const std::shared_ptr<WorldRaidBattleLogger>& logger)
                                   }
                                   view.ShowScorePosted(posted);
                               });
+}
+
+void WorldRaidResult::EarnClaimedReward(const framework::ZrJson& reply) {
+    const std::shared_ptr<const framework::ZrJson> rewards = reply.GetJson("rewards");
+    if (!rewards) {
+        return;
+    }
+    const std::shared_ptr<const framework::ZrJson> rank = rewards->GetJson("rank");
+    const std::shared_ptr<const framework::ZrJson> tries = rewards->GetJson("try");
+    const int64_t gems = rank ? rank->GetInt64("gem") : 0;
+    const int64_t souls = tries ? tries->GetInt64("soul") : 0;
+    if (gems > 0) {
+        ZrResource::Earn(ZrResourceTypes::Gem, gems);
+    }
+    if (souls > 0) {
+        ZrResource::Earn(ZrResourceTypes::SoulStone, souls);
+    }
 }
 
 }  // namespace game
