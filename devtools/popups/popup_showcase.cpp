@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/preferences.h"
 #include "engine/routines/waits.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/sprite.h"
@@ -13,8 +14,11 @@
 #include "framework/json/zr_json.h"
 #include "framework/text/locale_manager.h"
 #include "framework/text/text_manager.h"
+#include "game/battle/dungeon/dungeon_boss_reward_offer.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "ui/dungeon/dungeon_boss_reward_popup.h"
+#include "ui/dungeon/edit_popup.h"
 #include "ui/popup/ask_with_price_popup.h"
 #include "ui/popup/confirm_popup.h"
 #include "ui/popup/loading_notification_popup.h"
@@ -76,6 +80,17 @@ std::vector<Shot> Shots() {
              ui::World2BattleAskPopup::Show(TextManager::Get("AskWillChallengeWorldBattle", {int32_t{3}}),
                                             nullptr, nullptr);
          }},
+        {"boss_reward",
+         [] {
+             using game::DungeonBossRewardType;
+             engine::Preferences::DeleteKey(game::DungeonBossRewardOffer::PreferenceKey);
+             game::DungeonBossRewardOffer::Offer(
+                 {game::DungeonBossReward{DungeonBossRewardType::Gold, 2},
+                  game::DungeonBossReward{DungeonBossRewardType::Gem, 1},
+                  game::DungeonBossReward{DungeonBossRewardType::RedStone, 0}});
+             ui::DungeonBossRewardPopup::ShowPending();
+         }},
+        {"edit", [] { ui::PopupManager::CreatePopup(ui::ZrPopupType::EditPopup); }},
         {"blocked", [] { ui::LoadingNotificationPopup::ShowBlocked(); }},
     };
 }
@@ -94,6 +109,10 @@ const char* Code(SupportedLanguages language) {
 // Closes every popup, and those a closing popup opens (the blocked notice opens the feedback
 // form); undoes the stop the blocked form's closing asks for.
 void CloseEverything() {
+    // The boss rewards close only with a pick.
+    if (ui::DungeonBossRewardPopup::Instance() != nullptr) {
+        ui::DungeonBossRewardPopup::RewardTaken(1);
+    }
     ui::PopupManager* manager = ui::PopupManager::Instance();
     while (manager != nullptr && manager->AndroidBackKeyPopupCheck()) {
     }
@@ -108,6 +127,8 @@ PopupShowcase* PopupShowcase::Build(SupportedLanguages language) {
     framework::LocaleManager::ChangeLanguage(language);
     game::CommonStatus::Instance().Initialize();
     engine::GameObject* root = ui::UIRoot::Build();
+    ui::DungeonBossRewardPopup::RegisterTemplate();
+    ui::EditPopup::RegisterTemplate();
     root->GetComponent<engine::UICamera>()->clearColor = engine::Color(0.22f, 0.3f, 0.38f);
 
     auto* backdrop = engine::GameObject::Create("Backdrop", root);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/box_collider.h"
 #include "framework/text/text_manager.h"
 #include "game/battle/dungeon/dungeon_boss_reward_offer.h"
@@ -39,6 +40,9 @@ CellLook LookOf(game::DungeonBossRewardType type) {
 }  // namespace
 
 void DungeonBossRewardCell::Set(const game::DungeonBossReward& reward) {
+    // Both atlases load on the first use and stay.
+    engine::SkeletonAtlas(kImagesAtlas);
+    engine::SkeletonAtlas(kEquipmentsAtlas);
     m_reward = reward;
     const CellLook look = LookOf(reward.Type);
     if (Name) {

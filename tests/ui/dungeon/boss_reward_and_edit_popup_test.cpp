@@ -96,6 +96,7 @@ TEST_F(DungeonPopupsTest, TheRedStoneCellTakesItsIconFromTheEquipmentAtlas) {
         ui::DungeonBossRewardCell& cell = *popup->Rewards[c.cell];
         EXPECT_EQ(cell.Icon->AtlasName(), c.atlas) << c.cell;
         EXPECT_EQ(cell.Icon->SpriteName(), c.sprite) << c.cell;
+        EXPECT_FALSE(cell.Icon->IsStandIn()) << c.cell << ": the atlas holds the picture";
         EXPECT_EQ(cell.Name->Text(), framework::TextManager::Get(c.name)) << c.cell;
         EXPECT_FALSE(cell.Amount->Text().empty()) << c.cell;
     }
