@@ -1,8 +1,9 @@
 #pragma once
 // The main scene: the game built through its composition root (the director and the data
 // manager, which reads the save page and loads every model), the screen changer and, over all of
-// it, the loading screen. The main screen's own views (village, dungeon, main menu) come with
-// their features; until then the village and the dungeon show as their backgrounds.
+// it, the loading screen. The dungeon half of the main screen is built by BuildDungeonScreen
+// (screens/dungeon); the village's own views come with their features, until then the village
+// shows as its background.
 
 #include "engine/scene/game_object.h"
 #include "game/session/game_root.h"
