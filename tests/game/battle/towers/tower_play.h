@@ -1,8 +1,7 @@
 #pragma once
 // Stands in for the tower screens in headless tests: plain formations (enemies on the right,
 // the player's side on the left, a column per attack range; the war tower's zombies in one
-// column), the screen changer's entrance and
-// start, and frames until the battle has ended.
+// column), the screen changer's entrance and start, and frames until the battle has ended.
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,10 @@
 // The war tower's battles on a fresh save, mostly on small stand-in floor tables, stepped frame by
 // frame on a stand-in server clock: what a first clear, a retry, a loss and a stop count and pay,
-// the log lines of every 50th floor, the monsters' strength on a retry, the display scale and
-// the floor without a row.
+// the log lines of every 50th floor, the monsters' strength on a retry, the display scale, the
+// floor without a row and what the battle view is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/battle/unit_view_makers.h"
 #include "game/battle/war_tower_status.h"
 #include "game/core/common_status.h"
+#include "game/ports/war_tower_battle_view_port.h"
 #include "tests/game/battle/stand_in_unit_view.h"
 #include "tests/game/battle/towers/tower_play.h"
 #include "tests/game/battle/towers/war_tower_tables.h"
@@ -114,6 +116,28 @@ TEST_F(WarTowerBattleTest, FirstClearsOfEvery50thFloorPostToTheLog) {
     EXPECT_EQ(status.CurrentFloors[0].Value(), 100) << "the last floor stops at the count";
 }
 
+TEST_F(WarTowerBattleTest, AWinBegunBeforeLocalMidnightCountsForTheDayItBegan) {
+    StandInTables tables(EasyFloors(1));
+    // Ten seconds before a local midnight, in whatever zone the device is.
+    int64_t evening = *clock.now;
+    clock.now = evening;
+    const int32_t startDay = *clock.TodayNumber();
+    for (clock.now = evening + 10; *clock.TodayNumber() == startDay; clock.now = *clock.now + 10) {
+        evening = *clock.now;
+    }
+    clock.now = evening;
+    ASSERT_TRUE(tower_play::Enter(battle, 0, 0));
+    clock.now = evening + 20;
+    const int32_t nextDay = *clock.TodayNumber();
+    ASSERT_GT(nextDay, startDay);
+    ASSERT_TRUE(tower_play::PlayToEnd(runtime, battle));
+    EXPECT_EQ(record.WarTowerWin[0].Value(), 1);
+    EXPECT_EQ(status.LastPlayDate[0].Value(), startDay);
+    EXPECT_EQ(status.LastPlayTimes[0].Value(), evening + 20) << "the cool-down runs from the win";
+    EXPECT_EQ(WarTowerModel::RemainCount(0), 5) << "the new day's tries are whole";
+    EXPECT_EQ(status.PlayCount[0].Value(), 0);
+}
+
 TEST_F(WarTowerBattleTest, ALossCountsOnlyTheLossAndAStopCountsNothing) {
     StandInTables tables({Floor{.att = 100000000, .hp = 100000000}});
     status.RedStonePowder.SetValue(10);
@@ -188,6 +212,63 @@ TEST_F(WarTowerBattleTest, AFloorWithoutMonstersIsWonAtTheFirstStep) {
     ASSERT_TRUE(tower_play::PlayToEnd(runtime, battle, 1));
     EXPECT_EQ(record.WarTowerWin[0].Value(), 1);
     EXPECT_EQ(status.CurrentFloors[0].Value(), 1);
+}
+
+// The war tower's battle view, writing down what it is told.
+class RecordingWarTowerView : public WarTowerBattleViewPort {
+public:
+    RecordingWarTowerView() : m_installed(Install(*this)) {}
+    void RefreshHeroHP() override { told.push_back("hero gauge"); }
+    void RefreshEnemyHP() override { told.push_back("enemy gauge"); }
+    void ResetCamera() override { told.push_back("camera reset"); }
+    void SetNewPos(UnitView& target) override { cameraOn = &target; }
+    void Win(const WarTowerDataRow&, bool isFirstClear, int32_t reward) override {
+        told.push_back((isFirstClear ? "first clear " : "replay ") + std::to_string(reward));
+    }
+    void Lose(const WarTowerDataRow&, bool isCurrentFloor) override {
+        told.push_back(isCurrentFloor ? "lost the current floor" : "lost a retry");
+    }
+    bool Told(const std::string& word) const {
+        return std::find(told.begin(), told.end(), word) != told.end();
+    }
+
+    std::vector<std::string> told;
+    UnitView* cameraOn = nullptr;
+
+private:
+    framework::HookHandle m_installed;
+};
+
+TEST_F(WarTowerBattleTest, TheBattleViewHearsOfTheGaugesTheCameraAndTheResult) {
+    RecordingWarTowerView view;
+    StandInTables tables(
+        {Floor{.clearReward = 120, .tryReward = 35}, Floor{.att = 100000000, .hp = 100000000}});
+    {
+        // With figures the camera starts on the foremost hero.
+        struct HeroMakers : UnitViewMakers {
+            std::shared_ptr<HeroUnitView> MakeHero(const Hero&) override {
+                return std::make_shared<testing::StandInHeroView>();
+            }
+        } makers;
+        framework::HookHandle installed = UnitViewMakers::Install(makers);
+        ASSERT_TRUE(tower_play::PrepareWarTower(battle, 0, 0));
+        EXPECT_TRUE(view.Told("hero gauge"));
+        EXPECT_TRUE(view.Told("enemy gauge"));
+        EXPECT_TRUE(view.Told("camera reset"));
+        const std::shared_ptr<Hero> foremost = battle.findFirstHero();
+        ASSERT_NE(foremost, nullptr);
+        EXPECT_EQ(view.cameraOn, foremost->View().get());
+        for (const std::shared_ptr<Hero>& hero : battle.AliveHeros()) {
+            EXPECT_LE(hero->View()->Position().x, foremost->View()->Position().x);
+        }
+        battle.CleanUp();
+    }
+    ASSERT_TRUE(Play(0));
+    EXPECT_TRUE(view.Told("first clear 120"));
+    ASSERT_TRUE(Play(0));
+    EXPECT_TRUE(view.Told("replay 35"));
+    ASSERT_TRUE(Play(1));
+    EXPECT_TRUE(view.Told("lost the current floor"));
 }
 
 }  // namespace
