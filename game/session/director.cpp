@@ -162,10 +162,18 @@ void Director::CheckHasAutoReward(std::function<void(bool)> callback) {
 }
 
 void Director::TakeAutoRewards(std::function<void()> callback) {
+    // A request that cannot start (no director yet, or one still running) ends at once, so the
+    // caller's busy overlay never waits for an answer that will not come.
+    const auto refused = [&callback] {
+        if (callback) {
+            callback();
+        }
+    };
     if (!getAutoRewardRequest) {
+        refused();
         return;
     }
-    getAutoRewardRequest->TryRequest(
+    const bool started = getAutoRewardRequest->TryRequest(
         // Taking hands the rewards out: the server asks for this device's session.
         [] {
             framework::PostParameter param;
@@ -188,6 +196,9 @@ void Director::TakeAutoRewards(std::function<void()> callback) {
                 callback();
             }
         });
+    if (!started) {
+        refused();
+    }
 }
 
 void Director::Coupon(std::string number, CouponCallback callback) {

@@ -5,9 +5,11 @@
 #include "framework/text/locale_manager.h"
 #include "screens/changer/screen_changer_layout.h"
 #include "screens/dungeon/dungeon_screen_layout.h"
+#include "screens/menu/main_menu_layout.h"
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
+#include "screens/village/village_layout.h"
 #include "ui/text/label_text.h"
 
 namespace screens {
@@ -58,6 +60,9 @@ MainScene BuildMainScene(game::GameRoot& game) {
     BuildDungeonScreen(scene.root);
     auto* menu = engine::GameObject::Create("MainUIPanel", scene.root);
     menu->AddComponent<engine::Panel>()->SetDepth(10);
+    MainMenu* mainMenu = BuildMainMenu(menu);
+    BuildGuideMissionBanner(menu);
+    BuildVillageView(village, mainMenu);
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;

@@ -1,9 +1,11 @@
 // herotown-artgen: writes the stand-in skeletons, their parts atlas, the interface atlas and
 // the effects atlas into the resources folder. Usage:
 //   herotown-artgen --looks looks.tsv --out <resources> [--table kind:file:type:template:skin[,skin]]...
-//                   [--sprites style:file:column]... [--effects effects.tsv]
+//                   [--sprites style:file:column]... [--effects effects.tsv] [--town <tables>]
 // A table that exists and names looks of a kind replaces looks.tsv's looks of that kind. Each
-// --sprites column (style weapon, pet or missile) adds its names to the interface atlas.
+// --sprites column (style weapon, pet or missile) adds its names to the interface atlas. The
+// town atlas draws the decorations named by the Sprite columns of the folder's Deco_front,
+// Deco_back and Deco_sky tables.
 
 #include <fmt/format.h>
 
@@ -23,6 +25,7 @@
 #include "data/art/generator/looks.h"
 #include "data/art/generator/part_atlas.h"
 #include "data/art/generator/startup_art.h"
+#include "data/art/generator/town_atlas.h"
 #include "data/art/generator/ui_atlas.h"
 #include "engine/skeleton/skeleton_json.h"
 
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
     std::vector<artgen::TableLooks> tables;
     std::vector<std::string> spriteColumns;
     std::string effectsPath;
+    std::string townTables;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
@@ -83,6 +87,8 @@ int main(int argc, char** argv) {
             out = value;
         } else if (flag == "--effects") {
             effectsPath = value;
+        } else if (flag == "--town") {
+            townTables = value;
         } else if (flag == "--sprites") {
             spriteColumns.push_back(value);
         } else if (flag == "--table") {
@@ -166,6 +172,17 @@ int main(int argc, char** argv) {
         {artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
         {artgen::kStoryAtlas, artgen::DrawStoryAtlas()},
         {artgen::kEquipmentsAtlas, artgen::DrawEquipmentsAtlas()}};
+    if (!townTables.empty()) {
+        artgen::TownDecorations decorations;
+        std::vector<std::string> warnings;
+        decorations.front = artgen::ReadTableColumn(townTables + "/Deco_front.tsv", "Sprite", warnings);
+        decorations.back = artgen::ReadTableColumn(townTables + "/Deco_back.tsv", "Sprite", warnings);
+        decorations.sky = artgen::ReadTableColumn(townTables + "/Deco_sky.tsv", "Sprite", warnings);
+        for (const auto& warning : warnings) {
+            fmt::print(stderr, "herotown-artgen: warning: {}\n", warning);
+        }
+        atlases.emplace_back(artgen::kTownAtlas, artgen::DrawTownAtlas(decorations));
+    }
     if (!effectsPath.empty()) {
         std::vector<std::string> effectErrors;
         atlases.emplace_back(artgen::kEffectsAtlas, artgen::DrawEffectsAtlas(effectsPath, effectErrors));

@@ -1,0 +1,381 @@
+#include "screens/menu/main_menu_layout.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/box_collider.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "screens/menu/guide_mission_view.h"
+#include "screens/menu/main_menu.h"
+#include "screens/menu/main_menu_modes.h"
+#include "ui/text/label_text.h"
+#include "ui/widgets/zr_button.h"
+
+namespace screens {
+
+namespace {
+
+constexpr const char* kUiAtlas = "Art/UI";
+constexpr const char* kTownAtlas = "Art/Town";
+constexpr int kButtonWidth = 100;
+constexpr int kButtonHeight = 52;
+constexpr float kRowStep = 106.0f;
+// The sliding row sits just above the line between village and dungeon; the top row under the
+// screen's top edge.
+constexpr float kSlidingRowY = 34.0f;
+constexpr float kTopRowY = 328.0f;
+constexpr float kSlideDistance = 1400.0f;
+
+engine::Sprite* AddSprite(engine::GameObject* parent, const std::string& name, const char* atlas,
+                          const std::string& sprite, int width, int height, int depth, float x = 0,
+                          float y = 0) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0});
+    auto* picture = object->AddComponent<engine::Sprite>();
+    picture->SetSprite(atlas, sprite);
+    picture->SetDimensions(width, height);
+    picture->SetDepth(depth);
+    return picture;
+}
+
+engine::Label* AddLabel(engine::GameObject* parent, const std::string& name, float x, float y, int width,
+                        int height, int fontSize, int depth, const std::string& key = {}) {
+    ui::LabelSpec spec;
+    spec.name = name;
+    spec.x = x;
+    spec.y = y;
+    spec.width = width;
+    spec.height = height;
+    spec.fontSize = fontSize;
+    spec.depth = depth;
+    spec.textKey = key;
+    engine::Label* label = ui::MakeLabel(parent, spec);
+    label->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, 0.85f), 2);
+    return label;
+}
+
+// A menu button: a face, its caption, and its collider listed among the menu's buttons.
+engine::GameObject* AddButton(MainMenu& menu, engine::GameObject* parent, const std::string& name,
+                              const char* sprite, const std::string& captionKey, float x, float y,
+                              void (MainMenu::*action)(), bool listed = true) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0});
+    auto* face = object->AddComponent<engine::Sprite>();
+    face->SetSprite(kUiAtlas, sprite);
+    face->type = engine::SpriteType::Sliced;
+    face->SetDimensions(kButtonWidth, kButtonHeight);
+    face->SetDepth(3);
+    AddLabel(object, "Label", 0, 0, kButtonWidth - 10, kButtonHeight - 10, 20, 4, captionKey);
+    auto* collider = object->AddComponent<engine::BoxCollider>();
+    face->autoResizeBoxCollider = true;
+    face->ResizeCollider();
+    auto* button = object->AddComponent<ui::ZrButton>();
+    engine::Ref<MainMenu> target(&menu);
+    button->onClick.Add(
+        [target, action] {
+            if (MainMenu* self = target.Get()) {
+                (self->*action)();
+            }
+        },
+        name);
+    if (listed) {
+        menu.Buttons.emplace_back(collider);
+    }
+    return object;
+}
+
+// A small red dot at the button's top-right corner, hidden until its notice shows.
+engine::GameObject* AddNotice(engine::GameObject* button, const std::string& name) {
+    engine::Sprite* dot = AddSprite(button, name, kTownAtlas, "ui_notice", 22, 22, 6, kButtonWidth / 2.0f - 8,
+                                    kButtonHeight / 2.0f - 6);
+    dot->gameObject()->SetActive(false);
+    return dot->gameObject();
+}
+
+engine::GameObject* AddLockSign(engine::GameObject* button, const std::string& name) {
+    engine::Sprite* lock = AddSprite(button, name, kTownAtlas, "ui_lock", 26, 26, 7,
+                                     -kButtonWidth / 2.0f + 10, kButtonHeight / 2.0f - 8);
+    return lock->gameObject();
+}
+
+// A lock that stays while the game has no popup of the kind.
+void LockUntilPopup(MainMenu& menu, engine::GameObject* button, ui::ZrPopupType type) {
+    menu.AddLock(AddLockSign(button, "NotYet"), [type] { return !MainMenu::HasPopup(type); });
+}
+
+}  // namespace
+
+bool IsDeveloperBuild() {
+#if HEROTOWN_DEVELOPER_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+MainMenu* BuildMainMenu(engine::GameObject* parent) {
+    auto* root = engine::GameObject::Create("MainMenu", parent);
+    auto* menu = root->AddComponent<MainMenu>();
+    using Type = ui::ZrPopupType;
+
+    // The sliding row of popups and modes, with the flip button at its right end.
+    auto* sliding = engine::GameObject::Create("Buttons", root);
+    auto* flipTween = sliding->AddComponent<engine::TweenPosition>();
+    flipTween->from = {0, 0, 0};
+    flipTween->to = {-kSlideDistance, 0, 0};
+    flipTween->duration = 0.25f;
+    flipTween->SetEnabled(false);
+    menu->FlipTween = flipTween;
+
+    struct RowButton {
+        const char* name;
+        const char* key;
+        void (MainMenu::*action)();
+        int popup;  // the popup kind it opens, -1 for a mode
+    };
+    const RowButton row[] = {
+        {"Edit", "MenuEdit", &MainMenu::OnEditButonTouch, static_cast<int>(Type::EditPopup)},
+        {"Deco", "MenuDeco", &MainMenu::OnPurchaseDeco, static_cast<int>(Type::PurchaseDecorationPopup)},
+        {"Management", "MenuManagement", &MainMenu::OnManagement, static_cast<int>(Type::ManagementPopup)},
+        {"Laboratory", "MenuLaboratory", &MainMenu::OnLaboratory, static_cast<int>(Type::LaboratoryPopup)},
+        {"Gotcha", "MenuGotcha", &MainMenu::OnGotcha, static_cast<int>(Type::GotchaPopup)},
+        {"Achievement", "MenuAchievement", &MainMenu::OnAchievement,
+         static_cast<int>(Type::AchievementPopup)},
+        {"HeroBattle", "MenuHeroBattle", &MainMenu::OnHeroBattle,
+         static_cast<int>(Type::StoreUpgradeBattlePopup)},
+        {"Tower", "MenuTower", &MainMenu::OnTrainingTower, -1},
+        {"Raid", "MenuRaid", &MainMenu::OnWorldRaid, -1},
+        {"WarTower", "MenuWarTower", &MainMenu::OnWarTower, -1},
+        {"World", "MenuWorld", &MainMenu::OnWorldButton, -1},
+    };
+    float x = -640.0f + 60.0f;
+    for (const RowButton& entry : row) {
+        engine::GameObject* button =
+            AddButton(*menu, sliding, entry.name, "button_blue", entry.key, x, kSlidingRowY, entry.action);
+        if (entry.popup >= 0) {
+            LockUntilPopup(*menu, button, static_cast<Type>(entry.popup));
+        }
+        const std::string name = entry.name;
+        if (name == "Deco") {
+            menu->DecoButton = button;
+        } else if (name == "Laboratory") {
+            menu->LaboratoryNoti = AddNotice(button, "LaboratoryNoti");
+        } else if (name == "Gotcha") {
+            menu->GotchaNoti = AddNotice(button, "GotchaNoti");
+        } else if (name == "Achievement") {
+            menu->AchievementNoti = AddNotice(button, "AchievementNoti");
+        } else if (name == "Tower") {
+            menu->ChallengeTowerLimit = AddLockSign(button, "Limit");
+            menu->TowerKeyMaxNoti = AddNotice(button, "TowerKeyMaxNoti");
+            menu->AddLock(AddLockSign(button, "NotYet"),
+                          [] { return !MainMenuModes::Instance().enterTower.IsInstalled(); });
+        } else if (name == "Raid") {
+            menu->RaidLimit = AddLockSign(button, "Limit");
+            auto* panel = engine::GameObject::Create("RaidTicketPanel", button);
+            panel->transform()->SetLocalPosition({0, -kButtonHeight / 2.0f - 12, 0});
+            AddSprite(panel, "Ticket", kUiAtlas, "ui_worldraid_ticket", 22, 22, 5, -22, 0);
+            menu->RaidTickets = AddLabel(panel, "RaidTickets", 12, 0, 50, 22, 16, 5);
+            menu->RaidTicketPanel = panel;
+            menu->AddLock(AddLockSign(button, "NotYet"),
+                          [] { return !MainMenuModes::Instance().enterWorldRaidLobby.IsInstalled(); });
+        } else if (name == "WarTower") {
+            menu->AddLock(AddLockSign(button, "NotYet"),
+                          [] { return !MainMenuModes::Instance().enterWarTowerLobby.IsInstalled(); });
+        } else if (name == "World") {
+            menu->WorldBattleLimit = AddLockSign(button, "Limit");
+            menu->AddLock(AddLockSign(button, "NotYet"),
+                          [] { return !MainMenuModes::Instance().enterWorldMap.IsInstalled(); });
+        }
+        x += kRowStep;
+    }
+    menu->HideInEditMode = sliding;
+
+    // The store-upgrade battle message over its button.
+    auto* message = engine::GameObject::Create("HeroBattleMessagePanel", sliding);
+    message->transform()->SetLocalPosition({-640.0f + 60.0f + 6 * kRowStep, kSlidingRowY + 44, 0});
+    auto* messageFrame = message->AddComponent<engine::Sprite>();
+    messageFrame->SetSprite(kUiAtlas, "frame_dark");
+    messageFrame->type = engine::SpriteType::Sliced;
+    messageFrame->SetDimensions(230, 30);
+    messageFrame->SetDepth(5);
+    menu->HeroBattleMessage = AddLabel(message, "HeroBattleMessage", 0, 0, 220, 26, 15, 6);
+    menu->HeroBattleMessagePanel = message;
+
+    // The flip button stays where it is; the row slides away from it.
+    engine::GameObject* flip = AddButton(*menu, root, "FlipButton", "button_gray", "MenuFlip", 640.0f - 40.0f,
+                                         kSlidingRowY, &MainMenu::OnFlipButtonTouch, false);
+    flip->GetComponent<engine::Sprite>()->SetDimensions(60, kButtonHeight);
+    flip->GetComponent<engine::Sprite>()->ResizeCollider();
+    menu->FlipButton = flip;
+    menu->FlipButtonCollider = flip->GetComponent<engine::BoxCollider>();
+    menu->AchievementNotiFliped = AddNotice(flip, "AchievementNotiFliped");
+
+    // The top row, right-aligned under the top edge.
+    struct TopButton {
+        const char* name;
+        const char* key;
+        void (MainMenu::*action)();
+        int popup;
+    };
+    std::vector<TopButton> top = {
+        {"Option", "MenuOption", &MainMenu::OnOptionButton, static_cast<int>(Type::OptionPopup)},
+        {"Shop", "MenuShop", &MainMenu::OnShop, static_cast<int>(Type::ShopPopup)},
+        {"DailyMission", "MenuDailyMission", &MainMenu::OnTouchDailyMission,
+         static_cast<int>(Type::DailyMissionPopup)},
+        {"BattlePass", "MenuBattlePass", &MainMenu::OnTouchBattlePass1,
+         static_cast<int>(Type::BattlePassPopup)},
+        {"Attendance", "MenuAttendance", &MainMenu::OnTouchAttendance,
+         static_cast<int>(Type::AttendancePopup)},
+        {"FreeGenerate", "MenuFreeCharge", &MainMenu::OnFreeChargeButton,
+         static_cast<int>(Type::FreeGeneratePopup)},
+        {"Ranking", "MenuRanking", &MainMenu::OnRankingButton, static_cast<int>(Type::RankingPopup)},
+        {"Eco", "MenuEco", &MainMenu::OnTouchEcoMode, -1},
+        {"AutoReward", "MenuAutoReward", &MainMenu::OnTouchAutoReward, -2},
+    };
+    if (IsDeveloperBuild()) {
+        top.push_back({"Cheat", "MenuCheat", &MainMenu::OnTouchCheat, static_cast<int>(Type::CheatPopup)});
+    }
+    x = 640.0f - 60.0f;
+    for (const TopButton& entry : top) {
+        engine::GameObject* button =
+            AddButton(*menu, root, entry.name, "button_green", entry.key, x, kTopRowY, entry.action);
+        menu->TopMenus.emplace_back(button);
+        if (entry.popup >= 0) {
+            LockUntilPopup(*menu, button, static_cast<Type>(entry.popup));
+        } else if (entry.popup == -1) {
+            menu->AddLock(AddLockSign(button, "NotYet"),
+                          [] { return !MainMenuModes::Instance().showEcoMode.IsInstalled(); });
+        }
+        const std::string name = entry.name;
+        if (name == "DailyMission") {
+            menu->DailyMissionNoti = AddNotice(button, "DailyMissionNoti");
+        } else if (name == "BattlePass") {
+            menu->BattlePassNoti = AddNotice(button, "BattlePassNoti");
+        } else if (name == "Attendance") {
+            menu->AttendanceButton = button;
+            menu->AttendanceNoti = AddNotice(button, "AttendanceNoti");
+        } else if (name == "FreeGenerate") {
+            menu->FreeGenerateButton = button;
+            menu->FreeChargeNoti = AddNotice(button, "FreeChargeNoti");
+        } else if (name == "Shop") {
+            menu->HeroSkinNoti = AddNotice(button, "HeroSkinNoti");
+        } else if (name == "Ranking") {
+            menu->RankingButton = button;
+            menu->MyRanking = AddLabel(button, "MyRanking", 0, -kButtonHeight / 2.0f - 12, 100, 22, 15, 5);
+            menu->CanNotRegisterRanking = AddSprite(button, "CanNotRegisterRanking", kTownAtlas, "ui_lock",
+                                                    20, 20, 5, 0, -kButtonHeight / 2.0f - 12)
+                                              ->gameObject();
+        } else if (name == "AutoReward") {
+            menu->AutoRewardButton = button;
+        } else if (name == "Cheat") {
+            menu->CheatButton = button;
+        }
+        x -= kRowStep;
+    }
+
+    // The button that ends editing, centred over the village.
+    engine::GameObject* complete = AddButton(*menu, root, "EditComplete", "button_yellow", "EditComplete", 0,
+                                             60, &MainMenu::OnEditingComplete, false);
+    complete->SetActive(false);
+    menu->EditComplete = complete;
+    return menu;
+}
+
+GuideMissionVIew* BuildGuideMissionBanner(engine::GameObject* parent) {
+    auto* root = engine::GameObject::Create("GuideMissionView", parent);
+    root->transform()->SetLocalPosition({-640.0f + 150.0f, 200.0f, 0});
+    auto* area = root->AddComponent<engine::Sprite>();
+    area->SetSprite(kUiAtlas, "frame_dark");
+    area->type = engine::SpriteType::Sliced;
+    area->SetDimensions(GuideMissionVIew::kBannerWidth, 120);
+    area->SetDepth(2);
+    auto* view = root->AddComponent<GuideMissionVIew>();
+    view->SelfWidget = area;
+    view->ViewCollider = root->AddComponent<engine::BoxCollider>();
+    area->autoResizeBoxCollider = true;
+    area->ResizeCollider();
+    auto* tween = root->AddComponent<engine::TweenAlpha>();
+    tween->duration = 0.2f;
+    tween->SetEnabled(false);
+    engine::Ref<GuideMissionVIew> target(view);
+    tween->onFinished.Add(
+        [target] {
+            if (target) {
+                target->TweenFinished();
+            }
+        },
+        "TweenFinished");
+    view->Tween = tween;
+
+    auto* stuffs = engine::GameObject::Create("Stuffs", root);
+    view->Stuffs = stuffs;
+    view->Title = AddLabel(stuffs, "Title", 0, 42, 260, 26, 18, 4);
+    view->Desc = AddLabel(stuffs, "Desc", 0, 4, 260, 44, 15, 4);
+    auto* icons = engine::GameObject::Create("IconExistParts", stuffs);
+    icons->transform()->SetLocalPosition({-70, -38, 0});
+    view->IconExistParts = icons;
+    view->Gem = AddSprite(icons, "Gem", kUiAtlas, "Gem", 26, 26, 4)->gameObject();
+    view->Gold = AddSprite(icons, "Gold", kUiAtlas, "Gold", 26, 26, 4)->gameObject();
+    view->SoulStone = AddSprite(icons, "SoulStone", kUiAtlas, "SoulStone", 26, 26, 4)->gameObject();
+    view->TowerKey = AddSprite(icons, "TowerKey", kUiAtlas, "ui_tower_key", 26, 26, 4)->gameObject();
+    view->RaidTicket =
+        AddSprite(icons, "RaidTicket", kUiAtlas, "ui_worldraid_ticket", 26, 26, 4)->gameObject();
+    view->Amount = AddLabel(icons, "Amount", 56, 0, 80, 24, 17, 4);
+    view->NonIconRewardAmount = AddLabel(stuffs, "NonIconRewardAmount", -40, -38, 170, 24, 15, 4);
+
+    const auto button = [&](const char* name, const char* sprite, const char* key,
+                            std::function<void()> handler) {
+        auto* object = engine::GameObject::Create(name, stuffs);
+        object->transform()->SetLocalPosition({80, -38, 0});
+        auto* face = object->AddComponent<engine::Sprite>();
+        face->SetSprite(kUiAtlas, sprite);
+        face->type = engine::SpriteType::Sliced;
+        face->SetDimensions(96, 34);
+        face->SetDepth(4);
+        AddLabel(object, "Label", 0, 0, 88, 28, 16, 5, key);
+        if (handler) {
+            object->AddComponent<engine::BoxCollider>();
+            face->autoResizeBoxCollider = true;
+            face->ResizeCollider();
+            object->AddComponent<ui::ZrButton>()->onClick.Add(std::move(handler), name);
+        }
+        return object;
+    };
+    view->ReceiveButton = button("ReceiveButton", "button_yellow", "TakeReward", [target] {
+        if (target) {
+            target->TakeReward();
+        }
+    });
+    view->CanNotReceiveButton = button("CanNotReceiveButton", "button_gray", "TakeReward", nullptr);
+
+    // The small button shown while folded; a tap unfolds.
+    auto* folded = engine::GameObject::Create("FoldedButton", parent);
+    folded->transform()->SetLocalPosition({-640.0f + 40.0f, 200.0f, 0});
+    auto* foldedFace = folded->AddComponent<engine::Sprite>();
+    foldedFace->SetSprite(kUiAtlas, "button_yellow");
+    foldedFace->type = engine::SpriteType::Sliced;
+    foldedFace->SetDimensions(60, 60);
+    foldedFace->SetDepth(4);
+    AddLabel(folded, "Label", 0, 0, 56, 40, 16, 5, "MenuGuide");
+    folded->AddComponent<engine::BoxCollider>();
+    foldedFace->autoResizeBoxCollider = true;
+    foldedFace->ResizeCollider();
+    folded->AddComponent<ui::ZrButton>()->onClick.Add(
+        [target] {
+            if (target) {
+                target->ShowView();
+            }
+        },
+        "ShowView");
+    auto* foldedTween = folded->AddComponent<engine::TweenAlpha>();
+    foldedTween->duration = 0.2f;
+    foldedTween->SetEnabled(false);
+    view->FoldedTween = foldedTween;
+    folded->SetActive(false);
+    view->FoldedButton = folded;
+    return view;
+}
+
+}  // namespace screens

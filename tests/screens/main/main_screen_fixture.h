@@ -1,0 +1,55 @@
+#pragma once
+// The main scene built through the composition root over the UI root, from a fresh save with the
+// tutorial counted as done and a device id, against servers that answer nothing (a closed port):
+// the village, the main menu and the guide mission banner as the player sees them.
+
+#include <optional>
+
+#include "game/progression/tutorial/tutorial_model.h"
+#include "game/session/game_root.h"
+#include "screens/main/main_scene.h"
+#include "screens/menu/main_menu.h"
+#include "screens/village/village_view.h"
+#include "tests/game/session/fresh_play.h"
+#include "tests/screens/screens_fixture.h"
+#include "tests/support/save_test_env.h"
+#include "tests/support/scoped_device_id.h"
+
+namespace screenstest {
+
+class MainScreenFixture : public ScreensFixture {
+protected:
+    MainScreenFixture() {
+        game::fresh_play::Reset();
+        // The save environment brings its own small text table; the screens read the game's.
+        framework::TextManager::Instance().Reset();
+        framework::TextManager::LoadScript(1.0f);
+    }
+    ~MainScreenFixture() override {
+        game.reset();
+        game::fresh_play::Restore();
+    }
+
+    // Builds the main scene and frames until the page has loaded and the menu has prepared.
+    void Start(bool tutorialFinished = true) {
+        game.emplace(game::GameRoot::Options{.session = false});
+        scene = screens::BuildMainScene(*game);
+        ASSERT_TRUE(
+            Until([this] { return game->Data() != nullptr && game->Data()->IsLoadCompleted(); }, 10.0f));
+        if (tutorialFinished) {
+            game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
+        }
+        ASSERT_TRUE(Until([] { return Menu() != nullptr && Menu()->IsPrepared(); }, 5.0f));
+        ASSERT_TRUE(Until([] { return Village() != nullptr && Village()->IsReadyForUpdate(); }, 5.0f));
+    }
+
+    static screens::MainMenu* Menu() { return screens::MainMenu::Instance(); }
+    static screens::VillageViewController* Village() { return screens::VillageViewController::Instance(); }
+
+    testing_support::SaveTestEnv env;
+    testing_support::ScopedDeviceId device{"main-screen-test-device"};
+    std::optional<game::GameRoot> game;
+    screens::MainScene scene;
+};
+
+}  // namespace screenstest

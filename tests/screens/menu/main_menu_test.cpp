@@ -1,0 +1,149 @@
+// The main menu over a loaded game: its locks follow the tutorial and the guide missions, its
+// notices light and clear with the models, folding moves the achievement notice, and the
+// automatic-reward button never leaves its overlay up for good.
+
+#include <gtest/gtest.h>
+
+#include "framework/text/text_manager.h"
+#include "game/core/common_status.h"
+#include "game/core/zr_resource.h"
+#include "game/progression/guide_mission_status.h"
+#include "game/progression/tutorial/tutorial_model.h"
+#include "screens/menu/guide_mission_view.h"
+#include "screens/menu/main_menu_layout.h"
+#include "tests/screens/main/main_screen_fixture.h"
+#include "ui/popup/toast_popup.h"
+#include "ui/widgets/loading_notification.h"
+
+namespace {
+
+using game::ZrResourceTypes;
+using screens::MainMenu;
+
+class MainMenuTest : public screenstest::MainScreenFixture {
+protected:
+    static engine::GameObject* Button(const char* path) {
+        engine::Transform* found = Menu()->transform()->Find(path);
+        return found != nullptr ? found->gameObject() : nullptr;
+    }
+    // The text of the toast a tap on the button showed, or "" when none showed.
+    std::string ToastAfterTapping(const char* path) {
+        ui::ToastPopup::ForceClose();
+        Frames(30);
+        engine::GameObject* button = Button(path);
+        EXPECT_NE(button, nullptr) << path;
+        if (button == nullptr) {
+            return {};
+        }
+        Tap(button);
+        return ui::ToastPopup::LastToast() != nullptr ? ui::ToastPopup::LastMessage() : "";
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->ActiveSelf();
+    }
+};
+
+TEST_F(MainMenuTest, DuringTheTutorialOnlyTheWorldButtonAnswersAndAfterItTheLocksFollowTheGuideMissions) {
+    Start(false);
+    game::TutorialModel::SetState(game::TutorialState::Start);
+    EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), "");
+    EXPECT_EQ(ToastAfterTapping("Shop"), "");
+    EXPECT_EQ(ToastAfterTapping("Buttons/World"), framework::TextManager::Get("LimitedByDungeonFloor", 150));
+
+    game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
+    game::GuideMissionStatus::Instance().CurrentMission.SetValue(0);
+    Menu()->UpdateInfo();
+    EXPECT_TRUE(Shown(Menu()->ChallengeTowerLimit));
+    EXPECT_TRUE(Shown(Menu()->RaidLimit));
+    EXPECT_FALSE(Shown(Menu()->RaidTicketPanel));
+    EXPECT_EQ(Menu()->RaidTickets->Text(), "");
+    EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), framework::TextManager::Get("TowerOpenCondition"));
+    // Popups the game does not have yet answer as not ready.
+    EXPECT_EQ(ToastAfterTapping("Shop"), framework::TextManager::Get("Preparing"));
+
+    // The twelfth guide mission opens the towers, the twenty-third the raid, with 0 tickets.
+    game::GuideMissionStatus::Instance().CurrentMission.SetValue(12);
+    Menu()->UpdateInfo();
+    EXPECT_FALSE(Shown(Menu()->ChallengeTowerLimit));
+    EXPECT_TRUE(Shown(Menu()->RaidLimit));
+    game::GuideMissionStatus::Instance().CurrentMission.SetValue(23);
+    Menu()->UpdateInfo();
+    EXPECT_FALSE(Shown(Menu()->RaidLimit));
+    EXPECT_TRUE(Shown(Menu()->RaidTicketPanel));
+    EXPECT_EQ(Menu()->RaidTickets->Text(), "0");
+    // Modes whose lobbies are not in the game keep their lock and answer as not ready.
+    EXPECT_TRUE(Button("Buttons/Tower/NotYet")->ActiveSelf());
+    EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), framework::TextManager::Get("Preparing"));
+    EXPECT_EQ(Button("Cheat") != nullptr, screens::IsDeveloperBuild())
+        << "the cheat popup is a developer tool";
+}
+
+TEST_F(MainMenuTest, NoticesLightWithTheModelsAndClearAgain) {
+    Start();
+    // Draw tickets light the draw notice through the ledger; skill-book tickets do not.
+    game::ZrResource::Earn(ZrResourceTypes::SkillBookTicketNormal, 3);
+    EXPECT_FALSE(Shown(Menu()->GotchaNoti));
+    game::ZrResource::Earn(ZrResourceTypes::PetTicketPremiumX10, 1);
+    EXPECT_TRUE(Shown(Menu()->GotchaNoti));
+    game::ZrResource::Consume(ZrResourceTypes::PetTicketPremiumX10, 1);
+    EXPECT_FALSE(Shown(Menu()->GotchaNoti));
+
+    // Tower keys at capacity light the key notice once the towers are open.
+    game::GuideMissionStatus::Instance().CurrentMission.SetValue(12);
+    game::ZrResource::Earn(ZrResourceTypes::TowerKey, 1000);
+    Frames(2);
+    EXPECT_TRUE(Shown(Menu()->TowerKeyMaxNoti));
+    game::ZrResource::Consume(ZrResourceTypes::TowerKey, game::ZrResource::Value(ZrResourceTypes::TowerKey));
+    Frames(2);
+    EXPECT_FALSE(Shown(Menu()->TowerKeyMaxNoti));
+
+    // The daily missions' notice follows the model's count; the store-skin notice until both tabs
+    // were seen.
+    Menu()->SetDailyMissionNoti(true);
+    EXPECT_TRUE(Shown(Menu()->DailyMissionNoti));
+    Menu()->SetDailyMissionNoti(false);
+    EXPECT_FALSE(Shown(Menu()->DailyMissionNoti));
+    EXPECT_TRUE(Shown(Menu()->HeroSkinNoti));
+    game::CommonStatus::SetHeroSkinNotiC(true);
+    game::CommonStatus::SetHeroSkinNotiB(true);
+    Frames(2);
+    EXPECT_FALSE(Shown(Menu()->HeroSkinNoti));
+
+    // The buttons waiting for the server clock show when it arrives.
+    EXPECT_FALSE(Shown(Menu()->AttendanceButton));
+    Menu()->ShowServerTimeButtons();
+    EXPECT_TRUE(Shown(Menu()->AttendanceButton));
+    EXPECT_TRUE(Shown(Menu()->FreeGenerateButton));
+}
+
+TEST_F(MainMenuTest, FoldingSlidesTheRowAwayAndHidesTheTopRowUntilUnfolded) {
+    Start();
+    ASSERT_TRUE(Menu()->IsShowing);
+    Tap(Button("FlipButton"));
+    EXPECT_FALSE(Menu()->IsShowing);
+    EXPECT_FALSE(Button("Option")->ActiveSelf());
+    Seconds(0.5f);
+    EXPECT_LT(Button("Buttons")->transform()->LocalPosition().x, -1000.0f);
+    Tap(Button("FlipButton"));
+    EXPECT_TRUE(Menu()->IsShowing);
+    EXPECT_TRUE(Button("Option")->ActiveSelf());
+    Seconds(0.5f);
+    EXPECT_NEAR(Button("Buttons")->transform()->LocalPosition().x, 0.0f, 1.0f);
+}
+
+TEST_F(MainMenuTest, ASecondTapOnTheAutomaticRewardWhileItRunsAddsNothingAndTheOverlayGoes) {
+    Start();
+    Menu()->SetAutoRewardVisible(true);
+    ASSERT_TRUE(Shown(Menu()->AutoRewardButton));
+    Menu()->OnTouchAutoReward();
+    EXPECT_TRUE(Menu()->AutoRewardBusy());
+    const int32_t shows = ui::LoadingNotification::ShowingStack();
+    Menu()->OnTouchAutoReward();
+    EXPECT_EQ(ui::LoadingNotification::ShowingStack(), shows) << "no second overlay for a second tap";
+    // The closed port fails the request (with its retry); its end closes the overlay.
+    ASSERT_TRUE(Until([] { return !Menu()->AutoRewardBusy(); }, 30.0f, 0.1f));
+    EXPECT_EQ(ui::LoadingNotification::ShowingStack(), 0);
+    EXPECT_FALSE(Shown(Menu()->AutoRewardButton));
+}
+
+}  // namespace

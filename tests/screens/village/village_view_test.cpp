@@ -1,0 +1,117 @@
+// The village over a loaded game: the store strip's geometry through the village port, editing
+// stopping time until it completes, the macro block's countdown, the captain house's revive
+// timer and the walkers drawn in the strip.
+
+#include <gtest/gtest.h>
+
+#include "battleview/units/hero_unit_view.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/hero.h"
+#include "game/core/common_status.h"
+#include "game/ports/village_port.h"
+#include "game/town/land_status.h"
+#include "game/units/captain_model.h"
+#include "game/units/captain_status.h"
+#include "screens/village/captain_house.h"
+#include "screens/village/hero_store_list.h"
+#include "screens/village/landscape_view.h"
+#include "tests/screens/main/main_screen_fixture.h"
+
+namespace {
+
+using screens::VillageViewController;
+using States = VillageViewController::States;
+
+class VillageViewTest : public screenstest::MainScreenFixture {};
+
+TEST_F(VillageViewTest, StoresStandAtTheirSpotsOnAStripSizedForThirteen) {
+    Start();
+    game::LandStatus::Instance().m_stores = {0, 3, 5, 7, 9};
+    screens::HeroStoreViewController* stores = screens::HeroStoreViewController::Instance();
+    ASSERT_NE(stores, nullptr);
+    stores->UpdateAllCellData();
+    EXPECT_EQ(stores->ItemCount(), 5);
+    EXPECT_EQ(screens::LandscapeView::Instance()->Road->Width(), 3986);
+    const engine::Vector3 first = game::VillagePort::Current().GetPosition(0);
+    EXPECT_FLOAT_EQ(first.x, 761.0f);
+    EXPECT_FLOAT_EQ(first.y, -434.0f);
+    EXPECT_FLOAT_EQ(stores->PositionOfSlot(12).x, 3425.0f);
+    EXPECT_FLOAT_EQ(stores->GetPosition(5).x, 761.0f + 2 * 222.0f);
+    // The walkers' layer is the strip's scroll space.
+    EXPECT_EQ(game::VillagePort::Current().StoreLayer(), stores->ScrollView->transform()->Find("Walkers"));
+}
+
+TEST_F(VillageViewTest, EditingStopsTimeUntilTheMenuCompletesItAndARepeatedStateChangesNothing) {
+    Start();
+    VillageViewController* village = Village();
+    village->SetState(States::PlaceFrontDecoration);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Menu()->IsEditing);
+    EXPECT_TRUE(Menu()->EditComplete->ActiveSelf());
+
+    // Time stands still for the walkers too.
+    Frame();
+    EXPECT_EQ(engine::Time::DeltaTime(), 0.0f);
+
+    village->SetState(States::EditBackDecoration);
+    village->SetState(States::EditBackDecoration);
+    EXPECT_EQ(village->State(), States::EditBackDecoration);
+    Tap(Menu()->EditComplete.Get());
+    EXPECT_EQ(village->State(), States::Play);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Menu()->IsEditing);
+    EXPECT_FALSE(Menu()->EditComplete->ActiveSelf());
+}
+
+TEST_F(VillageViewTest, TheMacroBlockCoversTheVillageWithItsCountdown) {
+    Start();
+    game::CommonStatus::Instance().MacroBlockedDuration.SetValue(90.9f);
+    game::VillagePort::Current().SetMacroBlockVisible(true);
+    engine::Time::SetTimeScale(1.0f);
+    Frame();
+    EXPECT_TRUE(Village()->MacroBlocked->ActiveSelf());
+    EXPECT_EQ(VillageViewController::RemainText(90.9f), "01:30");
+    EXPECT_FALSE(Village()->MacroBlockRemainTime->Text().empty());
+    game::VillagePort::Current().SetMacroBlockVisible(false);
+    EXPECT_FALSE(Village()->MacroBlocked->ActiveSelf());
+}
+
+TEST_F(VillageViewTest, TheCaptainHouseGreysAndCountsTheReviveTimeDown) {
+    EXPECT_NEAR(screens::CaptainHouse::TimerFill(75.8f, 120.0f), 0.632f, 0.001f);
+    EXPECT_EQ(screens::CaptainHouse::TimerText(75.8f), "01:15");
+    Start();
+    screens::CaptainHouse* house = screens::CaptainHouse::Instance();
+    ASSERT_NE(house, nullptr);
+    game::CaptainModel::ReviveTime = 120.0f;
+    game::CaptainStatus::Instance().ReviveTime.SetValue(75.8f);
+    game::VillagePort::Current().SetTimerVisible(true);
+    EXPECT_TRUE(house->Timer->ActiveSelf());
+    EXPECT_EQ(house->TimerRemainTime->Text(), "01:15");
+    game::CaptainStatus::Instance().ReviveTime.SetValue(59.5f);
+    game::VillagePort::Current().UpdateTimer();
+    EXPECT_EQ(house->TimerRemainTime->Text(), "00:59");
+    EXPECT_NEAR(house->TimerProgress->fillAmount, 59.5f / 120.0f, 0.001f);
+    game::VillagePort::Current().SetTimerVisible(false);
+    EXPECT_FALSE(house->Timer->ActiveSelf());
+    EXPECT_EQ(house->Image->GetColor(), engine::Color::White());
+    game::CaptainModel::ReviveTime = 0.0f;
+}
+
+TEST_F(VillageViewTest, NewHeroesWalkDrawnInTheStripFromTheirStoresTowardsTheDungeon) {
+    Start();
+    engine::Transform* layer = game::VillagePort::Current().StoreLayer();
+    ASSERT_NE(layer, nullptr);
+    game::DungeonBattleModel& dungeon = game::BattleModel::Dungeon();
+    bool drawn = false;
+    for (int i = 0; i < 60 * 60 && !drawn; ++i) {
+        Frame();
+        for (int c = 0; c < layer->ChildCount() && !drawn; ++c) {
+            drawn = layer->GetChild(c)->gameObject()->ActiveInHierarchy();
+        }
+    }
+    EXPECT_TRUE(drawn) << "a walker's figure stands in the strip";
+    EXPECT_GT(dungeon.Village().Count() + dungeon.InDungeon().size(), 0u);
+}
+
+}  // namespace
