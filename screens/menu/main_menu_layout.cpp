@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -116,6 +117,7 @@ bool IsDeveloperBuild() {
 }
 
 MainMenu* BuildMainMenu(engine::GameObject* parent) {
+    engine::SkeletonAtlas(kTownAtlas);
     auto* root = engine::GameObject::Create("MainMenu", parent);
     auto* menu = root->AddComponent<MainMenu>();
     using Type = ui::ZrPopupType;
@@ -285,7 +287,8 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
 
 GuideMissionVIew* BuildGuideMissionBanner(engine::GameObject* parent) {
     auto* root = engine::GameObject::Create("GuideMissionView", parent);
-    root->transform()->SetLocalPosition({-640.0f + 150.0f, 200.0f, 0});
+    // At the left, just under the line between village and dungeon.
+    root->transform()->SetLocalPosition({-640.0f + 150.0f, -70.0f, 0});
     auto* area = root->AddComponent<engine::Sprite>();
     area->SetSprite(kUiAtlas, "frame_dark");
     area->type = engine::SpriteType::Sliced;
@@ -352,7 +355,7 @@ GuideMissionVIew* BuildGuideMissionBanner(engine::GameObject* parent) {
 
     // The small button shown while folded; a tap unfolds.
     auto* folded = engine::GameObject::Create("FoldedButton", parent);
-    folded->transform()->SetLocalPosition({-640.0f + 40.0f, 200.0f, 0});
+    folded->transform()->SetLocalPosition({-640.0f + 40.0f, -70.0f, 0});
     auto* foldedFace = folded->AddComponent<engine::Sprite>();
     foldedFace->SetSprite(kUiAtlas, "button_yellow");
     foldedFace->type = engine::SpriteType::Sliced;

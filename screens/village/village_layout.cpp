@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -206,6 +207,7 @@ CaptainHouse* BuildCaptainHouse(engine::GameObject* strip) {
 }  // namespace
 
 VillageViewController* BuildVillageView(engine::GameObject* parent, MainMenu* menu) {
+    engine::SkeletonAtlas(kTownAtlas);
     auto* object = engine::GameObject::Create("VillageViewController", parent);
     // The strip's top-left corner at the screen's, shown at half size.
     object->transform()->SetLocalPosition({-640.0f, 360.0f, 0});

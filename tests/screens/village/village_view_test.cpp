@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battleview/units/hero_unit_view.h"
+#include "framework/hooks/hook_handle.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/hero.h"
@@ -62,6 +63,41 @@ TEST_F(VillageViewTest, EditingStopsTimeUntilTheMenuCompletesItAndARepeatedState
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Menu()->IsEditing);
     EXPECT_FALSE(Menu()->EditComplete->ActiveSelf());
+}
+
+TEST_F(VillageViewTest, StoreCellsFollowTheEditingStateOfTheVillage) {
+    Start();
+    game::LandStatus::Instance().m_stores = {0, 1, 2, 3};
+    screens::HeroStoreViewController* stores = screens::HeroStoreViewController::Instance();
+    stores->UpdateAllCellData();
+    // The store picked first while rearranging: land position 2.
+    framework::HookHandle picked =
+        screens::StoreRearranging::Instance().workingIndex.Install([] { return 2; });
+    struct Case {
+        States state;
+        float storeAlpha;
+        bool tappable;  // the stores other than the picked one
+        bool marked;
+    } cases[] = {{States::Play, 1.0f, true, false},
+                 {States::PlaceFrontDecoration, 1.0f, false, false},
+                 {States::PlaceBackDecoration, 0.0f, false, false},
+                 {States::SellSkyDecoration, 0.0f, false, false},
+                 {States::EditHeroStores, 1.0f, true, true}};
+    for (const Case& run : cases) {
+        SCOPED_TRACE(static_cast<int>(run.state));
+        Village()->SetState(run.state);
+        for (int32_t type = 0; type < 4; ++type) {
+            screens::HeroStoreCell* cell = stores->CellOf(type);
+            ASSERT_NE(cell, nullptr) << type;
+            const bool picked = run.state == States::EditHeroStores && type == 2;
+            EXPECT_FLOAT_EQ(cell->StoreImage->Alpha(), run.storeAlpha);
+            EXPECT_EQ(cell->StoreCollider->Enabled(), run.tappable && !picked);
+            EXPECT_EQ(cell->Arrow->ActiveSelf(), run.marked && !picked);
+            EXPECT_EQ(cell->TouchBox->ActiveSelf(), run.marked && !picked);
+        }
+    }
+    Village()->SetState(States::Play);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(VillageViewTest, TheMacroBlockCoversTheVillageWithItsCountdown) {
