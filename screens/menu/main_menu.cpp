@@ -262,17 +262,13 @@ void MainMenu::SetDailyMissionNoti(bool visible) {
 }
 
 void MainMenu::SetEnabled(bool enabled) {
-    MainMenu* menu = Instance();
-    if (menu == nullptr) {
-        return;
-    }
-    for (const engine::Ref<engine::BoxCollider>& collider : menu->Buttons) {
+    for (const engine::Ref<engine::BoxCollider>& collider : Buttons) {
         if (collider) {
             collider->SetEnabled(enabled);
         }
     }
-    if (menu->FlipButtonCollider) {
-        menu->FlipButtonCollider->SetEnabled(enabled);
+    if (FlipButtonCollider) {
+        FlipButtonCollider->SetEnabled(enabled);
     }
 }
 

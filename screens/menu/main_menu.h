@@ -77,7 +77,7 @@ public:
     void ShowServerTimeButtons() override;
     void SetDailyMissionNoti(bool visible) override;
     // Every button's collider and the flip button's on or off (popups that take the screen).
-    static void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) override;
 
     void SetVisibleTopMenus(bool visible);
     void SetButtonsVisible(bool visible);

@@ -118,6 +118,11 @@ TEST_F(MainMenuTest, NoticesLightWithTheModelsAndClearAgain) {
 
 TEST_F(MainMenuTest, FoldingSlidesTheRowAwayAndHidesTheTopRowUntilUnfolded) {
     Start();
+    // Switched off (a popup took the screen), the flip button does nothing.
+    game::MainMenuPort::Current().SetEnabled(false);
+    Tap(Button("FlipButton"));
+    EXPECT_TRUE(Menu()->IsShowing);
+    game::MainMenuPort::Current().SetEnabled(true);
     ASSERT_TRUE(Menu()->IsShowing);
     Tap(Button("FlipButton"));
     EXPECT_FALSE(Menu()->IsShowing);
