@@ -1,7 +1,8 @@
 #pragma once
 // The main scene built through the composition root over the UI root, from a fresh save with the
-// tutorial counted as done and a device id, against servers that answer nothing (a closed port):
-// the village, the main menu and the guide mission banner as the player sees them.
+// tutorial counted as done and a device id, against servers that answer nothing (a closed port)
+// and without the loading screen: the village, the main menu and the guide mission banner as the
+// player sees them.
 
 #include <optional>
 
@@ -34,6 +35,9 @@ protected:
     void Start(bool tutorialFinished = true) {
         game.emplace(game::GameRoot::Options{.session = false});
         scene = screens::BuildMainScene(*game);
+        // No session to sign in to: the loading screen goes before its network notice would
+        // cover the screen.
+        engine::Destroy(scene.loading->gameObject());
         ASSERT_TRUE(
             Until([this] { return game->Data() != nullptr && game->Data()->IsLoadCompleted(); }, 10.0f));
         if (tutorialFinished) {
