@@ -24,9 +24,12 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 52;
 constexpr float kRowStep = 106.0f;
 // The sliding row sits just above the line between village and dungeon; the top row under the
-// screen's top edge.
+// resource counters along the screen's top edge.
 constexpr float kSlidingRowY = 34.0f;
-constexpr float kTopRowY = 328.0f;
+constexpr float kTopRowY = 284.0f;
+constexpr int kTopButtonWidth = 90;
+constexpr int kTopButtonHeight = 40;
+constexpr float kTopRowStep = 96.0f;
 constexpr float kSlideDistance = 1400.0f;
 
 engine::Sprite* AddSprite(engine::GameObject* parent, const std::string& name, const char* atlas,
@@ -239,10 +242,13 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
     if (IsDeveloperBuild()) {
         top.push_back({"Cheat", "MenuCheat", &MainMenu::OnTouchCheat, static_cast<int>(Type::CheatPopup)});
     }
-    x = 640.0f - 60.0f;
+    x = 640.0f - 50.0f;
     for (const TopButton& entry : top) {
         engine::GameObject* button =
             AddButton(*menu, root, entry.name, "button_green", entry.key, x, kTopRowY, entry.action);
+        auto* face = button->GetComponent<engine::Sprite>();
+        face->SetDimensions(kTopButtonWidth, kTopButtonHeight);
+        face->ResizeCollider();
         menu->TopMenus.emplace_back(button);
         if (entry.popup >= 0) {
             LockUntilPopup(*menu, button, static_cast<Type>(entry.popup));
@@ -274,7 +280,7 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
         } else if (name == "Cheat") {
             menu->CheatButton = button;
         }
-        x -= kRowStep;
+        x -= kTopRowStep;
     }
 
     // The button that ends editing, centred over the village.
@@ -287,8 +293,8 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
 
 GuideMissionVIew* BuildGuideMissionBanner(engine::GameObject* parent) {
     auto* root = engine::GameObject::Create("GuideMissionView", parent);
-    // At the left, just under the line between village and dungeon.
-    root->transform()->SetLocalPosition({-640.0f + 150.0f, -70.0f, 0});
+    // At the dungeon half's bottom-left corner.
+    root->transform()->SetLocalPosition({-640.0f + 150.0f, -285.0f, 0});
     auto* area = root->AddComponent<engine::Sprite>();
     area->SetSprite(kUiAtlas, "frame_dark");
     area->type = engine::SpriteType::Sliced;
@@ -355,7 +361,7 @@ GuideMissionVIew* BuildGuideMissionBanner(engine::GameObject* parent) {
 
     // The small button shown while folded; a tap unfolds.
     auto* folded = engine::GameObject::Create("FoldedButton", parent);
-    folded->transform()->SetLocalPosition({-640.0f + 40.0f, -70.0f, 0});
+    folded->transform()->SetLocalPosition({-640.0f + 40.0f, -285.0f, 0});
     auto* foldedFace = folded->AddComponent<engine::Sprite>();
     foldedFace->SetSprite(kUiAtlas, "button_yellow");
     foldedFace->type = engine::SpriteType::Sliced;
