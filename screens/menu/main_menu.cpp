@@ -16,7 +16,9 @@
 #include "game/balance/common_header_game_modes.h"
 #include "game/balance/various_model.h"
 #include "game/battle/common/ranking_model.h"
+#include "game/battle/raid/world_raid_model.h"
 #include "game/battle/store_upgrade_status.h"
+#include "game/battle/towers/war_tower_model.h"
 #include "game/core/common_status.h"
 #include "game/core/upgradable.h"
 #include "game/core/zr_resource.h"
@@ -379,11 +381,10 @@ void MainMenu::OnWorldRaid() {
     if (!TutorialFinished()) {
         return;
     }
-    MainMenuModes& modes = MainMenuModes::Instance();
-    if (!modes.raidSwitch()) {
+    if (!game::WorldRaidModel::RaidSwitch()) {
         ui::ToastPopup::Show("Preparing");
     } else if (game::CommonHeader::Raid().CanEnterHuntingRaid()) {
-        ShowModeOrPreparing(modes.enterWorldRaidLobby);
+        ShowModeOrPreparing(MainMenuModes::Instance().enterWorldRaidLobby);
     } else {
         ui::ToastPopup::Show("RaidOpenCondition");
     }
@@ -393,11 +394,8 @@ void MainMenu::OnWarTower() {
     if (!TutorialFinished()) {
         return;
     }
-    MainMenuModes& modes = MainMenuModes::Instance();
-    if (!modes.warTowerCanEnter.IsInstalled()) {
-        ui::ToastPopup::Show("Preparing");
-    } else if (modes.warTowerCanEnter()) {
-        ShowModeOrPreparing(modes.enterWarTowerLobby);
+    if (game::WarTowerModel::CanEnter()) {
+        ShowModeOrPreparing(MainMenuModes::Instance().enterWarTowerLobby);
     } else {
         ui::ToastPopup::Show("WarTowerCondition");
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The ways out of the main screen that the main menu's mode buttons take, and the mode rules the
-// menu asks that live with those modes. Each mode installs its entries when its lobby and screen
-// change come into the game; until then the button shows its lock and answers "Preparing".
+// The ways out of the main screen that the main menu's mode buttons take. Each mode installs its
+// entry when its lobby and screen change come into the game; until then the button shows its
+// lock and answers "Preparing".
 
 #include "framework/hooks/hook.h"
 
@@ -13,9 +13,6 @@ struct MainMenuModes {
     framework::Hook<void()> enterWorldRaidLobby;
     framework::Hook<void()> enterWarTowerLobby;
     framework::Hook<void()> enterWorldMap;
-    // The session's raid switch, and whether the war tower can be entered (false until installed).
-    framework::Hook<bool()> raidSwitch{false};
-    framework::Hook<bool()> warTowerCanEnter{false};
     // The eco screen.
     framework::Hook<void()> showEcoMode;
 

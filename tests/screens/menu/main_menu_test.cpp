@@ -71,6 +71,9 @@ TEST_F(MainMenuTest, DuringTheTutorialOnlyTheWorldButtonAnswersAndAfterItTheLock
     EXPECT_FALSE(Shown(Menu()->RaidLimit));
     EXPECT_TRUE(Shown(Menu()->RaidTicketPanel));
     EXPECT_EQ(Menu()->RaidTickets->Text(), "0");
+    // The raid waits for the session's switch; the war tower for its dungeon floor.
+    EXPECT_EQ(ToastAfterTapping("Buttons/Raid"), framework::TextManager::Get("Preparing"));
+    EXPECT_EQ(ToastAfterTapping("Buttons/WarTower"), framework::TextManager::Get("WarTowerCondition"));
     // Modes whose lobbies are not in the game keep their lock and answer as not ready.
     EXPECT_TRUE(Button("Buttons/Tower/NotYet")->ActiveSelf());
     EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), framework::TextManager::Get("Preparing"));
