@@ -23,6 +23,7 @@
 #include "framework/util/util.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/hero.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/guide_mission_model.h"
 #include "game/progression/guide_mission_status.h"
@@ -167,7 +168,11 @@ TEST_F(MainScreenFlowTest, ASavedGameReachesTheVillageWithWalkingHeroesNoticesAn
                 for (int c = 0; c < walkers->ChildCount(); ++c) {
                     drawn = drawn || walkers->GetChild(c)->gameObject()->ActiveInHierarchy();
                 }
-                return drawn && !dungeon.InDungeon().empty();
+                bool heroInDungeon = false;
+                for (const std::shared_ptr<game::Hero>& hero : dungeon.InDungeon()) {
+                    heroInDungeon = heroInDungeon || !hero->IsCaptain();
+                }
+                return drawn && heroInDungeon;
             },
             1.0f / 30.0f));
         SaveShot("main_screen.png");

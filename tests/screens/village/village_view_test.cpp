@@ -10,10 +10,12 @@
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/hero.h"
 #include "game/core/common_status.h"
+#include "game/core/zr_resource.h"
 #include "game/ports/village_port.h"
 #include "game/town/land_status.h"
 #include "game/units/captain_model.h"
 #include "game/units/captain_status.h"
+#include "game/units/hero_store_status.h"
 #include "screens/village/captain_house.h"
 #include "screens/village/hero_store_list.h"
 #include "screens/village/landscape_view.h"
@@ -98,6 +100,26 @@ TEST_F(VillageViewTest, StoreCellsFollowTheEditingStateOfTheVillage) {
     }
     Village()->SetState(States::Play);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(VillageViewTest, TheUpgradeMarkerShowsWhenAnOpenedHeroOfTheStoreHasPiecesForItsNextStep) {
+    Start();
+    game::LandStatus::Instance().m_stores = {0, 4};
+    screens::HeroStoreViewController* stores = screens::HeroStoreViewController::Instance();
+    stores->UpdateAllCellData();
+    screens::HeroStoreCell* cell = stores->CellOf(4);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->CanReinforce->ActiveSelf());
+    // Store 4's tier-A hero opened, its tier-C hero not; pieces enough for any step.
+    game::HeroStoreStatus::Instance().Get(4, 0)->m_isOpened.SetValue(0);
+    game::HeroStoreStatus::Instance().Get(4, 2)->m_isOpened.SetValue(1);
+    game::ZrResource::Earn(game::ZrResource::PieceType(4, 2), 1000000);
+    EXPECT_TRUE(cell->CanReinforce->ActiveSelf()) << "earning pieces re-checks the markers";
+    // Not while the village is edited.
+    Village()->SetState(States::PlaceSkyDecoration);
+    EXPECT_FALSE(cell->CanReinforce->ActiveSelf());
+    Village()->SetState(States::Play);
+    EXPECT_TRUE(cell->CanReinforce->ActiveSelf());
 }
 
 TEST_F(VillageViewTest, TheMacroBlockCoversTheVillageWithItsCountdown) {
