@@ -17,6 +17,7 @@
 #include "framework/util/util.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/dungeon/dungeon_battle_policy_repeat.h"
 #include "game/battle/hero.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
@@ -195,6 +196,30 @@ TEST_F(DungeonScreenTest, TheBookingButtonOpensAtTheBossFloorCountsDownAndFollow
     EXPECT_FALSE(dungeon.BossBooked);
 
     EXPECT_EQ(screens::DungeonBossBookButton::CountdownText(754), "12 : 34");
+}
+
+TEST_F(DungeonScreenTest, RepeatModeShowsItsChancesAndExitButtonAndTheStunShowsForItsTime) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    DungeonViewController& view = *screen.view;
+    game::DungeonBattleModel& dungeon = game::BattleModel::Dungeon();
+    game::CommonStatus::Instance().DungeonFloor.SetValue(4);
+    dungeon.IsRepeatMode = true;
+    view.UpdateFloor();
+    EXPECT_TRUE(view.RepeatButton->ActiveSelf());
+    EXPECT_EQ(view.Floor->Text(),
+              framework::TextManager::Get("DungeonRepeatMode",
+                                          game::DungeonBattlePolicyRepeat::RemainChance.Value()));
+    EXPECT_EQ(view.RepeatButtonLabel->Text(), framework::TextManager::Get("ExitDungeonRepeatMode", 5));
+    dungeon.IsRepeatMode = false;
+    view.UpdateFloor();
+    EXPECT_FALSE(view.RepeatButton->ActiveSelf());
+    EXPECT_EQ(view.Floor->Text(), framework::TextManager::Get("Floor", 5));
+
+    view.ShowStunEffect(1.0);
+    Seconds(0.5f);
+    EXPECT_TRUE(view.StunEffect->ActiveSelf());
+    Seconds(0.7f);
+    EXPECT_FALSE(view.StunEffect->ActiveSelf());
 }
 
 TEST_F(DungeonScreenTest, BoughtDecorationsShowWithTheirChargeBarsAndOthersStayHidden) {
