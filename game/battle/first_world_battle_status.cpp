@@ -1,5 +1,11 @@
 #include "game/battle/first_world_battle_status.h"
 
+#include <string>
+
+#include "framework/report/webhook_reporter.h"
+#include "game/balance/common_header.h"
+#include "game/core/common_status.h"
+
 namespace game {
 
 void FirstWorldBattleStatus::Initialize() {
@@ -33,6 +39,63 @@ void FirstWorldBattleStatus::SetCleared(int32_t stage) {
     }
     framework::SecValueInt32& word = Word(stage);
     word.SetValue(word.Value() | 1 << (stage % StagesPerWord));
+}
+
+bool FirstWorldBattleStatus::TestClearMask(int32_t stage, bool set) {
+    const bool was = IsCleared(stage);
+    if (set) {
+        SetCleared(stage);
+    }
+    return was;
+}
+
+bool FirstWorldBattleStatus::StageClear(int32_t stage, int64_t now,
+                                        const std::array<int32_t, NumberOfRewards>& increments) {
+    if (TestClearMask(stage, true)) {
+        return false;
+    }
+    AccumulateClearedStageReward(increments);
+    LastClearTime.SetValue(now);
+    ClearCount.SetValue(ClearCount.Value() + 1);
+    if (ClearCount.Value() % 50 == 0) {
+        framework::Slack::PushLog("WorldBattle {0} stages clear", {std::to_string(ClearCount.Value())});
+    }
+    return true;
+}
+
+void FirstWorldBattleStatus::AccumulateClearedStageReward(
+    const std::array<int32_t, NumberOfRewards>& increments) {
+    for (size_t kind = 0; kind < RewardMarkers.size(); ++kind) {
+        framework::SecValueInt32& amount = RewardMarkers[kind].AmountPerDay;
+        amount.SetValue(amount.Value() + increments[kind]);
+    }
+}
+
+void FirstWorldBattleStatus::AnalyzeRewardInfo(int32_t lastStage, const StageRewards& rewards) {
+    const CommonHeader_WorldBattle& header = CommonHeader::WorldBattle();
+    for (int32_t kind = 0; kind < NumberOfRewards; ++kind) {
+        RewardMarkers[static_cast<size_t>(kind)].AmountPerDay.SetValue(header.GetBaseReward(kind));
+    }
+    ClearCount.SetValue(0);
+    for (int32_t stage = 0; stage < lastStage; ++stage) {
+        if (!TestClearMask(stage, false)) {
+            continue;
+        }
+        if (const std::optional<std::array<int32_t, NumberOfRewards>> increments = rewards(stage)) {
+            AccumulateClearedStageReward(*increments);
+        }
+        ClearCount.SetValue(ClearCount.Value() + 1);
+    }
+}
+
+void FirstWorldBattleStatus::TestAndStartRewarding() {
+    if (LastClearTime.Value() > 0 || CommonStatus::Instance().DungeonFloor.Value() <
+                                         CommonHeader::WorldBattle().DungeonFloorCondition.Value()) {
+        return;
+    }
+    for (FirstWorldBattleReward& reward : RewardMarkers) {
+        reward.InitReward();
+    }
 }
 
 }  // namespace game

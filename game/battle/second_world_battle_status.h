@@ -33,6 +33,21 @@ public:
 
     bool GetState(AdditionalStateTypes type) const;
     void SetState(AdditionalStateTypes type, bool value);
+    bool MapPositionApplied() const { return GetState(AdditionalStateTypes::MapPositionApplied); }
+    void SetMapPositionApplied(bool value) { SetState(AdditionalStateTypes::MapPositionApplied, value); }
+    bool LastWorldIsSecond() const { return GetState(AdditionalStateTypes::LastWorldIsSecond); }
+    void SetLastWorldIsSecond(bool value) { SetState(AdditionalStateTypes::LastWorldIsSecond, value); }
+
+    // The first element of a stage; none when the stage is not waiting.
+    const ClearInfoElement* Get(int32_t stage) const;
+    // Replaces the element of the same stage in its place, or appends it.
+    void Set(const ClearInfoElement& info);
+    // A win of the stage at server second now: it waits waitingTime seconds from now.
+    const ClearInfoElement& NowCleared(int32_t stage, int64_t now, int32_t waitingTime);
+    // Forgets the stage's element, if any.
+    void WaitingTimeExpired(int32_t stage);
+    // How many stages still wait at server second now.
+    int32_t NumberOfClearedStages(int64_t now) const;
 
     template <typename Io>
     void Transfer(Io& io, int32_t version) {

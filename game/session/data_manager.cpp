@@ -8,6 +8,8 @@
 #include "game/battle/store_upgrade_status.h"
 #include "game/battle/towers/war_tower_model.h"
 #include "game/battle/war_tower_status.h"
+#include "game/battle/worlds/second_world_battle_model.h"
+#include "game/battle/worlds/world_battle_model.h"
 #include "game/core/common_status.h"
 #include "game/core/sound_manager.h"
 #include "game/items/equipment_status.h"
@@ -92,11 +94,19 @@ std::optional<framework::Page> DataManager::GetFileFormat(int32_t version) {
 // The table-backed models in loading order: the unit, decoration, hero research, achievement,
 // guide mission, store upgrade, world battle, second world battle, hero skill, village upgrade
 // and war tower models. Each takes its place here as it is built; so far the unit, decoration,
-// hero research, achievement, guide mission, hero skill, village upgrade and war tower models are.
+// hero research, achievement, guide mission, world battle, second world battle, hero skill,
+// village upgrade and war tower models are.
 std::vector<framework::IModelBase*> DataManager::GetModels() {
-    return {&UnitModel::Instance(),           &DecorationModel::Instance(),   &HeroResearchModel::Instance(),
-            &AchievementModel::Instance(),    &GuideMissionModel::Instance(), &HeroSkillModel::Instance(),
-            &VillageUpgradeModel::Instance(), &WarTowerModel::Instance()};
+    return {&UnitModel::Instance(),
+            &DecorationModel::Instance(),
+            &HeroResearchModel::Instance(),
+            &AchievementModel::Instance(),
+            &GuideMissionModel::Instance(),
+            &WorldBattleModel::Instance(),
+            &SecondWorldBattleModel::Instance(),
+            &HeroSkillModel::Instance(),
+            &VillageUpgradeModel::Instance(),
+            &WarTowerModel::Instance()};
 }
 
 // A first play opens the hero store of type 0 at tier C.

@@ -13,6 +13,7 @@
 #include "game/session/purchase_session.h"
 #include "game/session/raid_links.h"
 #include "game/session/tower_links.h"
+#include "game/session/world_links.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ GameRoot::GameRoot(Options options)
       m_progression(std::make_unique<ProgressionLinks>()),
       m_towers(std::make_unique<TowerLinks>()),
       m_raid(std::make_unique<RaidLinks>()),
+      m_worlds(std::make_unique<WorldLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
     if (options.session) {
@@ -49,6 +51,7 @@ void GameRoot::StartMainScene() {
     m_director = engine::GameObject::Create("Director")->AddComponent<Director>();
     DungeonLinks::StartOn(*m_director.Get());
     m_purchases->StartOn(*m_director.Get());
+    WorldLinks::StartOn(*m_director.Get());
     m_director->StartRoutine(TutorialPlay::Run(m_tutorial));
     if (m_tutorialPlaysItself) {
         m_director->StartRoutine(HeadlessTutorialPlayer::Run(m_tutorialPlayer));

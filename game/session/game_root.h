@@ -1,6 +1,6 @@
 #pragma once
 // The composition root: the one place that builds the whole game. It installs every link and hook
-// the landed models declare (game_links.h, DungeonLinks, TowerLinks, RaidLinks), the game's side of the
+// the landed models declare (game_links.h, DungeonLinks, TowerLinks, RaidLinks, WorldLinks), the game's side of the
 // server session (GameSession), the progression counters' links (ProgressionLinks) and, in the current engine
 // run, the main scene's objects: the data manager, which reads the save page and loads every
 // model, and the director. The app, the headless start-up and
@@ -28,6 +28,7 @@ class TowerLinks;
 class TutorialPlay;
 class ProgressionLinks;
 class RaidLinks;
+class WorldLinks;
 
 class GameRoot {
 public:
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<ProgressionLinks> m_progression;
     std::unique_ptr<TowerLinks> m_towers;
     std::unique_ptr<RaidLinks> m_raid;
+    std::unique_ptr<WorldLinks> m_worlds;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;

@@ -10,7 +10,9 @@ namespace game {
 class ChallengeTowerBattleModel;
 class DungeonBattleModel;
 class HardTowerBattleModel;
+class SecondWorldBattleModel;
 class WarTowerBattleModel;
+class WorldBattleModel;
 class WorldRaidBattleModel;
 
 class BattleModel {
@@ -24,6 +26,9 @@ public:
     static WarTowerBattleModel& WarTower();
     // The world raid's battle.
     static WorldRaidBattleModel& Raid();
+    // The first and the second world map's battles.
+    static WorldBattleModel& World();
+    static SecondWorldBattleModel& SecondWorld();
 
     // The battle kind in progress; each mode sets it as its battle starts and ends.
     static inline BattleStage CurrentStage = BattleStage::Dungeon;

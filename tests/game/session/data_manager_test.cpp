@@ -10,6 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "framework/save/zr_binary_stream.h"
 #include "framework/savepage/data_stream_helper.h"
+#include "game/battle/first_world_battle_status.h"
+#include "game/battle/worlds/world_battle_model.h"
 #include "game/core/zr_resource.h"
 #include "game/session/game_root.h"
 #include "tests/game/session/known_save_state.h"
@@ -117,6 +119,11 @@ TEST_F(DataManagerTest, PagesOfEveryFormatVersionLoadAndSaveAsTheNewest) {
                 record->Initialize();
             }
         }
+        // Loading rebuilds the first world's rates, which extends its cleared-stage mask over
+        // every stage of its table.
+        game::WorldBattleModel::Instance().LoadTables();
+        game::FirstWorldBattleStatus::Instance().TestClearMask(
+            game::WorldBattleModel::Instance().LastStage() - 1, false);
         const std::vector<uint8_t> expected = known_save_state::PageBytes(6);
 
         known_save_state::ResetAll();
