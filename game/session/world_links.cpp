@@ -7,6 +7,7 @@
 #include "game/battle/dungeon/dungeon_progress_hooks.h"
 #include "game/battle/first_world_battle_status.h"
 #include "game/battle/worlds/second_world_battle_model.h"
+#include "game/battle/worlds/world_battle_model.h"
 #include "game/ports/second_world_repeat_port.h"
 
 namespace game {
@@ -37,6 +38,10 @@ WorldLinks::WorldLinks() {
 
 WorldLinks::~WorldLinks() {
     m_installed.RemoveAll();
+    // The battles end with the game that built them: their units point into this game's tables,
+    // which the next game reads anew.
+    BattleModel::World().Reset();
+    BattleModel::SecondWorld().Reset();
 }
 
 void WorldLinks::StartOn(framework::DirectorBase& director) {

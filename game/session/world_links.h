@@ -2,7 +2,7 @@
 // The two world maps' place in the game, for as long as this lives: the second world's question
 // reads and sets its battle's repeat switch, and once the game has loaded, and after every
 // dungeon clear, the first world's idle rewards start for a player who has reached the map. Part
-// of the composition root (GameRoot).
+// of the composition root (GameRoot). Both world battles end with it.
 
 #include "framework/hooks/hook_handle.h"
 

@@ -125,6 +125,12 @@ void SecondWorldBattleModel::CleanUp() {
     m_enemyAuras.clear();
 }
 
+void SecondWorldBattleModel::Reset() {
+    WorldBattleCore::Reset();
+    m_boss.reset();
+    RepeatMode = false;
+}
+
 void SecondWorldBattleModel::MonsterBossSkill() {
     WorldBattleViewPort::Current().ShowBossEffect();
     for (size_t i = 0; i < aliveHeros.size(); ++i) {

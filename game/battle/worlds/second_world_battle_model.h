@@ -37,6 +37,8 @@ public:
     std::shared_ptr<const SecondWorldBattleStageData> PrepareBattle(int32_t stage);
     void PlaceEnemies() override;
     void CleanUp() override;
+    // Also forgets the boss and the repeat switch.
+    void Reset() override;
     // The boss skill: each hero, with a chance of 25 %, takes a tenth of its HP and flies back.
     void MonsterBossSkill();
 

@@ -254,6 +254,11 @@ void WorldBattleCore::CleanUp() {
     deadUnits.clear();
 }
 
+void WorldBattleCore::Reset() {
+    GiveUp();
+    CleanUp();
+}
+
 std::shared_ptr<Monster> WorldBattleCore::FindClosestTarget(HeroStateWorldBattleBase& from) {
     const engine::Vector3 p = from.CurrentPosition();
     std::shared_ptr<Monster> best;

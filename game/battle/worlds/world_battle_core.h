@@ -55,6 +55,9 @@ public:
     void GiveUp() { IsPlaying = false; }
     // Every unit back to its pool; the lists are then empty.
     virtual void CleanUp();
+    // The battle ends with the game that runs it: given up and cleaned up, nothing of it kept.
+    // Its units point into the game's tables, which the next game reads anew.
+    virtual void Reset();
 
     // The closest living monster to a hero by the sum of the x and y distances; none without.
     std::shared_ptr<Monster> FindClosestTarget(HeroStateWorldBattleBase& from);

@@ -57,7 +57,7 @@ protected:
         WorldServerClock::Set([this] { return serverSecond; });
     }
     void TearDown() override {
-        testing_worlds::RestWorlds();
+        root.reset();
         runtime.reset();
         WorldServerClock::Set(nullptr);
         Director::Server = Director::DefaultServer();
@@ -74,15 +74,19 @@ protected:
     }
     void Start() {
         runtime.emplace();
-        root.StartMainScene();
-        for (int frame = 0; frame < 50 && !root.Data()->IsLoadCompleted(); ++frame) {
+        root.emplace(GameRoot::Options{.session = false});
+        root->StartMainScene();
+        for (int frame = 0; frame < 50 && !root->Data()->IsLoadCompleted(); ++frame) {
             runtime->Tick(kFrame);
         }
-        ASSERT_TRUE(root.Data()->IsLoadCompleted());
+        ASSERT_TRUE(root->Data()->IsLoadCompleted());
         runtime->Tick(kFrame);
     }
+    // The app goes to the background (the page is saved), ends and starts again: the game and
+    // its battles end before the tables are read anew.
     void Restart() {
         runtime->SetApplicationPause(true);
+        root.reset();
         runtime.reset();
         ForgetTheRun();
         env.ReopenPreferences();
@@ -106,8 +110,8 @@ protected:
     testing_support::SaveTestEnv env;
     testing_views::RecordingViews views;
     ResultPanels panels;
-    GameRoot root{{.session = false}};
     std::optional<engine::Runtime> runtime;
+    std::optional<GameRoot> root;
 };
 
 TEST_F(WorldBattlesFlowTest, BothWorldsArePlayedFromAFreshSaveAtFloorOneHundredFifty) {

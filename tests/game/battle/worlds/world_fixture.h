@@ -20,12 +20,8 @@ namespace game::testing_worlds {
 
 // Every world battle back to rest: no battle, no units, the tables as packaged.
 inline void RestWorlds() {
-    for (WorldBattleCore* battle : {static_cast<WorldBattleCore*>(&BattleModel::World()),
-                                    static_cast<WorldBattleCore*>(&BattleModel::SecondWorld())}) {
-        battle->GiveUp();
-        battle->CleanUp();
-    }
-    BattleModel::SecondWorld().RepeatMode = false;
+    BattleModel::World().Reset();
+    BattleModel::SecondWorld().Reset();
     BattleModel::World().LoadTables();
     BattleModel::SecondWorld().LoadTables();
 }
