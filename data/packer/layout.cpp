@@ -97,6 +97,8 @@ Layout ParseLayout(std::string_view text, const std::string& fileName) {
                 column.unique = true;
             } else if (check == "nonempty" && column.type == ColumnType::String) {
                 column.nonempty = true;
+            } else if (check == "anypositive" && column.type == ColumnType::Int32Array) {
+                column.anyPositive = true;
             } else if (check == "format" && column.type == ColumnType::String) {
                 column.format = true;
             } else if (check == "row" && column.type == ColumnType::Int32) {

@@ -6,6 +6,7 @@
 //
 // types: int32, int64, int16, byte, float, double, string, int32[N] (N ints, written "1,2,3")
 // checks: min=V, max=V (numbers, each element of an array), unique, nonempty (strings),
+//         anypositive (int32[N]: at least one element above 0),
 //         format (a text pattern with {0}-style placeholders; all format columns of a row must
 //         use the same placeholders), row (the row's position 0, 1, 2, ...; not in the source)
 // Blank lines and lines starting with # are ignored.
@@ -28,6 +29,7 @@ struct Column {
     std::optional<double> max;
     bool unique = false;
     bool nonempty = false;
+    bool anyPositive = false;
     bool format = false;
     bool rowPosition = false;
 };

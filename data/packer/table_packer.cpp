@@ -155,8 +155,12 @@ private:
         }
         Column element = column;
         element.type = ColumnType::Int32;
+        bool positive = false;
         for (auto item : items) {
-            PackInteger<int32_t>(element, item);
+            positive = std::stoll(PackInteger<int32_t>(element, item)) > 0 || positive;
+        }
+        if (column.anyPositive && !positive) {
+            throw std::runtime_error(fmt::format("\"{}\" has no value above 0", cell));
         }
         return std::string(cell);
     }

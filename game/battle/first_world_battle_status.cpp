@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/format.h"
 #include "framework/report/webhook_reporter.h"
 #include "game/balance/common_header.h"
 #include "game/core/common_status.h"
@@ -58,7 +59,8 @@ bool FirstWorldBattleStatus::StageClear(int32_t stage, int64_t now,
     LastClearTime.SetValue(now);
     ClearCount.SetValue(ClearCount.Value() + 1);
     if (ClearCount.Value() % 50 == 0) {
-        framework::Slack::PushLog("WorldBattle {0} stages clear", {std::to_string(ClearCount.Value())});
+        // The count goes into the title: the report's arguments are key and value pairs.
+        framework::Slack::PushLog(engine::Format("WorldBattle {0} stages clear", ClearCount.Value()));
     }
     return true;
 }

@@ -36,6 +36,9 @@ public:
                             UnitView* /*target*/, PetAttackType /*pet*/) {}
     // The result panel over the map: "WorldBattleSucceed" or "WorldBattleFailed".
     virtual void ShowResult(WorldMap /*map*/, bool /*win*/) {}
+    // The second world's result panel counts down to the next village's battle, which starts by
+    // itself after that many seconds unless the panel is closed first.
+    virtual void OfferNextBattle(int32_t /*stage*/, float /*seconds*/) {}
     // The one-shot job the map runs after its next screen change (the cleared stage's rewards
     // flying to their views); a new one replaces the old, none clears it.
     virtual void SetScheduledJob(WorldMap /*map*/, std::function<void()> /*job*/) {}

@@ -18,7 +18,7 @@ const char* kLayout =
     "level byte   min=1 max=5\n"
     "gain  int64\n"
     "rate  float  min=0\n"
-    "costs int32[3] min=0\n"
+    "costs int32[3] min=0 anypositive\n"
     "ko    string format\n"
     "en    string format\n";
 
@@ -95,6 +95,7 @@ TEST(PackerTest, RefusesBadRowsNamingLineAndColumn) {
         {"a\t1\t0\t-1\t1,2,3\tx\tx", 4, "below"},
         {"a\t1\t0\t0\t1,2\tx\tx", 5, "2 values"},
         {"a\t1\t0\t0\t1,-2,3\tx\tx", 5, "below"},
+        {"a\t1\t0\t0\t0,0,0\tx\tx", 5, "no value above 0"},
         {"\t1\t0\t0\t1,2,3\tx\tx", 1, "empty"},
         {"a\t1\t0\t0\t1,2,3\t{0}\t{1}", 7, "placeholders {1}, but ko uses {0}"},
         {"a\t1\t0\t0\t1,2,3\t{0\t{0}", 6, "unclosed"},
@@ -135,7 +136,7 @@ TEST(PackerTest, RefusesDuplicateKeysAndWrongHeaders) {
 
 TEST(PackerTest, RefusesBadLayouts) {
     for (const char* layout : {"a int33\n", "a\n", "a string min=1\n", "a int32 row\na int32\n",
-                               "a float unique=2\n", "# only a comment\n"}) {
+                               "a float unique=2\n", "a int32 anypositive\n", "# only a comment\n"}) {
         EXPECT_THROW(packer::ParseLayout(layout, "L"), PackError) << layout;
     }
 }

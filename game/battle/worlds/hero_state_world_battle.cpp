@@ -4,7 +4,6 @@
 
 #include "engine/core/random.h"
 #include "game/battle/common/effect_at.h"
-#include "game/battle/common/pet_attack_type.h"
 #include "game/battle/monster.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/battle/worlds/second_world_battle_model.h"
@@ -20,17 +19,17 @@ namespace {
 constexpr const char* kStun = "Stun";
 constexpr const char* kStunDuration = "StunDur";
 constexpr float kLandingStun = 3.0f;
-// Pet strikes stop growing here rather than wrap into a negative hit.
 constexpr int64_t kPetDamageLimit = 9000000000000000000;
 
-int64_t Times(int64_t damage, int64_t factor) {
-    if (damage > kPetDamageLimit / factor) {
+}  // namespace
+
+int64_t PetStrikeDamage(int64_t share, PetAttackType kind) {
+    const int64_t factor = kind == PetAttackType::TripleAttack ? 3 : 2;
+    if (share > kPetDamageLimit / factor) {
         return kPetDamageLimit;
     }
-    return damage * factor;
+    return share * factor;
 }
-
-}  // namespace
 
 WorldBattleCore& HeroStateWorldBattleBase::Battle() const {
     if (Map() == WorldMap::First) {
@@ -271,8 +270,7 @@ void HeroStateWorldFighting::HandlePet(int64_t originDamage, const std::shared_p
     } else {
         return;
     }
-    const int64_t petDamage =
-        Times(pet->DamageRatio().Get(originDamage), kind == PetAttackType::TripleAttack ? 3 : 2);
+    const int64_t petDamage = PetStrikeDamage(pet->DamageRatio().Get(originDamage), kind);
     if (OnTargetedScreen()) {
         BattleEffectPort::Current().ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(),
                                                   kind);

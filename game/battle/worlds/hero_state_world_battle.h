@@ -4,11 +4,13 @@
 // bases bind a state to its world's battle; the second world adds the boss's knock-back flight
 // and its stun, carried from state to state in the context ("Stun", "StunDur").
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "game/battle/common/knock_back_flight.h"
+#include "game/battle/common/pet_attack_type.h"
 #include "game/battle/common/unit_attack_control.h"
 #include "game/battle/common/unit_attack_motion.h"
 #include "game/battle/common/unit_state_hero_skill_base.h"
@@ -19,6 +21,10 @@ namespace game {
 class Monster;
 struct UnitMissileDataRow;
 class WorldBattleCore;
+
+// A pet's follow-up strike: its share of the hit three times on a triple attack, twice otherwise,
+// stopping at 9e18 rather than wrapping into a negative hit (which would heal the monster).
+int64_t PetStrikeDamage(int64_t share, PetAttackType kind);
 
 class HeroStateWorldBattleBase : public UnitStateHeroSkillBase {
 public:

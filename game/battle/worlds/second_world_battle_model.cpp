@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/resources.h"
+#include "engine/routines/waits.h"
+#include "framework/singleton/director_base.h"
 #include "framework/values/sec_value_dice.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
@@ -128,7 +130,7 @@ void SecondWorldBattleModel::CleanUp() {
 void SecondWorldBattleModel::Reset() {
     WorldBattleCore::Reset();
     m_boss.reset();
-    RepeatMode = false;
+    CloseResult();
 }
 
 void SecondWorldBattleModel::MonsterBossSkill() {
@@ -166,6 +168,39 @@ std::optional<int32_t> SecondWorldBattleModel::NextEnterableStage() {
         }
     }
     return std::nullopt;
+}
+
+void SecondWorldBattleModel::CloseResult() {
+    RepeatMode = false;
+    ++m_repeatTicket;
+}
+
+void SecondWorldBattleModel::resultShown(bool win) {
+    ++m_repeatTicket;
+    if (!RepeatMode) {
+        return;
+    }
+    const std::optional<int32_t> next = win ? NextEnterableStage() : std::nullopt;
+    framework::DirectorBase* director = framework::DirectorBase::Instance();
+    if (!next || director == nullptr) {
+        RepeatMode = false;
+        return;
+    }
+    WorldBattleViewPort::Current().OfferNextBattle(*next, RepeatDelay);
+    director->StartRoutine(repeatLater(*next, m_repeatTicket));
+}
+
+engine::Routine SecondWorldBattleModel::repeatLater(int32_t stage, uint64_t ticket) {
+    co_await engine::WaitForSeconds{RepeatDelay};
+    if (ticket != m_repeatTicket || !RepeatMode || IsPlaying) {
+        co_return;
+    }
+    // The way into a repeated battle returns the last one's units first.
+    CleanUp();
+    if (!EnterStage(stage)) {
+        engine::Log::Warning("Second world stage {} could not be entered again; repeat mode ends", stage);
+        RepeatMode = false;
+    }
 }
 
 std::shared_ptr<HeroStateWorldBattleBase> SecondWorldBattleModel::MakeHeroState() {

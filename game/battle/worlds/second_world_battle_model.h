@@ -46,6 +46,11 @@ public:
     bool EnterStage(int32_t stage);
     // The first village after the current one that can be entered (repeat mode's next battle).
     std::optional<int32_t> NextEnterableStage();
+    // The result panel's OK: repeat mode goes off and a waiting next battle does not come.
+    void CloseResult();
+
+    // How long the result panel waits before repeat mode's next battle.
+    static constexpr float RepeatDelay = 5.0f;
 
     const std::shared_ptr<Unit>& Boss() const { return m_boss; }
     size_t AuraCount() const { return m_enemyAuras.size(); }
@@ -59,11 +64,18 @@ protected:
     void winBattle() override;
     void unitDied(Unit& unit, bool isHero) override;
     void heroAtEnd(Hero& hero) override;
+    // With repeat mode on, a win offers the next village that can be entered and fights it
+    // RepeatDelay seconds later; a loss, or a win without such a village, turns repeat mode off.
+    void resultShown(bool win) override;
 
 private:
+    engine::Routine repeatLater(int32_t stage, uint64_t ticket);
+
     std::map<int64_t, std::shared_ptr<void>> m_enemyAuras;
     std::shared_ptr<Unit> m_boss;
     std::unique_ptr<SecondWorldBattleDataFile> m_data;
+    // Counts the offers of a next battle, so that a closed or replaced offer does not come.
+    uint64_t m_repeatTicket = 0;
 };
 
 }  // namespace game

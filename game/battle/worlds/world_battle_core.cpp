@@ -239,6 +239,7 @@ engine::Routine WorldBattleCore::UpdateBattle(uint64_t serial) {
         }
         co_await engine::WaitForSeconds{1.5f};
         View().ShowResult(m_map, win);
+        resultShown(win);
         co_return;
     }
 }

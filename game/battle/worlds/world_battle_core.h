@@ -99,6 +99,8 @@ protected:
     virtual void unitDied(Unit& /*unit*/, bool /*isHero*/) {}
     // A living hero at the battle's end.
     virtual void heroAtEnd(Hero& /*hero*/) {}
+    // The result panel has just been shown.
+    virtual void resultShown(bool /*win*/) {}
     void moveTo(Units& list, int64_t uuid);
     // The list's shuffle: 5 x size swaps of two positions drawn apart.
     static void Shuffle(Units& units);

@@ -38,15 +38,6 @@
 namespace game {
 namespace {
 
-// The result panels as the battles show them.
-class ResultPanels : public WorldBattleViewPort {
-public:
-    ResultPanels() : installed(Install(*this)) {}
-    void ShowResult(WorldMap map, bool win) override { results.emplace_back(map, win); }
-    std::vector<std::pair<WorldMap, bool>> results;
-    framework::HookHandle installed;
-};
-
 class WorldBattlesFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,7 +100,7 @@ protected:
     std::optional<int64_t> serverSecond = kMorning;
     testing_support::SaveTestEnv env;
     testing_views::RecordingViews views;
-    ResultPanels panels;
+    testing_worlds::WorldViews panels;
     std::optional<engine::Runtime> runtime;
     std::optional<GameRoot> root;
 };

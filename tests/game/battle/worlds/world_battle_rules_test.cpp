@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-using testing_worlds::StageTable;
+using testing_worlds::HellRow;
 
 // The battle's lists opened to the test.
 class OpenBattle : public WorldBattleCore {
@@ -39,29 +39,8 @@ public:
     framework::HookHandle installed;
 };
 
-// A second-world row: entries of (monster, ATT %, HP %, count), then reward kind, amount and wait.
-std::array<int32_t, 30> HellRow(const std::vector<std::array<int32_t, 4>>& entries, int32_t waitingTime) {
-    std::array<int32_t, 30> row{};
-    for (size_t e = 0; e < entries.size(); ++e) {
-        row[1 + e] = entries[e][0];
-        row[6 + e] = entries[e][1];
-        row[11 + e] = entries[e][2];
-        row[16 + e] = 100;
-        row[21 + e] = entries[e][3];
-    }
-    row[26] = 1;
-    row[27] = 4;
-    row[28] = waitingTime;
-    return row;
-}
-
 class WorldBattleRulesTest : public testing_worlds::WorldFixture {
 protected:
-    void UseHell(const std::vector<std::array<int32_t, 30>>& rows) {
-        const std::vector<uint8_t> bytes = StageTable(rows);
-        SecondWorld().LoadTables(
-            [bytes](const std::string&) { return std::optional<std::vector<uint8_t>>(bytes); });
-    }
     static std::shared_ptr<Monster> MonsterOf(int32_t hpPercent) {
         auto entry = std::make_shared<const WorldBattleMonsterData>(0, 100, hpPercent, 100, 1,
                                                                     BattleStage::WorldBattle);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
+#include "framework/report/webhook_reporter.h"
 #include "game/battle/first_world_battle_status.h"
 #include "game/battle/second_world_battle_status.h"
 #include "game/battle/world_server_clock.h"
@@ -122,6 +125,30 @@ TEST_F(WorldRewardsTest, AFirstClearRaisesTheRatesOnceAndStartsTheChallengeTimer
     EXPECT_EQ(First().ClearCount.Value(), 1);
     EXPECT_EQ(First().GetRewardInfo(0).AmountPerDay.Value(),
               3000 + World().GetStageData(31)->Rewards[0].Value());
+}
+
+TEST_F(WorldRewardsTest, EveryFiftiethFirstClearPostsItsCountToTheLogChannel) {
+    // Keeps the title and the key-value pairs of every log report.
+    struct Reporter : framework::WebhookReporter {
+        Reporter() { framework::Slack::Install(this); }
+        ~Reporter() override { framework::Slack::Install(nullptr); }
+        void Push(framework::SlackChannel channel, const std::string& message,
+                  const std::vector<std::string>& args) override {
+            EXPECT_EQ(channel, framework::SlackChannel::Log);
+            EXPECT_EQ(args.size() % 2, 0u) << "arguments come in key, value pairs";
+            posted.push_back(message);
+        }
+        std::vector<std::string> posted;
+    } reporter;
+    const std::array<int32_t, 4> increments{};
+    for (int32_t stage = 0; stage < 49; ++stage) {
+        ASSERT_TRUE(First().StageClear(stage, 5000, increments));
+    }
+    EXPECT_TRUE(reporter.posted.empty()) << "nothing before the 50th";
+    EXPECT_TRUE(First().StageClear(49, 5000, increments));
+    EXPECT_FALSE(First().StageClear(49, 5000, increments));
+    EXPECT_TRUE(First().StageClear(50, 5000, increments));
+    EXPECT_EQ(reporter.posted, (std::vector<std::string>{"WorldBattle 50 stages clear"}));
 }
 
 TEST_F(WorldRewardsTest, TheStocksStartAtLoadOnlyFromTheWorldMapsFloorWithoutAClear) {
