@@ -75,8 +75,9 @@ void MonsterStateWorldBattle::doAttack() {
 }
 
 void MonsterStateWorldBattle::impact(bool critical) {
-    m_target = Battle().FindClosestTarget(*this);
-    if (!m_target || !m_target->IsAlive) {
+    const std::shared_ptr<Hero> target = Battle().FindClosestTarget(*this);
+    m_target = target;
+    if (!target || !target->IsAlive) {
         return;
     }
     Monster* monster = Parent();
@@ -85,11 +86,11 @@ void MonsterStateWorldBattle::impact(bool critical) {
         damage = monster->CriticalPower().Get(damage);
     }
     if (OnTargetedScreen()) {
-        const std::shared_ptr<UnitView> view = m_target->View();
-        const float rise = m_target->Data().Type == CaptainTypeValue ? 30.0f : 20.0f;
+        const std::shared_ptr<UnitView> view = target->View();
+        const float rise = target->Data().Type == CaptainTypeValue ? 30.0f : 20.0f;
         EffectAt(EffectType::MonsterHit, view.get(), {0.0f, rise, 0.0f});
     }
-    Battle().AttackTarget(damage, critical, *m_target, PetAttackType::None);
+    Battle().AttackTarget(damage, critical, *target, PetAttackType::None);
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ private:
     void impact(bool critical);
 
     const WorldMap m_map;
-    std::shared_ptr<Hero> m_target;
+    // Held weakly: the hero's state holds this monster, and the two must not hold each other.
+    std::weak_ptr<Hero> m_target;
     std::shared_ptr<UnitAttackControl> m_attackControl;
     UnitAttackMotion m_motion;
     float m_attackSpeed = 1.0f;
