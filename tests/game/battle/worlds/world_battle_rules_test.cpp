@@ -104,7 +104,10 @@ TEST_F(WorldBattleRulesTest, AHitTakesAtMostAFifthOfAMonstersMaximumHPAndHeroesT
         HeroOf(BattleStage::WorldBattle, std::make_shared<HeroStateWorldBattleFindTarget>());
     battle.aliveHeros = {hero};
     const int64_t hit = hero->MaxHP() / 2;
-    battle.AttackTarget(hit, false, *hero, PetAttackType::None);
+    // A hero may evade; the first hit that lands is taken whole.
+    for (int tries = 0; tries < 100 && hero->CurrentHP() == hero->MaxHP(); ++tries) {
+        battle.AttackTarget(hit, false, *hero, PetAttackType::None);
+    }
     EXPECT_EQ(hero->CurrentHP(), twin->UnderAttack(hit));
     battle.aliveHeros.clear();
     battle.aliveEnemies.clear();
