@@ -1,11 +1,12 @@
 #pragma once
 // The composition root: the one place that builds the whole game. It installs every link and hook
-// the landed models declare (game_links.h, DungeonLinks, TowerLinks, RaidLinks, WorldLinks), the game's side of the
-// server session (GameSession), the progression counters' links (ProgressionLinks) and, in the current engine
-// run, the main scene's objects: the data manager, which reads the save page and loads every
-// model, and the director. The app, the headless start-up and
-// every flow test build the game through it; tests stand in only for views (the ports) and servers (their
-// addresses, the game-services client), and a test that needs less asks for less.
+// the landed models declare (game_links.h, DungeonLinks, TowerLinks, RaidLinks, WorldLinks), the
+// game's side of the server session (GameSession), the progression counters' links
+// (ProgressionLinks) and, in the current engine run, the main scene's objects: the data manager,
+// which reads the save page and loads every model, and the director. The app, the headless
+// start-up and every flow test build the game through it; tests stand in only for views (the
+// ports) and servers (their addresses, the game-services client), and a test that needs less asks
+// for less.
 //
 // Everything it installed goes when it goes; the scene objects belong to the engine run.
 
