@@ -34,6 +34,13 @@ public:
     virtual void UpdateDecorationPoint() {}
     // The hero store cells re-check whether their pieces pay for an upgrade. Headless: nothing.
     virtual void CheckPieceIsEnough() {}
+    // The decoration-point bar's not-enough marker, shown while the hero store purchase popup is
+    // open with too few points. Headless: nothing.
+    virtual void SetNotEnoughPoint(bool /*visible*/) {}
+    // The hero store strip rebuilt (a store was bought). Headless: nothing.
+    virtual void UpdateStoreList() {}
+    // The road drawn with the style of an index. Headless: nothing.
+    virtual void SetRoadImage(int32_t /*index*/) {}
 
     // The spot in front of the tower of the store in a slot of the land.
     virtual engine::Vector3 GetPosition(int32_t slot);

@@ -67,6 +67,8 @@ public:
     // The tutorial's play, started with the main scene; it runs once the page has loaded and
     // the tutorial is not finished.
     TutorialPlay& Tutorial() const { return *m_tutorial; }
+    // The same, for views that may outlive the root.
+    std::weak_ptr<TutorialPlay> TutorialHandle() const { return m_tutorial; }
     // The headless tutorial player the options asked for; none otherwise.
     HeadlessTutorialPlayer* TutorialPlayer() const { return m_tutorialPlayer.get(); }
 

@@ -4,11 +4,13 @@
 #include "engine/ui/panel.h"
 #include "framework/text/locale_manager.h"
 #include "screens/changer/screen_changer_layout.h"
+#include "screens/decoration/decoration_view_controller.h"
 #include "screens/dungeon/dungeon_screen_layout.h"
 #include "screens/menu/main_menu_layout.h"
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
+#include "screens/tutorial/tutorial_view_controller.h"
 #include "screens/village/village_layout.h"
 #include "ui/text/label_text.h"
 
@@ -67,6 +69,13 @@ MainScene BuildMainScene(game::GameRoot& game) {
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;
     scene.loading = BuildLoadingScreen(scene.root);
+    village->AddComponent<DecorationEditing>();
+    // The tutorial's views draw over the popups; a headless player, when the game has one, plays
+    // the tutorial instead.
+    if (game.TutorialPlayer() == nullptr) {
+        engine::GameObject* area = engine::GameObject::Find("PopupPanel");
+        TutorialViewController::Build(area != nullptr ? area : scene.root, game.TutorialHandle());
+    }
     game.StartMainScene();
     return scene;
 }

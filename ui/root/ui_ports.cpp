@@ -6,6 +6,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/decoration_purchase_popup.h"
 #include "ui/widgets/loading_notification.h"
 #include "ui/widgets/startup_object.h"
 
@@ -69,6 +70,10 @@ void UiPopups::PrepareStartupViews() {
 void UiPorts::Awake() {
     m_installed += game::DialogPort::Install(m_dialogs);
     m_installed += game::PopupPort::Install(m_popups);
+}
+
+void UiPopups::RefreshDecorationShop() {
+    DecorationPurchasePopup::RefreshDungeonCells();
 }
 
 }  // namespace ui

@@ -27,6 +27,7 @@ public:
     bool CloseTopmostOnBackKey() override;
     int32_t OpenPopupCount() override;
     void PrepareStartupViews() override;
+    void RefreshDecorationShop() override;
 };
 
 // Installs both on the UI root while it lives.

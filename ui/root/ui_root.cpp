@@ -14,6 +14,7 @@
 #include "framework/text/locale_manager.h"
 #include "ui/popup/dialog_templates.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popups/town_popup_templates.h"
 #include "ui/root/ui_ports.h"
 #include "ui/widgets/loading_notification.h"
 
@@ -77,6 +78,7 @@ engine::GameObject* UIRoot::Build() {
     engine::SkeletonAtlas(kAtlas);
     framework::LanguageFonts::Apply(framework::LocaleManager::CurrentLanguage());
     RegisterDialogTemplates();
+    RegisterTownPopupTemplates();
 
     auto* root = engine::GameObject::Create("UIRoot");
     root->DontDestroyOnLoad();

@@ -146,6 +146,8 @@ TEST_F(PopupLife, ARequestWhileAnotherPopupIsBeingPlacedIsDropped) {
 
 // Every kind's template that is registered makes a popup of its kind through the manager.
 TEST_F(PopupLife, EveryRegisteredTemplateMakesAPopup) {
+    // The town's popups close only once the tutorial has finished.
+    game::CommonStatus::Instance().CurrentTutorialState.SetValue(6);
     int made = 0;
     for (int32_t kind = 0; kind < ui::kNumberOfPopups; ++kind) {
         const auto type = static_cast<ui::ZrPopupType>(kind);

@@ -1,0 +1,269 @@
+#include "ui/units/hero_store_purchase_popup.h"
+
+#include "engine/scene/templates.h"
+#include "framework/text/text_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/ports/main_menu_port.h"
+#include "game/ports/village_port.h"
+#include "game/progression/tutorial/tutorial_model.h"
+#include "game/town/decoration_model.h"
+#include "game/units/hero_data_row.h"
+#include "game/units/hero_store_status.h"
+#include "game/units/hero_types.h"
+#include "game/units/unit_model.h"
+#include "ui/popup/dialog_layout.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/popups/list_layout.h"
+#include "ui/text/label_text.h"
+#include "ui/widgets/package_button.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int32_t kTierC = static_cast<int32_t>(game::HeroTier::TierC);
+
+bool EnoughDecoPoint() {
+    game::DecorationModel& model = game::DecorationModel::Instance();
+    return model.HasTables() && model.IsEnoughDecoPoint();
+}
+
+engine::GameObject* Group(engine::GameObject* parent, const char* name) {
+    auto* object = engine::GameObject::Create(name, parent);
+    return object;
+}
+
+// A button face: a sprite with a caption; the cell's handler on a click when one is given.
+engine::GameObject* Face(engine::GameObject* parent, const char* name, const char* sprite,
+                         const char* captionKey, float x, float y, std::function<void()> handler) {
+    if (handler) {
+        return dialog::Button(parent, name, sprite, captionKey, x, y, std::move(handler),
+                              "OnPurchaseButtonTouch")
+            ->gameObject();
+    }
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0});
+    auto* face = object->AddComponent<engine::Sprite>();
+    face->SetSprite(dialog::kAtlas, sprite);
+    face->type = engine::SpriteType::Sliced;
+    face->SetDimensions(200, 72);
+    face->SetDepth(3);
+    LabelSpec caption;
+    caption.name = "Label";
+    caption.width = 176;
+    caption.height = 56;
+    caption.fontSize = 28;
+    caption.depth = 4;
+    caption.textKey = captionKey;
+    MakeLabel(object, caption);
+    return object;
+}
+
+}  // namespace
+
+HeroStorePurchasePopupCellData::HeroStorePurchasePopupCellData(int32_t type)
+    : m_heroStore(type), m_data(game::UnitModel::Instance().GetData(type, kTierC)) {}
+
+std::string HeroStorePurchasePopupCellData::Name() const {
+    return framework::TextManager::Get("HeroTowerName" + std::to_string(Type()));
+}
+
+std::string HeroStorePurchasePopupCellData::Desc() const {
+    return m_data != nullptr ? m_data->Desc() : std::string();
+}
+
+std::optional<game::ZrResource> HeroStorePurchasePopupCellData::Price() const {
+    return m_data != nullptr ? m_data->BuildPrice() : std::nullopt;
+}
+
+bool HeroStorePurchasePopupCellData::IsPurchased() const {
+    return game::HeroStoreStatus::IsPurchased(Type());
+}
+
+void HeroStorePurchasePopupCellData::SetTowerImage(engine::Sprite& sprite) const {
+    sprite.SetSpriteName(m_heroStore.SpriteName());
+    sprite.MakePixelPerfect();
+}
+
+void HeroStorePurchasePopupCellData::Open() const {
+    if (game::HeroStoreStatusData* store = game::HeroStoreStatus::Instance().Get(Type())) {
+        store->Open(kTierC);
+    }
+}
+
+void HeroStorePurchasePopupCell::UpdateData() {
+    if (m_data == nullptr) {
+        return;
+    }
+    if (TowerImage) {
+        m_data->SetTowerImage(*TowerImage);
+    }
+    Name->SetText(m_data->Name());
+    Desc->SetText(m_data->Desc());
+    const std::optional<game::ZrResource> price = m_data->Price();
+    Price->SetText(price ? price->AmountString() : std::string());
+    NotEnoughDecoPoint->SetActive(false);
+    if (m_data->IsPurchased()) {
+        BeforePurchaseButtons->SetActive(false);
+        Purchased->SetActive(true);
+        return;
+    }
+    BeforePurchaseButtons->SetActive(true);
+    Purchased->SetActive(false);
+    UpdatePurchaseFace();
+    NotEnoughDecoPoint->SetActive(!EnoughDecoPoint());
+}
+
+void HeroStorePurchasePopupCell::UpdatePurchaseFace() {
+    std::optional<game::ZrResource> price = m_data->Price();
+    const bool canBuy = EnoughDecoPoint() && price && price->IsEnoughForConsume();
+    PurchaseButton->SetActive(canBuy);
+    CanNotPurchase->SetActive(!canBuy);
+}
+
+void HeroStorePurchasePopupCell::FixedUpdate() {
+    if (m_data != nullptr && !m_data->IsPurchased()) {
+        UpdatePurchaseFace();
+    }
+}
+
+void HeroStorePurchasePopupCell::OnPurchaseButtonTouch() {
+    if (m_data == nullptr || m_data->IsPurchased() || !EnoughDecoPoint()) {
+        return;
+    }
+    std::optional<game::ZrResource> price = m_data->Price();
+    if (!price || !price->IsEnoughForConsume()) {
+        return;
+    }
+    price->Consume();
+    m_data->Open();
+    // The rebuild below rebinds this cell too; nothing of it is read afterwards.
+    if (HeroStorePurchasePopup* popup = HeroStorePurchasePopup::Instance()) {
+        popup->UpdateAllCellData();
+    }
+    game::VillagePort::Current().UpdateStoreList();
+    game::SoundManager::Instance().PlaySound(game::SoundType::HeroPurchased);
+}
+
+void HeroStorePurchasePopupCell::RegisterTemplate() {
+    engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
+        engine::GameObject* content = layout::CellBody(root, kWidth, kHeight, "frame_light");
+        auto* cell = root.AddComponent<HeroStorePurchasePopupCell>();
+        cell->BG = root.GetComponent<engine::Sprite>();
+        auto* tower = engine::GameObject::Create("TowerImage", content);
+        tower->transform()->SetLocalPosition({-380, 0, 0});
+        cell->TowerImage = tower->AddComponent<engine::Sprite>();
+        cell->TowerImage->SetAtlas(dialog::kAtlas);
+        cell->TowerImage->SetDimensions(140, 140);
+        cell->TowerImage->SetDepth(3);
+        cell->Name = dialog::DarkLabel(content, "Name", -60, 45, 440, 44, 30);
+        cell->Desc = dialog::DarkLabel(content, "Desc", -60, -25, 440, 90, 22);
+        cell->BeforePurchaseButtons = Group(content, "BeforePurchaseButtons");
+        cell->PurchaseButton = Face(cell->BeforePurchaseButtons.Get(), "PurchaseButton", "button_green",
+                                    "PurchaseStore", 330, -20, [cell] { cell->OnPurchaseButtonTouch(); });
+        cell->CanNotPurchase = Face(cell->BeforePurchaseButtons.Get(), "CanNotPurchase", "button_gray",
+                                    "PurchaseStore", 330, -20, nullptr);
+        auto* priceIcon = engine::GameObject::Create("GoldIcon", cell->BeforePurchaseButtons.Get());
+        priceIcon->transform()->SetLocalPosition({265, 45, 0});
+        auto* icon = priceIcon->AddComponent<engine::Sprite>();
+        icon->SetSprite(dialog::kAtlas, "Gold");
+        icon->SetDimensions(36, 36);
+        icon->SetDepth(4);
+        cell->Price = dialog::DarkLabel(cell->BeforePurchaseButtons.Get(), "Price", 350, 45, 140, 40, 26);
+        cell->NotEnoughDecoPoint = Group(content, "NotEnoughDecoPoint");
+        LabelSpec warning;
+        warning.name = "Label";
+        warning.x = 330;
+        warning.y = -70;
+        warning.width = 260;
+        warning.height = 30;
+        warning.fontSize = 20;
+        warning.color = engine::Color(1.0f, 0.21f, 0.21f, 1);
+        warning.textKey = "DecoPointShort";
+        MakeLabel(cell->NotEnoughDecoPoint.Get(), warning);
+        cell->Purchased = Face(content, "Purchased", "button_yellow", "Purchased", 330, 0, nullptr);
+    });
+}
+
+void HeroStorePurchasePopup::StartPopup() {
+    PopupBase::StartPopup();
+    if (!EnoughDecoPoint()) {
+        game::VillagePort::Current().SetNotEnoughPoint(true);
+    }
+    CanClosePopup = game::TutorialModel::Finished();
+    m_instance = this;
+    UpdateAllCellData();
+    game::MainMenuPort::Current().SetEnabled(false);
+    PackageButton::Show();
+    if (!game::TutorialModel::Finished() && Grid && Grid->m_ReuseScrollView) {
+        Grid->m_ReuseScrollView->scrollLock = true;
+    }
+}
+
+void HeroStorePurchasePopup::UpdateAllCellData() {
+    if (!Grid) {
+        return;
+    }
+    if (!Grid->IsInit()) {
+        Grid->InitData(nullptr);
+    }
+    Grid->ClearItem(false);
+    std::vector<std::unique_ptr<HeroStorePurchasePopupCellData>> bought;
+    // The grid may still hold the old items while they are replaced: keep them until it is rebuilt.
+    std::vector<std::unique_ptr<HeroStorePurchasePopupCellData>> old = std::move(m_items);
+    m_items.clear();
+    for (int32_t type = 0; type < game::NumberOfHeroTypes; ++type) {
+        auto item = std::make_unique<HeroStorePurchasePopupCellData>(type);
+        if (item->IsPurchased()) {
+            bought.push_back(std::move(item));
+        } else {
+            Grid->AddItem(item.get(), false);
+            m_items.push_back(std::move(item));
+        }
+    }
+    for (auto& item : bought) {
+        Grid->AddItem(item.get(), false);
+        m_items.push_back(std::move(item));
+    }
+    Grid->UpdateAllCellBound();
+}
+
+void HeroStorePurchasePopup::ClosePopup() {
+    if (!CanClosePopup) {
+        return;
+    }
+    PopupBase::ClosePopup();
+    game::VillagePort::Current().SetNotEnoughPoint(false);
+    if (m_instance.Get() == this) {
+        m_instance = nullptr;
+    }
+    game::MainMenuPort::Current().SetEnabled(true);
+    PackageButton::Hide();
+}
+
+void HeroStorePurchasePopup::RegisterTemplate() {
+    HeroStorePurchasePopupCell::RegisterTemplate();
+    engine::Templates::Register(PopupPath(ZrPopupType::HeroStorePurchasePopup), [](engine::GameObject& root) {
+        auto* popup = root.AddComponent<HeroStorePurchasePopup>();
+        dialog::PopupRoot(root);
+        dialog::Background(root, *popup);
+        engine::GameObject* window = dialog::Window(root, 1040, 660);
+        dialog::DarkLabel(window, "Title", 0, 285, 600, 56, 34, "HeroStorePurchaseTitle");
+        layout::ListSpec list;
+        list.name = "List";
+        list.y = -30;
+        list.width = HeroStorePurchasePopupCell::kWidth + 40;
+        list.height = 520;
+        list.cellWidth = HeroStorePurchasePopupCell::kWidth;
+        list.cellHeight = HeroStorePurchasePopupCell::kHeight;
+        list.cellTemplate = HeroStorePurchasePopupCell::kTemplate;
+        popup->Grid = layout::MakeList(window, list);
+        popup->CloseButton = dialog::Button(
+                                 window, "CloseButton", "button_red", "Close", 400, 285,
+                                 [popup] { popup->ClosePopup(); }, "ClosePopup")
+                                 ->gameObject()
+                                 ->GetComponent<engine::Sprite>();
+    });
+}
+
+}  // namespace ui
