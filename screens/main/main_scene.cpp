@@ -4,12 +4,14 @@
 #include "engine/ui/panel.h"
 #include "framework/text/locale_manager.h"
 #include "screens/changer/screen_changer_layout.h"
+#include "screens/decoration/decoration_point_view.h"
 #include "screens/decoration/decoration_view_controller.h"
 #include "screens/dungeon/dungeon_screen_layout.h"
 #include "screens/menu/main_menu_layout.h"
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
+#include "screens/tutorial/main_screen_links.h"
 #include "screens/tutorial/tutorial_view_controller.h"
 #include "screens/village/village_layout.h"
 #include "ui/text/label_text.h"
@@ -70,6 +72,9 @@ MainScene BuildMainScene(game::GameRoot& game) {
     scene.changer->MainUIPanel = menu;
     scene.loading = BuildLoadingScreen(scene.root);
     village->AddComponent<DecorationEditing>();
+    village->AddComponent<MainScreenLinks>();
+    // The decoration point bar at the village's lower left, over the dungeon's edge.
+    DecorationPointView::Build(menu, -620, 20);
     // The tutorial's views draw over the popups; a headless player, when the game has one, plays
     // the tutorial instead.
     if (game.TutorialPlayer() == nullptr) {

@@ -14,12 +14,15 @@
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/data_manager.h"
 #include "game/town/land_status.h"
+#include "screens/decoration/decoration_point_view.h"
 #include "screens/menu/main_menu.h"
 #include "screens/village/captain_house.h"
 #include "screens/village/hero_store_list.h"
+#include "screens/village/landscape_view.h"
 #include "screens/village/resolution_helper.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
+#include "ui/popups/decoration_purchase_popup.h"
 
 namespace screens {
 
@@ -116,7 +119,26 @@ void VillageViewController::Complete() {
     m_state = States::Play;
     engine::Time::SetTimeScale(1.0f);
     HeroStoreViewController::UpdateAllCell();
-    // The decoration shop shows again when it is still open; it comes with the decoration shop.
+    // The decoration shop shows again when it is still open.
+    ui::DecorationPurchasePopup::SetVisible(true);
+}
+
+void VillageViewController::UpdateDecorationPoint() {
+    DecorationPointView::UpdateView();
+}
+
+void VillageViewController::SetNotEnoughPoint(bool visible) {
+    DecorationPointView::SetNotEnoughPoint(visible);
+}
+
+void VillageViewController::UpdateStoreList() {
+    if (HeroStores) {
+        HeroStores->UpdateAllCellData();
+    }
+}
+
+void VillageViewController::SetRoadImage(int32_t index) {
+    LandscapeView::SetRoadImage(index);
 }
 
 void VillageViewController::AddHero(std::shared_ptr<game::Hero> hero) {

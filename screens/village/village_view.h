@@ -80,6 +80,10 @@ public:
     void SetTimerVisible(bool visible) override;
     void UpdateTimer() override;
     void SetReadyForBattle(bool ready) override;
+    void UpdateDecorationPoint() override;
+    void SetNotEnoughPoint(bool visible) override;
+    void UpdateStoreList() override;
+    void SetRoadImage(int32_t index) override;
 
     // The countdown of a macro block: whole seconds as "mm:ss".
     static std::string RemainText(float seconds);

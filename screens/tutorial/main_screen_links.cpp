@@ -1,0 +1,96 @@
+#include "screens/tutorial/main_screen_links.h"
+
+#include "engine/ui/widget.h"
+#include "screens/menu/guide_mission_view.h"
+#include "screens/menu/main_menu.h"
+#include "screens/tutorial/tutorial_view_controller.h"
+#include "screens/village/hero_store_list.h"
+#include "screens/village/village_view.h"
+#include "ui/topbar/resource_panel.h"
+
+namespace screens {
+
+namespace {
+
+using game::TutorialTarget;
+
+engine::Widget* WidgetOf(engine::GameObject* object) {
+    return object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
+}
+
+ui::UIReuseScrollView* StoreScroll() {
+    HeroStoreViewController* stores = HeroStoreViewController::Instance();
+    return stores != nullptr && stores->Grid ? stores->Grid->m_ReuseScrollView.Get() : nullptr;
+}
+
+void Lock(bool locked) {
+    if (MainMenu* menu = MainMenu::Instance()) {
+        menu->SetVisibleTopMenus(!locked);
+    }
+    // Folding toggles the banner (it folds while it shows); unfolding only unfolds.
+    GuideMissionVIew::DoFold(!locked);
+    if (HeroStoreViewController* stores = HeroStoreViewController::Instance()) {
+        if (locked) {
+            stores->ScrollLockChanged();
+        } else {
+            stores->SetScrollLock(false);
+        }
+    }
+}
+
+}  // namespace
+
+VillageStates VillageEditingLink::State() {
+    return static_cast<VillageStates>(VillageViewController::CurrentState());
+}
+
+void VillageEditingLink::SetState(VillageStates state) {
+    if (VillageViewController* village = VillageViewController::Instance()) {
+        village->SetState(static_cast<VillageViewController::States>(state));
+    } else {
+        VillageEditingPort::SetState(state);
+    }
+}
+
+void VillageEditingLink::UpdateAllCell() {
+    HeroStoreViewController::UpdateAllCell();
+}
+
+void VillageEditingLink::OnEditingComplete() {
+    if (MainMenu* menu = MainMenu::Instance()) {
+        menu->OnEditingComplete();
+    }
+    SetState(VillageStates::Play);
+}
+
+void MainScreenLinks::Awake() {
+    m_installed += VillageEditingPort::Install(m_editing);
+    m_installed += TutorialViewController::Target(TutorialTarget::PurchaseStoreButton).Install([] {
+        VillageViewController* village = VillageViewController::Instance();
+        return village != nullptr ? WidgetOf(village->PurchaseStoreButton.Get()) : nullptr;
+    });
+    m_installed += TutorialViewController::Target(TutorialTarget::DecoButton).Install([] {
+        MainMenu* menu = MainMenu::Instance();
+        return menu != nullptr ? WidgetOf(menu->DecoButton.Get()) : nullptr;
+    });
+    m_installed += TutorialViewController::Target(TutorialTarget::ResourcePanelGuide).Install([] {
+        ui::ResourcePanel* panel = ui::ResourcePanel::Instance();
+        return panel != nullptr ? WidgetOf(panel->TutorialGuide.Get()) : nullptr;
+    });
+    m_installed += TutorialViewController::Locks().Install(&Lock);
+    m_installed += TutorialViewController::StoresToEnd().Install([] {
+        if (ui::UIReuseScrollView* scroll = StoreScroll()) {
+            scroll->MoveHorEnd();
+        }
+    });
+    m_installed += TutorialViewController::StoresToFront().Install([] {
+        ui::UIReuseScrollView* scroll = StoreScroll();
+        if (scroll == nullptr || !scroll->CanForceMoveToFront()) {
+            return false;
+        }
+        scroll->MoveHorToFront();
+        return true;
+    });
+}
+
+}  // namespace screens
