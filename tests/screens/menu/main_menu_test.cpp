@@ -51,6 +51,8 @@ TEST_F(MainMenuTest, DuringTheTutorialOnlyTheWorldButtonAnswersAndAfterItTheLock
     EXPECT_EQ(ToastAfterTapping("Buttons/World"), framework::TextManager::Get("LimitedByDungeonFloor", 150));
 
     game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
+    // The tutorial hid the top row while it ran; its end shows it again.
+    Menu()->SetVisibleTopMenus(true);
     game::GuideMissionStatus::Instance().CurrentMission.SetValue(0);
     Menu()->UpdateInfo();
     EXPECT_TRUE(Shown(Menu()->ChallengeTowerLimit));
