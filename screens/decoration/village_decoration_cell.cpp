@@ -66,11 +66,17 @@ void VillageDecorationCell::Set(int32_t index) {
     if (m_data != nullptr) {
         gameObject()->SetActive(true);
         setBoxAndArrow(false);
-        Image->gameObject()->SetActive(m_data->IsImage());
-        SkeletonPosition->SetActive(m_data->IsSkeleton());
-        Image->SetAlpha(1.0f);
+        if (Image) {
+            Image->gameObject()->SetActive(m_data->IsImage());
+            Image->SetAlpha(1.0f);
+        }
+        if (SkeletonPosition) {
+            SkeletonPosition->SetActive(m_data->IsSkeleton());
+        }
         if (m_data != m_currentDeco) {
-            setDecoImage();
+            if (Image) {
+                setDecoImage();
+            }
             BoxGuide->ResizeCollider();
             m_currentDeco = m_data;
         }
@@ -89,8 +95,12 @@ void VillageDecorationCell::Set(int32_t index) {
         }
         return;
     }
-    Image->gameObject()->SetActive(false);
-    SkeletonPosition->SetActive(false);
+    if (Image) {
+        Image->gameObject()->SetActive(false);
+    }
+    if (SkeletonPosition) {
+        SkeletonPosition->SetActive(false);
+    }
     if (IsPlacingDecoration()) {
         placeMode(index);
     } else if (!IsEditingDecoration()) {
@@ -135,7 +145,7 @@ void VillageDecorationCell::placeMode(int32_t index) {
         gameObject()->SetActive(true);
         setBoxAndArrow(true);
     } else if (m_data != nullptr) {
-        if (m_data->IsImage()) {
+        if (m_data->IsImage() && Image) {
             Image->SetAlpha(0.3f);
         }
         gameObject()->SetActive(true);
@@ -278,30 +288,46 @@ void SkyDecorationCell::setDecoImage() {
     }
 }
 
-VillageDecorationCell* MakeDecorationCell(engine::GameObject* parent, game::DecorationLayer layer,
-                                          int32_t slotInStore) {
-    static constexpr const char* kNames[] = {"FrontDeco", "BackDeco", "SkyDeco"};
-    const auto layerIndex = static_cast<size_t>(layer);
-    auto* object = engine::GameObject::Create(kNames[layerIndex] + std::to_string(slotInStore), parent);
-    VillageDecorationCell* cell = nullptr;
-    float y = 0;
+namespace {
+
+// The cell of the layer with its arrow, touch box and button, its left edge at (x, y).
+VillageDecorationCell* MakeSlotCell(engine::GameObject* parent, game::DecorationLayer layer,
+                                    const std::string& name, float x, float y);
+
+float LayerY(game::DecorationLayer layer) {
     switch (layer) {
-        case game::DecorationLayer::Front:
-            cell = object->AddComponent<FrontDecorationCell>();
-            y = -500;
-            break;
         case game::DecorationLayer::Back:
-            cell = object->AddComponent<BackDecorationCell>();
-            y = -330;
-            break;
+            return -330;
         case game::DecorationLayer::Sky:
-            cell = object->AddComponent<SkyDecorationCell>();
-            y = 120;
+            return 120;
+        case game::DecorationLayer::Front:
             break;
     }
-    const float slotWidth = static_cast<float>(cell->BaseWidth());
-    object->transform()->SetLocalPosition({slotWidth * static_cast<float>(slotInStore), y, 0});
+    return -500;
+}
 
+const char* LayerName(game::DecorationLayer layer) {
+    static constexpr const char* kNames[] = {"FrontDeco", "BackDeco", "SkyDeco"};
+    return kNames[static_cast<size_t>(layer)];
+}
+
+}  // namespace
+
+VillageDecorationCell* MakeDecorationEditCell(engine::GameObject* parent, game::DecorationLayer layer,
+                                              int32_t slotInStore, float x, float y) {
+    return MakeSlotCell(parent, layer, std::string(LayerName(layer)) + "Edit" + std::to_string(slotInStore),
+                        x, y);
+}
+
+VillageDecorationCell* MakeDecorationCell(engine::GameObject* parent, game::DecorationLayer layer,
+                                          int32_t slotInStore) {
+    const int32_t slotWidth =
+        layer == game::DecorationLayer::Front  ? VillageDecorationCell::StoreCellWidth / 3
+        : layer == game::DecorationLayer::Back ? VillageDecorationCell::StoreCellWidth / 2
+                                               : VillageDecorationCell::StoreCellWidth;
+    VillageDecorationCell* cell = MakeSlotCell(parent, layer, LayerName(layer) + std::to_string(slotInStore),
+                                               static_cast<float>(slotWidth * slotInStore), LayerY(layer));
+    engine::GameObject* object = cell->gameObject();
     auto* image = engine::GameObject::Create("Image", object);
     cell->Image = image->AddComponent<engine::Sprite>();
     cell->Image->SetAtlas(kAtlas);
@@ -313,6 +339,27 @@ VillageDecorationCell* MakeDecorationCell(engine::GameObject* parent, game::Deco
         bob->style = engine::Tweener::Style::PingPong;
     }
     cell->SkeletonPosition = engine::GameObject::Create("SkeletonPosition", object);
+    return cell;
+}
+
+namespace {
+
+VillageDecorationCell* MakeSlotCell(engine::GameObject* parent, game::DecorationLayer layer,
+                                    const std::string& name, float x, float y) {
+    auto* object = engine::GameObject::Create(name, parent);
+    VillageDecorationCell* cell = nullptr;
+    switch (layer) {
+        case game::DecorationLayer::Front:
+            cell = object->AddComponent<FrontDecorationCell>();
+            break;
+        case game::DecorationLayer::Back:
+            cell = object->AddComponent<BackDecorationCell>();
+            break;
+        case game::DecorationLayer::Sky:
+            cell = object->AddComponent<SkyDecorationCell>();
+            break;
+    }
+    object->transform()->SetLocalPosition({x, y, 0});
     auto* box = engine::GameObject::Create("BoxGuide", object);
     cell->BoxGuide = box->AddComponent<engine::Sprite>();
     cell->BoxGuide->SetSprite(kAtlas, "frame_light");
@@ -347,5 +394,7 @@ VillageDecorationCell* MakeDecorationCell(engine::GameObject* parent, game::Deco
     cell->SellButton->SetActive(false);
     return cell;
 }
+
+}  // namespace
 
 }  // namespace screens

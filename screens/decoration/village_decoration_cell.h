@@ -113,5 +113,9 @@ protected:
 // A slot cell of the layer under the parent (a store cell), at its slot's place in the cell.
 VillageDecorationCell* MakeDecorationCell(engine::GameObject* parent, game::DecorationLayer layer,
                                           int32_t slotInStore);
+// The editing look of a slot over a cell that draws the decoration itself: arrow, touch box and
+// the change or sell button only, its left edge at (x, y) in the parent.
+VillageDecorationCell* MakeDecorationEditCell(engine::GameObject* parent, game::DecorationLayer layer,
+                                              int32_t slotInStore, float x, float y);
 
 }  // namespace screens

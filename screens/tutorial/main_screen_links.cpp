@@ -1,6 +1,7 @@
 #include "screens/tutorial/main_screen_links.h"
 
 #include "engine/ui/widget.h"
+#include "screens/decoration/decoration_view_controller.h"
 #include "screens/menu/guide_mission_view.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tutorial/tutorial_view_controller.h"
@@ -78,6 +79,10 @@ void MainScreenLinks::Awake() {
         return panel != nullptr ? WidgetOf(panel->TutorialGuide.Get()) : nullptr;
     });
     m_installed += TutorialViewController::Locks().Install(&Lock);
+    StoreRearranging& stores = StoreRearranging::Instance();
+    m_installed += stores.workingIndex.Install([] { return DecorationViewController::WorkingIndex(); });
+    m_installed +=
+        stores.heroStoreTouch.Install([](int32_t index) { DecorationViewController::HeroStoreTouch(index); });
     m_installed += TutorialViewController::StoresToEnd().Install([] {
         if (ui::UIReuseScrollView* scroll = StoreScroll()) {
             scroll->MoveHorEnd();

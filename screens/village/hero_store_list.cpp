@@ -8,6 +8,7 @@
 #include "game/town/land_status.h"
 #include "game/units/hero_store.h"
 #include "game/units/hero_store_status.h"
+#include "screens/decoration/village_decoration_cell.h"
 #include "screens/menu/main_menu.h"
 #include "screens/village/landscape_view.h"
 #include "screens/village/resolution_helper.h"
@@ -87,6 +88,19 @@ void HeroStoreCell::UpdateData() {
     }
     if (SkyDeco) {
         SkyDeco->Set(index);
+    }
+    for (size_t k = 0; k < FrontEdit.size(); ++k) {
+        if (FrontEdit[k]) {
+            FrontEdit[k]->Set(static_cast<int32_t>(k) + index * static_cast<int32_t>(FrontEdit.size()));
+        }
+    }
+    for (size_t k = 0; k < BackEdit.size(); ++k) {
+        if (BackEdit[k]) {
+            BackEdit[k]->Set(static_cast<int32_t>(k) + index * static_cast<int32_t>(BackEdit.size()));
+        }
+    }
+    if (SkyEdit) {
+        SkyEdit->Set(index);
     }
     if (StoreImage) {
         const bool hidden = (!BackDeco.empty() && BackOrSkyWorkedOn(BackDeco.front().Get())) ||

@@ -26,6 +26,7 @@ class HeroStore;
 namespace screens {
 
 class VillageDecoCell;
+class VillageDecorationCell;
 
 // The store rearranging of the decoration editing, as the store cells reach it: the land
 // position picked first (-1: none) and a tap on a store while stores are rearranged.
@@ -56,6 +57,10 @@ public:
     std::vector<engine::Ref<VillageDecoCell>> FrontDeco;
     std::vector<engine::Ref<VillageDecoCell>> BackDeco;
     engine::Ref<VillageDecoCell> SkyDeco;
+    // The editing look of the same slots (arrows, touch boxes, change and sell buttons).
+    std::vector<engine::Ref<VillageDecorationCell>> FrontEdit;
+    std::vector<engine::Ref<VillageDecorationCell>> BackEdit;
+    engine::Ref<VillageDecorationCell> SkyEdit;
     engine::Ref<engine::GameObject> Arrow;
     engine::Ref<engine::GameObject> TouchBox;
     engine::Ref<engine::GameObject> CanReinforce;

@@ -6,6 +6,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "screens/decoration/village_decoration_cell.h"
 #include "screens/menu/main_menu.h"
 #include "screens/village/captain_house.h"
 #include "screens/village/hero_store_list.h"
@@ -113,6 +114,15 @@ engine::GameObject* MakeStoreCell(engine::GameObject* grid) {
                                               VillageDecoCell::Layer::Front, frontWidth,
                                               frontWidth * (k + 0.5f), kFrontDecoY, 8));
     }
+    for (int k = 0; k < ResolutionHelper::FrontDecoPerCell; ++k) {
+        cell->FrontEdit.emplace_back(MakeDecorationEditCell(object, game::DecorationLayer::Front, k,
+                                                            static_cast<float>(frontWidth * k), kFrontDecoY));
+    }
+    for (int k = 0; k < ResolutionHelper::BackDecoPerCell; ++k) {
+        cell->BackEdit.emplace_back(MakeDecorationEditCell(object, game::DecorationLayer::Back, k,
+                                                           static_cast<float>(backWidth * k), kBackDecoY));
+    }
+    cell->SkyEdit = MakeDecorationEditCell(object, game::DecorationLayer::Sky, 0, 0, kSkyDecoY);
     cell->CanReinforce = Picture(object, "CanReinforce", kUiAtlas, "ui_store_upgrade", 48, 48, 6, middle + 60,
                                  kStoreBase + 200)
                              ->gameObject();

@@ -8,8 +8,11 @@
 #include "engine/core/time.h"
 #include "game/core/common_status.h"
 #include "game/town/decoration_model.h"
+#include "game/town/decoration_status.h"
 #include "screens/decoration/decoration_view_controller.h"
+#include "screens/decoration/village_decoration_cell.h"
 #include "screens/tutorial/tutorial_view_controller.h"
+#include "screens/village/hero_store_list.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popups/decoration_purchase_popup.h"
@@ -45,6 +48,34 @@ TEST_F(MainScreenLinksTest, APickedDecorationStopsTimeInThePlacingStateAndComple
     EXPECT_EQ(screens::DecorationViewController::State(), VillageStates::Play);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(shop->gameObject()->ActiveSelf());
+}
+
+TEST_F(MainScreenLinksTest, ADecorationIsSetDownByATapOnAFreeSlotOfAStoreCell) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    game::CommonStatus::Instance().Gold.Earn(1'000'000'000);
+    const game::DecorationDataRow& row = *game::DecorationModel::Instance().FrontData().Get(0);
+    game::DecorationEditPort::Current().StartPlace(game::DecorationLayer::Front, row);
+    screens::HeroStoreViewController* stores = screens::HeroStoreViewController::Instance();
+    ASSERT_NE(stores, nullptr);
+    screens::VillageDecorationCell* free = nullptr;
+    for (int i = 0; i < stores->Grid->PoolSize() && free == nullptr; ++i) {
+        auto* cell = dynamic_cast<screens::HeroStoreCell*>(stores->Grid->GetCell(i));
+        if (cell == nullptr || !cell->gameObject()->ActiveSelf() || cell->Bound() == nullptr) {
+            continue;
+        }
+        for (const auto& edit : cell->FrontEdit) {
+            if (edit && edit->gameObject()->ActiveInHierarchy() && edit->Arrow->ActiveSelf()) {
+                free = edit.Get();
+                break;
+            }
+        }
+    }
+    ASSERT_NE(free, nullptr);
+    const int32_t slot = free->SlotIndex();
+    Tap(free->BoxGuide->gameObject());
+    EXPECT_EQ(game::DecorationStatus::Front().Get(slot), &row);
+    EXPECT_EQ(screens::DecorationViewController::State(), VillageStates::Play);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(MainScreenLinksTest, TheTutorialFindsTheStoreButtonTheDecorationButtonAndThePanelsGuide) {
