@@ -1,14 +1,16 @@
 // The world raid's exchange against a scripted server: the context read from an info answer,
 // a score answer without an action token (later battles may start at once) and a refused claim
-// (no success, but the reward is not offered again).
+// (no success, but the reward is not offered again); a post whose first attempt hangs.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "framework/session/sub_server.h"
 #include "game/battle/common/ranking_model.h"
 #include "game/battle/raid/world_raid_battle_logger.h"
 #include "game/battle/raid/world_raid_model.h"
+#include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
@@ -86,6 +88,46 @@ TEST(RaidExchangeTest, AScoreWithoutActionTokenHoldsNoBattleBackAndARefusedClaim
     EXPECT_EQ(claim, RaidServerResponse::InvalidRaid);
     EXPECT_FALSE(gotReply);
     EXPECT_FALSE(context->HasReward(RaidType::GreenDragon)) << "not offered again until the next list";
+
+    WorldRaidModel::ResetRun();
+    RankingModel::ResetRun();
+    known_save_state::ResetAll();
+}
+
+TEST(RaidExchangeTest, ATimedOutPostReportsANetworkErrorThenTheRetrysSuccessCountedOnce) {
+    known_save_state::ResetAll();
+    engine::Runtime runtime;
+    testing_support::LoopbackServer server;
+    testing_support::ScriptedRoutes routes(server);
+    routes.Add("/ranking/raid/challenge",
+               {{200, R"({"result":0,"score":1})", true},
+                {200, R"({"result":0,"score":40,"try_count":1,"action_count":9})"}});
+    ASSERT_NE(server.Start(), 0);
+    testing_support::SessionFixture session(server.Url(""));
+    ASSERT_NE(framework::SubServer::Instance(), nullptr);
+
+    const int64_t tickets = ZrResource::Value(ZrResourceTypes::RaidTicket);
+    const int32_t raids = CommonStatus::Instance().RaidCount.Value();
+    WorldRaidBattleLogger logger(2);
+    logger.Prepare(1000);
+    logger.Add(20, 1000);
+    std::vector<RaidServerResponse> reports;
+    WorldRaidModel::PostScore(logger, [&](RaidServerResponse r, std::shared_ptr<WorldRaidContext>,
+                                          WorldRaidModel::Json) { reports.push_back(r); });
+    ASSERT_TRUE(FramesUntil(
+        runtime, [&] { return !reports.empty(); }, 1.0f));
+    EXPECT_EQ(reports[0], RaidServerResponse::NetworkError);
+    EXPECT_EQ(ZrResource::Value(ZrResourceTypes::RaidTicket), tickets) << "nothing spent on a time-out";
+    ASSERT_TRUE(FramesUntil(runtime, [&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports[1], RaidServerResponse::Success);
+    routes.Release();
+    for (int frame = 0; frame < 30; ++frame) {
+        testing_support::Frame(runtime, 0.1f);
+    }
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(ZrResource::Value(ZrResourceTypes::RaidTicket), tickets - 10);
+    EXPECT_EQ(CommonStatus::Instance().RaidCount.Value(), raids + 1);
+    EXPECT_EQ(WorldRaidModel::Context()->TotalScore, 40);
 
     WorldRaidModel::ResetRun();
     RankingModel::ResetRun();
