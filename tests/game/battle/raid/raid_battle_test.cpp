@@ -78,6 +78,26 @@ protected:
     raid_play::RecordingRaidView view;
 };
 
+TEST_F(RaidBattleTest, ThePackagedPhasesRiseFromZeroInEightRowsWithWholeChances) {
+    RaidPhaseDataFile table;
+    table.ReadAll();
+    ASSERT_EQ(table.Count(), 8);
+    EXPECT_EQ(table.Get(0)->Condition.Value(), 0);
+    for (int32_t phase = 0; phase < table.Count(); ++phase) {
+        const RaidPhaseDataRow& row = *table.Get(phase);
+        if (phase > 0) {
+            EXPECT_GT(row.Condition.Value(), table.Get(phase - 1)->Condition.Value()) << phase;
+            EXPECT_GE(row.MonsterDamage.Value(), table.Get(phase - 1)->MonsterDamage.Value()) << phase;
+        }
+        float sum = 0.0f;
+        for (float chance : row.LevelProbabilities) {
+            sum += chance;
+        }
+        EXPECT_FLOAT_EQ(sum, 100.0f) << phase;
+    }
+    EXPECT_EQ(table.Get(8), nullptr);
+}
+
 TEST_F(RaidBattleTest, HitsAfterTheTimeIsUpOrThePlayerLeftAddNothing) {
     RaidPhaseModel::UseTable(PhasesOf({{0, 0}, {1'000'000'000'000, 0}}));
     const int32_t tries = AchievementStatus::Instance().RaidCount.Value();
