@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -176,10 +177,13 @@ TEST_F(RaidFlowTest, ASaveFightsTheDragonPostsItsScoreAndClaimsTheEndedRaidOnce)
     raid.StartBattle();
     int frames = 0;
     while (raid.IsFighting && frames < 30 * 70) {
-        for (const auto& hero : makers->Heroes) {
+        // Copies: a motion's end may make new figures, and the makers' lists grow.
+        const std::vector<std::shared_ptr<testing::StandInHeroView>> heroes = makers->Heroes;
+        for (const auto& hero : heroes) {
             hero->Advance(raid_play::kFrame);
         }
-        for (const auto& dragon : makers->Raids) {
+        const std::vector<std::shared_ptr<testing::StandInRaidView>> dragons = makers->Raids;
+        for (const auto& dragon : dragons) {
             dragon->Advance(raid_play::kFrame);
         }
         PlayFrame();
