@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "server/commands/coupon_command.h"
+#include "server/commands/offerwall_command.h"
 #include "server/commands/operate_command.h"
 #include "server/game_server.h"
 #include "server/settings.h"
@@ -34,10 +35,10 @@ std::map<std::string, std::string> Environment() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // A command word first ("coupon", "operate"): its words, then the flags.
+    // A command word first ("coupon", "operate", "offerwall"): its words, then the flags.
     std::string command;
     std::vector<std::string> commandWords;
-    if (!args.empty() && (args[0] == "coupon" || args[0] == "operate")) {
+    if (!args.empty() && (args[0] == "coupon" || args[0] == "operate" || args[0] == "offerwall")) {
         command = args[0];
         std::vector<std::string> flags;
         server::SplitCommandWords({args.begin() + 1, args.end()}, commandWords, flags);
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
     if (!command.empty()) {
         std::string output;
         int status = command == "coupon" ? server::RunCouponCommand(commandWords, outcome.settings, output)
-                                         : server::RunOperateCommand(commandWords, outcome.settings, output);
+                     : command == "offerwall"
+                         ? server::RunOfferwallCommand(commandWords, outcome.settings, output)
+                         : server::RunOperateCommand(commandWords, outcome.settings, output);
         std::fputs(output.c_str(), status == 0 ? stdout : stderr);
         return status;
     }

@@ -1,8 +1,38 @@
 #include "game/core/free_generate_data_set.h"
 
 #include "framework/save/status.h"
+#include "framework/time/session_clock.h"
 
 namespace game {
+
+void FreeGenerateDataSet::Mark() {
+    const framework::SessionClock* clock = framework::SessionClock::Current();
+    if (clock == nullptr) {
+        return;
+    }
+    const std::optional<int64_t> now = clock->CurrentSecond();
+    const std::optional<int32_t> today = clock->TodayNumber();
+    if (!now || !today) {
+        return;
+    }
+    LastTime.SetValue(*now);
+    YearMonthDayNumber.SetValue(*today);
+}
+
+bool FreeGenerateDataSet::DateChanged() const {
+    const framework::SessionClock* clock = framework::SessionClock::Current();
+    const std::optional<int32_t> today = clock != nullptr ? clock->TodayNumber() : std::nullopt;
+    return today && *today != YearMonthDayNumber.Value();
+}
+
+void FreeGenerateDataSet::Reset() {
+    const framework::SessionClock* clock = framework::SessionClock::Current();
+    if (clock == nullptr || !clock->TodayNumber()) {
+        return;
+    }
+    GeneratedCount.SetValue(0);
+    Mark();
+}
 
 void FreeGenerateDataSet::Save(framework::MemoryStream& stream) const {
     SaveAsVersion(stream, FirstVersionWithEpochTime);

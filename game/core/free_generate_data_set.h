@@ -29,6 +29,15 @@ public:
         return WasIngameTime && version < FirstVersionWithEpochTime;
     }
 
+    // LastTime = the server clock's epoch second, the day = today's server day number. Nothing
+    // without the server clock.
+    void Mark();
+    // True when the stored day differs from today's (in either direction: a time-zone change
+    // counts); false without the server clock.
+    bool DateChanged() const;
+    // A fresh day: the count to 0 and the set marked. Nothing without the server clock.
+    void Reset();
+
     // Day number, count, then LastTime as an 8-byte integer.
     void Save(framework::MemoryStream& stream) const;
     // The form a record of that version holds (the old float for an in-game-time set up to 6).

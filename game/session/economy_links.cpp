@@ -4,6 +4,7 @@
 #include "game/ports/dungeon_view_port.h"
 #include "game/ports/village_port.h"
 #include "game/progression/economy/coupon_manager.h"
+#include "game/progression/economy/free_generate_model.h"
 #include "game/progression/economy/purchase_links.h"
 #include "game/session/director.h"
 
@@ -43,6 +44,7 @@ framework::HookHandles InstallEconomyLinks() {
     installed += InstallSaves(links);
     installed += Director::Hooks().applyCoupon.Install(
         [](const framework::ZrJson& reward) { return CouponManager::Apply(reward).value_or(""); });
+    installed += Director::Hooks().freeGenerateUpdateAllTime.Install(&FreeGenerateModel::UpdateAllTime);
     return installed;
 }
 

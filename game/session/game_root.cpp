@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "game/progression/tutorial/tutorial_links.h"
 #include "game/progression/tutorial/tutorial_play.h"
+#include "game/session/ads_session.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
 #include "game/session/dungeon_links.h"
@@ -27,7 +28,8 @@ GameRoot::GameRoot(Options options)
       m_raid(std::make_unique<RaidLinks>()),
       m_worlds(std::make_unique<WorldLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
-      m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))) {
+      m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))),
+      m_ads(std::make_unique<AdsSession>(std::move(options.ads))) {
     if (options.session) {
         m_session = std::make_unique<GameSession>(std::move(options.gameServices));
     }
@@ -52,6 +54,7 @@ void GameRoot::StartMainScene() {
     DungeonLinks::StartOn(*m_director.Get());
     m_purchases->StartOn(*m_director.Get());
     WorldLinks::StartOn(*m_director.Get());
+    m_ads->StartOn(*m_director.Get());
     m_director->StartRoutine(TutorialPlay::Run(m_tutorial));
     if (m_tutorialPlaysItself) {
         m_director->StartRoutine(HeadlessTutorialPlayer::Run(m_tutorialPlayer));
@@ -73,6 +76,10 @@ Director* GameRoot::MainDirector() const {
 
 framework::PurchaseStore& GameRoot::Store() const {
     return m_purchases->Store();
+}
+
+framework::AdServices& GameRoot::Ads() const {
+    return m_ads->Services();
 }
 
 }  // namespace game

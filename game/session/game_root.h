@@ -14,11 +14,13 @@
 
 #include "engine/scene/object.h"
 #include "framework/hooks/hook_handle.h"
+#include "framework/native/ad_services.h"
 #include "framework/native/purchase_store.h"
 #include "framework/session/game_services.h"
 
 namespace game {
 
+class AdsSession;
 class DataManager;
 class Director;
 class DungeonLinks;
@@ -46,6 +48,9 @@ public:
         TutorialPlayer tutorialPlayer = TutorialPlayer::None;
         // The real-money store; the desktop stand-in over the data folder when none is given.
         std::shared_ptr<framework::PurchaseStore> store{};
+        // The ad networks, the engine's ad service and the offerwall provider; the desktop
+        // stand-ins (HEROTOWN_ADS_<SOURCE>) when none are given.
+        std::shared_ptr<framework::AdServices> ads{};
     };
 
     GameRoot();
@@ -64,6 +69,7 @@ public:
     DataManager* Data() const;
     Director* MainDirector() const;
     framework::PurchaseStore& Store() const;
+    framework::AdServices& Ads() const;
     // The tutorial's play, started with the main scene; it runs once the page has loaded and
     // the tutorial is not finished.
     TutorialPlay& Tutorial() const { return *m_tutorial; }
@@ -83,6 +89,7 @@ private:
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;
     std::unique_ptr<PurchaseSession> m_purchases;
+    std::unique_ptr<AdsSession> m_ads;
     bool m_tutorialPlaysItself = false;
     engine::Ref<DataManager> m_data;
     engine::Ref<Director> m_director;

@@ -17,19 +17,6 @@ bool IsHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-bool IsDeviceId(std::string_view text) {
-    if (text.size() != 36) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? text[i] != '-' : !IsHex(text[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool HasOnly(std::string_view text, TextRule::Chars chars) {
     auto all = [&](auto allowed) { return std::all_of(text.begin(), text.end(), allowed); };
     switch (chars) {
@@ -64,6 +51,19 @@ const char* Describe(TextRule::Chars chars) {
 }
 
 }  // namespace
+
+bool IsDeviceId(std::string_view text) {
+    if (text.size() != 36) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !IsHex(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 Fields::Fields(nlohmann::json values, bool numbersAsText)
     : m_values(std::move(values)), m_numbersAsText(numbersAsText) {}

@@ -34,6 +34,9 @@ struct TextRule {
     bool allowEmpty = true;
 };
 
+// A device id as this server hands them out.
+bool IsDeviceId(std::string_view text);
+
 class Fields {
 public:
     // Fields of a JSON body. Anything but an object is refused.

@@ -12,6 +12,7 @@ void AddAllEndpoints(Router& router, ServerServices& services) {
     AddGameAccountEndpoints(router, services);
     AddRankingEndpoints(router, services);
     AddRaidEndpoints(router, services);
+    AddOfferwallEndpoints(router, services);
 }
 
 }  // namespace server

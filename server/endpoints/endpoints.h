@@ -16,6 +16,7 @@ void AddWebhookSinkEndpoints(Router& router, ServerServices& services);
 void AddGameAccountEndpoints(Router& router, ServerServices& services);
 void AddRankingEndpoints(Router& router, ServerServices& services);
 void AddRaidEndpoints(Router& router, ServerServices& services);
+void AddOfferwallEndpoints(Router& router, ServerServices& services);
 
 void AddAllEndpoints(Router& router, ServerServices& services);
 

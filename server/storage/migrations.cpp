@@ -110,6 +110,13 @@ const std::vector<Migration>& SchemaMigrations() {
          " answer TEXT NOT NULL,"
          " created_at INTEGER NOT NULL,"
          " PRIMARY KEY (uuid, action_count, post_token))"},
+        {8,
+         "CREATE TABLE offerwall_credits ("
+         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+         " uuid TEXT NOT NULL,"
+         " gems INTEGER NOT NULL,"
+         " created_at INTEGER NOT NULL);"
+         "CREATE INDEX offerwall_credits_by_player ON offerwall_credits (uuid)"},
     };
     return steps;
 }
