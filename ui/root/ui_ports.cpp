@@ -1,7 +1,12 @@
 #include "ui/root/ui_ports.h"
 
+#include <cmath>
+
+#include "engine/core/time.h"
 #include "engine/routines/task.h"
+#include "engine/routines/waits.h"
 #include "ui/popup/confirm_popup.h"
+#include "ui/popup/dialog_layout.h"
 #include "ui/popup/overwrite_ask_popup.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
@@ -22,7 +27,44 @@ engine::Task<void> Answer(engine::Task<bool> question, std::function<void(bool)>
     }
 }
 
+std::string CardText(const std::string& title, double secondsLeft) {
+    return title + "\n" + std::to_string(static_cast<int>(std::ceil(std::max(0.0, secondsLeft))));
+}
+
+// Counts a timed card down once a frame until it goes.
+engine::Routine CountDown(engine::Ref<ConfirmPopup> card, std::string title, double seconds) {
+    const double end = engine::Time::RealtimeSinceStartup() + seconds;
+    while (card && !card->IsClosing()) {
+        if (card->Message) {
+            card->Message->SetText(
+                dialog::DarkText(CardText(title, end - engine::Time::RealtimeSinceStartup())));
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
 }  // namespace
+
+bool UiAdCards::ShowCard(const std::string& title, double seconds, std::function<void()> closed) {
+    CloseCard();
+    ConfirmPopup* card =
+        ConfirmPopup::ShowRaw(seconds > 0.0 ? CardText(title, seconds) : title, std::move(closed));
+    if (card == nullptr) {
+        return false;
+    }
+    m_card = engine::Ref<ConfirmPopup>(card);
+    if (seconds > 0.0) {
+        m_host.StartRoutine(CountDown(m_card, title, seconds));
+    }
+    return true;
+}
+
+void UiAdCards::CloseCard() {
+    if (ConfirmPopup* card = m_card.Get(); card != nullptr && !card->IsClosing()) {
+        card->ClosePopup();
+    }
+    m_card = {};
+}
 
 void UiDialogs::Toast(const std::string& text) {
     ToastPopup::ShowRaw(text);
@@ -70,6 +112,7 @@ void UiPopups::PrepareStartupViews() {
 void UiPorts::Awake() {
     m_installed += game::DialogPort::Install(m_dialogs);
     m_installed += game::PopupPort::Install(m_popups);
+    m_installed += framework::AdStandInCardView::Install(m_adCards);
 }
 
 void UiPopups::RefreshDecorationShop() {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "framework/hooks/hook_handle.h"
+#include "framework/native/ad_stand_in_card.h"
 #include "game/ports/dialog_port.h"
 #include "game/ports/popup_port.h"
 
@@ -30,7 +31,22 @@ public:
     void RefreshDecorationShop() override;
 };
 
-// Installs both on the UI root while it lives.
+class ConfirmPopup;
+
+// The desktop ad stand-ins' card: a message popup with the ad's title and, for a timed card, the
+// seconds left; the offerwall's card stays until the player closes it.
+class UiAdCards : public framework::AdStandInCardView {
+public:
+    explicit UiAdCards(engine::Behaviour& host) : m_host(host) {}
+    bool ShowCard(const std::string& title, double seconds, std::function<void()> closed) override;
+    void CloseCard() override;
+
+private:
+    engine::Behaviour& m_host;
+    engine::Ref<ConfirmPopup> m_card;
+};
+
+// Installs the three on the UI root while it lives.
 class UiPorts : public engine::Behaviour {
 protected:
     void Awake() override;
@@ -39,6 +55,7 @@ protected:
 private:
     UiDialogs m_dialogs;
     UiPopups m_popups;
+    UiAdCards m_adCards{*this};
     framework::HookHandles m_installed;
 };
 
