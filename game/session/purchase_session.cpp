@@ -3,6 +3,7 @@
 #include "engine/routines/waits.h"
 #include "framework/native/desktop_stand_in_store.h"
 #include "framework/savepage/data_manager_core.h"
+#include "game/battle/first_world_battle_status.h"
 #include "game/progression/economy/character_offer_model.h"
 #include "game/progression/economy/purchase_flow.h"
 #include "game/progression/economy/purchase_links.h"
@@ -40,6 +41,10 @@ PurchaseSession::PurchaseSession(std::shared_ptr<framework::PurchaseStore> store
 
 void PurchaseSession::InitCharacterOffer() {
     CharacterOfferModel::Init();
+}
+
+void PurchaseSession::TestAndStartFirstWorldRewarding() {
+    FirstWorldBattleStatus::Instance().TestAndStartRewarding();
 }
 
 void PurchaseSession::StartOn(framework::DirectorBase& director) {

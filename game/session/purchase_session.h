@@ -2,7 +2,8 @@
 // The real-money store in the game: the store the money buttons buy through (the desktop
 // stand-in unless the composition root is given another) and its results delivered to the
 // purchase flow once the page and the models have loaded. It is also the start-up entry that
-// starts the character offers when the main scene's loading asks (after the tutorial).
+// starts the character offers when the main scene's loading asks (after the tutorial), and the
+// first world's idle rewards for a player who may enter the world map.
 
 #include <memory>
 
@@ -29,6 +30,7 @@ public:
     framework::PurchaseStore& Store() const { return *m_store; }
 
     void InitCharacterOffer() override;
+    void TestAndStartFirstWorldRewarding() override;
 
 private:
     std::shared_ptr<framework::PurchaseStore> m_store;

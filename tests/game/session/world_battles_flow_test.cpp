@@ -24,6 +24,7 @@
 #include "game/items/pet_status.h"
 #include "game/items/rune_equipment_monitor.h"
 #include "game/items/rune_status.h"
+#include "game/ports/startup_port.h"
 #include "game/ports/world_battle_view_port.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
@@ -104,6 +105,18 @@ protected:
     std::optional<engine::Runtime> runtime;
     std::optional<GameRoot> root;
 };
+
+TEST_F(WorldBattlesFlowTest, TheMainScenesLoadingStartsTheStocksOnceTheWorldMapsFloorIsReached) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StartupPort::Current().TestAndStartFirstWorldRewarding();
+    EXPECT_EQ(First().GetRewardInfo(0).RewardStartTime.Value(), 0) << "floor 0: nothing starts";
+    Status().DungeonFloor.SetValue(150);
+    StartupPort::Current().TestAndStartFirstWorldRewarding();
+    for (int32_t kind = 0; kind < 4; ++kind) {
+        EXPECT_EQ(First().GetRewardInfo(kind).RewardStartTime.Value(),
+                  WorldServerClock::TicksOfSecond(kMorning));
+    }
+}
 
 TEST_F(WorldBattlesFlowTest, BothWorldsArePlayedFromAFreshSaveAtFloorOneHundredFifty) {
     ASSERT_NO_FATAL_FAILURE(Start());
