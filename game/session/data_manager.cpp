@@ -6,6 +6,7 @@
 #include "game/battle/hero.h"
 #include "game/battle/second_world_battle_status.h"
 #include "game/battle/store_upgrade_status.h"
+#include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/battle/towers/war_tower_model.h"
 #include "game/battle/war_tower_status.h"
 #include "game/battle/worlds/second_world_battle_model.h"
@@ -94,19 +95,14 @@ std::optional<framework::Page> DataManager::GetFileFormat(int32_t version) {
 // The table-backed models in loading order: the unit, decoration, hero research, achievement,
 // guide mission, store upgrade, world battle, second world battle, hero skill, village upgrade
 // and war tower models. Each takes its place here as it is built; so far the unit, decoration,
-// hero research, achievement, guide mission, world battle, second world battle, hero skill,
-// village upgrade and war tower models are.
+// hero research, achievement, guide mission, store upgrade, world battle, second world battle,
+// hero skill, village upgrade and war tower models are.
 std::vector<framework::IModelBase*> DataManager::GetModels() {
-    return {&UnitModel::Instance(),
-            &DecorationModel::Instance(),
-            &HeroResearchModel::Instance(),
-            &AchievementModel::Instance(),
-            &GuideMissionModel::Instance(),
-            &WorldBattleModel::Instance(),
-            &SecondWorldBattleModel::Instance(),
-            &HeroSkillModel::Instance(),
-            &VillageUpgradeModel::Instance(),
-            &WarTowerModel::Instance()};
+    return {
+        &UnitModel::Instance(),           &DecorationModel::Instance(),        &HeroResearchModel::Instance(),
+        &AchievementModel::Instance(),    &GuideMissionModel::Instance(),      &StoreUpgradeModel::Instance(),
+        &WorldBattleModel::Instance(),    &SecondWorldBattleModel::Instance(), &HeroSkillModel::Instance(),
+        &VillageUpgradeModel::Instance(), &WarTowerModel::Instance()};
 }
 
 // A first play opens the hero store of type 0 at tier C.

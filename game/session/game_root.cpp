@@ -13,6 +13,7 @@
 #include "game/session/progression_links.h"
 #include "game/session/purchase_session.h"
 #include "game/session/raid_links.h"
+#include "game/session/store_upgrade_game_links.h"
 #include "game/session/tower_links.h"
 #include "game/session/world_links.h"
 
@@ -27,6 +28,7 @@ GameRoot::GameRoot(Options options)
       m_towers(std::make_unique<TowerLinks>()),
       m_raid(std::make_unique<RaidLinks>()),
       m_worlds(std::make_unique<WorldLinks>()),
+      m_storeUpgrade(std::make_unique<StoreUpgradeGameLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))),
       m_ads(std::make_unique<AdsSession>(std::move(options.ads))) {

@@ -24,6 +24,7 @@ class AdsSession;
 class DataManager;
 class Director;
 class DungeonLinks;
+class StoreUpgradeGameLinks;
 class GameSession;
 class PurchaseSession;
 class HeadlessTutorialPlayer;
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<TowerLinks> m_towers;
     std::unique_ptr<RaidLinks> m_raid;
     std::unique_ptr<WorldLinks> m_worlds;
+    std::unique_ptr<StoreUpgradeGameLinks> m_storeUpgrade;
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;

@@ -15,6 +15,7 @@
 #include "framework/text/text_scripts.h"
 #include "game/balance/captain_costume_data.h"
 #include "game/battle/dungeon/dungeon_data.h"
+#include "game/battle/storeupgrade/store_upgrade_data_file.h"
 #include "game/items/equipment_data_file.h"
 #include "game/items/pet_data_file.h"
 #include "game/items/rune_data_file.h"
@@ -115,6 +116,12 @@ inline const std::vector<GameTableReader>& GameTableReaders() {
         {"Mission",
          [](const Bytes& b) {
              game::GuideMissionData table(BytesLoader(b));
+             ReadRows(table);
+         }},
+        {"HouseUpgrade",
+         [](const Bytes& b) {
+             game::StoreUpgadeDataFile table(BytesLoader(b));
+             table.RequireRowSize(172);
              ReadRows(table);
          }},
         {"Scripts", [](const Bytes& b) { framework::TextScripts(BytesLoader(b)).LoadTo(1.0f); }},

@@ -14,6 +14,7 @@ class SecondWorldBattleModel;
 class WarTowerBattleModel;
 class WorldBattleModel;
 class WorldRaidBattleModel;
+class StoreUpgradeBattleModel;
 
 class BattleModel {
 public:
@@ -29,6 +30,8 @@ public:
     // The first and the second world map's battles.
     static WorldBattleModel& World();
     static SecondWorldBattleModel& SecondWorld();
+    // A store's heroes against their upgrade enemy.
+    static StoreUpgradeBattleModel& StoreUpgrade();
 
     // The battle kind in progress; each mode sets it as its battle starts and ends.
     static inline BattleStage CurrentStage = BattleStage::Dungeon;
