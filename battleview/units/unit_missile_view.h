@@ -32,6 +32,7 @@ public:
                        const std::optional<std::string>& impactEffect) = 0;
     virtual engine::Vector3 LocalScale() const = 0;
     virtual void SetLocalScale(const engine::Vector3& scale) = 0;
+    void SetScale(float scale) override { SetLocalScale({scale, scale, scale}); }
 
 private:
     static framework::Hook<UnitMissileView*(const game::UnitMissileDataRow& row)>& Sources();

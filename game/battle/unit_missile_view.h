@@ -18,6 +18,8 @@ public:
     // Flies within the effect layer to the target plus an offset and calls arrived there.
     virtual void Fire(engine::Transform* effectPanel, engine::Transform* to, std::function<void()> arrived,
                       const engine::Vector3& offset) = 0;
+    // Scales the figure on every axis before it flies (the store-upgrade enemy's are larger).
+    virtual void SetScale(float /*scale*/) {}
     // Back to its pool without flying.
     virtual void Return() = 0;
     // A copy from the same pool, for a skill that fires at several targets; none when it cannot

@@ -38,4 +38,9 @@ StoreUpgradeGameLinks::StoreUpgradeGameLinks() {
         [](bool pause) { BattleModel::StoreUpgrade().OnPause(pause); });
 }
 
+StoreUpgradeGameLinks::~StoreUpgradeGameLinks() {
+    m_installed.RemoveAll();
+    BattleModel::StoreUpgrade().Reset();
+}
+
 }  // namespace game

@@ -5,14 +5,18 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/routines/waits.h"
+#include "engine/scene/transform.h"
 #include "framework/singleton/director_base.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/hero.h"
 #include "game/battle/store_upgrade_status.h"
 #include "game/battle/storeupgrade/store_upgrade_model.h"
+#include "game/battle/storeupgrade/store_upgrade_unit_states.h"
+#include "game/battle/unit_missile_view.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/store_upgrade_battle_port.h"
+#include "game/skills/hero_skill_model.h"
 
 namespace game {
 
@@ -23,7 +27,31 @@ StoreUpgradeBattleModel& BattleModel::StoreUpgrade() {
 
 namespace {
 constexpr float kStepLimit = 1.0f / 30.0f;
+constexpr float kNoticeWait = 0.5f;
 constexpr int32_t kTiers = 5;
+constexpr float kEnemyScale = 3.5f;
+constexpr const char* kSkeletonLayer = "OverVillageSkeleton";
+
+void PlayWaiting(Unit& unit) {
+    if (const std::shared_ptr<UnitView> view = unit.View()) {
+        view->WaitingMotion();
+    }
+}
+
+void Stand(Unit& unit, engine::Transform* parent, const engine::Vector3& position,
+           const engine::Vector3& scale) {
+    unit.SetPosition(position);
+    const std::shared_ptr<UnitView> view = unit.View();
+    if (!view) {
+        return;
+    }
+    view->SetParent(parent);
+    view->SetPosition(position);
+    view->SetLocalScale(scale);
+    if (UnitSkeletonView* skeleton = view->SkeletonView()) {
+        skeleton->SetSortingLayer(kSkeletonLayer);
+    }
+}
 }  // namespace
 
 bool StoreUpgradeBattleModel::PrepareStage(StoreUpgradeProgress& progress) {
@@ -33,6 +61,7 @@ bool StoreUpgradeBattleModel::PrepareStage(StoreUpgradeProgress& progress) {
                            progress.Level.Value());
         return false;
     }
+    ++m_battleSerial;
     m_isPlaying = true;
     m_progress = &progress;
     m_soulstoneTaken = framework::SecValueInt32(0);
@@ -44,6 +73,9 @@ bool StoreUpgradeBattleModel::PrepareStage(StoreUpgradeProgress& progress) {
         if (!hero || !hero->Status().IsOpened()) {
             continue;
         }
+        auto state = std::make_shared<UnitStateStoreUpgradeHeroFindTarget>();
+        state->SetupSkill(UnitStateHeroSkillBase::EquippedSkill(*hero, HeroSkillContents::Dungeon));
+        hero->ChangeState(std::move(state));
         m_aliveHeros.push_back(hero);
         m_attackCount.push_back(0);
         hero->MakeStat(BattleStage::StoreUpgradeBattle);
@@ -54,6 +86,7 @@ bool StoreUpgradeBattleModel::PrepareStage(StoreUpgradeProgress& progress) {
     if (m_enemy) {
         m_enemy->MakeStatForStoreUpgradeEnemy(row->EnemyATT.Value(), row->EnemyHP.Value(),
                                               progress.accumulatedDamage.Value());
+        m_enemy->ChangeState(std::make_shared<UnitStateStoreUpgradeEnemy>());
     }
     m_enemyHPMax = m_enemy ? m_enemy->MaxHP() : 0;
     m_enemyHP = m_enemy ? m_enemy->CurrentHP() : 0;
@@ -64,19 +97,64 @@ bool StoreUpgradeBattleModel::PrepareStage(StoreUpgradeProgress& progress) {
 
 void StoreUpgradeBattleModel::PlaceEnemy(engine::Transform* monsterGuide) {
     m_monsterPositionTransform = monsterGuide;
+    if (!m_enemy) {
+        return;
+    }
+    const engine::Vector3 at =
+        monsterGuide != nullptr ? monsterGuide->LocalPosition() : engine::Vector3::Zero();
+    Stand(*m_enemy, monsterGuide != nullptr ? monsterGuide->Parent() : nullptr, at,
+          {kEnemyScale, kEnemyScale, kEnemyScale});
+    if (const std::shared_ptr<UnitView> view = m_enemy->View()) {
+        view->SetDirection(UnitDirection::Left);
+        if (auto* figure = dynamic_cast<HeroUnitView*>(view.get())) {
+            figure->PetVisible(false);
+        }
+    }
 }
 
-void StoreUpgradeBattleModel::StartBattle(framework::DirectorBase& director) {
+void StoreUpgradeBattleModel::PlaceHeros(StoreUpgradeHeroPlaces& positionHelper) {
+    const int32_t count = AliveHeroCount();
+    for (int32_t i = 0; i < count; ++i) {
+        Hero& hero = *m_aliveHeros[static_cast<size_t>(i)];
+        const engine::Vector3 at = positionHelper.GetPosition(hero, i, count);
+        Stand(hero, positionHelper.BattleArea(), at, engine::Vector3::One());
+        if (const std::shared_ptr<UnitView> view = hero.View()) {
+            view->SetDirection(at.x < 0.0f ? UnitDirection::Right : UnitDirection::Left);
+            view->WaitingMotion();
+        }
+    }
+}
+
+void StoreUpgradeBattleModel::StartBattle() {
     BattleModel::CurrentStage = BattleStage::StoreUpgradeBattle;
     for (const std::shared_ptr<Hero>& hero : m_aliveHeros) {
         hero->ShowHPBar(true);
     }
-    director.StartRoutine(UpdateBattle());
+    if (!framework::DirectorBase::HasInstance() || framework::DirectorBase::Instance() == nullptr) {
+        engine::Log::Error("The store-upgrade battle has no director to run on");
+        return;
+    }
+    framework::DirectorBase::Instance()->StartRoutine(UpdateBattle(m_battleSerial));
 }
 
-engine::Routine StoreUpgradeBattleModel::UpdateBattle() {
+bool StoreUpgradeBattleModel::ShowPassiveSkillNotices() {
+    bool shown = false;
+    for (const std::shared_ptr<Hero>& hero : m_aliveHeros) {
+        auto* state = dynamic_cast<UnitStateHeroSkillBase*>(hero->State().get());
+        if (state && state->Skill() && HeroSkillModel::IsPassiveType(state->Skill()->SkillType())) {
+            state->ShowSKillNotifier();
+            shown = true;
+        }
+    }
+    return shown;
+}
+
+engine::Routine StoreUpgradeBattleModel::UpdateBattle(uint64_t serial) {
     m_safetyTime = engine::Time::RealtimeSinceStartup();
-    while (Step(engine::Time::DeltaTime())) {
+    if (m_isPlaying && ShowPassiveSkillNotices()) {
+        co_await engine::WaitForSeconds{kNoticeWait};
+    }
+    while (serial == m_battleSerial && Step(engine::Time::DeltaTime())) {
         co_await engine::NextFrame{};
     }
 }
@@ -118,9 +196,7 @@ void StoreUpgradeBattleModel::Finish() {
     }
     StoreUpgradeBattlePort::Current().ShowResult(m_soulstoneTaken.Value());
     for (const std::shared_ptr<Hero>& hero : m_aliveHeros) {
-        if (const std::shared_ptr<UnitView> view = hero->View()) {
-            view->WaitingMotion();
-        }
+        PlayWaiting(*hero);
     }
     m_isPlaying = false;
 }
@@ -128,14 +204,10 @@ void StoreUpgradeBattleModel::Finish() {
 void StoreUpgradeBattleModel::StopBattle() {
     m_isPlaying = false;
     for (const std::shared_ptr<Hero>& hero : m_aliveHeros) {
-        if (const std::shared_ptr<UnitView> view = hero->View()) {
-            view->WaitingMotion();
-        }
+        PlayWaiting(*hero);
     }
     if (m_enemy && m_enemy->IsAlive) {
-        if (const std::shared_ptr<UnitView> view = m_enemy->View()) {
-            view->WaitingMotion();
-        }
+        PlayWaiting(*m_enemy);
     }
 }
 
@@ -156,8 +228,25 @@ void StoreUpgradeBattleModel::CleanUp() {
     m_progress = nullptr;
 }
 
-void StoreUpgradeBattleModel::AttackMonster(int64_t damage, bool isCritical,
-                                            engine::Transform* missileTransform, PetAttackType petAttType) {
+void StoreUpgradeBattleModel::Reset() {
+    // The units are let go, not returned: their views' pools may be gone with the game.
+    m_isPlaying = false;
+    m_aliveHeros.clear();
+    m_attackCount.clear();
+    m_deadUnits.clear();
+    m_enemy.reset();
+    m_progress = nullptr;
+    ++m_battleSerial;
+    m_monsterPositionTransform = nullptr;
+    m_soulstoneTaken = framework::SecValueInt32(0);
+    m_heroHPMax = m_heroHP = m_enemyHPMax = m_enemyHP = 0;
+    if (BattleModel::CurrentStage == BattleStage::StoreUpgradeBattle) {
+        BattleModel::CurrentStage = BattleStage::Dungeon;
+    }
+}
+
+void StoreUpgradeBattleModel::AttackMonster(int64_t damage, bool isCritical, UnitMissileView* missile,
+                                            PetAttackType petAttType) {
     if (!m_isPlaying || !m_enemy || m_progress == nullptr) {
         return;
     }
@@ -167,7 +256,7 @@ void StoreUpgradeBattleModel::AttackMonster(int64_t damage, bool isCritical,
     }
     const int64_t before = m_enemy->CurrentHP();
     StoreUpgradeBattlePort& view = StoreUpgradeBattlePort::Current();
-    view.ShowDamage(damage, isCritical, false, missileTransform, static_cast<int32_t>(petAttType));
+    view.ShowDamage(damage, isCritical, false, missile, m_enemy->View().get(), petAttType);
     m_enemy->UnderAttack(damage);
     const int64_t lost = before - m_enemy->CurrentHP();
     m_enemyHP -= lost;
@@ -202,8 +291,8 @@ void StoreUpgradeBattleModel::AttackHero(int64_t damage, bool isCritical, Hero* 
         m_aliveHeros.erase(it);
     }
     const int64_t lost = before - target->CurrentHP();
-    StoreUpgradeBattlePort::Current().ShowDamage(lost, isCritical, true, nullptr,
-                                                 static_cast<int32_t>(PetAttackType::None));
+    StoreUpgradeBattlePort::Current().ShowDamage(lost, isCritical, true, nullptr, target->View().get(),
+                                                 PetAttackType::None);
     m_heroHP -= lost;
     RefreshGauges();
 }

@@ -18,15 +18,13 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
-namespace framework {
-class DirectorBase;
-}  // namespace framework
-
 namespace game {
 
 class Hero;
+class StoreUpgradeHeroPlaces;
 class StoreUpgradeProgress;
 class Unit;
+class UnitMissileView;
 
 class StoreUpgradeBattleModel : public IHeroSkillApplier {
 public:
@@ -35,16 +33,22 @@ public:
     // Sets up the store's opened heroes and the level's enemy. A progress at the maximum level (no
     // row) is refused: an error is logged and no battle is entered; false then.
     bool PrepareStage(StoreUpgradeProgress& progress);
+    // The enemy stands at the guide (none headless), where the soul stones it pays rise.
     void PlaceEnemy(engine::Transform* monsterGuide);
+    void PlaceHeros(StoreUpgradeHeroPlaces& positionHelper);
     // Shows the heroes' HP bars and starts the battle's routine on the director.
-    void StartBattle(framework::DirectorBase& director);
+    void StartBattle();
     // The player gives up: nothing is counted, paid soul stones and damage stay.
     void StopBattle();
     // Returns every unit to its pool and clears the lists.
     void CleanUp();
+    // Back to idle as at start-up when the game that built the battle ends: stopped, its routine
+    // ended, its units let go (they point into that game's tables) without touching their views.
+    void Reset();
 
-    void AttackMonster(int64_t damage, bool isCritical, engine::Transform* missileTransform,
-                       PetAttackType petAttType);
+    // A hero's or pet's hit on the enemy, shown at the missile (none: at the enemy).
+    void AttackMonster(int64_t damage, bool isCritical, UnitMissileView* missile, PetAttackType petAttType);
+    // The enemy's hit on a hero (none: the first alive one).
     void AttackHero(int64_t damage, bool isCritical, Hero* target);
     // The hero the enemy attacks next, round robin; none when no hero lives.
     Hero* GetAndChangeTargetedHero();
@@ -69,9 +73,12 @@ public:
     int64_t EnemyHP() const { return m_enemyHP; }
     int32_t SoulstoneTaken() const { return m_soulstoneTaken.Value(); }
     StoreUpgradeProgress* Progress() const { return m_progress; }
+    engine::Transform* MonsterPositionTransform() const { return m_monsterPositionTransform; }
 
 private:
-    engine::Routine UpdateBattle();
+    engine::Routine UpdateBattle(uint64_t serial);
+    // Shows the notice of every passive skill at the start; true when one showed.
+    bool ShowPassiveSkillNotices();
     void Finish();
     void RefreshGauges() const;
 
@@ -88,6 +95,8 @@ private:
     engine::Transform* m_monsterPositionTransform = nullptr;
     framework::SecValueInt32 m_soulstoneTaken;
     double m_safetyTime = 0.0;
+    // Counts the prepared battles: a routine of an earlier battle ends instead of stepping this one.
+    uint64_t m_battleSerial = 0;
 };
 
 }  // namespace game

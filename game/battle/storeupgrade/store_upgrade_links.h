@@ -19,9 +19,6 @@ struct ServerDay {
 struct StoreUpgradeLinks {
     // The server clock; none until the session knows it (also when not installed).
     framework::Hook<std::optional<ServerDay>()> ServerClock;
-    // The first daily turnover after a server second (the daily missions' refresh time). Not
-    // installed: none, and only a record that was never reset resets.
-    framework::Hook<std::optional<int64_t>(int64_t timeStamp)> NextDailyRefreshTime;
 };
 
 }  // namespace game

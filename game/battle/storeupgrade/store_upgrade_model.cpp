@@ -7,6 +7,7 @@
 #include "framework/report/webhook_reporter.h"
 #include "game/balance/common_header.h"
 #include "game/battle/store_upgrade_status.h"
+#include "game/progression/daily_mission_model.h"
 #include "game/units/hero_store_status.h"
 
 namespace game {
@@ -129,6 +130,20 @@ std::optional<ZrResource> TryPrice(const StoreUpgradeProgress& progress) {
     return CommonHeader::StoreUpgrade().TryPrice(tries, row->Price.Value());
 }
 
+bool MakeTry(StoreUpgradeProgress& progress) {
+    if (IsMaxLevel(progress)) {
+        return false;
+    }
+    if (std::optional<ZrResource> price = TryPrice(progress)) {
+        if (!price->IsEnoughForConsume()) {
+            return false;
+        }
+        price->Consume();
+    }
+    progress.TryCount.Add(1);
+    return true;
+}
+
 void DateChanged(StoreUpgradeProgress& progress) {
     progress.TryCount.SetValue(0);
 }
@@ -150,11 +165,8 @@ bool TestDateChangedAndReset() {
     }
     StoreUpgradeStatus& status = StoreUpgradeStatus::Instance();
     const int64_t stamp = status.TimeStamp.Value();
-    if (stamp != 0) {
-        const std::optional<int64_t> refresh = model.Links().NextDailyRefreshTime(stamp);
-        if (!refresh || clock->second < *refresh) {
-            return false;
-        }
+    if (stamp != 0 && clock->second < DailyMissionModel::GetNextRefreshTime(stamp)) {
+        return false;
     }
     status.YearMonthDayNumber.SetValue(clock->today);
     status.TimeStamp.SetValue(clock->second);

@@ -62,10 +62,14 @@ void LevelUp(StoreUpgradeProgress& progress);
 framework::SecValueRatio CurrentIncreaseRatio(const StoreUpgradeProgress& progress);
 // The gold of the next try; none while the day's first (free) try is unused or at the maximum level.
 std::optional<ZrResource> TryPrice(const StoreUpgradeProgress& progress);
+// Makes one try: pays its price, if any, and counts it. False at the maximum level or when the
+// gold does not suffice; nothing is paid or counted then. The popup asks the player first.
+bool MakeTry(StoreUpgradeProgress& progress);
 void DateChanged(StoreUpgradeProgress& progress);
 // The progress of every purchased store, in type order.
 void IterateOpenedProgress(const std::function<void(StoreUpgradeProgress&)>& callback);
-// Resets every store's tries once the server clock shows a new day; true when it did.
+// Resets every store's tries once the server clock has passed the daily missions' next refresh
+// time after the last reset (at once for a record never reset); true when it did.
 bool TestDateChangedAndReset();
 
 }  // namespace store_upgrade

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/hero.h"
 #include "game/battle/store_upgrade_status.h"
 #include "game/battle/storeupgrade/store_upgrade_battle_model.h"
 #include "game/battle/storeupgrade/store_upgrade_model.h"
+#include "game/battle/storeupgrade/store_upgrade_unit_states.h"
 #include "game/core/zr_resource.h"
 #include "game/units/hero_store_status.h"
+#include "tests/game/battle/storeupgrade/store_upgrade_play.h"
 #include "tests/game/session/fresh_play_fixture.h"
 
 namespace game {
@@ -33,10 +36,7 @@ protected:
     }
     StoreUpgradeProgress& Store() { return *store_upgrade::Get(0); }
     StoreUpgradeBattleModel& Battle() { return BattleModel::StoreUpgrade(); }
-    void Enter() {
-        ASSERT_TRUE(Battle().PrepareStage(Store()));
-        Battle().StartBattle(*game->MainDirector());
-    }
+    void Enter() { ASSERT_TRUE(store_upgrade_play::Enter(Store())); }
     int64_t EnemyHP() { return store_upgrade::Data(Store())->EnemyHP.Value(); }
 };
 
@@ -119,7 +119,12 @@ TEST_F(StoreUpgradeFlowTest, FiveSecondsOfRealTimeWithoutAHeroHitEndAlsoAtTimeSc
         runtime.Tick(kFrame);
     }
     EXPECT_TRUE(Battle().IsPlaying());
-    Battle().AttackMonster(1, false, nullptr, PetAttackType::DoubleAttack);  // a pet's hit restarts it too
+    // A pet's hit restarts it too, and counts (an evaded one only restarts it).
+    const int64_t before = Store().accumulatedDamage.Value();
+    while (Store().accumulatedDamage.Value() == before) {
+        Battle().AttackMonster(1000, false, nullptr, PetAttackType::DoubleAttack);
+    }
+    EXPECT_GT(Store().accumulatedDamage.Value(), before);
     for (int frame = 0; frame < 4 * 30; ++frame) {
         runtime.Tick(kFrame);
     }
@@ -150,6 +155,61 @@ TEST_F(StoreUpgradeFlowTest, TheEnemyTargetsTheHeroesInTurnAndADeadOnesCountLeav
     EXPECT_EQ(Battle().AttackCounts(), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(Battle().GetAndChangeTargetedHero(), heroes[1].get());
     EXPECT_EQ(Battle().HeroHP(), Battle().HeroHPMax() - second->MaxHP());
+}
+
+TEST_F(StoreUpgradeFlowTest, HeroesWalkUpAndHitWithoutMissilesAndTheEnemyRestsThreeTimesItsAttackSpeed) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    OpenStoreZero(3);
+    store_upgrade_play::RecordingBattleView view;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const std::shared_ptr<Hero> enemy = Battle().Enemy();
+    auto* enemyState = dynamic_cast<UnitStateStoreUpgradeEnemy*>(enemy->State().get());
+    ASSERT_NE(enemyState, nullptr);
+    EXPECT_TRUE(enemyState->IsEnemy);
+    EXPECT_FALSE(enemy->RuneAndEquipmentAvailable()) << "the enemy copy has no runes or items";
+    for (const std::shared_ptr<Hero>& hero : Battle().AliveHeros()) {
+        const auto* state = dynamic_cast<UnitStateStoreUpgradeBase*>(hero->State().get());
+        ASSERT_NE(state, nullptr);
+        EXPECT_FALSE(state->IsEnemy);
+        EXPECT_FALSE(hero->NeedApplyCaptainBuff()) << "no captain buff in this battle";
+    }
+
+    // The enemy waits its rest before its first attack, then rests again after each one.
+    const float rest = CommonHeader::StoreUpgrade().EnemyAttackSpeed * enemy->AttackSpeed();
+    float clock = 0.0f;
+    float firstAttack = -1.0f;
+    float secondAttack = -1.0f;
+    while (Battle().IsPlaying() && secondAttack < 0.0f && clock < 60.0f) {
+        runtime.Tick(kFrame);
+        clock += kFrame;
+        const int32_t attacks = enemyState->AttackControl() ? enemyState->AttackControl()->AttackCount() : 0;
+        if (attacks >= 1 && firstAttack < 0.0f) {
+            firstAttack = clock;
+        }
+        if (attacks >= 2) {
+            secondAttack = clock;
+        }
+    }
+    EXPECT_FLOAT_EQ(enemyState->AttackDelay(), rest);
+    EXPECT_NEAR(firstAttack, rest, 3 * kFrame);
+    EXPECT_NEAR(secondAttack - firstAttack, rest + enemy->AttackSpeed(), 3 * kFrame);
+    for (const std::shared_ptr<Hero>& hero : Battle().AliveHeros()) {
+        EXPECT_NE(dynamic_cast<UnitStateStoreUpgradeHeroFighting*>(hero->State().get()), nullptr);
+    }
+    EXPECT_FALSE(view.heroHits.empty()) << "without missiles the hits land at the impact";
+    EXPECT_GT(Store().accumulatedDamage.Value(), 0);
+}
+
+TEST_F(StoreUpgradeFlowTest, TheBattleEndsWithTheGameThatBuiltIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    OpenStoreZero(2);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    game.reset();
+    EXPECT_FALSE(Battle().IsPlaying());
+    EXPECT_EQ(Battle().AliveHeroCount(), 0);
+    EXPECT_EQ(Battle().Enemy(), nullptr);
+    EXPECT_EQ(Battle().Progress(), nullptr);
+    EXPECT_NE(BattleModel::CurrentStage, BattleStage::StoreUpgradeBattle);
 }
 
 TEST_F(StoreUpgradeFlowTest, AStoreAtItsMaximumLevelEntersNoBattle) {

@@ -125,13 +125,6 @@ protected:
     void SetUp() override {
         StoreUpgradeTest::SetUp();
         handles += StoreUpgradeModel::Instance().Links().ServerClock.Install([this] { return clock; });
-        // Turnovers at 20:00 UTC, as the daily missions have them.
-        handles += StoreUpgradeModel::Instance().Links().NextDailyRefreshTime.Install(
-            [](int64_t stamp) -> std::optional<int64_t> {
-                const int64_t day = stamp / 86400;
-                const int64_t refreshDay = (stamp - day * 86400) / 3600 < 20 ? day : day + 1;
-                return refreshDay * 86400 + 20 * 3600;
-            });
     }
     std::optional<ServerDay> clock;
     static constexpr int64_t kNoon = 1'767'009'600;  // a day's 12:00 UTC
