@@ -6,6 +6,8 @@
 #include "framework/report/webhook_reporter.h"
 #include "framework/save/memory_stream.h"
 #include "game/battle/storeupgrade/store_upgrade_model.h"
+#include "game/core/common_status.h"
+#include "game/core/zr_resource.h"
 #include "tests/game/battle/storeupgrade/store_upgrade_fixture.h"
 
 namespace game {
@@ -104,6 +106,20 @@ TEST_F(StoreUpgradeTest, TriesAreFreeThenThePriceThenHalfAsMuchAgainEachTime) {
         EXPECT_EQ(price->Type(), ZrResourceTypes::Gold);
         EXPECT_EQ(price->Amount(), prices[tries - 1]);
     }
+}
+
+TEST_F(StoreUpgradeTest, ATryIsPaidAndCountedOnlyWhenTheGoldSuffices) {
+    CommonStatus::Instance().Initialize();  // no gold
+    EXPECT_TRUE(store_upgrade::MakeTry(Progress())) << "the first try is free";
+    EXPECT_FALSE(store_upgrade::MakeTry(Progress())) << "1000 gold short";
+    EXPECT_EQ(Progress().TryCount.Value(), 1);
+    ZrResource::Earn(ZrResourceTypes::Gold, 1500);
+    EXPECT_TRUE(store_upgrade::MakeTry(Progress()));
+    EXPECT_EQ(ZrResource::Value(ZrResourceTypes::Gold), 500);
+    EXPECT_EQ(Progress().TryCount.Value(), 2);
+    Progress().Level.SetValue(kRows);
+    EXPECT_FALSE(store_upgrade::MakeTry(Progress())) << "no try at the maximum level";
+    CommonStatus::Instance().Initialize();
 }
 
 TEST_F(StoreUpgradeTest, ALevelUpClearsTheDamageAndIsPostedOnlyForAStrictlyHighestStore) {
