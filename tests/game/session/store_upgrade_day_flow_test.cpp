@@ -84,7 +84,9 @@ protected:
         return store_upgrade_play::PlayToEnd(
             *runtime,
             [this] {
-                for (const auto& figure : views->Heroes) {
+                // A copy: a figure's callback may make new figures meanwhile.
+                const auto figures = views->Heroes;
+                for (const auto& figure : figures) {
                     figure->Advance(kFrame);
                 }
             },
