@@ -42,7 +42,10 @@ namespace {
 class Game {
 public:
     // With a window, web addresses open in the system's opener; headless they are only logged.
-    explicit Game(bool withWindow) {
+    explicit Game(bool withWindow)
+        : m_root{game::GameRoot::Options{.tutorialPlayer =
+                                             withWindow ? game::GameRoot::Options::TutorialPlayer::None
+                                                        : game::GameRoot::Options::TutorialPlayer::Auto}} {
         if (withWindow) {
             m_opened = framework::WebOpener::Install(m_webOpener);
         }
@@ -66,9 +69,8 @@ private:
             [] { engine::Application::Quit(); }});
     framework::SystemWebOpener m_webOpener;
     framework::HookHandle m_opened;
-    // No tutorial view is built yet: a headless player plays the tutorial through.
-    game::GameRoot m_root{
-        game::GameRoot::Options{.tutorialPlayer = game::GameRoot::Options::TutorialPlayer::Auto}};
+    // In a window the player follows the tutorial's views; headless a stand-in plays it through.
+    game::GameRoot m_root;
 };
 
 // Ends the run after a number of seconds of real time.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/format.h"
 #include "framework/report/webhook_reporter.h"
 #include "game/battle/dungeon/dungeon_boss_reward.h"
 #include "game/battle/dungeon/dungeon_boss_reward_offer.h"
@@ -29,7 +30,7 @@ void DungeonBattlePolicyBoss::MonsterIsDead() {
     }
     DungeonProgressHooks::Instance().bossKilled();
     if (kills.Value() % ReportEvery == 0) {
-        framework::Slack::PushLog("Boss Clear {0} times", {std::to_string(kills.Value())});
+        framework::Slack::PushLog(engine::Format("Boss Clear {0} times", kills.Value()));
     }
 }
 

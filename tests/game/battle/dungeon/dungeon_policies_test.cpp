@@ -225,7 +225,7 @@ TEST_F(DungeonPoliciesTest, EveryFiftiethBossIsPostedToTheLogChannel) {
     DungeonBattlePolicyBoss().MonsterIsDead();
     EXPECT_TRUE(reporter.messages.empty());
     DungeonBattlePolicyBoss().MonsterIsDead();
-    EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Boss Clear {0} times"}));
+    EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Boss Clear 50 times"}));
     EXPECT_EQ(DungeonBossRewardOffer::WaitingOffers(), 2) << "the second waits behind the first";
 }
 
