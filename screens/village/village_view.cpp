@@ -14,6 +14,7 @@
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/data_manager.h"
 #include "game/town/land_status.h"
+#include "screens/changer/screen_changer.h"
 #include "screens/decoration/decoration_point_view.h"
 #include "screens/menu/main_menu.h"
 #include "screens/village/captain_house.h"
@@ -47,6 +48,9 @@ std::string VillageViewController::RemainText(float seconds) {
 
 void VillageViewController::Awake() {
     m_installed += game::VillagePort::Install(*this);
+    // Behind other screens the walkers stop and their figures hide.
+    m_installed +=
+        ScreenChanger::Views().villageHerosActive.Install(&VillageViewController::SetAllHerosActive);
 }
 
 void VillageViewController::Start() {

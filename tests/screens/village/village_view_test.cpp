@@ -16,6 +16,7 @@
 #include "game/units/captain_model.h"
 #include "game/units/captain_status.h"
 #include "game/units/hero_store_status.h"
+#include "screens/changer/screen_changer.h"
 #include "screens/village/captain_house.h"
 #include "screens/village/hero_store_list.h"
 #include "screens/village/landscape_view.h"
@@ -120,6 +121,14 @@ TEST_F(VillageViewTest, TheUpgradeMarkerShowsWhenAnOpenedHeroOfTheStoreHasPieces
     EXPECT_FALSE(cell->CanReinforce->ActiveSelf());
     Village()->SetState(States::Play);
     EXPECT_TRUE(cell->CanReinforce->ActiveSelf());
+}
+
+TEST_F(VillageViewTest, BehindAnotherScreenTheWalkersStopAndComeBackWithTheDungeon) {
+    Start();
+    screens::ScreenChanger::SetDungeonActive(false);
+    EXPECT_FALSE(VillageViewController::IsActive());
+    screens::ScreenChanger::SetDungeonActive(true);
+    EXPECT_TRUE(VillageViewController::IsActive());
 }
 
 TEST_F(VillageViewTest, TheMacroBlockCoversTheVillageWithItsCountdown) {
