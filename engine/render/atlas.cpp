@@ -18,14 +18,15 @@ std::map<std::string, std::unique_ptr<Atlas>, std::less<>>& Registry() {
 
 }  // namespace
 
-std::unique_ptr<Atlas> Atlas::FromJson(std::string name, std::string_view json, Image picture) {
+std::unique_ptr<Atlas> Atlas::FromJson(std::string name, std::string_view json, Image picture,
+                                       TextureSlot::PictureSource source) {
     auto doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
         Log::Error("atlas {}: the sprite list is not valid JSON", name);
         return nullptr;
     }
     auto atlas = std::make_unique<Atlas>(std::move(name));
-    atlas->SetPicture(std::move(picture));
+    atlas->SetPicture(std::move(picture), std::move(source));
     for (const auto& [sprite, entry] : doc["sprites"].items()) {
         if (!entry.is_object()) {
             continue;

@@ -47,10 +47,14 @@ public:
     // An atlas from its picture and a JSON list of sprites:
     // {"sprites": {"Name": {"x": 0, "y": 0, "w": 32, "h": 32, "border": [l, b, r, t]}, ...}}.
     // None (logged) when the JSON is malformed.
-    static std::unique_ptr<Atlas> FromJson(std::string name, std::string_view json, Image picture);
+    // With a source, the picture may be dropped once uploaded and made again (TextureSlot).
+    static std::unique_ptr<Atlas> FromJson(std::string name, std::string_view json, Image picture,
+                                           TextureSlot::PictureSource source = {});
 
     const std::string& Name() const { return m_name; }
-    void SetPicture(Image picture) { m_picture.SetPicture(std::move(picture)); }
+    void SetPicture(Image picture, TextureSlot::PictureSource source = {}) {
+        m_picture.SetPicture(std::move(picture), std::move(source));
+    }
     void AddSprite(std::string_view sprite, SpriteFrame frame);
     bool HasSprite(std::string_view sprite) const;
     const SpriteFrame* FindSprite(std::string_view sprite) const;

@@ -19,20 +19,27 @@ struct FontSource {
     int faceIndex = 0;
 };
 
+struct OpenedFont {
+    TTF_Font* font = nullptr;
+    int size = 0;
+};
+
 struct Library {
     ~Library() {
         // Fonts close before the program ends, so their memory is accounted for.
-        for (auto& [key, font] : opened) {
-            TTF_CloseFont(font);
+        for (auto& [key, entry] : opened) {
+            TTF_CloseFont(entry.font);
         }
         if (TTF_WasInit() > 0) {
             TTF_Quit();
         }
     }
     std::map<std::string, FontSource, std::less<>> sources;
-    // Opened fonts by file, face, size and outline, so that names sharing a face share its fonts
-    // and a name moved to another face (an alias) opens that face.
-    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> opened;
+    // Opened fonts by file, face and outline, so that names sharing a face share its fonts and a
+    // name moved to another face (an alias) opens that face. One font serves every size: a face
+    // of the CJK collection costs megabytes to open, so each size opened anew would cost that
+    // again. Get sets the size asked for.
+    std::map<std::tuple<std::string, int, int>, OpenedFont> opened;
     std::set<std::string, std::less<>> failed;
     bool defaultsDone = false;
 };
@@ -134,9 +141,17 @@ TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
         }
         return nullptr;
     }
-    auto key = std::make_tuple(source->second.path, source->second.faceIndex, size, outline);
+    auto key = std::make_tuple(source->second.path, source->second.faceIndex, outline);
     if (auto it = lib.opened.find(key); it != lib.opened.end()) {
-        return it->second;
+        OpenedFont& opened = it->second;
+        if (opened.size != size) {
+            if (TTF_SetFontSize(opened.font, size) != 0) {
+                Log::Error("fonts: cannot size {} to {}: {}", name, size, TTF_GetError());
+                return nullptr;
+            }
+            opened.size = size;
+        }
+        return opened.font;
     }
     if (!EnsureTtf()) {
         return nullptr;
@@ -152,13 +167,13 @@ TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
     if (outline > 0) {
         TTF_SetFontOutline(font, outline);
     }
-    lib.opened.emplace(std::move(key), font);
+    lib.opened.emplace(std::move(key), OpenedFont{font, size});
     return font;
 }
 
 void FontLibrary::CloseAll() {
-    for (auto& [key, font] : Lib().opened) {
-        TTF_CloseFont(font);
+    for (auto& [key, opened] : Lib().opened) {
+        TTF_CloseFont(opened.font);
     }
     Lib().opened.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Fonts by name. A name stands for a font file and a face inside it (the CJK collection holds
 // one face per region, so Han characters take the Japanese, Korean, simplified or traditional
-// forms); sizes and outlines are opened on first use and kept.
+// forms); each face is opened once an outline width, on first use, and kept.
 //
 // Registered from the start, when the CJK collection is found: "NotoSansCJK-JP", "-KR", "-SC",
 // "-TC" and "Default" (the Korean face, which also covers Latin text).
@@ -34,8 +34,9 @@ public:
     static bool Alias(std::string_view name, std::string_view target);
     static bool IsRegistered(std::string_view name);
 
-    // The font opened at the size (pixels) with the outline width; null when the name is unknown or
-    // the file cannot be opened (logged once per name).
+    // The font at the size (pixels) with the outline width; null when the name is unknown or the
+    // file cannot be opened (logged once per name). Sizes share one opened font: the font is at
+    // this size until the next Get of its face and outline at another size.
     static TTF_Font* Get(std::string_view name, int size, int outline = 0);
 
     // Closes every opened font (registrations stay).

@@ -48,6 +48,9 @@ public:
     Image ReadPixels() override;
     void Present() override { ++m_frames; }
     void SetTag(std::string_view tag) override { m_tag = tag; }
+    bool ReadsPictures() const override { return m_readsPictures; }
+    // Stands in for a renderer that draws from its textures alone (a window's accelerated one).
+    void SetReadsPictures(bool reads) { m_readsPictures = reads; }
 
     const std::vector<RecordedDraw>& Draws() const { return m_draws; }
     // Draws whose tag equals the name.
@@ -65,6 +68,7 @@ private:
     std::optional<RectI> m_clip;
     std::string m_tag;
     int m_frames = 0;
+    bool m_readsPictures = true;
     std::unordered_map<TextureId, std::pair<int, int>> m_sizes;
     std::vector<RecordedDraw> m_draws;
 };

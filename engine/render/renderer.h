@@ -63,6 +63,11 @@ public:
         DrawGeometry(texture, vertices, indices, blend);
     }
 
+    // Whether draws may read the pictures of textures (DrawPictureGeometry). A renderer that
+    // draws from its textures alone answers false, and pictures that can be made again are then
+    // dropped from memory once uploaded.
+    virtual bool ReadsPictures() const { return true; }
+
     // Reads the current target back.
     virtual Image ReadPixels() = 0;
     // Shows the frame (a window flips; off-screen does nothing).

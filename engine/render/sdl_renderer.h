@@ -59,6 +59,7 @@ public:
     void Present() override;
 
     bool IsSoftware() const { return m_software; }
+    bool ReadsPictures() const override { return m_software; }
     SDL_Window* Window() const { return m_window; }
     // The name SDL gives the renderer in use ("software", "opengl", ...).
     std::string RendererName() const;

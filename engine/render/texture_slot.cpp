@@ -43,7 +43,14 @@ void TextureSlot::Release() {
 }
 
 void TextureSlot::SetPicture(Image image) {
+    SetPicture(std::move(image), {});
+}
+
+void TextureSlot::SetPicture(Image image, PictureSource source) {
     m_image = std::move(image);
+    m_source = std::move(source);
+    m_width = m_image.Width();
+    m_height = m_image.Height();
     m_dirty = true;
 }
 
@@ -52,6 +59,12 @@ TextureId TextureSlot::Get(Renderer& renderer) {
         Release();
         m_rendererSerial = renderer.Serial();
         m_dirty = true;
+        if (m_image.Empty() && m_source && m_width > 0 && m_height > 0) {
+            std::optional<Image> again = m_source();
+            m_image = again ? std::move(*again) : Image();
+            m_width = m_image.Width();
+            m_height = m_image.Height();
+        }
     }
     if (m_dirty) {
         m_dirty = false;
@@ -64,6 +77,9 @@ TextureId TextureSlot::Get(Renderer& renderer) {
             m_texture = renderer.UpdateTexture(m_texture, m_image);
         } else {
             m_texture = renderer.CreateTexture(m_image);
+        }
+        if (m_texture != 0 && m_source && !renderer.ReadsPictures()) {
+            m_image = Image();
         }
     }
     return m_texture;

@@ -1,10 +1,14 @@
 #pragma once
 // A picture kept in memory and made into a texture on whichever renderer draws it, on first
 // use. The texture is remade when the picture changes or another renderer asks, and freed with
-// the slot (if its renderer still lives).
+// the slot (if its renderer still lives). A picture that can be made again (decoded from its
+// file) is dropped from memory once uploaded to a renderer that does not read pictures, and made
+// again when another renderer asks; the slot keeps its size.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -13,16 +17,23 @@ namespace engine {
 
 class TextureSlot {
 public:
+    // Makes the picture again; none when it cannot (the slot is then empty).
+    using PictureSource = std::function<std::optional<Image>()>;
+
     TextureSlot() = default;
-    explicit TextureSlot(Image image) : m_image(std::move(image)) {}
+    explicit TextureSlot(Image image)
+        : m_image(std::move(image)), m_width(m_image.Width()), m_height(m_image.Height()) {}
     ~TextureSlot();
     TextureSlot(const TextureSlot&) = delete;
     TextureSlot& operator=(const TextureSlot&) = delete;
 
+    // Empty while dropped after an upload.
     const Image& Picture() const { return m_image; }
-    int Width() const { return m_image.Width(); }
-    int Height() const { return m_image.Height(); }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     void SetPicture(Image image);
+    // A picture that source makes again whenever it is needed after being dropped.
+    void SetPicture(Image image, PictureSource source);
 
     // The texture on this renderer (0 for an empty picture).
     TextureId Get(Renderer& renderer);
@@ -31,6 +42,9 @@ private:
     void Release();
 
     Image m_image;
+    PictureSource m_source;
+    int m_width = 0;
+    int m_height = 0;
     TextureId m_texture = 0;
     uint64_t m_rendererSerial = 0;
     bool m_dirty = true;

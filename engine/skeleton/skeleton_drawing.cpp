@@ -9,14 +9,24 @@
 
 namespace engine {
 
+namespace {
+
+std::optional<Image> DecodeAtlasPicture(const std::string& name) {
+    const auto picture = Resources::Load(name + ".png");
+    return picture ? Image::LoadPng(*picture) : std::nullopt;
+}
+
+}  // namespace
+
 Atlas& SkeletonAtlas(std::string_view name) {
     static std::set<std::string, std::less<>> tried;
     if (tried.insert(std::string(name)).second) {
-        const auto picture = Resources::Load(std::string(name) + ".png");
         const auto sprites = Resources::LoadText(std::string(name) + ".json");
-        std::optional<Image> image = picture ? Image::LoadPng(*picture) : std::nullopt;
+        std::optional<Image> image = DecodeAtlasPicture(std::string(name));
         if (image && sprites) {
-            if (auto atlas = Atlas::FromJson(std::string(name), *sprites, std::move(*image))) {
+            // The picture is on the disk: it need not stay in memory once uploaded.
+            auto source = [file = std::string(name)] { return DecodeAtlasPicture(file); };
+            if (auto atlas = Atlas::FromJson(std::string(name), *sprites, std::move(*image), source)) {
                 Atlases::Register(std::move(atlas));
             }
         } else {

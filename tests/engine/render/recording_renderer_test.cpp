@@ -50,6 +50,37 @@ TEST(TextureSlot, MakesOneTexturePerRendererAndFreesItWithTheSlot) {
     EXPECT_EQ(first.LiveTextures(), 0);
 }
 
+TEST(TextureSlot, DropsAPictureItCanMakeAgainOnceOnARendererThatDoesNotReadIt) {
+    const engine::Image picture(6, 3, Color::White());
+    int made = 0;
+    engine::TextureSlot slot;
+    slot.SetPicture(picture, [&] {
+        ++made;
+        return std::optional(picture);
+    });
+    engine::TextureSlot kept(picture);  // no way to make it again: it stays
+    engine::RecordingRenderer reading(10, 10);
+    engine::RecordingRenderer window(10, 10);
+    window.SetReadsPictures(false);
+
+    slot.Get(reading);
+    EXPECT_EQ(slot.Picture(), picture);
+    const engine::TextureId texture = slot.Get(window);
+    kept.Get(window);
+    EXPECT_TRUE(slot.Picture().Empty());
+    EXPECT_EQ(kept.Picture(), picture);
+    EXPECT_EQ(std::make_pair(slot.Width(), slot.Height()), std::make_pair(6, 3));
+    EXPECT_EQ(window.TextureSize(texture), std::make_pair(6, 3));
+    EXPECT_EQ(slot.Get(window), texture);
+    EXPECT_EQ(made, 0);
+
+    // Another renderer asks: the picture is made again for it.
+    EXPECT_NE(slot.Get(reading), 0u);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(slot.Picture(), picture);
+    EXPECT_EQ(reading.TextureSize(slot.Get(reading)), std::make_pair(6, 3));
+}
+
 TEST(Camera2D, ScreenAndWorldPointsConvertBothWays) {
     engine::Camera2D camera;
     camera.center = {100, 50};

@@ -122,6 +122,22 @@ TEST(SdlRenderer, LargeSeeThroughFillsAndMirroredQuadsLandWhereAskedInTheirColou
     EXPECT_EQ(out.ColorAt(45, 160), Color::Red());
 }
 
+TEST(TextRenderer, SizesSharingAFontEachDrawAtTheirOwnSize) {
+    engine::TextStyle small;
+    small.size = 18;
+    engine::TextStyle large = small;
+    large.size = 40;
+    large.outline = 2;
+    const engine::RenderedText first = engine::TextRenderer::Render("Gold 123", small);
+    const engine::RenderedText big = engine::TextRenderer::Render("Gold 123", large);
+    const engine::RenderedText again = engine::TextRenderer::Render("Gold 123", small);
+    EXPECT_EQ(again.image, first.image);
+    EXPECT_EQ(again.lineHeight, first.lineHeight);
+    EXPECT_GT(big.image.Height(), first.image.Height() * 2);
+    EXPECT_GT(big.lineHeight, first.lineHeight * 2);
+    EXPECT_EQ(engine::TextRenderer::LineHeight(large), big.lineHeight);
+}
+
 TEST(TextRenderer, OutlineGradientAndMarkupAreBakedIntoThePixels) {
     engine::TextStyle style;
     style.size = 20;
