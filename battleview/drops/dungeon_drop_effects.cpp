@@ -1,6 +1,6 @@
 #include "battleview/drops/dungeon_drop_effects.h"
 
-#include "battleview/drops/hero_piece_drop.h"
+#include "battleview/drops/hero_fragment_banner.h"
 #include "battleview/drops/soul_drop.h"
 #include "game/core/zr_resource.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battleview/drops/hero_piece_drop.h"
+#include "battleview/drops/hero_fragment_banner.h"
 #include "battleview/effects/drop_coin_animation.h"
 #include "battleview/effects/effect_panel.h"
 #include "engine/ui/panel.h"

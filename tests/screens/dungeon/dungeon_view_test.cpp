@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battleview/drops/hero_piece_drop.h"
+#include "battleview/drops/hero_fragment_banner.h"
 #include "battleview/drops/soul_drop.h"
 #include "battleview/units/hero_unit_view.h"
 #include "engine/core/random.h"

@@ -1,4 +1,4 @@
-#include "battleview/drops/hero_piece_drop.h"
+#include "battleview/drops/hero_fragment_banner.h"
 
 #include "game/battle/hero.h"
 #include "game/battle/unit_view.h"
