@@ -18,6 +18,7 @@
 #include "game/battle/common/ranking_model.h"
 #include "game/battle/raid/world_raid_model.h"
 #include "game/battle/store_upgrade_status.h"
+#include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/battle/towers/war_tower_model.h"
 #include "game/core/common_status.h"
 #include "game/core/upgradable.h"
@@ -237,7 +238,7 @@ void MainMenu::CheckHeroBattleNoti() {
         for (int32_t type = 0; type < game::StoreUpgradeStatus::NumberOfStores && !freeTry; ++type) {
             const game::StoreUpgradeProgress* progress = game::StoreUpgradeStatus::Instance().Get(type);
             freeTry = game::HeroStoreStatus::IsPurchased(type) && progress != nullptr &&
-                      progress->TryCount.Value() == 0;
+                      !game::store_upgrade::IsMaxLevel(*progress) && progress->TryCount.Value() == 0;
         }
         if (!freeTry) {
             HeroBattleMessagePanel->SetActive(false);

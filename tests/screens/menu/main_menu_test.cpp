@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/text/text_manager.h"
+#include "game/balance/common_header.h"
+#include "game/balance/common_header_game_modes.h"
+#include "game/battle/store_upgrade_status.h"
+#include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/guide_mission_status.h"
 #include "game/progression/tutorial/tutorial_model.h"
+#include "game/units/hero_store_status.h"
 #include "screens/menu/guide_mission_view.h"
 #include "screens/menu/main_menu_layout.h"
 #include "tests/screens/main/main_screen_fixture.h"
@@ -119,6 +124,29 @@ TEST_F(MainMenuTest, NoticesLightWithTheModelsAndClearAgain) {
     Menu()->ShowServerTimeButtons();
     EXPECT_TRUE(Shown(Menu()->AttendanceButton));
     EXPECT_TRUE(Shown(Menu()->FreeGenerateButton));
+}
+
+TEST_F(MainMenuTest, TheFreeHeroBattleNoticeCountsOnlyBoughtStoresBelowTheirLastLevel) {
+    Start();
+    const int32_t lastLevel = game::StoreUpgradeModel::MaxLevel();
+    ASSERT_GT(lastLevel, 0);
+    game::CommonStatus::Instance().DungeonFloor.SetValue(
+        game::CommonHeader::StoreUpgrade().Condition.Value());
+    for (int32_t type = 0; type < game::StoreUpgradeStatus::NumberOfStores; ++type) {
+        game::store_upgrade::Get(type)->Level.SetValue(lastLevel);
+        game::store_upgrade::Get(type)->TryCount.SetValue(0);
+    }
+    game::HeroStoreStatus::Instance().Get(0, 0)->m_isOpened.SetValue(1);
+    const auto notice = [] {
+        Menu()->CheckHeroBattleNoti();
+        return Shown(Menu()->HeroBattleMessagePanel) ? Menu()->HeroBattleMessage->Text() : std::string();
+    };
+    // Every store at its last level: no free try waits anywhere.
+    EXPECT_EQ(notice(), "");
+    game::store_upgrade::Get(0)->Level.SetValue(lastLevel - 1);
+    EXPECT_EQ(notice(), framework::TextManager::Get("HeroBattleFreeAvailable"));
+    game::store_upgrade::Get(0)->TryCount.SetValue(1);
+    EXPECT_EQ(notice(), "");
 }
 
 TEST_F(MainMenuTest, FoldingSlidesTheRowAwayAndHidesTheTopRowUntilUnfolded) {
