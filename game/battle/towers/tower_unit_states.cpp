@@ -178,8 +178,8 @@ void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCri
         }
         return;
     }
-    if (this->NeedSkillAttack()) {
-        this->DoSkillAttackIfNeeded(missile);
+    // A waiting skill attack this battle has no use for leaves the hit an ordinary one.
+    if (this->DoSkillAttackIfNeeded(missile)) {
         return;
     }
     if (!missile) {

@@ -125,8 +125,8 @@ void UnitStateWarTowerFighting::onImpact(UnitMissileView* missile, bool isCritic
         }
         return;
     }
-    if (NeedSkillAttack()) {
-        DoSkillAttackIfNeeded(missile);
+    // A waiting skill attack this battle has no use for leaves the hit an ordinary one.
+    if (DoSkillAttackIfNeeded(missile)) {
         return;
     }
     Hero* hero = Parent();

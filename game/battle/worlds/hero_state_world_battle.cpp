@@ -223,8 +223,8 @@ void HeroStateWorldFighting::impact(UnitMissileView* missile, bool critical, con
         }
         return;
     }
-    if (NeedSkillAttack()) {
-        DoSkillAttackIfNeeded(missile);
+    // A waiting skill attack this battle has no use for leaves the hit an ordinary one.
+    if (DoSkillAttackIfNeeded(missile)) {
         return;
     }
     const std::shared_ptr<UnitView> targetView = m_target->View();

@@ -1,8 +1,10 @@
 // The tower unit states on a fresh save's party against one enemy copy: a melee unit (missile
 // offset 0) never backs away, a hit whose target fell while its missile flew lands nothing, the
-// war tower's find-target state keeps only monsters and its heroes hit close zombies at once.
+// war tower's find-target state keeps only monsters and its heroes hit close zombies at once, and
+// a waiting power attack, which neither tower uses, leaves its hit an ordinary one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "game/battle/towers/war_tower_unit_states.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/battle/unit_view_makers.h"
+#include "game/skills/hero_skill_status.h"
 #include "game/units/unit_model.h"
 #include "tests/game/battle/stand_in_unit_view.h"
 #include "tests/game/battle/towers/tower_play.h"
@@ -38,6 +41,7 @@ public:
     void Return() override { ++Returned; }
     std::vector<std::function<void()>> Arrivals;
     int Returned = 0;
+    int Impacts = 0;
 };
 
 // A hero figure whose attack hits at once with a held missile and ends when told.
@@ -48,6 +52,7 @@ public:
                       UnitView::ImpactCallback impact, UnitView::FinishCallback finish, bool,
                       int32_t) override {
         if (impact) {
+            ++m_missile.Impacts;
             impact(&m_missile);
         }
         m_finish = std::move(finish);
@@ -79,6 +84,36 @@ protected:
         tower_play::ResetWarTower();
         FreshPlayTest::TearDown();
     }
+    // The first store's hero wears a power attack in the towers: it waits from the hero's first frame.
+    static void EquipTowerPowerAttack() {
+        HeroSkillStatus& skills = HeroSkillStatus::Instance();
+        const HeroSkill& power = skills.Get(0, 0, static_cast<int32_t>(HeroSkillType::ActivePowerAttack), 0);
+        skills.GetEquipStatus(HeroSkillStatus::HeroIndexOf(0, 0))
+            .EquipStatus[static_cast<size_t>(HeroSkillContents::Tower)] = power.Index().Index;
+    }
+    // Frames the battle until its heroes have attacked and none has a power attack waiting; every
+    // impact then flew or gave its missile back, and the flights that land take HP.
+    template <typename Battle>
+    static void SpendWaitingAttacks(Battle& battle, HeldMissile& missile) {
+        const auto waiting = [&battle] {
+            return std::any_of(battle.AliveHeros().begin(), battle.AliveHeros().end(), [](const auto& hero) {
+                return hero->ActivatedSkill == HeroSkillType::ActivePowerAttack;
+            });
+        };
+        for (int i = 0; i < 30 * 20 && (missile.Impacts == 0 || waiting()); ++i) {
+            ASSERT_TRUE(battle.Frame(tower_play::kFrame));
+        }
+        ASSERT_GT(missile.Impacts, 0) << "no hero attacked";
+        ASSERT_FALSE(waiting()) << "a power attack was never spent";
+        EXPECT_EQ(static_cast<int>(missile.Arrivals.size()) + missile.Returned, missile.Impacts)
+            << "an impact dealt no hit at all";
+        const int64_t hp = battle.EnemyHP;
+        for (const std::function<void()>& arrive : missile.Arrivals) {
+            arrive();
+        }
+        EXPECT_LT(battle.EnemyHP, hp);
+    }
+
     void Prepare() {
         tower_play::GridFormation enemies(1.0f);
         tower_play::GridFormation heroes(-1.0f);
@@ -135,6 +170,40 @@ TEST_F(TowerStatesTest, ATargetThatFallsWhileTheMissileFliesTakesNoHit) {
     }
     EXPECT_EQ(tower.EnemyHP, enemyHP) << "a landing on a fallen target deals nothing";
     tower.CleanUp();
+}
+
+TEST_F(TowerStatesTest, APowerAttackTheTowersHaveNoUseForLeavesAnOrdinaryHit) {
+    war_tower_tables::StandInTables tables({war_tower_tables::Floor{.hp = 10000}});
+    // First the attack left waiting by a skill that is gone, then a worn one the battle refuses.
+    for (const bool worn : {false, true}) {
+        SCOPED_TRACE(worn ? "worn power attack" : "skill gone");
+        if (worn) {
+            EquipTowerPowerAttack();
+        }
+        const auto leaveWaiting = [worn](const std::vector<std::shared_ptr<Hero>>& heroes) {
+            for (const std::shared_ptr<Hero>& hero : heroes) {
+                hero->ActivatedSkill = worn ? hero->ActivatedSkill : HeroSkillType::ActivePowerAttack;
+            }
+        };
+        {
+            ShootingMakers makers;
+            framework::HookHandle installed = UnitViewMakers::Install(makers);
+            ASSERT_NO_FATAL_FAILURE(Prepare());
+            ChallengeTowerBattleModel& tower = BattleModel::Tower();
+            leaveWaiting(tower.AliveHeros());
+            ASSERT_NO_FATAL_FAILURE(SpendWaitingAttacks(tower, makers.Missile));
+            tower.CleanUp();
+        }
+        {
+            ShootingMakers makers;
+            framework::HookHandle installed = UnitViewMakers::Install(makers);
+            WarTowerBattleModel& warTower = BattleModel::WarTower();
+            ASSERT_TRUE(tower_play::PrepareWarTower(warTower, 0, 0));
+            leaveWaiting(warTower.AliveHeros());
+            ASSERT_NO_FATAL_FAILURE(SpendWaitingAttacks(warTower, makers.Missile));
+            warTower.CleanUp();
+        }
+    }
 }
 
 class OneUnitWarTower : public WarTowerBattle {

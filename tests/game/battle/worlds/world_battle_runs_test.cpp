@@ -1,5 +1,6 @@
 // The world battles as they run on the director: a loss, a give-up, the boss throwing heroes
-// back mid-battle, the second world's repeat mode and the pet's follow-up strike.
+// back mid-battle, the second world's repeat mode, the pet's follow-up strike and a power attack,
+// which the worlds have no use for, left as an ordinary hit.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -12,6 +13,7 @@
 #include "game/battle/worlds/monster_state_world_battle.h"
 #include "game/core/common_status.h"
 #include "game/items/pet_status.h"
+#include "game/skills/hero_skill_status.h"
 #include "tests/game/battle/worlds/world_fixture.h"
 
 namespace game {
@@ -38,6 +40,15 @@ protected:
         return views.results.size() == shown + 1;
     }
     static int32_t Tries() { return CommonStatus::Instance().TowerTryCount.Value(); }
+    // A first-world monster that outlives many hits, fighting.
+    static std::shared_ptr<Monster> FightingMonster() {
+        auto entry =
+            std::make_shared<const WorldBattleMonsterData>(0, 100, 100000, 100, 1, BattleStage::WorldBattle);
+        auto monster = std::make_shared<Monster>(Monster::WorldKind::First, entry);
+        monster->MakeStat(BattleStage::WorldBattle);
+        monster->ChangeState(std::make_shared<MonsterStateWorldBattleFighting>());
+        return monster;
+    }
 
     testing_worlds::WorldViews views;
 };
@@ -172,11 +183,7 @@ TEST_F(WorldBattleRunsTest, APetStrikesTwiceOrThriceItsShareAndStopsShortOfWrapp
                                            framework::SecValueRatio(0, 1), framework::SecValueRatio(1, 1));
     installed += Model().Links().FindPet.Install(
         [pet](int32_t uuid) -> EquippableItem* { return uuid == pet->UUID() ? pet.get() : nullptr; });
-    auto entry =
-        std::make_shared<const WorldBattleMonsterData>(0, 100, 100000, 100, 1, BattleStage::WorldBattle);
-    auto monster = std::make_shared<Monster>(Monster::WorldKind::First, entry);
-    monster->MakeStat(BattleStage::WorldBattle);
-    monster->ChangeState(std::make_shared<MonsterStateWorldBattleFighting>());
+    const std::shared_ptr<Monster> monster = FightingMonster();
     std::shared_ptr<Hero> hero = Hero::Make(0, 0);
     hero->Status().SetPet(pet.get());
     ASSERT_NE(hero->Status().Pet(), nullptr);
@@ -190,6 +197,34 @@ TEST_F(WorldBattleRunsTest, APetStrikesTwiceOrThriceItsShareAndStopsShortOfWrapp
     EXPECT_EQ(hitKind, PetAttackType::None);
     EXPECT_TRUE(hit == hero->Damage() || hit == hero->CriticalPower().Get(hero->Damage())) << hit;
     EXPECT_EQ(views.monsterHits[1], std::make_pair(hit / 2 * 3, PetAttackType::TripleAttack));
+}
+
+TEST_F(WorldBattleRunsTest, APowerAttackTheWorldsHaveNoUseForLeavesAnOrdinaryHit) {
+    HeroSkillStatus& skills = HeroSkillStatus::Instance();
+    const HeroSkill& power = skills.Get(0, 0, static_cast<int32_t>(HeroSkillType::ActivePowerAttack), 0);
+    const std::shared_ptr<HeroSkill> worn = skills.m_skills.at(power.Index().Index);
+    // First an attack left waiting by a skill that is gone, then a worn one the battle refuses.
+    for (const std::shared_ptr<HeroSkill>& skill : {std::shared_ptr<HeroSkill>(), worn}) {
+        SCOPED_TRACE(skill ? "worn power attack" : "skill gone");
+        views.monsterHits.clear();
+        const std::shared_ptr<Monster> monster = FightingMonster();
+        std::shared_ptr<Hero> hero = Hero::Make(0, 0);
+        auto fighting = std::make_shared<HeroStateWorldFighting>(WorldMap::First, monster);
+        fighting->SetupSkill(skill);
+        hero->ChangeState(fighting);
+        hero->MakeStat(BattleStage::WorldBattle);
+        if (!skill) {
+            hero->ActivatedSkill = HeroSkillType::ActivePowerAttack;
+        }
+        for (int frame = 0; frame < 30 && views.monsterHits.empty(); ++frame) {
+            hero->Update(testing_dungeon::kFrame);
+        }
+        ASSERT_EQ(views.monsterHits.size(), 1u) << "the hit that spent the attack landed";
+        const auto [hit, kind] = views.monsterHits[0];
+        EXPECT_EQ(kind, PetAttackType::None);
+        EXPECT_TRUE(hit == hero->Damage() || hit == hero->CriticalPower().Get(hero->Damage())) << hit;
+        EXPECT_NE(hero->ActivatedSkill, HeroSkillType::ActivePowerAttack) << "the waiting attack was spent";
+    }
 }
 
 }  // namespace
