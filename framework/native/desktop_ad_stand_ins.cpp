@@ -86,51 +86,97 @@ void CloseCard() {
     AdStandInCardView::Current().CloseCard();
 }
 
-// One ad object of the first network: its loaded flag and pending load.
-struct LoadState {
-    bool loading = false;
-    bool loaded = false;
+// A show's run: the skip's short one, else the full one.
+double RunSeconds(bool skipped, double full) {
+    return skipped ? DesktopAdStandIns::kSkipSeconds : full;
+}
+
+// What an ad object of the two networks does with its events: a load is ready (or fails, as its
+// source says) a while after it was asked, once at a time; a show uses the load up, and the
+// object hears of the show's end while it lives, or (Kept) with the events the show began with.
+template <typename Events>
+class StandInAdObject {
+public:
+    using Event = std::function<void()> Events::*;
+    enum class EndEvents { Live, Kept };
+
+    StandInAdObject(std::shared_ptr<Timeline> timeline, Source source)
+        : m_timeline(std::move(timeline)), m_source(source), m_state(std::make_shared<State>()) {}
+
+    Events& events() { return m_state->events; }
+    bool Loaded() const { return m_state->loaded; }
+
+    // Calls failed or loaded when the load ends; nothing while one is pending or ready.
+    void Load(Event failed, Event loaded) {
+        if (m_state->loading || m_state->loaded) {
+            return;
+        }
+        m_state->loading = true;
+        const bool fails = m_timeline->Next(m_source) == Mode::Fail;
+        std::weak_ptr<State> weak = m_state;
+        m_timeline->After(DesktopAdStandIns::kLoadSeconds, [weak, fails, failed, loaded] {
+            if (const std::shared_ptr<State> state = weak.lock()) {
+                state->loading = false;
+                state->loaded = !fails;
+                Call(state->events.*(fails ? failed : loaded));
+            }
+        });
+    }
+
+    // The mode of a show, which uses the load up; none without a load.
+    std::optional<Mode> TakeLoad() {
+        if (!m_state->loaded) {
+            return std::nullopt;
+        }
+        m_state->loaded = false;
+        return m_timeline->Next(m_source);
+    }
+
+    // The card of a show that has gone up comes down seconds later; then end hears of it.
+    void EndShowAfter(double seconds, EndEvents which, std::function<void(const Events&)> end) {
+        std::shared_ptr<const Events> kept =
+            which == EndEvents::Kept ? std::make_shared<const Events>(m_state->events) : nullptr;
+        std::weak_ptr<State> weak = m_state;
+        m_timeline->After(seconds, [weak, kept, end = std::move(end)] {
+            CloseCard();
+            if (kept) {
+                end(*kept);
+            } else if (const std::shared_ptr<State> state = weak.lock()) {
+                end(state->events);
+            }
+        });
+    }
+
+private:
+    struct State {
+        Events events;
+        bool loading = false;
+        bool loaded = false;
+    };
+    std::shared_ptr<Timeline> m_timeline;
+    Source m_source;
+    std::shared_ptr<State> m_state;
 };
 
 class StandInFirstVideo : public FirstNetworkVideo {
 public:
     StandInFirstVideo(std::shared_ptr<Timeline> timeline, FirstNetworkVideoEvents events)
-        : m_timeline(std::move(timeline)), m_state(std::make_shared<State>()) {
-        m_state->events = std::move(events);
+        : m_ad(std::move(timeline), Source::Primary) {
+        m_ad.events() = std::move(events);
     }
 
-    void Load() override {
-        if (m_state->load.loading || m_state->load.loaded) {
-            return;
-        }
-        m_state->load.loading = true;
-        const bool fails = m_timeline->Next(Source::Primary) == Mode::Fail;
-        std::weak_ptr<State> weak = m_state;
-        m_timeline->After(DesktopAdStandIns::kLoadSeconds, [weak, fails] {
-            if (const std::shared_ptr<State> state = weak.lock()) {
-                state->load.loading = false;
-                state->load.loaded = !fails;
-                Call(fails ? state->events.failed : state->events.didLoad);
-            }
-        });
-    }
+    void Load() override { m_ad.Load(&FirstNetworkVideoEvents::failed, &FirstNetworkVideoEvents::didLoad); }
 
     bool Show() override {
-        if (!m_state->load.loaded) {
+        const std::optional<Mode> mode = m_ad.TakeLoad();
+        if (!mode || *mode == Mode::Fail) {
             return false;
         }
-        m_state->load.loaded = false;
-        const Mode mode = m_timeline->Next(Source::Primary);
-        if (mode == Mode::Fail) {
-            return false;
-        }
-        const bool skipped = mode == Mode::Skip;
-        const double seconds = skipped ? DesktopAdStandIns::kSkipSeconds : DesktopAdStandIns::kVideoSeconds;
+        const bool skipped = *mode == Mode::Skip;
+        const double seconds = RunSeconds(skipped, DesktopAdStandIns::kVideoSeconds);
         ShowCard("Video (first network)", seconds);
-        // The events are copied: closing disposes the ad object.
-        FirstNetworkVideoEvents events = m_state->events;
-        m_timeline->After(seconds, [events, skipped] {
-            CloseCard();
+        // The events are kept: closing disposes the ad object.
+        m_ad.EndShowAfter(seconds, Ad::EndEvents::Kept, [skipped](const FirstNetworkVideoEvents& events) {
             if (!skipped) {
                 Call(events.complete);
             }
@@ -140,62 +186,35 @@ public:
     }
 
 private:
-    struct State {
-        FirstNetworkVideoEvents events;
-        LoadState load;
-    };
-    std::shared_ptr<Timeline> m_timeline;
-    std::shared_ptr<State> m_state;
+    using Ad = StandInAdObject<FirstNetworkVideoEvents>;
+    Ad m_ad;
 };
 
 class StandInFirstInterstitial : public FirstNetworkInterstitial {
 public:
     StandInFirstInterstitial(std::shared_ptr<Timeline> timeline, FirstNetworkInterstitialEvents events)
-        : m_timeline(std::move(timeline)), m_state(std::make_shared<State>()) {
-        m_state->events = std::move(events);
+        : m_ad(std::move(timeline), Source::Primary) {
+        m_ad.events() = std::move(events);
     }
 
     void Load() override {
-        if (m_state->load.loading || m_state->load.loaded) {
-            return;
-        }
-        m_state->load.loading = true;
-        const bool fails = m_timeline->Next(Source::Primary) == Mode::Fail;
-        std::weak_ptr<State> weak = m_state;
-        m_timeline->After(DesktopAdStandIns::kLoadSeconds, [weak, fails] {
-            if (const std::shared_ptr<State> state = weak.lock()) {
-                state->load.loading = false;
-                state->load.loaded = !fails;
-                Call(fails ? state->events.failed : state->events.didLoad);
-            }
-        });
+        m_ad.Load(&FirstNetworkInterstitialEvents::failed, &FirstNetworkInterstitialEvents::didLoad);
     }
 
     void Show() override {
-        if (!m_state->load.loaded) {
+        const std::optional<Mode> mode = m_ad.TakeLoad();
+        if (!mode) {
             return;
         }
-        m_state->load.loaded = false;
-        const bool skipped = m_timeline->Next(Source::Primary) == Mode::Skip;
-        const double seconds =
-            skipped ? DesktopAdStandIns::kSkipSeconds : DesktopAdStandIns::kInterstitialSeconds;
+        const double seconds = RunSeconds(*mode == Mode::Skip, DesktopAdStandIns::kInterstitialSeconds);
         ShowCard("Interstitial (first network)", seconds);
-        std::weak_ptr<State> weak = m_state;
-        m_timeline->After(seconds, [weak] {
-            CloseCard();
-            if (const std::shared_ptr<State> state = weak.lock()) {
-                Call(state->events.didClose);
-            }
-        });
+        m_ad.EndShowAfter(seconds, Ad::EndEvents::Live,
+                          [](const FirstNetworkInterstitialEvents& events) { Call(events.didClose); });
     }
 
 private:
-    struct State {
-        FirstNetworkInterstitialEvents events;
-        LoadState load;
-    };
-    std::shared_ptr<Timeline> m_timeline;
-    std::shared_ptr<State> m_state;
+    using Ad = StandInAdObject<FirstNetworkInterstitialEvents>;
+    Ad m_ad;
 };
 
 class StandInFirstNetwork : public FirstAdNetwork {
@@ -218,55 +237,35 @@ private:
 class StandInSecondNetwork : public SecondAdNetwork {
 public:
     explicit StandInSecondNetwork(std::shared_ptr<Timeline> timeline)
-        : m_timeline(std::move(timeline)), m_state(std::make_shared<State>()) {}
+        : m_ad(std::move(timeline), Source::Secondary) {}
 
-    void SetEvents(SecondNetworkEvents events) override { m_state->events = std::move(events); }
-    bool IsLoaded() override { return m_state->load.loaded; }
+    void SetEvents(SecondNetworkEvents events) override { m_ad.events() = std::move(events); }
+    bool IsLoaded() override { return m_ad.Loaded(); }
 
     void LoadAd(const std::string&) override {
-        if (m_state->load.loading || m_state->load.loaded) {
-            return;
-        }
-        m_state->load.loading = true;
-        const bool fails = m_timeline->Next(Source::Secondary) == Mode::Fail;
-        std::weak_ptr<State> weak = m_state;
-        m_timeline->After(DesktopAdStandIns::kLoadSeconds, [weak, fails] {
-            if (const std::shared_ptr<State> state = weak.lock()) {
-                state->load.loading = false;
-                state->load.loaded = !fails;
-                Call(fails ? state->events.failedToLoad : state->events.loaded);
-            }
-        });
+        m_ad.Load(&SecondNetworkEvents::failedToLoad, &SecondNetworkEvents::loaded);
     }
 
     void Show() override {
-        if (!m_state->load.loaded) {
+        const std::optional<Mode> mode = m_ad.TakeLoad();
+        if (!mode) {
             return;
         }
-        m_state->load.loaded = false;
-        const bool skipped = m_timeline->Next(Source::Secondary) == Mode::Skip;
-        const double seconds = skipped ? DesktopAdStandIns::kSkipSeconds : DesktopAdStandIns::kVideoSeconds;
+        const bool skipped = *mode == Mode::Skip;
+        const double seconds = RunSeconds(skipped, DesktopAdStandIns::kVideoSeconds);
         ShowCard("Video (second network)", seconds);
-        Call(m_state->events.started);
-        std::weak_ptr<State> weak = m_state;
-        m_timeline->After(seconds, [weak, skipped] {
-            CloseCard();
-            if (const std::shared_ptr<State> state = weak.lock()) {
-                if (!skipped) {
-                    Call(state->events.rewarded);
-                }
-                Call(state->events.closed);
+        Call(m_ad.events().started);
+        m_ad.EndShowAfter(seconds, Ad::EndEvents::Live, [skipped](const SecondNetworkEvents& events) {
+            if (!skipped) {
+                Call(events.rewarded);
             }
+            Call(events.closed);
         });
     }
 
 private:
-    struct State {
-        SecondNetworkEvents events;
-        LoadState load;
-    };
-    std::shared_ptr<Timeline> m_timeline;
-    std::shared_ptr<State> m_state;
+    using Ad = StandInAdObject<SecondNetworkEvents>;
+    Ad m_ad;
 };
 
 class StandInEngineService : public EngineAdService {
@@ -298,9 +297,8 @@ public:
         m_state->ready[placement] = false;
         const bool skipped = m_timeline->Next(Source::Engine) == Mode::Skip;
         const bool video = placement == EngineAdService::kRewardedVideo;
-        const double seconds = skipped ? DesktopAdStandIns::kSkipSeconds
-                               : video ? DesktopAdStandIns::kVideoSeconds
-                                       : DesktopAdStandIns::kInterstitialSeconds;
+        const double seconds = RunSeconds(
+            skipped, video ? DesktopAdStandIns::kVideoSeconds : DesktopAdStandIns::kInterstitialSeconds);
         ShowCard("Engine ad: " + placement, seconds);
         for (const EngineAdEvents& listener : m_state->listeners) {
             if (listener.start) {
