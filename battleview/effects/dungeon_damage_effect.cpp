@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battleview/effects/damage_effect_jobs.h"
+#include "battleview/effects/job_moved_numbers.h"
 #include "engine/runtime/per_run.h"
 #include "game/battle/dungeon/dungeon_screen.h"
 #include "game/ports/dungeon_view_port.h"
@@ -11,13 +12,9 @@ namespace battleview {
 namespace {
 
 struct Numbers {
-    std::vector<engine::Ref<DungeonDamageEffect>> active;
+    JobMovedNumbers<DungeonDamageEffect> moving;
     engine::Ref<engine::Transform> effectPanel;
     engine::Vector3 startPoint;
-    std::vector<engine::Transform*> transforms;
-    std::vector<float> time;
-    std::vector<float> velocity;
-    std::vector<uint8_t> fromEnemy;
 };
 
 Numbers& Store() {
@@ -32,7 +29,7 @@ void DungeonDamageEffect::BuildTemplate(engine::GameObject& root) {
 }
 
 const std::vector<engine::Ref<DungeonDamageEffect>>& DungeonDamageEffect::ActiveEffects() {
-    return Store().active;
+    return Store().moving.Active();
 }
 
 DungeonDamageEffect* DungeonDamageEffect::Show(int64_t damage, bool isCritical, bool fromEnemy,
@@ -55,7 +52,7 @@ DungeonDamageEffect* DungeonDamageEffect::Show(int64_t damage, bool isCritical, 
     if (number == nullptr) {
         return nullptr;
     }
-    store.active.push_back(engine::Ref<DungeonDamageEffect>(number));
+    store.moving.Add(number);
     const bool pet = petAttType != game::PetAttackType::None;
     engine::Vector3 scale = guide != nullptr ? guide->LocalScale() : engine::Vector3::One();
     if (!pet && scale.x > 1.0f) {
@@ -89,49 +86,18 @@ DungeonDamageEffect* DungeonDamageEffect::Show(int64_t damage, bool isCritical, 
 }
 
 void DungeonDamageEffect::DoUpdateParallel(float deltaTime) {
-    Numbers& store = Store();
-    std::erase_if(store.active, [](const engine::Ref<DungeonDamageEffect>& number) { return !number; });
-    const size_t n = store.active.size();
-    if (n == 0) {
-        return;
-    }
-    store.transforms.resize(n);
-    store.time.resize(n);
-    store.velocity.resize(n);
-    store.fromEnemy.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        DungeonDamageEffect* number = store.active[i].Get();
-        store.transforms[i] = number->transform();
-        store.time[i] = number->m_timeDelta;
-        store.velocity[i] = number->m_velocity;
-        store.fromEnemy[i] = number->m_bFromEnemy ? 1 : 0;
-    }
-    const DungeonDamageEffectJob job{store.time, store.velocity, store.fromEnemy, deltaTime};
-    job.Run(store.transforms);
-    bool emptied = false;
-    for (size_t i = 0; i < n; ++i) {
-        DungeonDamageEffect* number = store.active[i].Get();
-        number->m_timeDelta = store.time[i];
-        number->m_velocity = store.velocity[i];
-        if (store.time[i] > kLifetime) {
-            Return(number);
-            store.active[i].Reset();
-            emptied = true;
-        }
-    }
-    if (emptied) {
-        std::erase_if(store.active, [](const engine::Ref<DungeonDamageEffect>& number) { return !number; });
-    }
+    using Arrays = JobMovedNumbers<DungeonDamageEffect>::Arrays;
+    Store().moving.Step(
+        &DungeonDamageEffect::m_timeDelta, nullptr,
+        [deltaTime](Arrays& arrays) {
+            DungeonDamageEffectJob{arrays.time, arrays.velocity, arrays.fromEnemy, deltaTime}.Run(
+                arrays.transforms);
+        },
+        [](const Arrays& arrays, size_t i) { return arrays.time[i] > kLifetime; });
 }
 
 void DungeonDamageEffect::ReturnEarly() {
-    auto& active = Store().active;
-    const auto it =
-        std::find_if(active.begin(), active.end(),
-                     [this](const engine::Ref<DungeonDamageEffect>& number) { return number.Get() == this; });
-    if (it != active.end()) {
-        active.erase(it);
-    }
+    Store().moving.Remove(this);
     Return(this);
 }
 

@@ -3,24 +3,15 @@
 #include <algorithm>
 
 #include "battleview/effects/damage_effect_jobs.h"
+#include "battleview/effects/job_moved_numbers.h"
 #include "engine/core/random.h"
 #include "engine/runtime/per_run.h"
 
 namespace battleview {
 namespace {
 
-struct Numbers {
-    std::vector<engine::Ref<TowerDamageEffect>> active;
-    // The job's arrays, kept between frames so a warm frame allocates nothing.
-    std::vector<engine::Transform*> transforms;
-    std::vector<float> fade;
-    std::vector<float> time;
-    std::vector<float> velocity;
-    std::vector<uint8_t> fromEnemy;
-};
-
-Numbers& Store() {
-    return engine::PerRun<Numbers>();
+JobMovedNumbers<TowerDamageEffect>& Store() {
+    return engine::PerRun<JobMovedNumbers<TowerDamageEffect>>();
 }
 
 }  // namespace
@@ -31,7 +22,7 @@ void TowerDamageEffect::BuildTemplate(engine::GameObject& root) {
 }
 
 const std::vector<engine::Ref<TowerDamageEffect>>& TowerDamageEffect::ActiveEffects() {
-    return Store().active;
+    return Store().Active();
 }
 
 TowerDamageEffect* TowerDamageEffect::Show(int64_t damage, bool isCritical, bool fromEnemy,
@@ -71,57 +62,23 @@ TowerDamageEffect* TowerDamageEffect::Show(int64_t damage, bool isCritical, bool
     if (engine::Label* label = number->Damage.Get()) {
         SetDamageColors(*label, petAttackType, fromEnemy);
     }
-    Store().active.push_back(engine::Ref<TowerDamageEffect>(number));
+    Store().Add(number);
     return number;
 }
 
 void TowerDamageEffect::DoUpdateParallel(float deltaTime) {
-    Numbers& store = Store();
-    std::erase_if(store.active, [](const engine::Ref<TowerDamageEffect>& number) { return !number; });
-    const size_t n = store.active.size();
-    if (n == 0) {
-        return;
-    }
-    store.transforms.resize(n);
-    store.fade.resize(n);
-    store.time.resize(n);
-    store.velocity.resize(n);
-    store.fromEnemy.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        TowerDamageEffect* number = store.active[i].Get();
-        store.transforms[i] = number->transform();
-        store.fade[i] = number->testAlpha;
-        store.time[i] = number->m_timeSpending;
-        store.velocity[i] = number->m_velocity;
-        store.fromEnemy[i] = number->m_bFromEnemy ? 1 : 0;
-    }
-    const TowerDamageEffectJob job{store.fade, store.time, store.velocity, store.fromEnemy, deltaTime};
-    job.Run(store.transforms);
-    bool emptied = false;
-    for (size_t i = 0; i < n; ++i) {
-        TowerDamageEffect* number = store.active[i].Get();
-        number->m_timeSpending = store.time[i];
-        number->m_velocity = store.velocity[i];
-        number->testAlpha = store.fade[i];
-        if (store.fade[i] == 0.0f) {
-            Return(number);
-            store.active[i].Reset();
-            emptied = true;
-        }
-    }
-    if (emptied) {
-        std::erase_if(store.active, [](const engine::Ref<TowerDamageEffect>& number) { return !number; });
-    }
+    using Arrays = JobMovedNumbers<TowerDamageEffect>::Arrays;
+    Store().Step(
+        &TowerDamageEffect::m_timeSpending, &TowerDamageEffect::testAlpha,
+        [deltaTime](Arrays& arrays) {
+            TowerDamageEffectJob{arrays.fade, arrays.time, arrays.velocity, arrays.fromEnemy, deltaTime}.Run(
+                arrays.transforms);
+        },
+        [](const Arrays& arrays, size_t i) { return arrays.fade[i] == 0.0f; });
 }
 
 void TowerDamageEffect::ReturnEarly() {
-    auto& active = Store().active;
-    const auto it =
-        std::find_if(active.begin(), active.end(),
-                     [this](const engine::Ref<TowerDamageEffect>& number) { return number.Get() == this; });
-    if (it != active.end()) {
-        active.erase(it);
-    }
+    Store().Remove(this);
     Return(this);
 }
 
