@@ -3,10 +3,10 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/common/effect_at.h"
 #include "game/battle/common/pet_attack_type.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/monster.h"
 #include "game/battle/unit_missile_view.h"
-#include "game/items/pet_status.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/units/unit_model.h"
 
@@ -98,20 +98,12 @@ void DungeonFight::HandlePet(int64_t originDamage, const std::shared_ptr<Monster
         target->UUID() != dungeon.CurrentMonster()->UUID()) {
         return;
     }
-    auto* pet = dynamic_cast<Pet*>(hero->Status().Pet());
-    if (pet == nullptr) {
+    const std::optional<PetFollowUp> pet = RollPetFollowUp(*hero, originDamage);
+    if (!pet) {
         return;
     }
-    PetAttackType kind = PetAttackType::None;
-    if (pet->TestTripleAttack()) {
-        kind = PetAttackType::TripleAttack;
-    } else if (pet->TestDoubleAttack()) {
-        kind = PetAttackType::DoubleAttack;
-    } else {
-        return;
-    }
-    const int64_t petDamage =
-        pet->DamageRatio().Get(originDamage) * (kind == PetAttackType::TripleAttack ? 3 : 2);
+    const PetAttackType kind = pet->kind;
+    const int64_t petDamage = pet->share * pet->times;
     BattleEffectPort& effects = BattleEffectPort::Current();
     if (OnTargetedScreen()) {
         effects.ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(), kind);

@@ -6,12 +6,12 @@
 #include "framework/singleton/director_base.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/common/effect_at.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/hero.h"
 #include "game/battle/raid/raid_monster.h"
 #include "game/battle/raid/world_raid_battle_model.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/core/sound_manager.h"
-#include "game/items/pet_status.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/raid_battle_view_port.h"
 #include "game/ports/screen_port.h"
@@ -167,26 +167,19 @@ void UnitStateRaidFighting::hit(bool critical) {
 
 void UnitStateRaidFighting::HandlePet(int64_t originDamage) {
     Hero* hero = Parent();
-    auto* pet = dynamic_cast<Pet*>(hero->Status().Pet());
-    if (pet == nullptr || !hero->IsAlive) {
+    if (!hero->IsAlive) {
         return;
     }
-    PetAttackType kind = PetAttackType::None;
-    if (pet->TestTripleAttack()) {
-        kind = PetAttackType::TripleAttack;
-    } else if (pet->TestDoubleAttack()) {
-        kind = PetAttackType::DoubleAttack;
-    } else {
+    const std::optional<PetFollowUp> pet = RollPetFollowUp(*hero, originDamage);
+    if (!pet) {
         return;
     }
     WorldRaidBattleModel& raid = BattleModel::Raid();
     if (!raid.LowPerformance()) {
         BattleEffectPort::Current().ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(),
-                                                  kind);
+                                                  pet->kind);
     }
-    const int64_t times = kind == PetAttackType::TripleAttack ? 3 : 2;
-    raid.AttackMonster(framework::wrapping::Mul(pet->DamageRatio().Get(originDamage), times), false, *hero,
-                       kind);
+    raid.AttackMonster(framework::wrapping::Mul(pet->share, int64_t{pet->times}), false, *hero, pet->kind);
 }
 
 void UnitStateRaidFighting::finish() {

@@ -4,10 +4,10 @@
 #include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/common/effect_at.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/hero.h"
 #include "game/battle/storeupgrade/store_upgrade_battle_model.h"
 #include "game/battle/unit_missile_view.h"
-#include "game/items/pet_status.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/screen_port.h"
 #include "game/ports/store_upgrade_battle_port.h"
@@ -173,22 +173,14 @@ void UnitStateStoreUpgradeHeroFighting::HandlePet(int64_t originDamage, bool was
     if (!hero->IsAlive) {
         return;
     }
-    auto* pet = dynamic_cast<Pet*>(hero->Status().Pet());
-    if (pet == nullptr) {
+    const std::optional<PetFollowUp> pet = RollPetFollowUp(*hero, originDamage);
+    if (!pet) {
         return;
     }
-    PetAttackType kind = PetAttackType::None;
-    if (pet->TestTripleAttack()) {
-        kind = PetAttackType::TripleAttack;
-    } else if (pet->TestDoubleAttack()) {
-        kind = PetAttackType::DoubleAttack;
-    } else {
-        return;
-    }
-    const int64_t petDamage =
-        pet->DamageRatio().Get(originDamage) * (kind == PetAttackType::TripleAttack ? 3 : 2);
-    BattleEffectPort::Current().ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(), kind);
-    Battle().AttackMonster(petDamage, wasCritical, guide, kind);
+    const int64_t petDamage = pet->share * pet->times;
+    BattleEffectPort::Current().ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(),
+                                              pet->kind);
+    Battle().AttackMonster(petDamage, wasCritical, guide, pet->kind);
 }
 
 // Enemy.

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/balance/common_header.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/hero.h"
-#include "game/items/pet_status.h"
 #include "game/units/unit_model.h"
 
 namespace game {
@@ -43,20 +43,11 @@ float FloorAttackSpeed(int32_t floor, float attackSpeed) {
 }
 
 std::optional<PetHit> RollPet(Hero& hero, int64_t originDamage) {
-    auto* pet = dynamic_cast<Pet*>(hero.Status().Pet());
-    if (pet == nullptr) {
+    const std::optional<PetFollowUp> pet = RollPetFollowUp(hero, originDamage);
+    if (!pet) {
         return std::nullopt;
     }
-    PetAttackType kind = PetAttackType::None;
-    if (pet->TestTripleAttack()) {
-        kind = PetAttackType::TripleAttack;
-    } else if (pet->TestDoubleAttack()) {
-        kind = PetAttackType::DoubleAttack;
-    } else {
-        return std::nullopt;
-    }
-    return PetHit{
-        kind, PetStrike(pet->DamageRatio().Get(originDamage), kind == PetAttackType::TripleAttack ? 3 : 2)};
+    return PetHit{pet->kind, PetStrike(pet->share, pet->times)};
 }
 
 }  // namespace tower_rules

@@ -4,11 +4,11 @@
 
 #include "engine/core/random.h"
 #include "game/battle/common/effect_at.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/monster.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/battle/worlds/second_world_battle_model.h"
 #include "game/battle/worlds/world_battle_model.h"
-#include "game/items/pet_status.h"
 #include "game/ports/screen_port.h"
 #include "game/units/captain_model.h"
 #include "game/units/unit_model.h"
@@ -258,24 +258,16 @@ void HeroStateWorldFighting::HandlePet(int64_t originDamage, const std::shared_p
     if (!hero || !hero->IsAlive || !target || !target->IsAlive) {
         return;
     }
-    auto* pet = dynamic_cast<Pet*>(hero->Status().Pet());
-    if (pet == nullptr) {
+    const std::optional<PetFollowUp> pet = RollPetFollowUp(*hero, originDamage);
+    if (!pet) {
         return;
     }
-    PetAttackType kind = PetAttackType::None;
-    if (pet->TestTripleAttack()) {
-        kind = PetAttackType::TripleAttack;
-    } else if (pet->TestDoubleAttack()) {
-        kind = PetAttackType::DoubleAttack;
-    } else {
-        return;
-    }
-    const int64_t petDamage = PetStrikeDamage(pet->DamageRatio().Get(originDamage), kind);
+    const int64_t petDamage = PetStrikeDamage(pet->share, pet->kind);
     if (OnTargetedScreen()) {
         BattleEffectPort::Current().ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(),
-                                                  kind);
+                                                  pet->kind);
     }
-    Battle().AttackTarget(petDamage, false, *target, kind);
+    Battle().AttackTarget(petDamage, false, *target, pet->kind);
 }
 
 void HeroStateWorldFighting::finish() {

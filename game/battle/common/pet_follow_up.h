@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/battle/common/pet_attack_type.h"
+
+namespace game {
+
+class Hero;
+
+// A pet's follow-up strike on a hero's hit: its kind, how many times it strikes and the pet's
+// share of the hit for one strike. Each mode bounds share x times its own way.
+struct PetFollowUp {
+    PetAttackType kind = PetAttackType::None;
+    int32_t times = 0;
+    int64_t share = 0;
+};
+
+// The hero's pet rolls a triple, then (only after a lost triple roll) a double strike on a hit of
+// originDamage; none without a pet or when both rolls fail.
+std::optional<PetFollowUp> RollPetFollowUp(const Hero& hero, int64_t originDamage);
+
+}  // namespace game
