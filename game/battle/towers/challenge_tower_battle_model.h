@@ -9,35 +9,22 @@
 #include <cstdint>
 
 #include "game/battle/towers/challenge_tower_data.h"
-#include "game/battle/towers/tower_battle_base.h"
+#include "game/battle/towers/tower_floor_battle.h"
 
 namespace game {
 
-class ChallengeTowerBattleModel : public TowerBattleBase {
+class ChallengeTowerBattleModel : public TowerFloorBattle<ChallengeTowerDataRow, UnitStateChallengeTower> {
 public:
-    ChallengeTowerBattleModel() = default;
+    ChallengeTowerBattleModel();
 
     // The result panel's part of a win: the row's gems on a first clear, else its soul stones.
     void EarnWinReward(bool isFirstClear);
-    const ChallengeTowerDataRow* FloorData() const { return m_floorData; }
 
     static constexpr const char* kLowPerformanceKey = "TowerLowePerformance";
 
 protected:
-    TowerMode Mode() const override { return TowerMode::Challenge; }
-    const char* LowPerformanceKey() const override { return kLowPerformanceKey; }
-    bool LoadFloor(int32_t floor) override;
-    int32_t FloorEnemies() const override;
-    std::shared_ptr<Hero> MakeEnemy(int32_t type, int32_t tier) override;
-    std::shared_ptr<UnitStateBase> MakeFindTarget(bool isEnemy) const override;
-    bool IsEnemyUnit(const Unit& unit) const override;
-    float EnemyScale() const override { return 1.1f; }
-    framework::SecValueInt32& TryCount() override;
+    TowerFloorRow* LoadFloor(int32_t floor) override;
     void winBattle() override;
-    void loseBattle() override;
-
-private:
-    ChallengeTowerDataRow* m_floorData = nullptr;
 };
 
 }  // namespace game

@@ -8,34 +8,21 @@
 #include <cstdint>
 
 #include "game/battle/towers/hard_tower_data.h"
-#include "game/battle/towers/tower_battle_base.h"
+#include "game/battle/towers/tower_floor_battle.h"
 
 namespace game {
 
-class HardTowerBattleModel : public TowerBattleBase {
+class HardTowerBattleModel : public TowerFloorBattle<HardTowerDataRow, UnitStateHardTower> {
 public:
-    HardTowerBattleModel() = default;
+    HardTowerBattleModel();
 
     static HardTowerBattleModel& Instance();
-    const HardTowerDataRow* FloorData() const { return m_floorData; }
 
     static constexpr const char* kLowPerformanceKey = "HardTowerLowPerformance";
 
 protected:
-    TowerMode Mode() const override { return TowerMode::Hard; }
-    const char* LowPerformanceKey() const override { return kLowPerformanceKey; }
-    bool LoadFloor(int32_t floor) override;
-    int32_t FloorEnemies() const override;
-    std::shared_ptr<Hero> MakeEnemy(int32_t type, int32_t tier) override;
-    std::shared_ptr<UnitStateBase> MakeFindTarget(bool isEnemy) const override;
-    bool IsEnemyUnit(const Unit& unit) const override;
-    float EnemyScale() const override { return 1.5f; }
-    framework::SecValueInt32& TryCount() override;
+    TowerFloorRow* LoadFloor(int32_t floor) override;
     void winBattle() override;
-    void loseBattle() override;
-
-private:
-    HardTowerDataRow* m_floorData = nullptr;
 };
 
 }  // namespace game

@@ -2,20 +2,20 @@
 // The hard tower's floors, "Data/TowerHard": one row a floor, floor 0 first, twelve 32-bit
 // integers a row (the floor itself, then the eleven columns the row keeps).
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "framework/data/data_file.h"
 #include "framework/values/sec_value_dice.h"
-#include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_range.h"
-#include "framework/values/sec_value_ratio.h"
+#include "game/battle/towers/tower_table_rows.h"
 #include "game/core/zr_resource.h"
 
 namespace game {
 
-class HardTowerDataRow {
+// The columns of a row after the floor itself.
+inline constexpr size_t kHardTowerColumns = 11;
+
+class HardTowerDataRow : public TowerFloorRow {
 public:
     HardTowerDataRow(int32_t att, int32_t hp, int32_t attManip, int32_t hpManip, int32_t enemies,
                      int32_t clearReward, int32_t skillRatio, int32_t skillAmountMin, int32_t skillAmountMax,
@@ -24,33 +24,18 @@ public:
     // Black gold of a repeat win, drawn evenly from BlackGoldRange.
     ZrResource MakeBlackGold() const;
 
-    framework::SecValueInt32 ATTLevel;
-    framework::SecValueInt32 HPLevel;
-    framework::SecValueRatio ATTManip;
-    framework::SecValueRatio HPManip;
-    framework::SecValueInt32 NumberOfEnemies;
-    // Gems of a first clear.
-    ZrResource ClearReward;
     // Kept with the row; every win drops a book whatever it says.
     framework::SecValueDice SkillBookRatio;
     framework::SecValueInt32Range SkillBookRange;
     framework::SecValueInt32Range BlackGoldRange;
 };
 
-class HardTowerData : public framework::DataFile {
+class HardTowerData : public TowerFloorTable<HardTowerDataRow, kHardTowerColumns> {
 public:
-    HardTowerData();
-    explicit HardTowerData(Loader loader);
-
-    void prepare() override;
-    void readRow(framework::RowReader& reader, bool isTrueRead) override;
-    // A row, reading the rows up to it first; none outside the table.
-    HardTowerDataRow* Get(int32_t idx);
-
     static constexpr const char* kName = "Data/TowerHard";
 
-private:
-    std::vector<std::unique_ptr<HardTowerDataRow>> m_datas;
+    HardTowerData() : TowerFloorTable(kName) {}
+    explicit HardTowerData(Loader loader) : TowerFloorTable(kName, std::move(loader)) {}
 };
 
 }  // namespace game

@@ -11,12 +11,14 @@
 #include "game/battle/common/effect_at.h"
 #include "game/battle/hero.h"
 #include "game/battle/towers/tower_field.h"
+#include "game/battle/towers/tower_table_rows.h"
+#include "game/battle/towers/tower_win_notes.h"
+#include "game/core/common_status.h"
 #include "game/units/unit_model.h"
 
 namespace game {
 
 namespace {
-constexpr float kStepLimit = 1.0f / 30.0f;
 constexpr float kNoticeWait = 0.5f;
 }  // namespace
 
@@ -39,7 +41,7 @@ void TowerBattleBase::SetLowPerformance(bool on) {
 
 tower_field::LowPerformanceSwitch& TowerBattleBase::lowPerformanceSwitch() {
     if (!m_lowPerformance) {
-        m_lowPerformance.emplace(LowPerformanceKey());
+        m_lowPerformance.emplace(m_rules.lowPerformanceKey);
     }
     return *m_lowPerformance;
 }
@@ -54,7 +56,8 @@ void TowerBattleBase::setupHero(const std::shared_ptr<Hero>& hero) {
 }
 
 bool TowerBattleBase::PrepareStage(int32_t floor) {
-    if (!LoadFloor(floor)) {
+    m_floorRow = LoadFloor(floor);
+    if (!m_floorRow) {
         engine::Log::Error("The tower has no floor {} to prepare", floor);
         return false;
     }
@@ -72,7 +75,7 @@ bool TowerBattleBase::PrepareStage(int32_t floor) {
     HeroHP = HeroHPMax;
     EnemyHPMax = 0;
 
-    const int32_t enemies = std::clamp(FloorEnemies(), 0, UnitModel::NumberOfHeros);
+    const int32_t enemies = std::clamp(m_floorRow->NumberOfEnemies.Value(), 0, UnitModel::NumberOfHeros);
     for (int32_t i = 0; i < enemies; ++i) {
         const HeroDataRow* row = UnitModel::Instance().GetData(i);
         std::shared_ptr<Hero> enemy = row ? MakeEnemy(row->Type, row->Tier) : nullptr;
@@ -96,12 +99,17 @@ bool TowerBattleBase::PrepareStage(int32_t floor) {
     return true;
 }
 
-engine::Vector3 TowerBattleBase::getScale() const {
-    return tower_field::DisplayScale(std::max(m_aliveEnemies.size(), m_aliveHeros.size()));
+std::shared_ptr<Hero> TowerBattleBase::MakeEnemy(int32_t type, int32_t tier) const {
+    std::shared_ptr<Hero> enemy = Hero::MakeTowerEnemy(type, tier, m_floorRow->ATTLevel, m_floorRow->HPLevel);
+    if (enemy) {
+        enemy->MakeStatForTowerEnemy(m_rules.enemyStage, m_floorRow->ATTManip, m_floorRow->HPManip);
+    }
+    return enemy;
 }
 
 void TowerBattleBase::PlaceEnemies(TowerFormation& formation) {
-    tower_field::PlaceInRangeRows(m_aliveEnemies, formation, getScale() * EnemyScale(), UnitDirection::Left,
+    tower_field::PlaceInRangeRows(m_aliveEnemies, formation, getScale() * m_rules.enemyScale,
+                                  UnitDirection::Left,
                                   [](UnitView& view) { view.SetTint(0.6f, 0.6f, 0.6f, 1.0f); });
 }
 
@@ -141,12 +149,9 @@ engine::Routine TowerBattleBase::UpdateBattle() {
 }
 
 bool TowerBattleBase::Frame(float timeDelta) {
-    if (m_bIsPlaying && !m_aliveEnemies.empty() && !m_aliveHeros.empty()) {
-        const float dt = std::min(timeDelta, kStepLimit);
-        m_battleTime += dt;
+    if (const std::optional<float> dt = NextStep(timeDelta)) {
         CheckPhase();
-        tower_field::StepUnits(m_aliveHeros, dt);
-        tower_field::StepUnits(m_aliveEnemies, dt);
+        StepSides(*dt);
         return true;
     }
     EndBattle();
@@ -161,7 +166,7 @@ void TowerBattleBase::EndBattle() {
     if (!m_bIsPlaying) {
         return;
     }
-    TryCount().Add(1);
+    (CommonStatus::Instance().*m_rules.tryCount).Add(1);
     if (!m_aliveEnemies.empty()) {
         loseBattle();
     } else {
@@ -169,6 +174,35 @@ void TowerBattleBase::EndBattle() {
     }
     tower_field::AllWait(m_aliveHeros);
     m_bIsPlaying = false;
+}
+
+void TowerBattleBase::NoteClear(bool isFirstClear) {
+    CommonStatus& status = CommonStatus::Instance();
+    framework::SecValueInt32& lastClear = status.*m_rules.lastClearFloor;
+    if (isFirstClear) {
+        const int32_t floor = (status.*m_rules.floor).Value();
+        lastClear.SetValue(floor);
+        tower_wins::ReportClearedFloor(floor);
+    } else {
+        lastClear.SetValue(CurrentFloor());
+    }
+}
+
+void TowerBattleBase::CountWin(int32_t maxFloor) {
+    CommonStatus& status = CommonStatus::Instance();
+    framework::SecValueInt32& lastClear = status.*m_rules.lastClearFloor;
+    if (lastClear.Value() >= maxFloor) {
+        lastClear.SetValue(maxFloor - 1);
+    }
+    (status.*m_rules.win).Add(1);
+}
+
+void TowerBattleBase::loseBattle() {
+    RepeatMode = false;
+    AutoMode = false;
+    CommonStatus& status = CommonStatus::Instance();
+    (status.*m_rules.lose).Add(1);
+    TowerBattleViewPort::Current().Lose(Mode(), (status.*m_rules.floor).Value() == CurrentFloor());
 }
 
 void TowerBattleBase::CheckPhase() {
@@ -229,24 +263,8 @@ std::shared_ptr<Unit> TowerBattleBase::FindClosestTarget(Unit& from, bool fromEn
     return tower_field::Closest(fromEnemy ? m_aliveHeros : m_aliveEnemies, tower_field::PositionOf(from));
 }
 
-bool TowerBattleBase::DoPowerAttack(Hero&, int64_t) {
-    return false;
-}
-
-bool TowerBattleBase::DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget,
-                                    int64_t damage) {
-    tower_field::MultiAttack(*this, from, missile, numOfTarget, damage, m_aliveEnemies);
-    return true;
-}
-
-void TowerBattleBase::StopBattle() {
-    m_bIsPlaying = false;
-    tower_field::AllWait(m_aliveHeros);
-    tower_field::AllWait(m_aliveEnemies);
-}
-
 void TowerBattleBase::CleanUp() {
-    tower_field::ReturnAll({&m_aliveHeros, &m_aliveEnemies, &m_deadUnits});
+    ReturnUnits();
     for (auto& [uuid, aura] : m_enemyAuras) {
         if (aura) {
             aura->Destroy();

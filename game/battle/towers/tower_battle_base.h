@@ -19,22 +19,42 @@
 #include "engine/routines/routine.h"
 #include "framework/values/sec_value_int32.h"
 #include "framework/values/sec_value_ratio.h"
+#include "game/battle/battle_stage.h"
 #include "game/battle/towers/tower_battle.h"
 #include "game/battle/towers/tower_field.h"
+#include "game/battle/towers/tower_sides.h"
 #include "game/ports/tower_battle_view_port.h"
 
 namespace game {
 
+class CommonStatus;
 class Hero;
+class TowerFloorRow;
 class Unit;
 class UnitStateBase;
 
-class TowerBattleBase : public ITowerBattle {
+// What tells the two towers' battles apart in what they share: the mode, the battle kind the
+// enemies' stats are made for, their shown size, the low-performance preference and the mode's
+// counters in CommonStatus.
+struct TowerBattleRules {
+    using Counter = framework::SecValueInt32 CommonStatus::*;
+
+    TowerMode mode;
+    BattleStage enemyStage;
+    float enemyScale;
+    const char* lowPerformanceKey;
+    Counter floor;
+    Counter lastClearFloor;
+    Counter tryCount;
+    Counter win;
+    Counter lose;
+};
+
+class TowerBattleBase : public TowerSides<ITowerBattle, Hero, Hero> {
 public:
     TowerBattleBase(const TowerBattleBase&) = delete;
     TowerBattleBase& operator=(const TowerBattleBase&) = delete;
 
-    bool IsPlaying() const { return m_bIsPlaying; }
     int32_t CurrentFloor() const override { return m_currentFloor.Value(); }
     const std::optional<framework::SecValueRatio>& CurrentPhaseEffect() const override {
         return m_currentPhaseEffect;
@@ -52,8 +72,6 @@ public:
     // Builds both sides for a floor: false (logged, nothing prepared) for a floor the table
     // cannot give.
     bool PrepareStage(int32_t floor);
-    // Display scale of the units: 1 up to 10 a side, shrinking to 0.65 from 45 on.
-    engine::Vector3 getScale() const;
     void PlaceEnemies(TowerFormation& formation);
     void PlaceHeros(TowerFormation& formation);
     // Marks the stage, shows the HP bars and starts the routine on the director.
@@ -67,67 +85,53 @@ public:
     void AttackTarget(int64_t damage, bool isCritical, const std::shared_ptr<Unit>& target,
                       PetAttackType petAttType) override;
     std::shared_ptr<Unit> FindClosestTarget(Unit& from, bool fromEnemy) override;
-    // Power attacks do nothing here; multi attacks send missiles at the nearest enemies.
-    bool DoPowerAttack(Hero& from, int64_t damage) override;
-    bool DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget, int64_t damage) override;
-    // Ends the battle without a result: every living unit waits.
-    void StopBattle();
     // Gives every unit and aura back; the lists are empty then.
     void CleanUp();
     engine::Transform* EffectPanel() override { return TowerBattleViewPort::Current().EffectPanel(Mode()); }
 
-    const std::vector<std::shared_ptr<Hero>>& AliveHeros() const { return m_aliveHeros; }
-    const std::vector<std::shared_ptr<Hero>>& AliveEnemies() const { return m_aliveEnemies; }
-    const std::vector<std::shared_ptr<Hero>>& DeadUnits() const { return m_deadUnits; }
     size_t EnemyAuraCount() const { return m_enemyAuras.size(); }
-    float BattleTime() const { return m_battleTime; }
 
-    int64_t HeroHPMax = 0;
-    int64_t HeroHP = 0;
-    int64_t EnemyHPMax = 0;
-    int64_t EnemyHP = 0;
     int32_t CurrentPhase = 0;
     // After a win play the same floor again, or the next one; the views set at most one.
     bool RepeatMode = false;
     bool AutoMode = false;
 
 protected:
-    TowerBattleBase() = default;
+    explicit TowerBattleBase(const TowerBattleRules& rules) : m_rules(rules) {}
     ~TowerBattleBase() = default;
 
-    virtual TowerMode Mode() const = 0;
-    virtual const char* LowPerformanceKey() const = 0;
-    // Reads the floor's row; false when there is none.
-    virtual bool LoadFloor(int32_t floor) = 0;
-    virtual int32_t FloorEnemies() const = 0;
-    // An enemy copy of a hero row's type and tier with the floor row's stats.
-    virtual std::shared_ptr<Hero> MakeEnemy(int32_t type, int32_t tier) = 0;
+    TowerMode Mode() const { return m_rules.mode; }
+    // Reads the floor's row and keeps it; none when there is none.
+    virtual TowerFloorRow* LoadFloor(int32_t floor) = 0;
     // The mode's first find-target state.
     virtual std::shared_ptr<UnitStateBase> MakeFindTarget(bool isEnemy) const = 0;
     // Whether a unit's current state is the mode's state of an enemy.
     virtual bool IsEnemyUnit(const Unit& unit) const = 0;
-    virtual float EnemyScale() const = 0;
-    virtual framework::SecValueInt32& TryCount() = 0;
+    // The mode's payout of a win; then NoteClear and CountWin.
     virtual void winBattle() = 0;
-    virtual void loseBattle() = 0;
+    // The mode's last cleared floor: its floor on a first clear (reported too), else the floor
+    // played.
+    void NoteClear(bool isFirstClear);
+    // The last cleared floor held below maxFloor, and the win counted.
+    void CountWin(int32_t maxFloor);
 
 private:
     void setupHero(const std::shared_ptr<Hero>& hero);
+    // An enemy copy of a hero row's type and tier with the floor row's stats.
+    std::shared_ptr<Hero> MakeEnemy(int32_t type, int32_t tier) const;
+    void loseBattle();
     bool ShowOpeningNotices();
     void EndBattle();
     tower_field::LowPerformanceSwitch& lowPerformanceSwitch();
 
-    std::vector<std::shared_ptr<Hero>> m_deadUnits;
-    std::vector<std::shared_ptr<Hero>> m_aliveHeros;
-    std::vector<std::shared_ptr<Hero>> m_aliveEnemies;
     std::map<int64_t, std::shared_ptr<TowerEffectObject>> m_enemyAuras;
+    const TowerBattleRules m_rules;
+    TowerFloorRow* m_floorRow = nullptr;
 
 protected:
     framework::SecValueInt32 m_currentFloor;
 
 private:
-    bool m_bIsPlaying = false;
-    float m_battleTime = 0.0f;
     std::optional<framework::SecValueRatio> m_currentPhaseEffect;
     std::optional<tower_field::LowPerformanceSwitch> m_lowPerformance;
     // Counts the battles started, so that the routine of a battle left for a new one ends.

@@ -1,13 +1,16 @@
 #pragma once
 // Rules the three towers' hero states share: the floor rules from floor index 199, the pet's
-// follow-up strike and the cache of a unit's missile rows.
+// follow-up strike, the cache of a unit's missile rows, and the value that tells the modes'
+// states apart.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "framework/values/sec_value_ratio.h"
+#include "game/battle/battle_stage.h"
 #include "game/battle/common/pet_attack_type.h"
+#include "game/ports/screen_port.h"
 
 namespace game {
 
@@ -32,6 +35,26 @@ struct PetHit {
 std::optional<PetHit> RollPet(Hero& hero, int64_t originDamage);
 
 }  // namespace tower_rules
+
+// What sets one tower mode's hero states apart from the others'.
+struct TowerStateRules {
+    // The screen its effects show on, and the stage of its attack motions.
+    ScreenStage screen;
+    BattleStage motionStage;
+    // A missile lands r above its target, r drawn from 30 up to this (exclusive).
+    int32_t landingOffsetEnd;
+    // The floor rules (slower motion and harder hits from floor index 199) and the damage phases
+    // apply; else the motion takes the row's own attack speed.
+    bool floorRules;
+    // A fighting unit keeps its missile distance, backing away from a target too close.
+    bool keepsDistance;
+    // The reach of the walk shrinks with the figure's scale, and the figure waits on arrival.
+    bool scaledReach;
+    // The damage is fixed as the motion hits, and lands at once on a target close along x.
+    bool damageAtImpact;
+    // The pet's effect shows in low-performance mode too.
+    bool petEffectAlways;
+};
 
 // A unit's missile rows, fetched once, and their largest absolute OffsetX (0 is asked again).
 class TowerMissileRows {

@@ -1,7 +1,7 @@
 #include "game/battle/towers/tower_unit_states.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/random.h"
 #include "game/battle/common/battle_model.h"
@@ -11,6 +11,7 @@
 #include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/tower_field.h"
 #include "game/battle/towers/tower_rules.h"
+#include "game/battle/towers/war_tower_unit_states.h"
 #include "game/battle/unit_missile_view.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/screen_port.h"
@@ -24,21 +25,25 @@ constexpr int32_t kCaptainType = 100;
 constexpr float kBackAwayFactor = 1.5f;
 constexpr float kArrivalFactor = 3.0f;
 constexpr float kBackAwayThreshold = 0.1f;
+constexpr float kCloseRange = 100.0f;
 constexpr int32_t kLandingOffsetMin = 30;
-constexpr int32_t kLandingOffsetMax = 120;  // exclusive
 
 }  // namespace
 
-bool TowerStateCommon::OnTargetedScreen() const {
-    return ScreenPort::Current().CurrentScreen() == ScreenStage::ChallengeTower;
-}
-
-const std::vector<UnitMissileDataRow>& TowerStateCommon::MissileDatas() {
+const std::vector<UnitMissileDataRow>& TowerHeroState::MissileDatas() {
     return m_missiles.Rows(*Parent());
 }
 
-float TowerStateCommon::MaxMissileOffsetX() {
+float TowerHeroState::MaxMissileOffsetX() {
     return m_missiles.MaxOffsetX(*Parent());
+}
+
+bool TowerStateCommon::OnTargetedScreen() const {
+    return ScreenPort::Current().CurrentScreen() == kRules.screen;
+}
+
+std::shared_ptr<Unit> TowerStateCommon::FindOpponent(bool isEnemy) {
+    return Battle().FindClosestTarget(*Parent(), isEnemy);
 }
 
 ITowerBattle& UnitStateChallengeTower::Battle() const {
@@ -59,7 +64,11 @@ void TowerFindTargetState<ModeBase>::Initialize() {
         m_speed =
             static_cast<int32_t>(CaptainModel::GetCaptainMoveSpeedIncrease().GetAndAdd(int64_t{m_speed}));
     }
-    m_attackDistance = TowerStateCommon::DistThres * static_cast<float>(hero->Data().AttackRange.Value() + 2);
+    m_attackDistance = TowerHeroState::DistThres * static_cast<float>(hero->Data().AttackRange.Value() + 2);
+    if constexpr (ModeBase::kRules.scaledReach) {
+        // Units are drawn smaller when many stand on the field; their reach shrinks with them.
+        m_attackDistance *= this->m_parentView ? this->m_parentView->LocalScale().x : 1.0f;
+    }
     if (this->m_parentView) {
         this->m_parentView->MovingMotion();
     }
@@ -68,7 +77,7 @@ void TowerFindTargetState<ModeBase>::Initialize() {
 
 template <typename ModeBase>
 void TowerFindTargetState<ModeBase>::findTarget() {
-    m_target = this->Battle().FindClosestTarget(*this->Parent(), this->IsEnemy);
+    m_target = this->FindOpponent(this->IsEnemy);
 }
 
 template <typename ModeBase>
@@ -85,6 +94,9 @@ void TowerFindTargetState<ModeBase>::Update(float delta) {
     const engine::Vector3 from = this->CurrentPosition();
     const float threshold = std::max(m_attackDistance, kArrivalFactor * this->MaxMissileOffsetX());
     if (this->Goto(from, tower_field::PositionOf(*target), static_cast<float>(m_speed) * delta, threshold)) {
+        if (ModeBase::kRules.scaledReach && this->m_parentView) {
+            this->m_parentView->WaitingMotion();
+        }
         this->Parent()->ChangeState(std::make_shared<TowerFightingState<ModeBase>>(target, this->IsEnemy));
     }
 }
@@ -98,23 +110,30 @@ TowerFightingState<ModeBase>::TowerFightingState(std::shared_ptr<Unit> target, b
 template <typename ModeBase>
 void TowerFightingState<ModeBase>::Initialize() {
     Hero* hero = this->Parent();
-    const int32_t floor = this->Battle().CurrentFloor();
-    m_attackSpeed = tower_rules::FloorAttackSpeed(floor, hero->AttackSpeed());
-    m_damageManip = tower_rules::FloorDamageManip(floor);
+    if constexpr (ModeBase::kRules.floorRules) {
+        const int32_t floor = this->Battle().CurrentFloor();
+        m_attackSpeed = tower_rules::FloorAttackSpeed(floor, hero->AttackSpeed());
+        m_damageManip = tower_rules::FloorDamageManip(floor);
+    } else {
+        // The row's own attack speed: no rune effect and no floor rule.
+        m_attackSpeed = hero->Data().AttackSpeed;
+    }
     m_attackControl = UnitAttackControl::Make(hero->AttackDelay(), [this] { doAttack(); });
     if (this->m_parentView) {
         this->m_parentView->WaitingMotion();
     }
-    m_speed = static_cast<float>(hero->MoveSpeed());
-    m_bIsBackMoving = false;
-    m_attackDistance = TowerStateCommon::DistThres * static_cast<float>(hero->Data().AttackRange.Value());
+    if constexpr (ModeBase::kRules.keepsDistance) {
+        m_speed = static_cast<float>(hero->MoveSpeed());
+        m_bIsBackMoving = false;
+        m_attackDistance = TowerHeroState::DistThres * static_cast<float>(hero->Data().AttackRange.Value());
+    }
 }
 
 template <typename ModeBase>
 void TowerFightingState<ModeBase>::Update(float delta) {
     ModeBase::Update(delta);
     if (const std::shared_ptr<Unit> target = m_target.lock(); target && target->IsAlive) {
-        if (checkTargetDistance(*target, delta)) {
+        if (!ModeBase::kRules.keepsDistance || checkTargetDistance(*target, delta)) {
             m_attackControl->Update(delta);
         }
         m_motion.Update(delta);
@@ -157,9 +176,10 @@ void TowerFightingState<ModeBase>::doAttack() {
         EffectAt(EffectType::CriticalHit, this->m_parentView.get(), {0.0f, 20.0f, 0.0f});
     }
     const engine::Vector3 offset(
-        0.0f, static_cast<float>(engine::Random::Range(kLandingOffsetMin, kLandingOffsetMax)), 0.0f);
+        0.0f, static_cast<float>(engine::Random::Range(kLandingOffsetMin, ModeBase::kRules.landingOffsetEnd)),
+        0.0f);
     const bool started = m_motion.Play(
-        this->m_parentView.get(), BattleStage::ChallengeTower, m_attackSpeed, &this->MissileDatas(),
+        this->m_parentView.get(), ModeBase::kRules.motionStage, m_attackSpeed, &this->MissileDatas(),
         isCritical, 0,
         [this, isCritical, offset](UnitMissileView* missile) { onImpact(missile, isCritical, offset); },
         [this] { onFinish(); });
@@ -182,8 +202,17 @@ void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCri
     if (this->DoSkillAttackIfNeeded(missile)) {
         return;
     }
+    std::optional<int64_t> fixedDamage;
+    if constexpr (ModeBase::kRules.damageAtImpact) {
+        fixedDamage = hitDamage(isCritical);
+        const float gap = std::fabs(this->CurrentPosition().x - tower_field::PositionOf(*target).x);
+        if (missile && gap < kCloseRange) {
+            missile->Return();
+            missile = nullptr;
+        }
+    }
     if (!missile) {
-        onHit(isCritical);
+        onHit(isCritical, fixedDamage);
         return;
     }
     const std::shared_ptr<UnitView> targetView = target->View();
@@ -191,30 +220,39 @@ void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCri
     // done, and a unit gone by then gets no hit.
     std::weak_ptr<Unit> self = this->Parent()->weak_from_this();
     missile->Fire(this->EffectPanel(), targetView ? targetView->ViewTransform() : nullptr,
-                  m_motion.Guard([this, self, isCritical] {
+                  m_motion.Guard([this, self, isCritical, fixedDamage] {
                       const std::shared_ptr<Unit> unit = self.lock();
                       const std::shared_ptr<UnitStateBase> held = unit ? unit->State() : nullptr;
                       if (unit) {
-                          onHit(isCritical);
+                          onHit(isCritical, fixedDamage);
                       }
                   }),
                   offset);
 }
 
 template <typename ModeBase>
-void TowerFightingState<ModeBase>::onHit(bool isCritical) {
-    const std::shared_ptr<Unit> target = m_target.lock();
-    if (!target || !target->IsAlive) {
-        return;
-    }
+int64_t TowerFightingState<ModeBase>::hitDamage(bool isCritical) {
     Hero* hero = this->Parent();
-    int64_t damage = m_damageManip.GetAndAdd(hero->Damage());
-    if (const std::optional<framework::SecValueRatio>& phase = this->Battle().CurrentPhaseEffect()) {
-        damage = phase->Get(damage);
+    int64_t damage = hero->Damage();
+    if constexpr (ModeBase::kRules.floorRules) {
+        damage = m_damageManip.GetAndAdd(damage);
+        if (const std::optional<framework::SecValueRatio>& phase = this->Battle().CurrentPhaseEffect()) {
+            damage = phase->Get(damage);
+        }
     }
     if (isCritical) {
         damage = hero->CriticalPower().Get(damage);
     }
+    return damage;
+}
+
+template <typename ModeBase>
+void TowerFightingState<ModeBase>::onHit(bool isCritical, std::optional<int64_t> fixedDamage) {
+    const std::shared_ptr<Unit> target = m_target.lock();
+    if (!target || !target->IsAlive) {
+        return;
+    }
+    const int64_t damage = fixedDamage ? *fixedDamage : hitDamage(isCritical);
     this->Battle().AttackTarget(damage, isCritical, target, PetAttackType::None);
     HandlePet(damage, target);
 }
@@ -237,8 +275,8 @@ void TowerFightingState<ModeBase>::HandlePet(int64_t originDamage, const std::sh
     if (!pet) {
         return;
     }
-    ITowerBattle& battle = this->Battle();
-    if (!battle.LowPerformance()) {
+    auto& battle = this->Battle();
+    if (ModeBase::kRules.petEffectAlways || !battle.LowPerformance()) {
         BattleEffectPort::Current().ShowPetEffect(this->m_parentView.get(), {0.0f, 50.0f, 0.0f},
                                                   this->EffectPanel(), pet->kind);
     }
@@ -249,5 +287,7 @@ template class TowerFindTargetState<UnitStateChallengeTower>;
 template class TowerFightingState<UnitStateChallengeTower>;
 template class TowerFindTargetState<UnitStateHardTower>;
 template class TowerFightingState<UnitStateHardTower>;
+template class TowerFindTargetState<UnitStateWarTower>;
+template class TowerFightingState<UnitStateWarTower>;
 
 }  // namespace game

@@ -1,15 +1,18 @@
 #pragma once
-// The unit states of the challenge and the hard tower. Both sides are heroes running the same
-// states, told apart by the side flag IsEnemy: a find-target state walks the unit to the closest
-// living opponent, a fighting state keeps it at missile distance and attacks that opponent with
-// the attack timer, missiles, critical hits and the pet until it dies, and then looks again.
+// The unit states of the three towers: one find-target state that walks the unit to the closest
+// living opponent and one fighting state that attacks that opponent with the attack timer,
+// missiles, critical hits and the pet until it dies, and then looks again; both templates over the
+// mode's base, whose TowerStateRules (kRules) say where the modes differ.
 //
-// The two modes have separate bases: only the challenge tower's carries the mark UnitStateTower,
-// which the hero reads to leave an enemy copy's runes and items out. From floor index 199 on both
-// sides attack more slowly and hit harder: motion time and damage grow by 2 x (floor - 199) / 1000.
+// In the challenge and the hard tower both sides are heroes running the same states, told apart
+// by the side flag IsEnemy; from floor index 199 on both sides attack more slowly and hit harder:
+// motion time and damage grow by 2 x (floor - 199) / 1000. The modes have separate bases: only the
+// challenge tower's carries the mark UnitStateTower, which the hero reads to leave an enemy copy's
+// runes and items out. The war tower's states are in war_tower_unit_states.h.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/values/sec_value_ratio.h"
@@ -24,18 +27,10 @@ namespace game {
 
 struct UnitMissileDataRow;
 
-// What the tower modes' bases share: the battle they report to, the side, the missile rows.
-class TowerStateCommon : public UnitStateHeroSkillBase {
+// What every tower mode's base holds: the unit's missile rows.
+class TowerHeroState : public UnitStateHeroSkillBase {
 public:
     static constexpr float DistThres = 110.0f;
-
-    virtual ITowerBattle& Battle() const = 0;
-    virtual bool EnemySide() const = 0;
-
-    engine::Transform* EffectPanel() override { return Battle().EffectPanel(); }
-    IHeroSkillApplier& SkillApplier() override { return Battle(); }
-    // The tower battle's screen (the hard tower shares it).
-    bool OnTargetedScreen() const override;
 
     // The unit's missile rows, fetched once.
     const std::vector<UnitMissileDataRow>& MissileDatas();
@@ -44,6 +39,29 @@ public:
 
 private:
     TowerMissileRows m_missiles;
+};
+
+// What the challenge and the hard tower's bases share: the battle they report to and the side.
+class TowerStateCommon : public TowerHeroState {
+public:
+    static constexpr TowerStateRules kRules{.screen = ScreenStage::ChallengeTower,
+                                            .motionStage = BattleStage::ChallengeTower,
+                                            .landingOffsetEnd = 120,
+                                            .floorRules = true,
+                                            .keepsDistance = true,
+                                            .scaledReach = false,
+                                            .damageAtImpact = false,
+                                            .petEffectAlways = false};
+
+    virtual ITowerBattle& Battle() const = 0;
+    virtual bool EnemySide() const = 0;
+
+    engine::Transform* EffectPanel() override { return Battle().EffectPanel(); }
+    IHeroSkillApplier& SkillApplier() override { return Battle(); }
+    // The tower battle's screen (the hard tower shares it).
+    bool OnTargetedScreen() const override;
+    // The closest living opponent of the side; none when there is none.
+    std::shared_ptr<Unit> FindOpponent(bool isEnemy);
 };
 
 // The challenge tower's base.
@@ -68,7 +86,7 @@ public:
 template <typename ModeBase>
 class TowerFindTargetState : public ModeBase {
 public:
-    explicit TowerFindTargetState(bool isEnemy) : ModeBase(isEnemy) {}
+    explicit TowerFindTargetState(bool isEnemy = false) : ModeBase(isEnemy) {}
     UnitStates Type() const override { return UnitStates::FindTarget; }
     void Initialize() override;
     void Update(float delta) override;
@@ -88,7 +106,7 @@ private:
 template <typename ModeBase>
 class TowerFightingState : public ModeBase {
 public:
-    TowerFightingState(std::shared_ptr<Unit> target, bool isEnemy);
+    explicit TowerFightingState(std::shared_ptr<Unit> target, bool isEnemy = false);
     UnitStates Type() const override { return UnitStates::Fighting; }
     void Initialize() override;
     void Update(float delta) override;
@@ -104,7 +122,10 @@ private:
     bool checkTargetDistance(Unit& target, float delta);
     void doAttack();
     void onImpact(UnitMissileView* missile, bool isCritical, const engine::Vector3& offset);
-    void onHit(bool isCritical);
+    // A hit on the target while it lives: the damage fixed at impact, or else reckoned now.
+    void onHit(bool isCritical, std::optional<int64_t> fixedDamage);
+    // The hero's damage with the floor's ratio, the phase and the critical power as the mode has them.
+    int64_t hitDamage(bool isCritical);
     void onFinish();
     void HandlePet(int64_t originDamage, const std::shared_ptr<Unit>& target);
 

@@ -24,7 +24,6 @@
 namespace game {
 
 namespace {
-constexpr float kStepLimit = 1.0f / 30.0f;
 constexpr float kNoticeWait = 0.5f;
 constexpr float kLeftmost = -100000.0f;
 
@@ -103,10 +102,6 @@ bool WarTowerBattleModel::PrepareStage(int32_t tier, int32_t floor) {
     view.RefreshHeroHP();
     view.RefreshEnemyHP();
     return true;
-}
-
-engine::Vector3 WarTowerBattleModel::getScale() const {
-    return tower_field::DisplayScale(std::max(m_aliveEnemies.size(), m_aliveHeros.size()));
 }
 
 void WarTowerBattleModel::PlaceEnemies(ZombieFormation& formation) {
@@ -195,11 +190,8 @@ engine::Routine WarTowerBattleModel::UpdateBattle() {
 }
 
 bool WarTowerBattleModel::Frame(float timeDelta) {
-    if (m_bIsPlaying && !m_aliveEnemies.empty() && !m_aliveHeros.empty()) {
-        const float dt = std::min(timeDelta, kStepLimit);
-        m_battleTime += dt;
-        tower_field::StepUnits(m_aliveHeros, dt);
-        tower_field::StepUnits(m_aliveEnemies, dt);
+    if (const std::optional<float> dt = NextStep(timeDelta)) {
+        StepSides(*dt);
         followFirstHero();
         return true;
     }
@@ -289,28 +281,6 @@ std::shared_ptr<Unit> WarTowerBattleModel::FindClosestTarget(Unit& from) {
         return tower_field::Closest(m_aliveHeros, at);
     }
     return tower_field::Closest(m_aliveEnemies, at);
-}
-
-bool WarTowerBattleModel::DoPowerAttack(Hero&, int64_t) {
-    return false;
-}
-
-bool WarTowerBattleModel::DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget,
-                                        int64_t damage) {
-    tower_field::MultiAttack(*this, from, missile, numOfTarget, damage, m_aliveEnemies);
-    return true;
-}
-
-void WarTowerBattleModel::StopBattle() {
-    m_bIsPlaying = false;
-    tower_field::AllWait(m_aliveHeros);
-    tower_field::AllWait(m_aliveEnemies);
-}
-
-void WarTowerBattleModel::CleanUp() {
-    tower_field::ReturnAll({&m_aliveHeros});
-    tower_field::ReturnAll({&m_aliveEnemies});
-    tower_field::ReturnAll({&m_deadUnits});
 }
 
 }  // namespace game

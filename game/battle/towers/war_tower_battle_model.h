@@ -16,23 +16,22 @@
 #include "engine/core/vector3.h"
 #include "engine/routines/routine.h"
 #include "framework/values/sec_value_int32.h"
+#include "game/battle/monster.h"
+#include "game/battle/towers/tower_sides.h"
 #include "game/battle/towers/war_tower_battle.h"
 #include "game/battle/towers/war_tower_data.h"
 
 namespace game {
 
-class Hero;
-class Monster;
 class TowerFormation;
 class ZombieFormation;
 
-class WarTowerBattleModel : public WarTowerBattle {
+class WarTowerBattleModel : public TowerSides<WarTowerBattle, Monster, Unit> {
 public:
     WarTowerBattleModel() = default;
     WarTowerBattleModel(const WarTowerBattleModel&) = delete;
     WarTowerBattleModel& operator=(const WarTowerBattleModel&) = delete;
 
-    bool IsPlaying() const { return m_bIsPlaying; }
     int32_t CurrentFloor() const { return m_currentFloor.Value(); }
     int32_t CurrentTier() const { return m_currentTier; }
     // The floor's row of the battle prepared last; none before.
@@ -42,8 +41,6 @@ public:
     // Builds both sides for a floor of a tier: false (logged, nothing prepared) for a floor
     // without a row, such as the floor count of a tier whose every floor is cleared.
     bool PrepareStage(int32_t tier, int32_t floor);
-    // Display scale of the player's units: 1 up to 10 a side, shrinking to 0.65 from 46 on.
-    engine::Vector3 getScale() const;
     // The monsters at the formation's slots (the first one made goes last), each at its slot's
     // size, facing left.
     void PlaceEnemies(ZombieFormation& formation);
@@ -63,25 +60,11 @@ public:
                       PetAttackType petAttType) override;
     std::shared_ptr<Unit> FindClosestTarget(Unit& from) override;
     engine::Transform* EffectPanel() override;
-    bool DoPowerAttack(Hero& from, int64_t damage) override;
-    bool DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget, int64_t damage) override;
-    // Ends the battle without a result: every living unit waits.
-    void StopBattle();
     // Gives every unit back; the lists are empty then.
-    void CleanUp();
+    void CleanUp() { ReturnUnits(); }
 
     // Whether a unit is one of the monsters: its state is a war-tower monster state.
     static bool IsMonster(const Unit& unit);
-
-    const std::vector<std::shared_ptr<Hero>>& AliveHeros() const { return m_aliveHeros; }
-    const std::vector<std::shared_ptr<Monster>>& AliveEnemies() const { return m_aliveEnemies; }
-    const std::vector<std::shared_ptr<Unit>>& DeadUnits() const { return m_deadUnits; }
-    float BattleTime() const { return m_battleTime; }
-
-    int64_t HeroHPMax = 0;
-    int64_t HeroHP = 0;
-    int64_t EnemyHPMax = 0;
-    int64_t EnemyHP = 0;
 
 private:
     void setupHero(const std::shared_ptr<Hero>& hero);
@@ -90,14 +73,9 @@ private:
     void winBattle();
     void loseBattle();
 
-    std::vector<std::shared_ptr<Unit>> m_deadUnits;
-    std::vector<std::shared_ptr<Hero>> m_aliveHeros;
-    std::vector<std::shared_ptr<Monster>> m_aliveEnemies;
     framework::SecValueInt32 m_currentFloor;
     std::shared_ptr<WarTowerDataRow> m_floorData;
-    bool m_bIsPlaying = false;
     int32_t m_currentTier = 0;
-    float m_battleTime = 0.0f;
     // The local day (yyyymmdd) of the server clock when the battle started; 0 without a clock.
     int32_t m_playStartDate = 0;
     // Counts the battles prepared, so that the routine of a battle left for a new one ends.
