@@ -101,7 +101,8 @@ std::string HelpText() {
            "       herotown-server offerwall credit DEVICE-ID GEMS [options]\n"
            "\n"
            "Serves the game's requests over HTTP and keeps its data in an SQLite file.\n"
-           "The coupon commands make a coupon, or queue one as a device's automatic reward, and exit.\n"
+           "The coupon commands make a coupon, or queue one as a device's automatic reward (the code\n"
+           "then redeems only for the devices it was given to), and exit.\n"
            "The operate commands set what every session sign-in answers (maintenance, client updates,\n"
            "the notice board, blocked players, an abnormal-play notice), and exit.\n"
            "The offerwall command queues gems the offerwall credits to a device, and exits; the game\n"
@@ -123,11 +124,16 @@ std::string HelpText() {
            "  --request-timeout-ms N  time for a whole request, headers and body, from its first\n"
            "                        byte; a late one gets 408 (HEROTOWN_SERVER_REQUEST_TIMEOUT_MS,\n"
            "                        default 10000)\n"
+           "  --first-byte-timeout-ms N  time a new connection has for its first byte; a silent\n"
+           "                        one gets 408 (HEROTOWN_SERVER_FIRST_BYTE_TIMEOUT_MS, default 3000)\n"
            "  --keep-alive-ms N     how long an idle connection waits for its next request, 0 for\n"
            "                        one request per connection (HEROTOWN_SERVER_KEEP_ALIVE_MS,\n"
            "                        default 5000)\n"
            "  --max-connections N   open connections at most; one more gets 503\n"
            "                        (HEROTOWN_SERVER_MAX_CONNECTIONS, default 500)\n"
+           "  --max-connections-per-address N  open connections from one client address at most;\n"
+           "                        one more gets 503, other addresses are still served\n"
+           "                        (HEROTOWN_SERVER_MAX_CONNECTIONS_PER_ADDRESS, default 128)\n"
            "  --io-threads N        threads reading and writing connections\n"
            "                        (HEROTOWN_SERVER_IO_THREADS, default 2)\n"
            "  --threads N           threads running the requests (HEROTOWN_SERVER_THREADS, default 64)\n"
@@ -141,6 +147,14 @@ std::string HelpText() {
            "                        (HEROTOWN_SERVER_CLOUD_SAVE_MAX_BYTES, default 1048576)\n"
            "  --cloud-saves-per-account N  cloud copies one game-services account may hold\n"
            "                        (HEROTOWN_SERVER_CLOUD_SAVES_PER_ACCOUNT, default 4)\n"
+           "  --reports-per-hour N  reports (the game's log and abuse channels) accepted from one\n"
+           "                        client address per hour; more gets 429\n"
+           "                        (HEROTOWN_SERVER_REPORTS_PER_HOUR, default 60)\n"
+           "  --report-max-bytes N  largest report; larger ones get 413\n"
+           "                        (HEROTOWN_SERVER_REPORT_MAX_BYTES, default 65536)\n"
+           "  --accounts-per-hour N  new game-services accounts registered from one client address\n"
+           "                        per hour; more gets 429 (HEROTOWN_SERVER_ACCOUNTS_PER_HOUR,\n"
+           "                        default 20)\n"
            "  --raid-length-s N     seconds one world raid runs before the next dragon comes\n"
            "                        (HEROTOWN_SERVER_RAID_LENGTH_S, default 259200)\n"
            "  --raid-calculation-s N  seconds an ended raid's rewards are calculated before they can\n"
@@ -172,8 +186,10 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         {"HEROTOWN_SERVER_MAX_HEADER_BYTES", "--max-header-bytes"},
         {"HEROTOWN_SERVER_MAX_HEADER_COUNT", "--max-header-count"},
         {"HEROTOWN_SERVER_REQUEST_TIMEOUT_MS", "--request-timeout-ms"},
+        {"HEROTOWN_SERVER_FIRST_BYTE_TIMEOUT_MS", "--first-byte-timeout-ms"},
         {"HEROTOWN_SERVER_KEEP_ALIVE_MS", "--keep-alive-ms"},
         {"HEROTOWN_SERVER_MAX_CONNECTIONS", "--max-connections"},
+        {"HEROTOWN_SERVER_MAX_CONNECTIONS_PER_ADDRESS", "--max-connections-per-address"},
         {"HEROTOWN_SERVER_IO_THREADS", "--io-threads"},
         {"HEROTOWN_SERVER_THREADS", "--threads"},
         {"HEROTOWN_SERVER_FEEDBACK_PER_HOUR", "--feedback-per-hour"},
@@ -181,6 +197,9 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         {"HEROTOWN_SERVER_CLOUD_UPLOADS_PER_MINUTE", "--cloud-uploads-per-minute"},
         {"HEROTOWN_SERVER_CLOUD_SAVE_MAX_BYTES", "--cloud-save-max-bytes"},
         {"HEROTOWN_SERVER_CLOUD_SAVES_PER_ACCOUNT", "--cloud-saves-per-account"},
+        {"HEROTOWN_SERVER_REPORTS_PER_HOUR", "--reports-per-hour"},
+        {"HEROTOWN_SERVER_REPORT_MAX_BYTES", "--report-max-bytes"},
+        {"HEROTOWN_SERVER_ACCOUNTS_PER_HOUR", "--accounts-per-hour"},
         {"HEROTOWN_SERVER_RAID_LENGTH_S", "--raid-length-s"},
         {"HEROTOWN_SERVER_RAID_CALCULATION_S", "--raid-calculation-s"},
         {"HEROTOWN_SERVER_SECRETS_FILE", "--secrets-file"},
@@ -252,14 +271,19 @@ SettingsOutcome ParseSettings(const std::vector<std::string>& args,
         number("--max-header-bytes", 1024, 1024 * 1024, settings.maxHeaderBytes) &&
         number("--max-header-count", 8, 10000, settings.maxHeaderCount) &&
         number("--request-timeout-ms", 10, 600000, settings.requestTimeoutMs) &&
+        number("--first-byte-timeout-ms", 10, 600000, settings.firstByteTimeoutMs) &&
         number("--keep-alive-ms", 0, 3600000, settings.keepAliveMs) &&
         number("--max-connections", 1, 100000, settings.maxConnections) &&
+        number("--max-connections-per-address", 1, 100000, settings.maxConnectionsPerAddress) &&
         number("--io-threads", 1, 64, settings.ioThreads) && number("--threads", 1, 1024, settings.threads) &&
         number("--feedback-per-hour", 1, 1000000, settings.feedbackPerHour) &&
         number("--feedback-max-page-bytes", 0, 256LL * 1024 * 1024, settings.feedbackMaxPageBytes) &&
         number("--cloud-uploads-per-minute", 1, 1000000, settings.cloudUploadsPerMinute) &&
         number("--cloud-save-max-bytes", 1024, 256LL * 1024 * 1024, settings.cloudSaveMaxBytes) &&
         number("--cloud-saves-per-account", 1, 1000, settings.cloudSavesPerAccount) &&
+        number("--reports-per-hour", 1, 1000000, settings.reportsPerHour) &&
+        number("--report-max-bytes", 1024, 256LL * 1024 * 1024, settings.reportMaxBytes) &&
+        number("--accounts-per-hour", 1, 1000000, settings.accountsPerHour) &&
         number("--raid-length-s", 60, 365LL * 24 * 3600, settings.raidLengthSeconds) &&
         number("--raid-calculation-s", 0, 7LL * 24 * 3600, settings.raidCalculationSeconds);
     if (!numbersValid) {

@@ -33,13 +33,18 @@ struct ServerSettings {
     // The request line and headers together; more is answered 431, as are more header fields.
     size_t maxHeaderBytes = 16 * 1024;
     int maxHeaderCount = 64;
-    // A whole request (headers and body) must arrive within this, counted from its first byte
-    // (from the connection's opening for its first request); a late one is answered 408.
+    // A whole request (headers and body) must arrive within this, counted from its first byte;
+    // a late one is answered 408.
     int requestTimeoutMs = 10000;
+    // A new connection's first byte must arrive within this (and within the request time-out);
+    // a silent one is answered 408.
+    int firstByteTimeoutMs = 3000;
     // How long an idle connection waits for its next request. 0: one request per connection.
     int keepAliveMs = 5000;
-    // Open connections at most; one more is answered 503 and closed.
+    // Open connections at most, and from one client address; one more is answered 503 and
+    // closed.
     int maxConnections = 500;
+    int maxConnectionsPerAddress = 128;
     // Threads that read and write connections; they never wait for the database.
     int ioThreads = 2;
     // Threads that run the endpoints. Most of their time is spent waiting for a commit, and
@@ -54,6 +59,12 @@ struct ServerSettings {
     int cloudUploadsPerMinute = 30;
     size_t cloudSaveMaxBytes = 1024 * 1024;
     int cloudSavesPerAccount = 4;
+    // Reports (the game's log and abuse channels) from one client address per hour, and the
+    // largest one.
+    int reportsPerHour = 60;
+    size_t reportMaxBytes = 64 * 1024;
+    // New game-services accounts registered from one client address per hour.
+    int accountsPerHour = 20;
     // How long one world raid runs (its dragon kind turns over with each), in seconds, and how
     // long an ended raid's rewards stay in calculation (late scores still count meanwhile).
     int64_t raidLengthSeconds = 3 * 24 * 3600;

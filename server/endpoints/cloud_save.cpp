@@ -1,8 +1,9 @@
 // "cloudsave/": a copy of a player's save page under an access id, owned by the game-services
 // account that first uploaded it (see cloud_copies.h). Every request also needs the device's
 // session. A download of a copy with less play time than the device's is refused (-3), so an
-// older copy is never taken over a newer save. Uploads are limited per client address, in size
-// and in the number of copies one account holds.
+// older copy is never taken over a newer save. Uploads are limited per client address (only
+// those of a proven player and account count), in size and in the number of copies one account
+// holds.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@ const char* const kStore =
 
 // What an upload may come to besides the game's results.
 constexpr int kTooManyCopies = 1;
+constexpr int kTooManyUploads = 2;
 
 std::string AccessId(const Fields& fields) {
     std::string id = fields.Text("access_id", {TextRule::Chars::Name, 40, false});
@@ -45,9 +47,6 @@ ApiAnswer Upload(const ApiRequest& request, ServerServices& services) {
         throw BadRequest("\"bytes\" must be Base64");
     }
     int64_t now = services.now();
-    if (!services.peerLimits.cloudUploads.Allow(request.peer, now)) {
-        return ApiAnswer::Error(429, "too many uploads; try again later");
-    }
     int result = services.storage.Write([&](Database& db) {
         if (AdmitPlayer(db, request, uuid, now, false).admission != Admission::Admitted) {
             return results::kTokenMismatch;
@@ -55,6 +54,9 @@ ApiAnswer Upload(const ApiRequest& request, ServerServices& services) {
         std::optional<std::string> account = ProvenAccount(db, request.gameAccount);
         if (!account) {
             return results::kTokenMismatch;
+        }
+        if (!services.peerLimits.cloudUploads.Allow(request.peer, now)) {
+            return kTooManyUploads;
         }
         if (std::optional<CloudCopy> copy = FindCopy(db, accessId)) {
             if (!MayOpen(*copy, account, uuid)) {
@@ -75,6 +77,9 @@ ApiAnswer Upload(const ApiRequest& request, ServerServices& services) {
     });
     if (result == kTooManyCopies) {
         return ApiAnswer::Error(403, "this account holds as many copies as it may");
+    }
+    if (result == kTooManyUploads) {
+        return ApiAnswer::Error(429, "too many uploads; try again later");
     }
     return ApiAnswer::Result(result);
 }

@@ -14,6 +14,9 @@ const char* const kReward = "SELECT reward FROM coupons WHERE code = ?1";
 const char* const kRedeem =
     "INSERT INTO coupon_redemptions (code, uuid, redeemed_at) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING";
 const char* const kGive = "INSERT INTO auto_rewards (uuid, code, created_at) VALUES (?1, ?2, ?3)";
+const char* const kGiven = "INSERT OR IGNORE INTO auto_reward_codes (code, uuid) VALUES (?1, ?2)";
+const char* const kGivenTo =
+    "SELECT COUNT(*), COALESCE(SUM(uuid = ?2), 0) FROM auto_reward_codes WHERE code = ?1";
 const char* const kWaiting = "SELECT code FROM auto_rewards WHERE uuid = ?1 ORDER BY id";
 const char* const kTake = "DELETE FROM auto_rewards WHERE uuid = ?1";
 
@@ -27,6 +30,14 @@ bool Known(Database& db, const std::string& code, std::string* reward) {
         *reward = query->Text(0);
     }
     return true;
+}
+
+// An automatic reward's code redeems only for the devices it was given to.
+bool RedeemableBy(Database& db, const std::string& code, const std::string& uuid) {
+    auto query = db.Cached(kGivenTo);
+    query->Bind(1, code).Bind(2, uuid);
+    query->Step();
+    return query->Integer(0) == 0 || query->Integer(1) > 0;
 }
 
 }  // namespace
@@ -61,6 +72,7 @@ bool GiveAutoReward(Database& db, const std::string& code, const std::string& uu
         return false;
     }
     db.Prepare(kGive).Bind(1, uuid).Bind(2, upper).Bind(3, now).Run();
+    db.Prepare(kGiven).Bind(1, upper).Bind(2, uuid).Run();
     return true;
 }
 
@@ -73,7 +85,7 @@ int RedeemCoupon(Database& db, const std::string& code, const std::string& uuid,
         return results::kCouponUnknown;
     }
     std::string text;
-    if (!Known(db, upper, &text)) {
+    if (!Known(db, upper, &text) || !RedeemableBy(db, upper, uuid)) {
         return results::kCouponUnknown;
     }
     db.Cached(kRedeem)->Bind(1, upper).Bind(2, uuid).Bind(3, now).Run();

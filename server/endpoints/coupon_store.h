@@ -26,11 +26,12 @@ inline constexpr size_t kCouponCodeBytes = 32;
 std::string CouponCode(const std::string& code);
 // False when the code exists already.
 bool AddCoupon(Database& db, const std::string& code, const std::string& reward, int64_t now);
-// Queues a coupon as an automatic reward for a device; false when the code is unknown.
+// Queues a coupon as an automatic reward for a device; false when the code is unknown. From then
+// on the code redeems only for the devices it was given to.
 bool GiveAutoReward(Database& db, const std::string& code, const std::string& uuid, int64_t now);
 
-// Redeems a code for a device: results::kSuccess with the reward fields, or kCouponUnknown /
-// kCouponRedeemed.
+// Redeems a code for a device: results::kSuccess with the reward fields, or kCouponUnknown (also
+// for an automatic reward's code given to other devices only) / kCouponRedeemed.
 int RedeemCoupon(Database& db, const std::string& code, const std::string& uuid, int64_t now,
                  nlohmann::json& reward);
 

@@ -1,5 +1,7 @@
 // "gameservices/account": registers a game-services account, {"id", "secret"}. 0 when the
 // account is registered (now or before, with this secret); -4 when the id belongs to another.
+// Each client address registers a share of new accounts per hour (429 beyond it); registering
+// a known account again, as the game does at each sign-in, takes nothing of it.
 
 #include "server/endpoints/game_accounts.h"
 
@@ -48,17 +50,27 @@ ApiAnswer Register(const ApiRequest& request, ServerServices& services) {
         throw BadRequest("\"id\" and \"secret\" must be 32 and 64 lower-case hexadecimal digits");
     }
     int64_t now = services.now();
-    Registration outcome =
-        services.storage.Write([&](Database& db) { return RegisterAccount(db, id, secret, now); });
+    Registration outcome = services.storage.Write([&](Database& db) {
+        return RegisterAccount(db, id, secret, now, [&] {
+            return services.peerLimits.accountRegistrations.Allow(request.peer, now);
+        });
+    });
+    if (outcome == Registration::Limited) {
+        return ApiAnswer::Error(429, "too many new accounts; try again later");
+    }
     return ApiAnswer::Result(outcome == Registration::Taken ? results::kTokenMismatch : results::kSuccess);
 }
 
 }  // namespace
 
-Registration RegisterAccount(Database& db, const std::string& id, const std::string& secret, int64_t now) {
+Registration RegisterAccount(Database& db, const std::string& id, const std::string& secret, int64_t now,
+                             const std::function<bool()>& mayAdd) {
     const std::string hash = SecretHash(secret);
     if (std::optional<std::string> stored = StoredHash(db, id)) {
         return SameHash(*stored, hash) ? Registration::Known : Registration::Taken;
+    }
+    if (!mayAdd()) {
+        return Registration::Limited;
     }
     db.Cached(kAdd)->Bind(1, id).Bind(2, hash).Bind(3, now).Run();
     return Registration::Registered;

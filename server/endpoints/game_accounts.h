@@ -6,6 +6,7 @@
 // kGameAccountHeader, "<account id>:<secret>".
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,10 @@
 
 namespace server {
 
-enum class Registration { Registered, Known, Taken };
-Registration RegisterAccount(Database& db, const std::string& id, const std::string& secret, int64_t now);
+// Limited: a new account that mayAdd (asked for new accounts only) refused.
+enum class Registration { Registered, Known, Taken, Limited };
+Registration RegisterAccount(Database& db, const std::string& id, const std::string& secret, int64_t now,
+                             const std::function<bool()>& mayAdd);
 
 // The account the header's value proves, or none (absent, malformed, unknown or wrong secret).
 std::optional<std::string> ProvenAccount(Database& db, const std::string& credential);

@@ -3,14 +3,16 @@
 #include <openssl/crypto.h>
 
 #include "server/device_ids.h"
+#include "server/endpoints/ranking_scores.h"
 
 namespace server {
 namespace {
 
-const char* const kFind = "SELECT token, action_count, nick FROM players WHERE uuid = ?1";
+const char* const kFind = "SELECT token, action_count, nick, blocked, locale FROM players WHERE uuid = ?1";
 const char* const kCreate =
-    "INSERT INTO players (uuid, token, action_count, nick, created_at, updated_at)"
-    " VALUES (?1, ?2, 0, NULL, ?3, ?3)";
+    "INSERT INTO players (uuid, token, action_count, nick, created_at, updated_at, locale)"
+    " VALUES (?1, ?2, 0, NULL, ?3, ?3, ?4)";
+const char* const kSetLocale = "UPDATE players SET locale = ?2 WHERE uuid = ?1 AND locale IS NULL";
 const char* const kCount =
     "UPDATE players SET action_count = action_count + 1, updated_at = ?2 WHERE uuid = ?1";
 const char* const kIssue =
@@ -36,14 +38,19 @@ std::optional<Player> FindPlayer(Database& db, const std::string& uuid) {
     if (!query->IsNull(2)) {
         player.nick = query->Text(2);
     }
+    player.blocked = query->Integer(3) != 0;
+    if (!query->IsNull(4)) {
+        player.locale = query->Text(4);
+    }
     return player;
 }
 
-Player CreatePlayer(Database& db, const std::string& uuid, int64_t now) {
+Player CreatePlayer(Database& db, const std::string& uuid, const std::string& locale, int64_t now) {
     Player player;
     player.uuid = uuid;
     player.token = NewSecretToken();
-    db.Cached(kCreate)->Bind(1, uuid).Bind(2, player.token).Bind(3, now).Run();
+    player.locale = locale;
+    db.Cached(kCreate)->Bind(1, uuid).Bind(2, player.token).Bind(3, now).Bind(4, locale).Run();
     return player;
 }
 
@@ -54,7 +61,7 @@ AdmittedPlayer AdmitPlayer(Database& db, const ApiRequest& request, const std::s
         if (!createUnknown) {
             return {Admission::Unknown, {}};
         }
-        return {Admission::Created, CreatePlayer(db, uuid, now)};
+        return {Admission::Created, CreatePlayer(db, uuid, RankingLocale(request.fields), now)};
     }
     if (!SameToken(request.sessionToken, known->token)) {
         return {Admission::WrongToken, {}};
@@ -73,6 +80,15 @@ IssuedAction IssueAction(Database& db, const std::string& uuid, int64_t now) {
 
 std::string RequiredDeviceId(const Fields& fields) {
     return fields.Text("uuid", {TextRule::Chars::DeviceId, 36, false});
+}
+
+std::string BoardLocale(Database& db, const Player& player, const Fields& fields) {
+    if (player.locale) {
+        return *player.locale;
+    }
+    const std::string locale = RankingLocale(fields);
+    db.Cached(kSetLocale)->Bind(1, player.uuid).Bind(2, locale).Run();
+    return locale;
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 // The session server's players: one per device id, each with its session token, its action
-// counter and its nickname. Every session request names its device ("uuid") and carries the
+// counter, its nickname, whether an operator blocked it and the locale whose ranking boards it
+// is on (the one it signed up with). Every session request names its device ("uuid") and carries the
 // player's token in the header; a device the server has not seen becomes a player with a fresh
 // token on its first sign-in or check-in.
 
@@ -35,11 +36,14 @@ struct Player {
     std::string token;
     int64_t actionCount = 0;
     std::optional<std::string> nick;
+    bool blocked = false;
+    // None for a player kept before players had a locale, until its next board request.
+    std::optional<std::string> locale;
 };
 
 std::optional<Player> FindPlayer(Database& db, const std::string& uuid);
-// A new player with a fresh token and no actions yet.
-Player CreatePlayer(Database& db, const std::string& uuid, int64_t now);
+// A new player with a fresh token and no actions yet, on the boards of locale.
+Player CreatePlayer(Database& db, const std::string& uuid, const std::string& locale, int64_t now);
 
 // The player of a session request: the known one whose token the request carries, or none when
 // the token does not match (or the device is unknown and createUnknown is false).
@@ -60,5 +64,9 @@ IssuedAction IssueAction(Database& db, const std::string& uuid, int64_t now);
 
 // The device id a session request must name.
 std::string RequiredDeviceId(const Fields& fields);
+
+// The locale of the player's ranking boards: the one it signed up with, whatever a request
+// names. A player without one takes the request's for good.
+std::string BoardLocale(Database& db, const Player& player, const Fields& fields);
 
 }  // namespace server

@@ -8,15 +8,19 @@
 // "raid_changed" and what the new raid is), and a "post_token" that matches the fields it sent.
 // The score counts times the ticket multiplier, with one try; the answer also counts an action.
 // A post sent again (the same device, action count and post token) gets its first answer and
-// counts nothing more. "ranking/raid/claim" pays an ended raid's rewards once. Every request
-// needs the player's session.
+// counts nothing more; any other post must carry the player's current action count (-2
+// otherwise), and one whose post token was posted before, whose score is beyond what its heroes
+// can reach, or that would take the player's day past its cap (raid_limits.h), is refused (-3).
+// "ranking/raid/claim" pays an ended raid's rewards once. Every request needs the player's session.
 
 #include <string>
+#include <variant>
 
 #include "engine/digest/digest.h"
 #include "server/endpoints/endpoints.h"
 #include "server/endpoints/players.h"
 #include "server/endpoints/raid_entries.h"
+#include "server/endpoints/raid_limits.h"
 #include "server/endpoints/ranking_boards.h"
 #include "server/endpoints/ranking_scores.h"
 
@@ -24,20 +28,18 @@ namespace server {
 namespace {
 
 constexpr int64_t kMostBattleScore = 1'000'000'000'000'000;
-constexpr int64_t kMostHeros = 66;
 const TextRule kToken{TextRule::Chars::VisibleAscii, 128, false};
 
-const char* const kBlocked = "SELECT blocked FROM players WHERE uuid = ?1";
 const char* const kFindPost =
     "SELECT answer FROM raid_posts WHERE uuid = ?1 AND action_count = ?2 AND post_token = ?3";
 const char* const kKeepPost =
-    "INSERT INTO raid_posts (uuid, action_count, post_token, answer, created_at) VALUES (?1, ?2, ?3, ?4, ?5)";
-
-bool IsBlocked(Database& db, const std::string& uuid) {
-    auto query = db.Cached(kBlocked);
-    query->Bind(1, uuid);
-    return query->Step() && query->Integer(0) != 0;
-}
+    "INSERT INTO raid_posts (uuid, action_count, post_token, answer, created_at, counted)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+// The request code a post token is made of changes with the action count, so a token the
+// player already posted under another count is a replay.
+const char* const kTokenUsed = "SELECT 1 FROM raid_posts WHERE uuid = ?1 AND post_token = ?2";
+const char* const kDayScore =
+    "SELECT COALESCE(SUM(counted), 0) FROM raid_posts WHERE uuid = ?1 AND created_at >= ?2";
 
 // The fields a score post's "post_token" is made of, joined as decimal texts.
 std::string PostToken(int64_t score, int64_t multiplier, const std::string& code, int64_t heros) {
@@ -56,16 +58,25 @@ void AddRaidState(Database& db, nlohmann::json& answer, int64_t raidId, const Ra
     answer["rankers"] = RaidRankers(db, raidId);
 }
 
-// The checks every raid request starts with; a result to answer at once, or none.
-std::optional<int> Admit(Database& db, const ApiRequest& request, const std::string& uuid, int64_t now,
-                         bool refuseBlocked) {
-    if (AdmitPlayer(db, request, uuid, now, false).admission != Admission::Admitted) {
+// The checks every raid request starts with: the player, or the result to answer at once.
+std::variant<Player, int> Admit(Database& db, const ApiRequest& request, const std::string& uuid, int64_t now,
+                                bool refuseBlocked) {
+    AdmittedPlayer admitted = AdmitPlayer(db, request, uuid, now, false);
+    if (admitted.admission != Admission::Admitted) {
         return results::kTokenMismatch;
     }
-    if (refuseBlocked && IsBlocked(db, uuid)) {
+    if (refuseBlocked && admitted.player.blocked) {
         return results::kBlocked;
     }
-    return std::nullopt;
+    return std::move(admitted.player);
+}
+
+// The counted scores of the player's accepted posts since the start of now's UTC day.
+int64_t DayScore(Database& db, const std::string& uuid, int64_t now) {
+    auto query = db.Cached(kDayScore);
+    query->Bind(1, uuid).Bind(2, now - now % kSecondsPerDay);
+    query->Step();
+    return query->Integer(0);
 }
 
 ApiAnswer State(const ApiRequest& request, ServerServices& services, bool refuseBlocked) {
@@ -75,7 +86,8 @@ ApiAnswer State(const ApiRequest& request, ServerServices& services, bool refuse
     const std::optional<RaidClock> raid = RunningRaid(services.settings, now);
     nlohmann::json answer = nlohmann::json::object();
     int result = services.storage.Write([&](Database& db) {
-        if (std::optional<int> refusal = Admit(db, request, uuid, now, refuseBlocked)) {
+        const std::variant<Player, int> admitted = Admit(db, request, uuid, now, refuseBlocked);
+        if (const int* refusal = std::get_if<int>(&admitted)) {
             return *refusal;
         }
         if (!raid) {
@@ -96,21 +108,22 @@ ApiAnswer PostScore(const ApiRequest& request, ServerServices& services) {
     const int64_t actionCount = fields.Integer("action_count", 0, INT32_MAX);
     const std::string code = fields.Text("code", kToken);
     const int64_t score = fields.Integer("score", 0, kMostBattleScore);
-    const int64_t multiplier = fields.Integer("multiplier", 1, 10);
+    const int64_t multiplier = fields.Integer("multiplier", 1, kMostRaidMultiplier);
     if (multiplier != 1 && multiplier != 2 && multiplier != 10) {
         throw BadRequest("\"multiplier\" must be 1, 2 or 10");
     }
-    const int64_t heros = fields.Integer("nheros", 1, kMostHeros);
+    const int64_t heros = fields.Integer("nheros", 1, kMostRaidHeros);
     const std::string postToken = fields.Text("post_token", kToken);
     const std::string raidToken = fields.Text("raid_token", kToken);
-    const std::string locale = RankingLocale(fields);
     const int64_t now = services.now();
     const std::optional<RaidClock> raid = RunningRaid(services.settings, now);
     const bool tokenMatches = postToken == PostToken(score, multiplier, code, heros);
+    const int64_t counted = score * multiplier;
 
     nlohmann::json answer = nlohmann::json::object();
     int result = services.storage.Write([&](Database& db) {
-        if (std::optional<int> refusal = Admit(db, request, uuid, now, true)) {
+        const std::variant<Player, int> admitted = Admit(db, request, uuid, now, true);
+        if (const int* refusal = std::get_if<int>(&admitted)) {
             return *refusal;
         }
         if (!raid || !tokenMatches) {
@@ -121,6 +134,16 @@ ApiAnswer PostScore(const ApiRequest& request, ServerServices& services) {
         if (kept->Step()) {
             answer = nlohmann::json::parse(kept->Text(0));
             return answer.value("result", results::kSuccess);
+        }
+        // Not a retry: a post of the player's current action, whose score its heroes can reach.
+        if (actionCount != std::get<Player>(admitted).actionCount) {
+            return results::kActionCountMismatch;
+        }
+        auto used = db.Cached(kTokenUsed);
+        used->Bind(1, uuid).Bind(2, postToken);
+        if (used->Step() || score > MostRaidBattleScore(heros) ||
+            DayScore(db, uuid, now) + counted > kMostRaidDayScore) {
+            return results::kRefused;
         }
         // The running raid, or the one just ended while late scores still count.
         int64_t raidId = raid->raidId;
@@ -133,8 +156,9 @@ ApiAnswer PostScore(const ApiRequest& request, ServerServices& services) {
                 return results::kRefused;
             }
         }
-        const RaidEntry after = AddRaidScore(db, raidId, uuid, score * multiplier, now);
-        StoreBestScore(db, "raid", locale, uuid, after.score, now);
+        const RaidEntry after = AddRaidScore(db, raidId, uuid, counted, now);
+        StoreBestScore(db, "raid", BoardLocale(db, std::get<Player>(admitted), fields), uuid, after.score,
+                       now);
         AddRaidState(db, answer, raidId, after);
         answer["remain_time"] = changed ? 0 : raid->remainSeconds;
         answer["rewards"] = RaidRewards(db, services.settings, uuid, raid->raidId, now);
@@ -157,6 +181,7 @@ ApiAnswer PostScore(const ApiRequest& request, ServerServices& services) {
             .Bind(3, postToken)
             .Bind(4, answer.dump())
             .Bind(5, now)
+            .Bind(6, counted)
             .Run();
         return results::kSuccess;
     });
@@ -176,7 +201,8 @@ ApiAnswer Claim(const ApiRequest& request, ServerServices& services) {
     const std::optional<RaidClock> raid = RunningRaid(services.settings, now);
     nlohmann::json answer = nlohmann::json::object();
     int result = services.storage.Write([&](Database& db) {
-        if (std::optional<int> refusal = Admit(db, request, uuid, now, true)) {
+        const std::variant<Player, int> admitted = Admit(db, request, uuid, now, true);
+        if (const int* refusal = std::get_if<int>(&admitted)) {
             return *refusal;
         }
         std::optional<RaidEntry> entry = FindRaidEntry(db, raidId, uuid);

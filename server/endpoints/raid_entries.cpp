@@ -48,11 +48,14 @@ const char* const kAddScore =
     " WHERE raid_id = ?1 AND uuid = ?2";
 const char* const kClaim = "UPDATE raid_entries SET claimed = 1 WHERE raid_id = ?1 AND uuid = ?2";
 const char* const kAbove =
-    "SELECT COUNT(*) FROM raid_entries WHERE raid_id = ?1 AND try_count > 0 AND score > ?2";
-const char* const kTried = "SELECT COUNT(*) FROM raid_entries WHERE raid_id = ?1 AND try_count > 0";
+    "SELECT COUNT(*) FROM raid_entries e JOIN players p ON p.uuid = e.uuid"
+    " WHERE e.raid_id = ?1 AND e.try_count > 0 AND e.score > ?2 AND p.blocked = 0";
+const char* const kTried =
+    "SELECT COUNT(*) FROM raid_entries e JOIN players p ON p.uuid = e.uuid"
+    " WHERE e.raid_id = ?1 AND e.try_count > 0 AND p.blocked = 0";
 const char* const kTop =
     "SELECT p.rowid, p.nick, e.score, RANK() OVER (ORDER BY e.score DESC) FROM raid_entries e"
-    " JOIN players p ON p.uuid = e.uuid WHERE e.raid_id = ?1 AND e.try_count > 0"
+    " JOIN players p ON p.uuid = e.uuid WHERE e.raid_id = ?1 AND e.try_count > 0 AND p.blocked = 0"
     " ORDER BY e.score DESC, e.updated_at ASC, p.rowid ASC LIMIT ?2";
 const char* const kEnded =
     "SELECT raid_id FROM raid_entries WHERE uuid = ?1 AND raid_id < ?2 AND try_count > 0 AND claimed = 0"

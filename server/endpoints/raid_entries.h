@@ -5,7 +5,7 @@
 // was handed, its score (the sum of its battles' scores times their ticket multipliers), its
 // tries and whether its reward was claimed. An ended raid's rewards are calculated for a while
 // (scores of battles fought before the end still arrive), then each player who tried may claim
-// them once: gems by rank, soul stones by tries.
+// them once: gems by rank, soul stones by tries. Blocked players are neither ranked nor listed.
 
 #include <cstdint>
 #include <optional>

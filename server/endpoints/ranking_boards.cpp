@@ -15,11 +15,14 @@ const char* const kSummary =
     " ON CONFLICT (uuid) DO UPDATE SET info = excluded.info, updated_at = excluded.updated_at";
 const char* const kScore = "SELECT score FROM ranking_scores WHERE board = ?1 AND locale = ?2 AND uuid = ?3";
 const char* const kAbove =
-    "SELECT COUNT(*) FROM ranking_scores WHERE board = ?1 AND locale = ?2 AND score > ?3";
-const char* const kCount = "SELECT COUNT(*) FROM ranking_scores WHERE board = ?1 AND locale = ?2";
+    "SELECT COUNT(*) FROM ranking_scores s JOIN players p ON p.uuid = s.uuid"
+    " WHERE s.board = ?1 AND s.locale = ?2 AND s.score > ?3 AND p.blocked = 0";
+const char* const kCount =
+    "SELECT COUNT(*) FROM ranking_scores s JOIN players p ON p.uuid = s.uuid"
+    " WHERE s.board = ?1 AND s.locale = ?2 AND p.blocked = 0";
 const char* const kTop =
     "SELECT p.rowid, p.nick, s.score, RANK() OVER (ORDER BY s.score DESC) FROM ranking_scores s"
-    " JOIN players p ON p.uuid = s.uuid WHERE s.board = ?1 AND s.locale = ?2"
+    " JOIN players p ON p.uuid = s.uuid WHERE s.board = ?1 AND s.locale = ?2 AND p.blocked = 0"
     " ORDER BY s.score DESC, s.updated_at ASC, p.rowid ASC LIMIT ?3";
 const char* const kRanker =
     "SELECT r.info FROM ranking_summaries r JOIN players p ON p.uuid = r.uuid WHERE p.rowid = ?1";

@@ -2,7 +2,9 @@
 // The session server's ranking boards: one board per ranking ("dungeon", "top", "raid") and
 // locale, each player's best score on it, and each player's latest hero summary. A player's
 // rank counts the players with a higher score on the same board (equal scores share a rank);
-// rankers are named by the players' row numbers ("uid"), never by their device ids.
+// rankers are named by the players' row numbers ("uid"), never by their device ids. Blocked
+// players are left out of every board: their scores stay kept, but are neither listed nor counted
+// in anyone's rank.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

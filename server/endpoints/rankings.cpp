@@ -1,8 +1,9 @@
 // The session server's rankings. "ranking/" takes a player's risen dungeon and tower scores
-// (kept when above the player's best on the board of the request's locale) and hero summary,
+// (kept when above the player's best on the boards of its locale, players.h) and hero summary,
 // and answers the player's rankings ("ranking") and the boards' top rankers ("rankers").
 // "ranking/top" answers the top rankers of a locale, "ranking/stat" the hero summary of one
-// ranker ("target", a ranker's "uid"). Scores need the player's session; the boards are public.
+// ranker ("target", a ranker's "uid"). Scores need the player's session, and a blocked player's
+// are refused (-10); the boards are public and leave blocked players out.
 
 #include <string>
 
@@ -18,15 +19,19 @@ ApiAnswer UploadScores(const ApiRequest& request, ServerServices& services) {
     const Fields& fields = request.fields;
     CheckClientDefaults(fields);
     std::string uuid = RequiredDeviceId(fields);
-    std::string locale = RankingLocale(fields);
     RankingScores scores = ReadRankingScores(fields.Value("score"));
     std::string info = fields.Text("info", kHeroSummaryRule);
     nlohmann::json answer = nlohmann::json::object();
     int64_t now = services.now();
     int result = services.storage.Write([&](Database& db) {
-        if (AdmitPlayer(db, request, uuid, now, false).admission != Admission::Admitted) {
+        const AdmittedPlayer admitted = AdmitPlayer(db, request, uuid, now, false);
+        if (admitted.admission != Admission::Admitted) {
             return results::kTokenMismatch;
         }
+        if (admitted.player.blocked) {
+            return results::kBlocked;
+        }
+        const std::string locale = BoardLocale(db, admitted.player, fields);
         StoreRankingScores(db, locale, uuid, scores, now);
         StoreHeroSummary(db, uuid, info, now);
         answer["ranking"] = PlayerRankings(db, locale, uuid);

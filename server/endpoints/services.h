@@ -13,10 +13,15 @@ namespace server {
 // The per-address shares of the requests that store what a client sends.
 struct PeerLimits {
     explicit PeerLimits(const ServerSettings& settings)
-        : feedback(settings.feedbackPerHour, 3600), cloudUploads(settings.cloudUploadsPerMinute, 60) {}
+        : feedback(settings.feedbackPerHour, 3600),
+          cloudUploads(settings.cloudUploadsPerMinute, 60),
+          reports(settings.reportsPerHour, 3600),
+          accountRegistrations(settings.accountsPerHour, 3600) {}
 
     RateLimiter feedback;
     RateLimiter cloudUploads;
+    RateLimiter reports;
+    RateLimiter accountRegistrations;
 };
 
 struct ServerServices {

@@ -89,7 +89,6 @@ ApiAnswer SignIn(const ApiRequest& request, ServerServices& services) {
     std::optional<int64_t> clientCount = fields.OptionalInteger("action_count", 0, INT64_MAX);
     std::optional<std::string> version = fields.OptionalText("version", {TextRule::Chars::Name, 32, false});
     std::optional<RankingScores> scores = ReadSignInScores(fields);
-    std::string locale = RankingLocale(fields);
     nlohmann::json answer = Switches(services);
     int64_t now = services.now();
     int result = services.storage.Write([&](Database& db) {
@@ -118,6 +117,7 @@ ApiAnswer SignIn(const ApiRequest& request, ServerServices& services) {
             answer["nick"] = *player.nick;
         }
         answer["sign"] = 0;
+        const std::string locale = BoardLocale(db, player, fields);
         if (scores) {
             StoreRankingScores(db, locale, uuid, *scores, now);
         }

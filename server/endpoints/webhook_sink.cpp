@@ -1,7 +1,10 @@
 // "hooks/<path>": stands in for the chat service's incoming webhooks that the game's reports are
 // posted to. The paths are secrets (log_webhook, abuser_webhook) that the session hands to the
 // game; a post to either is stored under its channel's name and shown on the console, a post to
-// any other path is refused. Neither the path nor the token in it is ever printed.
+// any other path is refused. Neither the path nor the token in it is ever printed. Every
+// signed-in device learns the paths, so each client address has a share of reports per hour and
+// a report a size cap (413 beyond it), and its texts are printed with their control characters
+// escaped.
 
 #include <fmt/format.h>
 
@@ -13,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "server/api/console_text.h"
 #include "server/endpoints/endpoints.h"
 
 namespace server {
@@ -44,7 +48,7 @@ std::optional<std::string> ChannelOf(const std::string& path, const Secrets& sec
 
 std::string Text(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+    return ConsoleText(it != object.end() && it->is_string() ? it->get<std::string>() : std::string());
 }
 
 ApiAnswer StorePost(const RawApiRequest& request, ServerServices& services) {
@@ -55,11 +59,17 @@ ApiAnswer StorePost(const RawApiRequest& request, ServerServices& services) {
     if (request.isForm) {
         throw BadRequest("a report must be a JSON object");
     }
+    if (request.body.size() > services.settings.reportMaxBytes) {
+        return ApiAnswer::Error(413, "the report is too large");
+    }
     const nlohmann::json report = nlohmann::json::parse(request.body, nullptr, false);
     if (!report.is_object()) {
         throw BadRequest("a report must be a JSON object");
     }
     const int64_t now = services.now();
+    if (!services.peerLimits.reports.Allow(request.peer, now)) {
+        return ApiAnswer::Error(429, "too many reports; try again later");
+    }
     services.storage.Write([&](Database& db) {
         auto statement = db.Cached(kStore);
         statement->Bind(1, now).Bind(2, *channel).Bind(3, request.body).Run();

@@ -13,6 +13,8 @@ using tcp = asio::ip::tcp;
 
 // How long a refused or finished connection is drained before it is closed.
 constexpr std::chrono::milliseconds kLinger{1000};
+// What a new connection's first read takes at most; a request's headers usually fit.
+constexpr size_t kFirstRead = 4096;
 
 bool IsHttpError(const boost::system::error_code& error) {
     return error.category() == http::make_error_code(http::error::bad_version).category();
@@ -26,7 +28,6 @@ HttpAnswer Refusal(int status, std::string message) {
 
 HttpConnection::HttpConnection(tcp::socket socket, std::shared_ptr<ConnectionContext> context)
     : m_socket(std::move(socket)), m_timer(m_socket.get_executor()), m_context(std::move(context)) {
-    ++m_context->open;
     ErrorCode ignored;
     m_socket.set_option(tcp::no_delay(true), ignored);
     tcp::endpoint remote = m_socket.remote_endpoint(ignored);
@@ -34,19 +35,27 @@ HttpConnection::HttpConnection(tcp::socket socket, std::shared_ptr<ConnectionCon
 }
 
 HttpConnection::~HttpConnection() {
-    --m_context->open;
+    if (m_placed) {
+        m_context->shares.Give(m_peer);
+    }
 }
 
-void HttpConnection::Start() {
-    asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] {
-        self->Arm(self->m_context->limits.requestTimeout);
-        self->ReadHeader();
+void HttpConnection::Open() {
+    const HttpLimits& limits = m_context->limits;
+    const ConnectionShares::Outcome place =
+        m_context->shares.Take(m_peer, limits.maxConnections, limits.maxConnectionsPerAddress);
+    m_placed = place == ConnectionShares::Outcome::Taken;
+    asio::dispatch(m_socket.get_executor(), [self = shared_from_this(), place] {
+        if (place == ConnectionShares::Outcome::Full) {
+            self->Refuse(503, "the server has too many connections");
+        } else if (place == ConnectionShares::Outcome::AddressFull) {
+            self->Refuse(503, "too many connections from this address");
+        } else {
+            self->Arm(
+                std::min(self->m_context->limits.firstByteTimeout, self->m_context->limits.requestTimeout));
+            self->ReadFirstBytes();
+        }
     });
-}
-
-void HttpConnection::RefuseFull() {
-    asio::dispatch(m_socket.get_executor(),
-                   [self = shared_from_this()] { self->Refuse(503, "the server has too many connections"); });
 }
 
 void HttpConnection::Arm(std::chrono::milliseconds duration) {
@@ -62,6 +71,19 @@ void HttpConnection::Arm(std::chrono::milliseconds duration) {
         ErrorCode ignored;
         self->m_socket.cancel(ignored);
     });
+}
+
+void HttpConnection::ReadFirstBytes() {
+    m_socket.async_read_some(m_buffer.prepare(kFirstRead),
+                             [self = shared_from_this()](ErrorCode error, size_t read) {
+                                 if (error) {
+                                     self->OnReadFailure(error);
+                                     return;
+                                 }
+                                 self->m_buffer.commit(read);
+                                 self->Arm(self->m_context->limits.requestTimeout);
+                                 self->ReadHeader();
+                             });
 }
 
 void HttpConnection::ReadHeader() {

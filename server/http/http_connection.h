@@ -2,11 +2,12 @@
 // One client connection, from its opening to its close. Everything it does runs on its own
 // strand of the event loop; only the handler runs elsewhere, on the worker pool.
 //
-// A request must arrive whole (headers and body) within the request time-out, counted from the
-// opening for a connection's first request and from the first byte for the next ones; between
-// requests a kept-alive connection waits at most the idle time-out. A request over a limit or
-// its deadline gets its JSON refusal and the connection is closed after a short drain, so the
-// client reads the refusal rather than a reset.
+// A connection takes a place among the server's (connection_shares.h) or is refused with 503. A
+// new connection's first byte must arrive within the first-byte time-out, and each request
+// whole (headers and body) within the request time-out from its first byte; between requests a
+// kept-alive connection waits at most the idle time-out. A request over a limit or its deadline
+// gets its JSON refusal and the connection is closed after a short drain, so the client reads
+// the refusal rather than a reset.
 
 // <utility> first: Boost 1.74's Asio uses std::exchange without including it.
 #include <utility>
@@ -16,11 +17,11 @@
 #include <boost/beast/http.hpp>
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "server/http/connection_shares.h"
 #include "server/http/http_server.h"
 
 namespace server {
@@ -31,7 +32,7 @@ struct ConnectionContext {
     HttpServer::Handler handler;
     HttpServer::RefusalLog refused;
     boost::asio::thread_pool* workers = nullptr;
-    std::atomic<int> open{0};
+    ConnectionShares shares;
 };
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
@@ -41,16 +42,16 @@ public:
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
 
-    // Reads and answers requests until the connection ends.
-    void Start();
-    // Answers 503 without reading a request and closes (the server is full).
-    void RefuseFull();
+    // Takes a place and reads and answers requests until the connection ends; without a place
+    // answers 503 without reading a request and closes.
+    void Open();
 
 private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
     using Response = boost::beast::http::response<boost::beast::http::string_body>;
     using ErrorCode = boost::system::error_code;
 
+    void ReadFirstBytes();
     void ReadHeader();
     void OnHeader(ErrorCode error);
     void ReadBody();
@@ -78,6 +79,7 @@ private:
     boost::beast::http::response<boost::beast::http::empty_body> m_continue;
     std::array<char, 4096> m_drain{};
     std::string m_peer;
+    bool m_placed = false;
     bool m_timedOut = false;
 };
 

@@ -21,28 +21,23 @@ struct HttpServer::Loop {
     Loop(int workerThreads) : workers(static_cast<size_t>(workerThreads)) {}
 
     void Accept() {
-        acceptor.async_accept(
-            asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
-                if (!acceptor.is_open()) {
-                    return;
-                }
-                if (error) {
-                    retry.expires_after(kAcceptRetry);
-                    retry.async_wait([this](boost::system::error_code cancelled) {
-                        if (!cancelled) {
-                            Accept();
-                        }
-                    });
-                    return;
-                }
-                auto connection = std::make_shared<HttpConnection>(std::move(socket), context);
-                if (context->open > context->limits.maxConnections) {
-                    connection->RefuseFull();
-                } else {
-                    connection->Start();
-                }
-                Accept();
-            });
+        acceptor.async_accept(asio::make_strand(io),
+                              [this](boost::system::error_code error, tcp::socket socket) {
+                                  if (!acceptor.is_open()) {
+                                      return;
+                                  }
+                                  if (error) {
+                                      retry.expires_after(kAcceptRetry);
+                                      retry.async_wait([this](boost::system::error_code cancelled) {
+                                          if (!cancelled) {
+                                              Accept();
+                                          }
+                                      });
+                                      return;
+                                  }
+                                  std::make_shared<HttpConnection>(std::move(socket), context)->Open();
+                                  Accept();
+                              });
     }
 
     asio::io_context io;

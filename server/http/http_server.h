@@ -2,8 +2,9 @@
 // The HTTP transport: one event loop run by a few I/O threads reads and writes every
 // connection, so idle and slow clients hold no thread; complete requests go to a pool of
 // worker threads that run the handler. Each connection is held to the limits (a deadline for
-// each request, bounded headers and body, an idle time-out) and their number is capped. What
-// the transport refuses itself is answered with a JSON refusal, as the handler's answers are.
+// each request, bounded headers and body, an idle time-out) and their number is capped, in all
+// and per client address. What the transport refuses itself is answered with a JSON refusal, as
+// the handler's answers are.
 
 #include <functional>
 #include <memory>

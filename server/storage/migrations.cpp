@@ -117,6 +117,14 @@ const std::vector<Migration>& SchemaMigrations() {
          " gems INTEGER NOT NULL,"
          " created_at INTEGER NOT NULL);"
          "CREATE INDEX offerwall_credits_by_player ON offerwall_credits (uuid)"},
+        {9, "ALTER TABLE raid_posts ADD COLUMN counted INTEGER NOT NULL DEFAULT 0"},
+        {10,
+         "ALTER TABLE players ADD COLUMN locale TEXT;"
+         "CREATE TABLE auto_reward_codes ("
+         " code TEXT NOT NULL,"
+         " uuid TEXT NOT NULL,"
+         " PRIMARY KEY (code, uuid));"
+         "INSERT OR IGNORE INTO auto_reward_codes (code, uuid) SELECT code, uuid FROM auto_rewards"},
     };
     return steps;
 }

@@ -28,8 +28,8 @@ void ExpectRefusal(const std::optional<RawAnswer>& answer, int status, const std
     EXPECT_EQ(body.value("result", 0), -1) << what << ": " << answer->body;
 }
 
-bool Served(int port) {
-    RawConnection client(port, std::chrono::seconds(1));
+bool Served(int port, const std::string& from = "") {
+    RawConnection client(port, std::chrono::seconds(1), from);
     std::optional<RawAnswer> answer;
     if (client.Send(GetRequest("/sign/status"))) {
         answer = client.ReadAnswer();
@@ -160,6 +160,49 @@ TEST(HttpLimits, ConnectionsOverTheCapAreRefused) {
     RawConnection third(server.Port());
     third.Send(GetRequest("/sign/status"));
     ExpectRefusal(third.ReadAnswer(), 503, "over the cap");
+}
+
+TEST(HttpLimits, SilentConnectionsFillOnlyTheirAddresssShare) {
+    server::ServerSettings settings;
+    settings.maxConnectionsPerAddress = 4;
+    TestServer server(settings);
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < settings.maxConnectionsPerAddress; ++i) {
+        silent.push_back(
+            std::make_unique<RawConnection>(server.Port(), std::chrono::seconds(5), "127.0.0.1"));
+        ASSERT_TRUE(silent.back()->IsOpen());
+    }
+    RawConnection oneMore(server.Port(), std::chrono::seconds(5), "127.0.0.1");
+    oneMore.Send(GetRequest("/sign/status"));
+    ExpectRefusal(oneMore.ReadAnswer(), 503, "over the address's share");
+    EXPECT_TRUE(Served(server.Port(), "127.0.0.2")) << "another address is served";
+    EXPECT_TRUE(Served(server.Port(), "127.0.0.3"));
+
+    silent.pop_back();  // a place of the full address comes free
+    for (int attempt = 0; attempt < 50 && !Served(server.Port(), "127.0.0.1"); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(Served(server.Port(), "127.0.0.1")) << "the address is served again";
+}
+
+TEST(HttpLimits, ASilentConnectionHasLessTimeForItsFirstByteThanARequestHas) {
+    server::ServerSettings settings;
+    settings.firstByteTimeoutMs = 300;
+    settings.requestTimeoutMs = 20000;
+    TestServer server(settings);
+    // Far sooner than the request's deadline: the first byte's.
+    RawConnection silent(server.Port(), std::chrono::seconds(5));
+    ExpectRefusal(silent.ReadAnswer(), 408, "no first byte");
+    EXPECT_TRUE(silent.ClosedByServer());
+
+    // A request begun at once has the whole request time-out to finish.
+    RawConnection slow(server.Port(), std::chrono::seconds(5));
+    ASSERT_TRUE(slow.Send("GET /sign/status HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(slow.Send("Host: 127.0.0.1\r\n\r\n"));
+    std::optional<RawAnswer> answer = slow.ReadAnswer();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
 }
 
 }  // namespace

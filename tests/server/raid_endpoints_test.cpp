@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/digest/digest.h"
+#include "server/endpoints/operations.h"
 #include "server/endpoints/raid_entries.h"
+#include "server/endpoints/raid_limits.h"
+#include "server/storage/database.h"
 #include "tests/server/harness/test_server.h"
 
 namespace {
@@ -45,9 +48,11 @@ protected:
     TestAnswer Info(const std::string& uuid, const std::string& token, const std::string& path = "info") {
         return server.Get("/ranking/raid/" + path + "?os=and&uuid=" + uuid, Token(token));
     }
-    static std::string PostToken(int64_t score, int64_t multiplier, int64_t heros) {
+    // The request code changes with the action count, as the game's does.
+    static std::string Code(int64_t actionCount) { return kCode + std::to_string(actionCount); }
+    static std::string PostToken(int64_t score, int64_t multiplier, int64_t heros, int64_t actionCount) {
         const std::string joined =
-            std::to_string(score) + std::to_string(multiplier) + kCode + std::to_string(heros);
+            std::to_string(score) + std::to_string(multiplier) + Code(actionCount) + std::to_string(heros);
         return engine::Digest::Base64Encode(engine::Digest::SHA1(engine::AsBytes(joined)));
     }
     static json Score(const std::string& uuid, const std::string& raidToken, int64_t score,
@@ -55,8 +60,8 @@ protected:
         json body = ClientDefaults();
         body["uuid"] = uuid;
         body["action_count"] = actionCount;
-        body["code"] = kCode;
-        body["post_token"] = PostToken(score, multiplier, heros);
+        body["code"] = Code(actionCount);
+        body["post_token"] = PostToken(score, multiplier, heros, actionCount);
         body["score"] = score;
         body["multiplier"] = multiplier;
         body["nheros"] = heros;
@@ -170,6 +175,94 @@ TEST_F(RaidEndpointsTest, AnEndedRaidTakesLateScoresThenPaysItsRewardsOnce) {
     EXPECT_EQ(Info(kDevice, mine).json["rewards"], json::array());
     EXPECT_EQ(Claim(kDevice, mine, 42).json["result"], -3) << "the running raid";
     EXPECT_EQ(Claim(kOther, "wrong", 41).json["result"], -4);
+}
+
+TEST_F(RaidEndpointsTest, PostsOfAnotherActionCountAreRefusedAndCountNothing) {
+    const std::string token = SignIn(kDevice);
+    const std::string raidToken = Info(kDevice, token).json["raid_token"];
+    const json battle = Score(kDevice, raidToken, 1000, 2, 1);
+    TestAnswer posted = Post(battle, token);
+    ASSERT_EQ(posted.json["result"], 0) << posted.body;
+    EXPECT_EQ(Post(battle, token).json, posted.json) << "a true retry still gets its first answer";
+
+    // The same battle replayed under made-up action counts, before and after the player's.
+    for (int64_t count : {0, 1, 3, 4, 5, 10, 25, 1000}) {
+        json replay = Score(kDevice, raidToken, count == 1 ? 999 : 1000, 2, count);
+        EXPECT_EQ(Post(replay, token).json["result"], -2) << count;
+    }
+    json sameBattle = battle;
+    sameBattle["action_count"] = posted.json["action_count"];
+    EXPECT_EQ(Post(sameBattle, token).json["result"], -3) << "its post token was posted under another count";
+    TestAnswer info = Info(kDevice, token);
+    EXPECT_EQ(info.json["try_count"], 1) << "the replays counted no try";
+    EXPECT_EQ(info.json["score"], 2000);
+    TestAnswer next = Post(Score(kDevice, raidToken, 1000, 2, posted.json["action_count"]), token);
+    EXPECT_EQ(next.json["result"], 0) << "the player's own count goes on from the last answer";
+    EXPECT_EQ(next.json["action_count"], posted.json["action_count"].get<int64_t>() + 1);
+}
+
+TEST_F(RaidEndpointsTest, ScoresBeyondTheHerosReachOrPastTheDaysCapCountAndPayNothing) {
+    const std::string cheat = SignIn(kOther);
+    const std::string cheatRaid = Info(kOther, cheat).json["raid_token"];
+    struct Forged {
+        int64_t score;
+        int64_t multiplier;
+        int64_t heros;
+    };
+    for (const Forged& forged : {Forged{server::MostRaidBattleScore(3) + 1, 1, 3},
+                                 Forged{1'000'000'000'000'000, 10, 66}, Forged{20'000'000'001, 2, 2}}) {
+        TestAnswer refused =
+            Post(Score(kOther, cheatRaid, forged.score, forged.multiplier, 1, forged.heros), cheat);
+        EXPECT_EQ(refused.json["result"], -3) << forged.score;
+        EXPECT_FALSE(refused.json.contains("battle_rewards")) << "no soul stones for a refused battle";
+    }
+    EXPECT_EQ(Info(kOther, cheat).json["try_count"], 0);
+    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kOther + "&locale=KR").json["rankers"]["raid"],
+              json::array());
+
+    // A real player at the top of what its heroes reach, battle after battle, up to the day's cap.
+    const std::string token = SignIn(kDevice);
+    const std::string raidToken = Info(kDevice, token).json["raid_token"];
+    const int64_t best = server::MostRaidBattleScore(server::kMostRaidHeros);
+    int64_t count = 1;
+    for (int64_t battle = 0; battle < server::kRaidBattlesPerDay; ++battle) {
+        TestAnswer posted = Post(Score(kDevice, raidToken, best, 10, count, server::kMostRaidHeros), token);
+        ASSERT_EQ(posted.json["result"], 0) << battle << ": " << posted.body;
+        count = posted.json["action_count"];
+    }
+    EXPECT_EQ(Post(Score(kDevice, raidToken, 1, 1, count), token).json["result"], -3) << "the day is full";
+    TestAnswer info = Info(kDevice, token);
+    EXPECT_EQ(info.json["score"], server::kMostRaidDayScore);
+    EXPECT_EQ(info.json["try_count"], server::kRaidBattlesPerDay);
+
+    now = 42 * kLength + kCalculation;
+    EXPECT_EQ(Claim(kOther, cheat, 41).json["result"], -3) << "nothing to pay for refused battles";
+    EXPECT_EQ(Claim(kDevice, token, 41).json["try_count"], server::kRaidBattlesPerDay);
+
+    now = server::kSecondsPerDay + 300;
+    const std::string nextDay = Info(kDevice, token).json["raid_token"];
+    EXPECT_EQ(Post(Score(kDevice, nextDay, 1, 1, count), token).json["result"], 0) << "a new day, a new cap";
+}
+
+TEST_F(RaidEndpointsTest, ABlockedPlayerPostsNothingAndIsLeftOutOfTheRaidsRanks) {
+    const std::string cheat = SignIn(kOther);
+    const std::string mine = SignIn(kDevice);
+    ASSERT_EQ(Post(Score(kOther, Info(kOther, cheat).json["raid_token"], 7000, 1, 1), cheat).json["result"],
+              0);
+    const std::string myRaid = Info(kDevice, mine).json["raid_token"];
+    ASSERT_EQ(Post(Score(kDevice, myRaid, 100, 1, 1), mine).json["result"], 0);
+    {
+        server::Database db(server.DatabasePath());
+        ASSERT_TRUE(server::SetPlayerFlag(db, kOther, "blocked", true));
+    }
+    EXPECT_EQ(Post(Score(kOther, "any", 7000, 1, 2), cheat).json["result"], -10);
+    TestAnswer info = Info(kDevice, mine);
+    EXPECT_EQ(info.json["ranking"], 1);
+    ASSERT_EQ(info.json["rankers"].size(), 1u);
+    EXPECT_EQ(info.json["rankers"][0]["s"], 100);
+    TestAnswer posted = Post(Score(kDevice, myRaid, 100, 1, 2), mine);
+    EXPECT_EQ(posted.json["ratio"], "100.00");
+    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kDevice + "&locale=KR").json["rankers"]["raid"].size(), 1u);
 }
 
 TEST(RaidRewardBrackets, RanksAndTriesPayByTheirBrackets) {

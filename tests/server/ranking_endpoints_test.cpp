@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "server/endpoints/operations.h"
+#include "server/storage/database.h"
 #include "tests/server/harness/test_server.h"
 
 namespace {
@@ -97,6 +99,70 @@ TEST(RankingEndpoints, TheSignInTakesItsScoresAndTopAndStatAnswerTheBoards) {
     EXPECT_EQ(stat.json["info"], R"({"att":["1"]})");
     EXPECT_EQ(server.Get("/ranking/stat?uuid=" + kOther + "&locale=KR&target=999").json["result"], -3);
     EXPECT_EQ(server.Get("/ranking/stat?uuid=" + kOther + "&target=x").status, 400);
+}
+
+TEST(RankingEndpoints, ABlockedPlayerPostsNothingAndIsOnNoBoard) {
+    TestServer server;
+    const std::string cheat = SignIn(server, kDevice, "KR").json["token"];
+    const std::string fair = SignIn(server, kOther, "KR").json["token"];
+    ASSERT_EQ(Upload(server, kDevice, cheat, {{"dungeon", 900}, {"top", 90}}).json["result"], 0);
+    ASSERT_EQ(Upload(server, kOther, fair, {{"dungeon", 50}}).json["result"], 0);
+    {
+        server::Database db(server.DatabasePath());
+        ASSERT_TRUE(server::SetPlayerFlag(db, kDevice, "blocked", true));
+    }
+
+    TestAnswer refused = Upload(server, kDevice, cheat, {{"dungeon", 9999}});
+    EXPECT_EQ(refused.json["result"], -10);
+    EXPECT_FALSE(refused.json.contains("rankers"));
+    TestAnswer answer = Upload(server, kOther, fair, {{"dungeon", 60}});
+    EXPECT_EQ(answer.json["ranking"]["dungeon"], (json{{"score", 60}, {"rank", 1}, {"ratio", "100.00"}}));
+    EXPECT_EQ(answer.json["rankers"]["dungeon"].size(), 1u);
+    EXPECT_EQ(answer.json["rankers"]["top"], json::array());
+    const json top = server.Get("/ranking/top?uuid=" + kOther + "&locale=KR").json["rankers"];
+    EXPECT_EQ(top["dungeon"].size(), 1u);
+    EXPECT_EQ(top["top"], json::array());
+
+    server::Database db(server.DatabasePath());
+    server::Statement kept =
+        db.Prepare("SELECT score FROM ranking_scores WHERE uuid = ?1 AND board = 'dungeon'");
+    kept.Bind(1, kDevice);
+    ASSERT_TRUE(kept.Step());
+    EXPECT_EQ(kept.Integer(0), 900) << "the refused upload stored nothing";
+}
+
+TEST(RankingEndpoints, APlayersScoresGoToTheBoardsOfTheLocaleItSignedUpWith) {
+    TestServer server;
+    const std::string token = SignIn(server, kDevice, "KR").json["token"];
+    const std::string far = SignIn(server, kThird, "JP").json["token"];
+    ASSERT_EQ(Upload(server, kThird, far, {{"dungeon", 5}}, "JP").json["result"], 0);
+    for (const char* elsewhere : {"JP", "US", ""}) {
+        TestAnswer answer = Upload(server, kDevice, token, {{"dungeon", 70}}, elsewhere);
+        ASSERT_EQ(answer.json["result"], 0) << elsewhere;
+        EXPECT_EQ(answer.json["rankers"]["dungeon"].size(), 1u) << "its own board answers: " << elsewhere;
+    }
+    for (const char* locale : {"JP", "US", ""}) {
+        const json board = server.Get("/ranking/top?uuid=" + kOther + "&locale=" + locale).json["rankers"];
+        EXPECT_EQ(board["dungeon"].size(), std::string(locale) == "JP" ? 1u : 0u) << locale;
+    }
+    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kOther + "&locale=KR").json["rankers"]["dungeon"][0]["score"],
+              70);
+    const TestAnswer signIn = server.Get(
+        "/sign/?app=vuvezazidiz&os=and&locale=US&AppVersion=0.1.0&package=com.example.herotown&uuid=" +
+            kDevice,
+        Token(token));
+    EXPECT_EQ(signIn.json["rankers"]["dungeon"][0]["score"], 70)
+        << "the sign-in answers the player's boards too";
+
+    // A player kept before players had a locale takes the first one it names, for good.
+    {
+        server::Database db(server.DatabasePath());
+        db.Execute("UPDATE players SET locale = NULL");
+    }
+    ASSERT_EQ(Upload(server, kThird, far, {{"dungeon", 8}}, "BR").json["result"], 0);
+    ASSERT_EQ(Upload(server, kThird, far, {{"dungeon", 9}}, "JP").json["result"], 0);
+    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kOther + "&locale=BR").json["rankers"]["dungeon"][0]["score"],
+              9);
 }
 
 }  // namespace

@@ -177,4 +177,49 @@ TEST_F(ReportTest, TheServerRefusesWhatItCannotTake) {
     EXPECT_EQ(Posts().size(), 1u);
 }
 
+// A report sink that every signed-in device can reach, as a hostile client finds it.
+TEST(ReportSink, EachAddressHasItsShareOfReportsBoundedInSizeAndPrintedEscaped) {
+    server::ServerSettings settings = WithWebhookSecrets();
+    settings.logRequests = true;  // the console shows each report
+    settings.reportsPerHour = 3;
+    settings.reportMaxBytes = 4096;
+    testing_support::TestServer server(settings);
+    const std::string path = std::string("/hooks") + kLogPath;
+    auto stored = [&] {
+        server::Database db(server.DatabasePath());
+        server::Statement query =
+            db.Prepare("SELECT COUNT(*), COALESCE(SUM(length(body)), 0) FROM webhook_posts");
+        query.Step();
+        return std::pair{query.Integer(0), query.Integer(1)};
+    };
+
+    const nlohmann::json huge = {{"username", std::string(1024 * 1024, 'x')}};
+    EXPECT_EQ(server.Post(path, huge).status, 413);
+    EXPECT_EQ(stored().first, 0) << "nothing of a report over the cap is stored";
+
+    const nlohmann::json forged = {
+        {"username", "vuvezazidiz\x1b[2J\x1b]0;owned\x07"},
+        {"attachments",
+         {{{"title", "Tower\r\n2026-12-29 12:00:00 [info] GET /sign/ 200 12B from 10.0.0.1"},
+           {"text", "`[Nick]` : a\u009b31m\n`[PlayTime]` : 1:0\n"}}}}};
+    testing::internal::CaptureStdout();
+    const int status = server.Post(path, forged).status;
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('\x07'), std::string::npos);
+    EXPECT_EQ(printed.find('\r'), std::string::npos);
+    EXPECT_EQ(printed.find("\xc2\x9b"), std::string::npos) << "no C1 control either";
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2)
+        << "the report's two lines only: " << printed;
+    EXPECT_NE(printed.find("vuvezazidiz\\x1b[2J"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Tower\\r\\n2026"), std::string::npos) << printed;
+
+    EXPECT_EQ(server.Post(path, std::string("{}")).status, 200);
+    EXPECT_EQ(server.Post(path, std::string("{}")).status, 200);
+    EXPECT_EQ(server.Post(path, std::string("{}")).status, 429) << "the address's share is used up";
+    EXPECT_EQ(stored().first, 3);
+    EXPECT_LE(stored().second, 3 * settings.reportMaxBytes);
+}
+
 }  // namespace

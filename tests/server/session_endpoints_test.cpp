@@ -255,6 +255,7 @@ TEST(SessionEndpoints, ACouponPaysOncePerPlayerAndAutomaticRewardsAreTakenOnce) 
     {
         server::Database db(server.DatabasePath());
         ASSERT_TRUE(server::AddCoupon(db, "spring-1", R"({"gem_add": 100})", 0));
+        ASSERT_TRUE(server::AddCoupon(db, "summer", R"({"gem_add": 10})", 0));
         EXPECT_FALSE(server::AddCoupon(db, "SPRING-1", R"({"gem_add": 5})", 0));
         EXPECT_TRUE(server::GiveAutoReward(db, "spring-1", kDevice, 0));
         EXPECT_FALSE(server::GiveAutoReward(db, "nothing", kDevice, 0));
@@ -274,9 +275,15 @@ TEST(SessionEndpoints, ACouponPaysOncePerPlayerAndAutomaticRewardsAreTakenOnce) 
     EXPECT_EQ(paid.json["gem_add"], 100);
     EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(token)).json["result"], -3);
     coupon["uuid"] = kOther;
-    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], 1);
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], -2)
+        << "an automatic reward's code redeems only for the device it was given to";
+    coupon["CouponCode"] = "SUMMER";
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], 1) << "an ordinary coupon";
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], -3);
+    coupon["uuid"] = kDevice;
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(token)).json["result"], 1) << "once per player";
     coupon["CouponCode"] = "NOPE";
-    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(other)).json["result"], -2);
+    EXPECT_EQ(server.Post("/sign/coupon", coupon, Token(token)).json["result"], -2);
 
     EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice), Token(other)).json["result"], -4);
     EXPECT_EQ(server.Post("/sign/hasautoreward", Body(kDevice)).json["hasReward"], 1);
@@ -284,6 +291,41 @@ TEST(SessionEndpoints, ACouponPaysOncePerPlayerAndAutomaticRewardsAreTakenOnce) 
               json::array({"SPRING-1"}));
     EXPECT_EQ(server.Post("/sign/hasautoreward", Body(kDevice)).json["hasReward"], 0);
     EXPECT_EQ(server.Post("/sign/autoreward", Body(kDevice), Token(token)).json["rewards"], json::array());
+}
+
+TEST(SessionEndpoints, OnlyAdmittedRequestsUseUpAnAddresssShare) {
+    server::ServerSettings settings;
+    settings.cloudUploadsPerMinute = 2;
+    settings.accountsPerHour = 2;
+    TestServer server(settings);
+    ASSERT_EQ(Register(server, kMine), 0);
+    const std::string mine = SignIn(server, kDevice, 0, "").json["token"];
+    const std::string other = SignIn(server, kOther, 0, "").json["token"];
+
+    // Uploads without the player's session or a proven account, from the same address.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(server.Post("/cloudsave/", Upload(kDevice, "QUJD"), Token("guessed")).json["result"], -4);
+        EXPECT_EQ(server.Post("/cloudsave/", Upload(kOther, "QUJD"), Token(other)).json["result"], -4);
+    }
+    const httplib::Headers signedIn = Signed(mine, kMine.Credential());
+    EXPECT_EQ(server.Post("/cloudsave/", Upload(kDevice, "QUJD"), signedIn).status, 200)
+        << "the refused uploads took nothing of the share";
+    EXPECT_EQ(server.Post("/cloudsave/", Upload(kDevice, "REVG"), signedIn).status, 200);
+    EXPECT_EQ(server.Post("/cloudsave/", Upload(kDevice, "R0hJ"), signedIn).status, 429);
+    EXPECT_EQ(server.Get(Download(kDevice, 0), signedIn).json["bytes"], "REVG")
+        << "the refused one stored nothing";
+
+    // New accounts from one address: a share per hour; the known one signs in again freely.
+    EXPECT_EQ(Register(server, kTheirs), 0);
+    const json third = {{"id", std::string(32, '5')}, {"secret", std::string(64, '6')}};
+    EXPECT_EQ(server.Post("/gameservices/account", third).status, 429);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Register(server, kMine), 0);
+    }
+    server::Database db(server.DatabasePath());
+    server::Statement accounts = db.Prepare("SELECT COUNT(*) FROM game_accounts");
+    ASSERT_TRUE(accounts.Step());
+    EXPECT_EQ(accounts.Integer(0), 2) << "the refused account was not stored";
 }
 
 }  // namespace

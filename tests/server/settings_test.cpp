@@ -40,6 +40,13 @@ TEST(ServerSettings, FlagsOverrideTheEnvironment) {
     EXPECT_EQ(flags.settings.bindAddress, "::1");
     EXPECT_EQ(flags.settings.databasePath, "/f.db");
     EXPECT_EQ(flags.settings.threads, 3);
+
+    SettingsOutcome shares =
+        ParseSettings({"--max-connections-per-address=7", "--first-byte-timeout-ms", "250"},
+                      Env{{"HEROTOWN_SERVER_ACCOUNTS_PER_HOUR", "3"}});
+    EXPECT_EQ(shares.settings.maxConnectionsPerAddress, 7);
+    EXPECT_EQ(shares.settings.firstByteTimeoutMs, 250);
+    EXPECT_EQ(shares.settings.accountsPerHour, 3);
 }
 
 TEST(ServerSettings, BadValuesAreRefusedWithAReason) {
@@ -56,6 +63,11 @@ TEST(ServerSettings, BadValuesAreRefusedWithAReason) {
         {"--max-connections", "0"},
         {"--keep-alive-ms", "-1"},
         {"--cloud-saves-per-account", "0"},
+        {"--max-connections-per-address", "0"},
+        {"--first-byte-timeout-ms", "5"},
+        {"--reports-per-hour", "0"},
+        {"--report-max-bytes", "10"},
+        {"--accounts-per-hour", "0"},
     };
     for (const auto& args : cases) {
         SettingsOutcome outcome = ParseSettings(args, {});
@@ -63,11 +75,28 @@ TEST(ServerSettings, BadValuesAreRefusedWithAReason) {
         EXPECT_NE(outcome.message.find(args[0]), std::string::npos) << outcome.message;
     }
     EXPECT_EQ(ParseSettings({"--help"}, {}).kind, SettingsOutcome::Kind::Help);
-    for (const char* flag :
-         {"--port", "--bind", "--database", "--secrets-file", "--max-body-bytes", "--threads", "--io-threads",
-          "--max-header-bytes", "--max-header-count", "--request-timeout-ms", "--keep-alive-ms",
-          "--max-connections", "--feedback-per-hour", "--feedback-max-page-bytes",
-          "--cloud-uploads-per-minute", "--cloud-save-max-bytes", "--cloud-saves-per-account"}) {
+    for (const char* flag : {"--port",
+                             "--bind",
+                             "--database",
+                             "--secrets-file",
+                             "--max-body-bytes",
+                             "--threads",
+                             "--io-threads",
+                             "--max-header-bytes",
+                             "--max-header-count",
+                             "--request-timeout-ms",
+                             "--keep-alive-ms",
+                             "--max-connections",
+                             "--feedback-per-hour",
+                             "--feedback-max-page-bytes",
+                             "--cloud-uploads-per-minute",
+                             "--cloud-save-max-bytes",
+                             "--cloud-saves-per-account",
+                             "--max-connections-per-address",
+                             "--first-byte-timeout-ms",
+                             "--reports-per-hour",
+                             "--report-max-bytes",
+                             "--accounts-per-hour"}) {
         EXPECT_NE(server::HelpText().find(flag), std::string::npos) << flag;
     }
 }

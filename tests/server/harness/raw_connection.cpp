@@ -1,5 +1,6 @@
 #include "tests/server/harness/raw_connection.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -11,8 +12,12 @@
 
 namespace testing_support {
 
-RawConnection::RawConnection(int port, std::chrono::milliseconds readTimeout) {
+RawConnection::RawConnection(int port, std::chrono::milliseconds readTimeout, const std::string& from) {
     m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    const bool fromChosen = !from.empty();
+    const bool sourceValid = !fromChosen || ::inet_pton(AF_INET, from.c_str(), &source.sin_addr) == 1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -21,8 +26,10 @@ RawConnection::RawConnection(int port, std::chrono::milliseconds readTimeout) {
     wait.tv_sec = static_cast<time_t>(readTimeout.count() / 1000);
     wait.tv_usec = static_cast<suseconds_t>((readTimeout.count() % 1000) * 1000);
     int on = 1;
-    if (m_socket < 0 || ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) != 0 ||
+    if (m_socket < 0 || !sourceValid ||
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) != 0 ||
         ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0 ||
+        (fromChosen && ::bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) ||
         ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         if (m_socket >= 0) {
             ::close(m_socket);

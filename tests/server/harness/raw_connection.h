@@ -16,7 +16,10 @@ struct RawAnswer {
 
 class RawConnection {
 public:
-    explicit RawConnection(int port, std::chrono::milliseconds readTimeout = std::chrono::seconds(5));
+    // from: the loopback address to connect from (another 127.x.y.z stands for another client);
+    // empty leaves it to the system.
+    explicit RawConnection(int port, std::chrono::milliseconds readTimeout = std::chrono::seconds(5),
+                           const std::string& from = "");
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
