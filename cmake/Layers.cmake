@@ -1,8 +1,30 @@
-# herotown_layer(<target> <folder> DEPS <libs...>)
+# herotown_linked(<out-var> <libs...>)
+# The libraries as a program or layer links them: a layer made WHOLE goes in with every object it
+# has, so the registrations standing beside its classes (ui/popup/popup_registry.h) are kept even
+# where no other code names those classes (a linker drops an unnamed object from a static library).
+function(herotown_linked out)
+  set(linked)
+  foreach(lib ${ARGN})
+    if(TARGET ${lib})
+      get_target_property(whole ${lib} HEROTOWN_WHOLE)
+    else()
+      set(whole OFF)
+    endif()
+    if(whole)
+      list(APPEND linked "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    else()
+      list(APPEND linked ${lib})
+    endif()
+  endforeach()
+  set(${out} ${linked} PARENT_SCOPE)
+endfunction()
+
+# herotown_layer(<target> <folder> [WHOLE] DEPS <libs...>)
 # Collects every .cpp under <folder> (except a program's main.cpp) into one static library.
-# New files are picked up on the next build without editing any CMakeLists.
+# New files are picked up on the next build without editing any CMakeLists. WHOLE: everything
+# linking the layer takes all of it (the layers whose classes register themselves).
 function(herotown_layer target folder)
-  cmake_parse_arguments(LAYER "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(LAYER "WHOLE" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
@@ -10,7 +32,9 @@ function(herotown_layer target folder)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${LAYER_DEPS})
+  herotown_linked(deps ${LAYER_DEPS})
+  target_link_libraries(${target} PUBLIC ${deps})
+  set_target_properties(${target} PROPERTIES HEROTOWN_WHOLE ${LAYER_WHOLE})
 endfunction()
 
 # herotown_tests(<target> <folder> DEPS <libs...>)
@@ -29,7 +53,8 @@ function(herotown_tests target folder)
     COMPILE_DEFINITIONS HEROTOWN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_executable(${target} ${sources} ${support})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${TESTS_DEPS} GTest::gtest_main GTest::gmock)
+  herotown_linked(deps ${TESTS_DEPS})
+  target_link_libraries(${target} PRIVATE ${deps} GTest::gtest_main GTest::gmock)
   # The test environment goes through `cmake -E env` as the tests' launcher: a list given to
   # gtest_discover_tests as the ENVIRONMENT property loses all but its first entry.
   set(launcher
@@ -55,5 +80,6 @@ function(herotown_bench target folder)
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${BENCH_DEPS} benchmark::benchmark_main)
+  herotown_linked(deps ${BENCH_DEPS})
+  target_link_libraries(${target} PRIVATE ${deps} benchmark::benchmark_main)
 endfunction()

@@ -1,33 +1,22 @@
 #include "devtools/popups/popup_showcase.h"
 
 #include <filesystem>
-#include <functional>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/preferences.h"
 #include "engine/routines/waits.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_camera.h"
-#include "framework/json/zr_json.h"
 #include "framework/text/locale_manager.h"
 #include "framework/text/text_manager.h"
-#include "game/battle/dungeon/dungeon_boss_reward_offer.h"
 #include "game/core/common_status.h"
-#include "game/core/zr_resource.h"
 #include "ui/dungeon/dungeon_boss_reward_popup.h"
-#include "ui/dungeon/edit_popup.h"
-#include "ui/popup/ask_with_price_popup.h"
 #include "ui/popup/confirm_popup.h"
-#include "ui/popup/loading_notification_popup.h"
-#include "ui/popup/notice_popup.h"
-#include "ui/popup/overwrite_ask_popup.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
-#include "ui/popup/voc_popup.h"
-#include "ui/popup/world2_battle_ask_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/root/ui_root.h"
 #include "ui/text/label_text.h"
@@ -41,59 +30,6 @@ using framework::TextManager;
 
 constexpr float kSettle = 0.6f;
 constexpr float kWindowShows = 2.5f;
-
-// One dialog of the pictures: its file name and how to open it.
-struct Shot {
-    const char* name;
-    std::function<void()> open;
-};
-
-std::vector<Shot> Shots() {
-    return {
-        {"toast", [] { ui::ToastPopup::Show("VOCResult"); }},
-        {"yes_or_no",
-         [] { ui::YesOrNoPopup::Show(TextManager::Get("AskReallyWantExit"), nullptr, nullptr); }},
-        {"confirm", [] { ui::ConfirmPopup::ShowRaw(TextManager::Get("TowerOpened"), nullptr); }},
-        {"ask_with_price",
-         [] {
-             ui::AskWithPricePopup::Show(TextManager::Get("AskVillageUpgrade", {int64_t{12345}}),
-                                         game::ZrResource(game::ZrResourceTypes::Gold, 12345), nullptr,
-                                         false);
-         }},
-        {"loading_notification", [] { ui::LoadingNotificationPopup::Show("NetworkError", false, nullptr); }},
-        {"overwrite_ask",
-         [] {
-             (void)ui::OverwriteAskPopup::Show(TextManager::Get(
-                 "AskSaveDataOverwrite", {std::string("2026-12-28 21:40"), int64_t{3725}, int64_t{98304}}));
-         }},
-        {"voc", [] { ui::VOCPopup::Show(false); }},
-        {"notice",
-         [] {
-             framework::ZrJson::Map fields;
-             fields.emplace_back("msgId", framework::ZrJson::Value{int32_t{7}});
-             fields.emplace_back("text", framework::ZrJson::Value{TextManager::Get("RaidOpened")});
-             auto notice = std::make_shared<const framework::ZrJson>(std::move(fields));
-             ui::NoticePopup::Show({framework::ZrJson::Value{notice}});
-         }},
-        {"world2_battle_ask",
-         [] {
-             ui::World2BattleAskPopup::Show(TextManager::Get("AskWillChallengeWorldBattle", {int32_t{3}}),
-                                            nullptr, nullptr);
-         }},
-        {"boss_reward",
-         [] {
-             using game::DungeonBossRewardType;
-             engine::Preferences::DeleteKey(game::DungeonBossRewardOffer::PreferenceKey);
-             game::DungeonBossRewardOffer::Offer(
-                 {game::DungeonBossReward{DungeonBossRewardType::Gold, 2},
-                  game::DungeonBossReward{DungeonBossRewardType::Gem, 1},
-                  game::DungeonBossReward{DungeonBossRewardType::RedStone, 0}});
-             ui::DungeonBossRewardPopup::ShowPending();
-         }},
-        {"edit", [] { ui::PopupManager::CreatePopup(ui::ZrPopupType::EditPopup); }},
-        {"blocked", [] { ui::LoadingNotificationPopup::ShowBlocked(); }},
-    };
-}
 
 const char* Code(SupportedLanguages language) {
     switch (language) {
@@ -127,8 +63,6 @@ PopupShowcase* PopupShowcase::Build(SupportedLanguages language) {
     framework::LocaleManager::ChangeLanguage(language);
     game::CommonStatus::Instance().Initialize();
     engine::GameObject* root = ui::UIRoot::Build();
-    ui::DungeonBossRewardPopup::RegisterTemplate();
-    ui::EditPopup::RegisterTemplate();
     root->GetComponent<engine::UICamera>()->clearColor = engine::Color(0.22f, 0.3f, 0.38f);
 
     auto* backdrop = engine::GameObject::Create("Backdrop", root);
@@ -198,16 +132,18 @@ engine::Routine PopupShowcase::TakeShots(std::string folder) {
     for (SupportedLanguages language :
          {SupportedLanguages::Korean, SupportedLanguages::Japanese, SupportedLanguages::English}) {
         framework::LocaleManager::ChangeLanguage(language);
-        for (const Shot& shot : Shots()) {
-            shot.open();
-            co_await engine::WaitForSecondsRealtime{kSettle};
-            const std::string path = folder + "/" + shot.name + "_" + Code(language) + ".png";
-            engine::UICamera::RenderAll(*m_camera);
-            if (m_camera->SaveScreenshot(path)) {
-                engine::Log::Info("popup showcase: saved {}", path);
+        for (const ui::PopupEntry& entry : ui::PopupRegistry::All()) {
+            for (const ui::PopupSample& shot : entry.samples) {
+                shot.open();
+                co_await engine::WaitForSecondsRealtime{kSettle};
+                const std::string path = folder + "/" + shot.name + "_" + Code(language) + ".png";
+                engine::UICamera::RenderAll(*m_camera);
+                if (m_camera->SaveScreenshot(path)) {
+                    engine::Log::Info("popup showcase: saved {}", path);
+                }
+                CloseEverything();
+                co_await engine::WaitForSecondsRealtime{kSettle};
             }
-            CloseEverything();
-            co_await engine::WaitForSecondsRealtime{kSettle};
         }
     }
     engine::Application::Quit();

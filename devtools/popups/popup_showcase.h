@@ -2,8 +2,9 @@
 // The popup showcase: the game's UI root over a plain backdrop, for checking the dialogs by eye
 // and by hand. Interactive, it opens a confirmation, a toast over it and a yes/no question on
 // top, and writes what each answer did on the backdrop; clicked through, it opens them again.
-// For pictures, it shows every dialog in Korean, Japanese and English in turn and saves each as
-// a PNG drawn by the software renderer, then ends the run. `herotown --popups [ko|ja|en]`,
+// For pictures, it shows every sample of the registered popups (ui::PopupRegistry) in Korean,
+// Japanese and English in turn and saves each as a PNG drawn by the software renderer, then ends
+// the run. `herotown --popups [ko|ja|en]`,
 // `herotown --popup-shots FOLDER`.
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
     void OpenStack();
     // The same, once the window has had time to show.
     void OpenStackSoon();
-    // Saves a picture of every dialog in the three languages into the folder, then quits.
+    // Saves a picture of every popup sample in the three languages into the folder, then quits.
     void SaveShots(std::string folder);
 
     const std::vector<std::string>& Heard() const { return m_heard; }

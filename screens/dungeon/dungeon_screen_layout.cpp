@@ -16,8 +16,6 @@
 #include "screens/dungeon/dungeon_deco_view_controller.h"
 #include "screens/dungeon/dungeon_hide_reward_view.h"
 #include "screens/dungeon/dungeon_view_controller.h"
-#include "ui/dungeon/dungeon_boss_reward_popup.h"
-#include "ui/dungeon/edit_popup.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/text/label_text.h"
 #include "ui/topbar/resource_panel.h"
@@ -332,8 +330,6 @@ battleview::HeroPieceDrop* BuildPieceBanner(engine::GameObject* screen) {
 }  // namespace
 
 DungeonScreen BuildDungeonScreen(engine::GameObject* sceneRoot) {
-    ui::DungeonBossRewardPopup::RegisterTemplate();
-    ui::EditPopup::RegisterTemplate();
     DungeonScreen built;
     auto* screen = engine::GameObject::Create("DungeonScreen", sceneRoot);
     built.root = screen;

@@ -34,8 +34,7 @@ struct DungeonScreen {
     ui::TopBarBuffs* buffs = nullptr;
 };
 
-// Builds the dungeon half under the scene root (whose camera draws it) and registers the
-// popups it opens.
+// Builds the dungeon half under the scene root (whose camera draws it).
 DungeonScreen BuildDungeonScreen(engine::GameObject* sceneRoot);
 
 }  // namespace screens

@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/routines/waits.h"
-#include "engine/scene/templates.h"
 #include "engine/text/format.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
@@ -36,6 +35,7 @@
 #include "screens/menu/main_menu_modes.h"
 #include "screens/village/hero_store_list.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/widgets/loading_notification.h"
 
@@ -133,7 +133,7 @@ void MainMenu::RefreshLocks() {
 }
 
 bool MainMenu::HasPopup(ui::ZrPopupType type) {
-    return engine::Templates::Has(ui::PopupPath(type));
+    return ui::PopupRegistry::Has(type);
 }
 
 void MainMenu::FixedUpdate() {

@@ -11,7 +11,7 @@
 // the editing look while the village is edited, and every button off while a popup is open.
 //
 // A button whose popup or mode is not in the game yet shows a lock and answers a tap with the
-// toast "Preparing"; it opens by itself once its popup's template is registered.
+// toast "Preparing"; it opens by itself once its popup is registered (ui::PopupRegistry).
 
 #include <functional>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/preferences.h"
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/box_collider.h"
@@ -11,6 +12,7 @@
 #include "game/ports/resource_panel_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/text/label_text.h"
 
 namespace ui {
@@ -63,14 +65,14 @@ void DungeonBossRewardCell::TakeReward() {
 }
 
 void DungeonBossRewardPopup::ShowPending() {
-    if (m_inst || game::DungeonBossRewardOffer::WaitingOffers() == 0) {
+    if (Instance() != nullptr || game::DungeonBossRewardOffer::WaitingOffers() == 0) {
         return;
     }
     auto* popup = PopupManager::Create<DungeonBossRewardPopup>(ZrPopupType::DungeonBossRewardPopup);
     if (popup == nullptr) {
         return;
     }
-    m_inst = popup;
+    HoldInstance(popup);
     popup->m_rewards = game::DungeonBossRewardOffer::Pending();
 }
 
@@ -92,7 +94,7 @@ void DungeonBossRewardPopup::StartPopup() {
 }
 
 void DungeonBossRewardPopup::RewardTaken(int32_t index) {
-    DungeonBossRewardPopup* popup = m_inst.Get();
+    DungeonBossRewardPopup* popup = Instance();
     if (!m_bRewardTaken) {
         // The offer ends with its payment; a pick outside it pays nothing and leaves it waiting.
         if (game::DungeonBossRewardOffer::Choose(index)) {
@@ -106,61 +108,70 @@ void DungeonBossRewardPopup::RewardTaken(int32_t index) {
 }
 
 void DungeonBossRewardPopup::ClosePopup() {
-    if (!m_bRewardTaken || IsClosing()) {
+    // Made bare, with nothing to pick, it closes on request like any popup.
+    if ((!m_bRewardTaken && !m_rewards.empty()) || IsClosing()) {
         return;
     }
-    PopupBase::ClosePopup();
-    if (m_inst.Get() == this) {
-        m_inst = nullptr;
-    }
+    SingletonPopupBase::ClosePopup();
 }
 
 void DungeonBossRewardPopup::OnDestroy() {
-    if (m_inst.Get() == this) {
-        m_inst = nullptr;
-    }
+    ReleaseInstance();
     // A second boss's offer waiting behind the one just taken.
     if (m_bRewardTaken) {
         ShowPending();
     }
 }
 
-void DungeonBossRewardPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::DungeonBossRewardPopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<DungeonBossRewardPopup>();
-        dialog::PopupRoot(root);
-        dialog::Background(root, *popup);
-        engine::GameObject* window = dialog::Window(root, 760, 420);
-        dialog::DarkLabel(window, "Title", 0, 160, 680, 50, 32, "BossRewardTitle");
-        for (int i = 0; i < kCells; ++i) {
-            auto* object = engine::GameObject::Create("Reward" + std::to_string(i), window);
-            object->transform()->SetLocalPosition({-240.0f + 240.0f * static_cast<float>(i), -20.0f, 0.0f});
-            auto* frame = object->AddComponent<engine::Sprite>();
-            frame->SetSprite(dialog::kAtlas, "frame_light");
-            frame->type = engine::SpriteType::Sliced;
-            frame->SetDimensions(210, 250);
-            frame->SetDepth(2);
-            auto* cell = object->AddComponent<DungeonBossRewardCell>();
-            cell->Index = i;
-            cell->Name = dialog::DarkLabel(object, "Name", 0, 90, 190, 40, 26);
-            cell->Amount = dialog::DarkLabel(object, "Amount", 0, -70, 190, 40, 28);
-            auto* icon = engine::GameObject::Create("Icon", object)->AddComponent<engine::Sprite>();
-            icon->transform()->SetLocalPosition({0.0f, 10.0f, 0.0f});
-            icon->SetDimensions(96, 96);
-            icon->SetDepth(3);
-            cell->Icon = icon;
-            engine::Ref<DungeonBossRewardCell> owner(cell);
-            dialog::Button(
-                object, "TakeButton", "button_green", "Take", 0, -150,
-                [owner] {
-                    if (DungeonBossRewardCell* target = owner.Get()) {
-                        target->TakeReward();
-                    }
-                },
-                "TakeReward");
-            popup->Rewards.emplace_back(cell);
-        }
-    });
+void DungeonBossRewardPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<DungeonBossRewardPopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 760, 420);
+    dialog::DarkLabel(window, "Title", 0, 160, 680, 50, 32, "BossRewardTitle");
+    for (int i = 0; i < kCells; ++i) {
+        auto* object = engine::GameObject::Create("Reward" + std::to_string(i), window);
+        object->transform()->SetLocalPosition({-240.0f + 240.0f * static_cast<float>(i), -20.0f, 0.0f});
+        auto* frame = object->AddComponent<engine::Sprite>();
+        frame->SetSprite(dialog::kAtlas, "frame_light");
+        frame->type = engine::SpriteType::Sliced;
+        frame->SetDimensions(210, 250);
+        frame->SetDepth(2);
+        auto* cell = object->AddComponent<DungeonBossRewardCell>();
+        cell->Index = i;
+        cell->Name = dialog::DarkLabel(object, "Name", 0, 90, 190, 40, 26);
+        cell->Amount = dialog::DarkLabel(object, "Amount", 0, -70, 190, 40, 28);
+        auto* icon = engine::GameObject::Create("Icon", object)->AddComponent<engine::Sprite>();
+        icon->transform()->SetLocalPosition({0.0f, 10.0f, 0.0f});
+        icon->SetDimensions(96, 96);
+        icon->SetDepth(3);
+        cell->Icon = icon;
+        engine::Ref<DungeonBossRewardCell> owner(cell);
+        dialog::Button(
+            object, "TakeButton", "button_green", "Take", 0, -150,
+            [owner] {
+                if (DungeonBossRewardCell* target = owner.Get()) {
+                    target->TakeReward();
+                }
+            },
+            "TakeReward");
+        popup->Rewards.emplace_back(cell);
+    }
 }
+
+namespace {
+
+void ShowBossRewardSample() {
+    using game::DungeonBossRewardType;
+    engine::Preferences::DeleteKey(game::DungeonBossRewardOffer::PreferenceKey);
+    game::DungeonBossRewardOffer::Offer({game::DungeonBossReward{DungeonBossRewardType::Gold, 2},
+                                         game::DungeonBossReward{DungeonBossRewardType::Gem, 1},
+                                         game::DungeonBossReward{DungeonBossRewardType::RedStone, 0}});
+    DungeonBossRewardPopup::ShowPending();
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::DungeonBossRewardPopup,
+                                       .samples = {{"boss_reward", &ShowBossRewardSample}},
+                                       .build = &DungeonBossRewardPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

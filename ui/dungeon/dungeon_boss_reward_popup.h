@@ -2,7 +2,8 @@
 // The rewards of a cleared dungeon boss: three cells, of which the player picks one; the pick is
 // paid once (game::DungeonBossRewardOffer keeps the offer until then, across restarts) and
 // closes the popup. It cannot be closed before a pick: the back key and close requests are
-// ignored. When a second boss's offer waits behind, it opens again for that one.
+// ignored (made bare, with nothing to pick, it closes on request). When a second boss's offer
+// waits behind, it opens again for that one.
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/battle/dungeon/dungeon_boss_reward.h"
-#include "ui/popup/popup_base.h"
+#include "ui/popup/singleton_popup_base.h"
 
 namespace ui {
 
@@ -35,7 +36,7 @@ private:
     game::DungeonBossReward m_reward;
 };
 
-class DungeonBossRewardPopup : public PopupBase {
+class DungeonBossRewardPopup : public SingletonPopupBase<DungeonBossRewardPopup, PopupInstanceFrom::Opening> {
 public:
     static constexpr int kPanelDepth = 60;
     static constexpr int kCells = 3;
@@ -44,7 +45,6 @@ public:
 
     // Opens the popup for the first offer waiting, unless one is open or none waits.
     static void ShowPending();
-    static DungeonBossRewardPopup* Instance() { return m_inst.Get(); }
     static bool RewardWasTaken() { return m_bRewardTaken; }
     // Pays the reward at index of the shown offer, unless one was taken already, and closes.
     static void RewardTaken(int32_t index);
@@ -52,14 +52,14 @@ public:
     void StartPopup() override;
     void ClosePopup() override;
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 protected:
     void OnDestroy() override;
 
 private:
     std::vector<game::DungeonBossReward> m_rewards;
-    static inline engine::Ref<DungeonBossRewardPopup> m_inst;
     static inline bool m_bRewardTaken = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/ports/village_edit_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/widgets/package_button.h"
 
 namespace ui {
@@ -45,27 +46,35 @@ void EditPopup::OnButton(const char* name) {
     ClosePopup();
 }
 
-void EditPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::EditPopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<EditPopup>();
-        dialog::PopupRoot(root);
-        dialog::Background(root, *popup);
-        engine::GameObject* window = dialog::Window(root, 560, 520);
-        dialog::DarkLabel(window, "Title", 0, 215, 480, 50, 32, "EditTitle");
-        for (size_t i = 0; i < std::size(kButtons); ++i) {
-            const char* name = kButtons[i];
-            // Replace and sell side by side per layer; the stores' swap alone at the bottom.
-            const bool towers = i == std::size(kButtons) - 1;
-            const float x = towers ? 0.0f : (i % 2 == 0 ? -125.0f : 125.0f);
-            const float y = 130.0f - 80.0f * static_cast<float>(i / 2);
-            dialog::Button(
-                window, name, i % 2 == 0 ? "button_blue" : "button_red", name, x, y,
-                [popup, name] { popup->OnButton(name); }, "On" + std::string(name));
-        }
+void EditPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<EditPopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 560, 520);
+    dialog::DarkLabel(window, "Title", 0, 215, 480, 50, 32, "EditTitle");
+    for (size_t i = 0; i < std::size(kButtons); ++i) {
+        const char* name = kButtons[i];
+        // Replace and sell side by side per layer; the stores' swap alone at the bottom.
+        const bool towers = i == std::size(kButtons) - 1;
+        const float x = towers ? 0.0f : (i % 2 == 0 ? -125.0f : 125.0f);
+        const float y = 130.0f - 80.0f * static_cast<float>(i / 2);
         dialog::Button(
-            window, "CloseButton", "button_gray", "Close", 0, -215, [popup] { popup->ClosePopup(); },
-            "ClosePopup");
-    });
+            window, name, i % 2 == 0 ? "button_blue" : "button_red", name, x, y,
+            [popup, name] { popup->OnButton(name); }, "On" + std::string(name));
+    }
+    dialog::Button(
+        window, "CloseButton", "button_gray", "Close", 0, -215, [popup] { popup->ClosePopup(); },
+        "ClosePopup");
 }
+
+namespace {
+
+void ShowEditSample() {
+    PopupManager::CreatePopup(ZrPopupType::EditPopup);
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::EditPopup,
+                                       .samples = {{"edit", &ShowEditSample}},
+                                       .build = &EditPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

@@ -18,7 +18,8 @@ public:
     // Starts the mode of a button by its name and closes the popup.
     void OnButton(const char* name);
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 };
 
 }  // namespace ui

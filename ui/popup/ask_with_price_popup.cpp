@@ -1,8 +1,10 @@
 #include "ui/popup/ask_with_price_popup.h"
 
 #include "engine/scene/templates.h"
+#include "framework/text/text_manager.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
 
 namespace ui {
@@ -36,12 +38,12 @@ AskWithPricePopup* AskWithPricePopup::Show(const std::string& rawMessage, const 
     popup->m_buyCallback = std::move(buyCallback);
     popup->m_price = price.Clone();
     popup->m_bIsSell = isSell;
-    m_instance = popup;
+    HoldInstance(popup);
     return popup;
 }
 
 void AskWithPricePopup::StartPopup() {
-    PopupBase::StartPopup();
+    SingletonPopupBase::StartPopup();
     dialog::RaisePanel(*this, dialog::kQuestionDepth);
     m_bIsPurchased = false;
     if (!m_price) {
@@ -103,31 +105,36 @@ void AskWithPricePopup::Buy() {
 }
 
 void AskWithPricePopup::ClosePopup() {
-    PopupBase::ClosePopup();
-    if (m_instance.Get() == this) {
-        m_instance = nullptr;
-    }
+    SingletonPopupBase::ClosePopup();
 }
 
-void AskWithPricePopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::AskWithPricePopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<AskWithPricePopup>();
-        dialog::PopupRoot(root);
-        dialog::Background(root, *popup);
-        engine::GameObject* window = dialog::Window(root, 640, 420);
-        popup->Message = dialog::Message(window, 80, 560, 180);
-        popup->Gold = Icon(window, "Gold");
-        popup->Gem = Icon(window, "Gem");
-        popup->SoulStone = Icon(window, "SoulStone");
-        popup->BlackGold = Icon(window, "BlackGold");
-        popup->RedStone = Icon(window, "RedStone");
-        popup->Price = dialog::DarkLabel(window, "Price", 30, -25, 200, 48, 30);
-        dialog::Button(
-            window, "BuyButton", "button_green", "Confirm", -130, -145, [popup] { popup->Buy(); }, "Buy");
-        dialog::Button(
-            window, "CancelButton", "button_red", "Cancel", 130, -145, [popup] { popup->Cancel(); },
-            "Cancel");
-    });
+void AskWithPricePopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<AskWithPricePopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 640, 420);
+    popup->Message = dialog::Message(window, 80, 560, 180);
+    popup->Gold = Icon(window, "Gold");
+    popup->Gem = Icon(window, "Gem");
+    popup->SoulStone = Icon(window, "SoulStone");
+    popup->BlackGold = Icon(window, "BlackGold");
+    popup->RedStone = Icon(window, "RedStone");
+    popup->Price = dialog::DarkLabel(window, "Price", 30, -25, 200, 48, 30);
+    dialog::Button(
+        window, "BuyButton", "button_green", "Confirm", -130, -145, [popup] { popup->Buy(); }, "Buy");
+    dialog::Button(
+        window, "CancelButton", "button_red", "Cancel", 130, -145, [popup] { popup->Cancel(); }, "Cancel");
 }
+
+namespace {
+
+void ShowAskWithPriceSample() {
+    AskWithPricePopup::Show(framework::TextManager::Get("AskVillageUpgrade", {int64_t{12345}}),
+                            game::ZrResource(game::ZrResourceTypes::Gold, 12345), nullptr, false);
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::AskWithPricePopup,
+                                       .samples = {{"ask_with_price", &ShowAskWithPriceSample}},
+                                       .build = &AskWithPricePopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

@@ -9,11 +9,11 @@
 
 #include "engine/ui/label.h"
 #include "game/core/zr_resource.h"
-#include "ui/popup/popup_base.h"
+#include "ui/popup/singleton_popup_base.h"
 
 namespace ui {
 
-class AskWithPricePopup : public PopupBase {
+class AskWithPricePopup : public SingletonPopupBase<AskWithPricePopup, PopupInstanceFrom::Opening> {
 public:
     engine::Ref<engine::Label> Message;
     engine::Ref<engine::GameObject> SoulStone;
@@ -25,21 +25,20 @@ public:
 
     static AskWithPricePopup* Show(const std::string& rawMessage, const game::ZrResource& price,
                                    std::function<void()> buyCallback, bool isSell);
-    static AskWithPricePopup* Instance() { return m_instance.Get(); }
 
     void StartPopup() override;
     void Buy();
     void Cancel() { ClosePopup(); }
     void ClosePopup() override;
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     std::optional<game::ZrResource> m_price;
     std::function<void()> m_buyCallback;
     bool m_bIsPurchased = false;
     bool m_bIsSell = false;
-    static inline engine::Ref<AskWithPricePopup> m_instance;
 };
 
 }  // namespace ui

@@ -1,8 +1,10 @@
 #include "ui/popup/confirm_popup.h"
 
 #include "engine/scene/templates.h"
+#include "framework/text/text_manager.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 
 namespace ui {
 
@@ -33,17 +35,25 @@ void ConfirmPopup::ClosePopup() {
     }
 }
 
-void ConfirmPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::ConfirmPopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<ConfirmPopup>();
-        dialog::PopupRoot(root);
-        dialog::Background(root, *popup);
-        engine::GameObject* window = dialog::Window(root, 640, 380);
-        popup->Message = dialog::Message(window, 40, 560, 220);
-        dialog::Button(
-            window, "OkButton", "button_blue", "Confirm", 0, -125, [popup] { popup->ClosePopup(); },
-            "ClosePopup");
-    });
+void ConfirmPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<ConfirmPopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 640, 380);
+    popup->Message = dialog::Message(window, 40, 560, 220);
+    dialog::Button(
+        window, "OkButton", "button_blue", "Confirm", 0, -125, [popup] { popup->ClosePopup(); },
+        "ClosePopup");
 }
+
+namespace {
+
+void ShowConfirmSample() {
+    ConfirmPopup::ShowRaw(framework::TextManager::Get("TowerOpened"), nullptr);
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::ConfirmPopup,
+                                       .samples = {{"confirm", &ShowConfirmSample}},
+                                       .build = &ConfirmPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

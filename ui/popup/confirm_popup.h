@@ -19,7 +19,8 @@ public:
     void StartPopup() override;
     void ClosePopup() override;
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     std::function<void()> m_confirmCallback;

@@ -77,6 +77,12 @@ engine::GameObject* Window(engine::GameObject& root, int width, int height) {
     return object;
 }
 
+engine::GameObject* Frame(engine::GameObject& root, PopupBase& popup, int width, int height) {
+    PopupRoot(root);
+    Background(root, popup);
+    return Window(root, width, height);
+}
+
 engine::Label* DarkLabel(engine::GameObject* parent, const std::string& name, float x, float y, int width,
                          int height, int fontSize, const std::string& textKey) {
     LabelSpec spec;
@@ -127,9 +133,7 @@ ZrButton* Button(engine::GameObject* parent, const std::string& name, const std:
 }
 
 engine::Label* Question(engine::GameObject& root, PopupBase& popup, std::function<void()> yes) {
-    PopupRoot(root);
-    Background(root, popup);
-    engine::GameObject* window = Window(root, 640, 380);
+    engine::GameObject* window = Frame(root, popup, 640, 380);
     engine::Label* message = Message(window, 40, 560, 220);
     Button(window, "YesButton", "button_green", "Yes", -130, -125, std::move(yes), "OnTouchYes");
     Button(

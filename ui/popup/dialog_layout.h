@@ -31,6 +31,8 @@ void PopupRoot(engine::GameObject& root);
 void Background(engine::GameObject& root, PopupBase& popup);
 // The window: a framed panel of the given size, centred.
 engine::GameObject* Window(engine::GameObject& root, int width, int height);
+// The usual popup: its root, its background and its window of the given size; gives the window.
+engine::GameObject* Frame(engine::GameObject& root, PopupBase& popup, int width, int height);
 // A label of dark text on the window at (x, y); with a key, it shows the key's text.
 engine::Label* DarkLabel(engine::GameObject* parent, const std::string& name, float x, float y, int width,
                          int height, int fontSize, const std::string& textKey = {});

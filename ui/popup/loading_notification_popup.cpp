@@ -5,6 +5,7 @@
 #include "game/ports/dialog_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popup/voc_popup.h"
 
 namespace ui {
@@ -59,19 +60,31 @@ void LoadingNotificationPopup::ClosePopup() {
     }
 }
 
-void LoadingNotificationPopup::RegisterTemplate() {
-    engine::Templates::Register(
-        PopupPath(ZrPopupType::LoadingNotificationPopup), [](engine::GameObject& root) {
-            auto* popup = root.AddComponent<LoadingNotificationPopup>();
-            dialog::PopupRoot(root);
-            dialog::Background(root, *popup);
-            engine::GameObject* window = dialog::Window(root, 640, 380);
-            // Its text comes without colour markup: the label itself is dark.
-            popup->Message = dialog::DarkLabel(window, "Message", 0, 40, 560, 220, dialog::kMessageFontSize);
-            dialog::Button(
-                window, "OkButton", "button_blue", "Confirm", 0, -125, [popup] { popup->ClosePopup(); },
-                "ClosePopup");
-        });
+void LoadingNotificationPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<LoadingNotificationPopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 640, 380);
+    // Its text comes without colour markup: the label itself is dark.
+    popup->Message = dialog::DarkLabel(window, "Message", 0, 40, 560, 220, dialog::kMessageFontSize);
+    dialog::Button(
+        window, "OkButton", "button_blue", "Confirm", 0, -125, [popup] { popup->ClosePopup(); },
+        "ClosePopup");
 }
+
+namespace {
+
+void ShowLoadingNotificationSample() {
+    LoadingNotificationPopup::Show("NetworkError", false, nullptr);
+}
+
+void ShowBlockedSample() {
+    LoadingNotificationPopup::ShowBlocked();
+}
+
+const PopupRegistration kRegistration{
+    {.kind = ZrPopupType::LoadingNotificationPopup,
+     .samples = {{"loading_notification", &ShowLoadingNotificationSample}, {"blocked", &ShowBlockedSample}},
+     .build = &LoadingNotificationPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

@@ -31,7 +31,8 @@ public:
     void StartPopup() override;
     void ClosePopup() override;
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     bool m_bNeedClose = false;

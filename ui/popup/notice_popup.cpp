@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "engine/scene/templates.h"
+#include "framework/text/text_manager.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 
 namespace ui {
 
@@ -37,18 +39,30 @@ void NoticePopup::setupNotice(const framework::ZrJson& notice) {
     label->SetText(notice.GetString("text"));
 }
 
-void NoticePopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::NoticePopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<NoticePopup>();
-        dialog::PopupRoot(root);
-        dialog::Background(root, *popup);
-        engine::GameObject* window = dialog::Window(root, 700, 520);
-        dialog::DarkLabel(window, "Title", 0, 215, 600, 50, 32, "NoticeTitle");
-        popup->Message = dialog::DarkLabel(window, "Message", 0, 20, 620, 320, 26);
-        dialog::Button(
-            window, "CloseButton", "button_blue", "Confirm", 0, -195, [popup] { popup->ClosePopup(); },
-            "ClosePopup");
-    });
+void NoticePopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<NoticePopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 700, 520);
+    dialog::DarkLabel(window, "Title", 0, 215, 600, 50, 32, "NoticeTitle");
+    popup->Message = dialog::DarkLabel(window, "Message", 0, 20, 620, 320, 26);
+    dialog::Button(
+        window, "CloseButton", "button_blue", "Confirm", 0, -195, [popup] { popup->ClosePopup(); },
+        "ClosePopup");
 }
+
+namespace {
+
+void ShowNoticeSample() {
+    framework::ZrJson::Map fields;
+    fields.emplace_back("msgId", framework::ZrJson::Value{int32_t{7}});
+    fields.emplace_back("text", framework::ZrJson::Value{framework::TextManager::Get("RaidOpened")});
+    auto notice = std::make_shared<const framework::ZrJson>(std::move(fields));
+    NoticePopup::Show({framework::ZrJson::Value{notice}});
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::NoticePopup,
+                                       .samples = {{"notice", &ShowNoticeSample}},
+                                       .build = &NoticePopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

@@ -21,7 +21,8 @@ public:
 
     static std::vector<int32_t>& UUIDs() { return s_uuids; }
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     static inline std::vector<int32_t> s_uuids;

@@ -1,8 +1,10 @@
 #include "ui/popup/overwrite_ask_popup.h"
 
 #include "engine/scene/templates.h"
+#include "framework/text/text_manager.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 
 namespace ui {
 
@@ -44,11 +46,22 @@ void OverwriteAskPopup::ClosePopup() {
     PopupBase::ClosePopup();
 }
 
-void OverwriteAskPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::OverwriteAskPopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<OverwriteAskPopup>();
-        popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
-    });
+void OverwriteAskPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<OverwriteAskPopup>();
+    popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
 }
+
+namespace {
+
+void ShowOverwriteAskSample() {
+    (void)OverwriteAskPopup::Show(framework::TextManager::Get(
+        "AskSaveDataOverwrite", {std::string("2026-12-28 21:40"), int64_t{3725}, int64_t{98304}}));
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::OverwriteAskPopup,
+                                       .samples = {{"overwrite_ask", &ShowOverwriteAskSample}},
+                                       .build = &OverwriteAskPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

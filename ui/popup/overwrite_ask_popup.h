@@ -21,7 +21,8 @@ public:
     void OnTouchYes();
     void ClosePopup() override;
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     std::optional<engine::TaskCompletion<bool>> m_waiter;

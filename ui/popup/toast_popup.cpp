@@ -4,6 +4,7 @@
 #include "framework/text/text_manager.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/text/label_text.h"
 
 namespace ui {
@@ -74,37 +75,48 @@ void ToastPopup::ClosePopup() {
     }
 }
 
-void ToastPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::ToastPopup), [](engine::GameObject& root) {
-        auto* toast = root.AddComponent<ToastPopup>();
-        dialog::PopupRoot(root);
-        auto* content = engine::GameObject::Create("Content", &root);
-        auto* drift = content->AddComponent<engine::TweenPosition>();
-        drift->SetEnabled(false);
-        drift->from = {0, -180, 0};
-        drift->to = {0, -130, 0};
-        drift->duration = kDriftTime;
-        drift->onFinished.Set([toast] { toast->PositionTweenFinished(); }, "PositionTweenFinished");
-        auto* plate = content->AddComponent<engine::Sprite>();
-        plate->SetSprite(dialog::kAtlas, "frame_dark");
-        plate->type = engine::SpriteType::Sliced;
-        plate->SetDimensions(640, 84);
-        plate->SetDepth(1);
-        auto* in = engine::GameObject::Create("InPanel", content);
-        auto* frame = in->AddComponent<engine::Sprite>();
-        frame->SetSprite(dialog::kAtlas, "frame_light");
-        frame->type = engine::SpriteType::Sliced;
-        frame->SetDimensions(656, 100);
-        frame->SetDepth(0);
-        in->SetActive(false);
-        toast->InPanel = in;
-        LabelSpec message;
-        message.name = "Message";
-        message.width = 600;
-        message.height = 64;
-        message.fontSize = 28;
-        toast->Message = MakeLabel(content, message);
-    });
+void ToastPopup::BuildTemplate(engine::GameObject& root) {
+    auto* toast = root.AddComponent<ToastPopup>();
+    dialog::PopupRoot(root);
+    auto* content = engine::GameObject::Create("Content", &root);
+    auto* drift = content->AddComponent<engine::TweenPosition>();
+    drift->SetEnabled(false);
+    drift->from = {0, -180, 0};
+    drift->to = {0, -130, 0};
+    drift->duration = kDriftTime;
+    drift->onFinished.Set([toast] { toast->PositionTweenFinished(); }, "PositionTweenFinished");
+    auto* plate = content->AddComponent<engine::Sprite>();
+    plate->SetSprite(dialog::kAtlas, "frame_dark");
+    plate->type = engine::SpriteType::Sliced;
+    plate->SetDimensions(640, 84);
+    plate->SetDepth(1);
+    auto* in = engine::GameObject::Create("InPanel", content);
+    auto* frame = in->AddComponent<engine::Sprite>();
+    frame->SetSprite(dialog::kAtlas, "frame_light");
+    frame->type = engine::SpriteType::Sliced;
+    frame->SetDimensions(656, 100);
+    frame->SetDepth(0);
+    in->SetActive(false);
+    toast->InPanel = in;
+    LabelSpec message;
+    message.name = "Message";
+    message.width = 600;
+    message.height = 64;
+    message.fontSize = 28;
+    toast->Message = MakeLabel(content, message);
 }
+
+namespace {
+
+void ShowToastSample() {
+    ToastPopup::Show("VOCResult");
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::ToastPopup,
+                                       .making = PopupMaking::Independent,
+                                       .samples = {{"toast", &ShowToastSample}},
+                                       .build = &ToastPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

@@ -35,7 +35,8 @@ public:
     void ClosePopup() override;
     void PositionTweenFinished() { ClosePopup(); }
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     static inline std::string m_lastMsg;

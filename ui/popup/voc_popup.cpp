@@ -9,6 +9,7 @@
 #include "game/ports/screen_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/widgets/loading_notification.h"
 
@@ -114,21 +115,28 @@ void VOCPopup::ClosePopup() {
     }
 }
 
-void VOCPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::VOCPopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<VOCPopup>();
-        dialog::PopupRoot(root);
-        dialog::Background(root, *popup);
-        engine::GameObject* window = dialog::Window(root, 660, 560);
-        dialog::DarkLabel(window, "Title", 0, 225, 560, 50, 30, "VOCTitle");
-        popup->EmailInput = Field(window, "EmailField", 150, 64, kNoEmail, popup->Email);
-        popup->MessageInput = Field(window, "MessageField", 0, 200, kNoMessage, popup->Message);
-        dialog::Button(
-            window, "SendButton", "button_green", "Send", -130, -200, [popup] { popup->Submit(); }, "Submit");
-        dialog::Button(
-            window, "CloseButton", "button_red", "Close", 130, -200, [popup] { popup->ClosePopup(); },
-            "ClosePopup");
-    });
+void VOCPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<VOCPopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 660, 560);
+    dialog::DarkLabel(window, "Title", 0, 225, 560, 50, 30, "VOCTitle");
+    popup->EmailInput = Field(window, "EmailField", 150, 64, kNoEmail, popup->Email);
+    popup->MessageInput = Field(window, "MessageField", 0, 200, kNoMessage, popup->Message);
+    dialog::Button(
+        window, "SendButton", "button_green", "Send", -130, -200, [popup] { popup->Submit(); }, "Submit");
+    dialog::Button(
+        window, "CloseButton", "button_red", "Close", 130, -200, [popup] { popup->ClosePopup(); },
+        "ClosePopup");
 }
+
+namespace {
+
+void ShowVocSample() {
+    VOCPopup::Show(false);
+}
+
+const PopupRegistration kRegistration{
+    {.kind = ZrPopupType::VOCPopup, .samples = {{"voc", &ShowVocSample}}, .build = &VOCPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

@@ -34,7 +34,8 @@ public:
     // Waiting for the endpoint's answer.
     bool IsSending() const { return m_sending; }
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     void Answered(bool accepted);

@@ -3,9 +3,11 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/sprite.h"
+#include "framework/text/text_manager.h"
 #include "game/ports/second_world_repeat_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 
 namespace ui {
 
@@ -83,14 +85,25 @@ void World2BattleAskPopup::ClosePopup() {
     m_answers.No();
 }
 
-void World2BattleAskPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::World2BattleAskPopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<World2BattleAskPopup>();
-        popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
-        popup->Message->transform()->SetLocalPosition({0, 75, 0});
-        popup->Message->SetHeight(150);
-        popup->RepeatMode = RepeatBox(popup->Message->transform()->Parent()->gameObject());
-    });
+void World2BattleAskPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<World2BattleAskPopup>();
+    popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
+    popup->Message->transform()->SetLocalPosition({0, 75, 0});
+    popup->Message->SetHeight(150);
+    popup->RepeatMode = RepeatBox(popup->Message->transform()->Parent()->gameObject());
 }
+
+namespace {
+
+void ShowWorld2BattleAskSample() {
+    World2BattleAskPopup::Show(framework::TextManager::Get("AskWillChallengeWorldBattle", {int32_t{3}}),
+                               nullptr, nullptr);
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::World2BattleAskPopup,
+                                       .samples = {{"world2_battle_ask", &ShowWorld2BattleAskSample}},
+                                       .build = &World2BattleAskPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

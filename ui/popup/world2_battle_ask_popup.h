@@ -24,7 +24,8 @@ public:
     void OnTouchYes();
     void ClosePopup() override;
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     QuestionAnswers m_answers;

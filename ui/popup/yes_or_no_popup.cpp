@@ -1,8 +1,10 @@
 #include "ui/popup/yes_or_no_popup.h"
 
 #include "engine/scene/templates.h"
+#include "framework/text/text_manager.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 
 namespace ui {
 
@@ -21,7 +23,7 @@ YesOrNoPopup* YesOrNoPopup::Show(const std::string& rawMessage, std::function<vo
         return nullptr;
     }
     popup->m_answers.Set(std::move(yes), std::move(no));
-    m_instance = popup;
+    HoldInstance(popup);
     return popup;
 }
 
@@ -54,6 +56,7 @@ void YesOrNoPopup::ClosePopup() {
     if (IsClosing()) {
         return;
     }
+    // The last question opened with callbacks stays the instance until it is destroyed.
     PopupBase::ClosePopup();
     m_answers.No();
     if (m_waiter) {
@@ -61,11 +64,21 @@ void YesOrNoPopup::ClosePopup() {
     }
 }
 
-void YesOrNoPopup::RegisterTemplate() {
-    engine::Templates::Register(PopupPath(ZrPopupType::YesOrNoPopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<YesOrNoPopup>();
-        popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
-    });
+void YesOrNoPopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<YesOrNoPopup>();
+    popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
 }
+
+namespace {
+
+void ShowYesOrNoSample() {
+    YesOrNoPopup::Show(framework::TextManager::Get("AskReallyWantExit"), nullptr, nullptr);
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::YesOrNoPopup,
+                                       .samples = {{"yes_or_no", &ShowYesOrNoSample}},
+                                       .build = &YesOrNoPopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

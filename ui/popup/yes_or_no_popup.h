@@ -10,33 +10,31 @@
 
 #include "engine/routines/task.h"
 #include "engine/ui/label.h"
-#include "ui/popup/popup_base.h"
 #include "ui/popup/question_answers.h"
+#include "ui/popup/singleton_popup_base.h"
 
 namespace ui {
 
-class YesOrNoPopup : public PopupBase {
+class YesOrNoPopup : public SingletonPopupBase<YesOrNoPopup, PopupInstanceFrom::Opening> {
 public:
     engine::Ref<engine::Label> Message;
 
     static YesOrNoPopup* Show(const std::string& rawMessage, std::function<void()> yes,
                               std::function<void()> no);
     static engine::Task<bool> Show(const std::string& rawMessage);
-    // The last question opened with callbacks (kept until it is destroyed).
-    static YesOrNoPopup* Instance() { return m_instance.Get(); }
 
     void StartPopup() override;
     void OnTouchYes();
     void ClosePopup() override;
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     static YesOrNoPopup* Open(const std::string& rawMessage);
 
     QuestionAnswers m_answers;
     std::optional<engine::TaskCompletion<bool>> m_waiter;
-    static inline engine::Ref<YesOrNoPopup> m_instance;
 };
 
 }  // namespace ui

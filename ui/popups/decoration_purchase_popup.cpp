@@ -12,6 +12,7 @@
 #include "game/town/decoration_status.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popups/decoration_purchase_cells.h"
 #include "ui/popups/decoration_purchase_dungeon_cell.h"
 #include "ui/popups/list_layout.h"
@@ -195,7 +196,7 @@ void DecorationPurchasePopup::InitializePopup() {
 }
 
 void DecorationPurchasePopup::StartPopup() {
-    PopupBase::StartPopup();
+    SingletonPopupBase::StartPopup();
     game::DecorationModel& model = game::DecorationModel::Instance();
     const bool tables = model.HasTables();
     Front.Initialize(tables ? &model.FrontData() : nullptr);
@@ -203,7 +204,6 @@ void DecorationPurchasePopup::StartPopup() {
     Sky.Initialize(tables ? &model.SkyData() : nullptr);
     Road.Initialize();
     CanClosePopup = game::TutorialModel::Finished();
-    m_instance = this;
     m_bDungeonDecoGridInitialized = false;
     if (game::TutorialModel::Finished()) {
         OpenTab(Tabs::Front);
@@ -334,15 +334,13 @@ void DecorationPurchasePopup::ClosePopup() {
     if (SkyDecoRenderTexture* sky = SkyDecoRenderTexture::Instance()) {
         sky->EndJob();
     }
-    if (m_instance.Get() == this) {
-        m_instance = nullptr;
-    }
+    ReleaseInstance();
     LastScrollPositions = {Front.ScrollPosition(), Back.ScrollPosition(), Sky.ScrollPosition()};
     PackageButton::Hide();
 }
 
 void DecorationPurchasePopup::SetVisible(bool show) {
-    DecorationPurchasePopup* shop = m_instance.Get();
+    DecorationPurchasePopup* shop = Instance();
     if (shop == nullptr) {
         return;
     }
@@ -356,89 +354,91 @@ void DecorationPurchasePopup::SetVisible(bool show) {
 }
 
 void DecorationPurchasePopup::RefreshDungeonCells() {
-    DecorationPurchasePopup* shop = m_instance.Get();
+    DecorationPurchasePopup* shop = Instance();
     if (shop != nullptr && shop->m_bDungeonDecoGridInitialized && shop->DungeonDecoGrid) {
         shop->DungeonDecoGrid->UpdateAllCellData();
     }
 }
 
-void DecorationPurchasePopup::RegisterTemplate() {
+void DecorationPurchasePopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<DecorationPurchasePopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 1260, 680);
+    const std::array<const char*, 5> tabKeys = {"DecoTabFront", "DecoTabBack", "DecoTabSky", "DecoTabRoad",
+                                                "DecoTabDungeon"};
+    const std::array<void (DecorationPurchasePopup::*)(), 5> tabActions = {
+        &DecorationPurchasePopup::OnTouchTab1, &DecorationPurchasePopup::OnTouchTab2,
+        &DecorationPurchasePopup::OnTouchTab3, &DecorationPurchasePopup::OnTouchTab4,
+        &DecorationPurchasePopup::OnTouchTab5};
+    for (size_t i = 0; i < tabKeys.size(); ++i) {
+        const std::string name = "Tab" + std::to_string(i + 1);
+        ZrButton* button = dialog::Button(
+            window, name, "button_blue", tabKeys[i], -480.0f + 210.0f * static_cast<float>(i), 280,
+            [popup, action = tabActions[i]] { (popup->*action)(); }, "OnTouchTab" + std::to_string(i + 1));
+        auto* toggle = button->gameObject()->AddComponent<ZrToggle>();
+        toggle->groupType = ZrToggleGroup::DecorationPopup;
+        toggle->group = static_cast<int>(ZrToggleGroup::DecorationPopup);
+        popup->TabToggles[i] = toggle;
+    }
+    popup->CloseButton = dialog::Button(
+                             window, "CloseButton", "button_red", "Close", 540, 280,
+                             [popup] { popup->ClosePopup(); }, "ClosePopup")
+                             ->gameObject()
+                             ->GetComponent<engine::Sprite>();
+    const auto layer = [window](auto& list, const char* name, const char* cellTemplate) {
+        UIReuseGrid* grid = LayerGrid(window, name, cellTemplate);
+        list.Grid = grid;
+        list.ScrollView = grid->m_ReuseScrollView->gameObject();
+    };
+    layer(popup->Front, "Front", DecorationPurchaseCellTemplates::kFront);
+    layer(popup->Back, "Back", DecorationPurchaseCellTemplates::kBack);
+    layer(popup->Sky, "Sky", DecorationPurchaseCellTemplates::kSky);
+    layer(popup->Road, "Road", DecorationPurchaseCellTemplates::kRoad);
+    layout::ListSpec dungeon;
+    dungeon.name = "DungeonDeco";
+    dungeon.y = kListY;
+    dungeon.width = kListWidth;
+    dungeon.height = kListHeight;
+    dungeon.cellWidth = DecorationPurchasePopupDungeonCell::kWidth;
+    dungeon.cellHeight = DecorationPurchasePopupDungeonCell::kHeight;
+    dungeon.cellTemplate = DecorationPurchasePopupDungeonCell::kTemplate;
+    popup->DungeonDecoGrid = layout::MakeList(window, dungeon);
+    popup->DungeonDecoScrollView = popup->DungeonDecoGrid->m_ReuseScrollView->gameObject();
+    const std::array<std::pair<const char*, float>, 4> skips = {
+        {{"SkipLeft1", 4}, {"SkipLeft2", 2}, {"SkipRight1", -2}, {"SkipRight2", -4}}};
+    const std::array<float, 4> skipX = {-590, -540, 540, 590};
+    for (size_t i = 0; i < skips.size(); ++i) {
+        const float pages = skips[i].second;
+        ZrButton* button = dialog::Button(
+            window, skips[i].first, "button_yellow", pages > 0 ? "SkipLeft" : "SkipRight", skipX[i], kListY,
+            [popup, pages] { popup->Skip(pages); }, skips[i].first);
+        auto* face = button->gameObject()->GetComponent<engine::Sprite>();
+        face->SetDimensions(48, 120);
+        auto* collider = button->gameObject()->GetComponent<engine::BoxCollider>();
+        if (collider == nullptr) {
+            collider = button->gameObject()->AddComponent<engine::BoxCollider>();
+        }
+        face->autoResizeBoxCollider = true;
+        face->ResizeCollider();
+        popup->TopScrollButtons.push_back(collider);
+    }
+    for (engine::GameObject* list :
+         {popup->Front.ScrollView.Get(), popup->Back.ScrollView.Get(), popup->Sky.ScrollView.Get(),
+          popup->Road.ScrollView.Get(), popup->DungeonDecoScrollView.Get()}) {
+        list->SetActive(false);
+    }
+}
+
+namespace {
+
+void RegisterParts() {
     DecorationPurchaseCellTemplates::Register();
     DecorationPurchasePopupDungeonCell::RegisterTemplate();
-    engine::Templates::Register(
-        PopupPath(ZrPopupType::PurchaseDecorationPopup), [](engine::GameObject& root) {
-            auto* popup = root.AddComponent<DecorationPurchasePopup>();
-            dialog::PopupRoot(root);
-            dialog::Background(root, *popup);
-            engine::GameObject* window = dialog::Window(root, 1260, 680);
-            const std::array<const char*, 5> tabKeys = {"DecoTabFront", "DecoTabBack", "DecoTabSky",
-                                                        "DecoTabRoad", "DecoTabDungeon"};
-            const std::array<void (DecorationPurchasePopup::*)(), 5> tabActions = {
-                &DecorationPurchasePopup::OnTouchTab1, &DecorationPurchasePopup::OnTouchTab2,
-                &DecorationPurchasePopup::OnTouchTab3, &DecorationPurchasePopup::OnTouchTab4,
-                &DecorationPurchasePopup::OnTouchTab5};
-            for (size_t i = 0; i < tabKeys.size(); ++i) {
-                const std::string name = "Tab" + std::to_string(i + 1);
-                ZrButton* button = dialog::Button(
-                    window, name, "button_blue", tabKeys[i], -480.0f + 210.0f * static_cast<float>(i), 280,
-                    [popup, action = tabActions[i]] { (popup->*action)(); },
-                    "OnTouchTab" + std::to_string(i + 1));
-                auto* toggle = button->gameObject()->AddComponent<ZrToggle>();
-                toggle->groupType = ZrToggleGroup::DecorationPopup;
-                toggle->group = static_cast<int>(ZrToggleGroup::DecorationPopup);
-                popup->TabToggles[i] = toggle;
-            }
-            popup->CloseButton = dialog::Button(
-                                     window, "CloseButton", "button_red", "Close", 540, 280,
-                                     [popup] { popup->ClosePopup(); }, "ClosePopup")
-                                     ->gameObject()
-                                     ->GetComponent<engine::Sprite>();
-            UIReuseGrid* front = LayerGrid(window, "Front", DecorationPurchaseCellTemplates::kFront);
-            popup->Front.Grid = front;
-            popup->Front.ScrollView = front->m_ReuseScrollView->gameObject();
-            UIReuseGrid* back = LayerGrid(window, "Back", DecorationPurchaseCellTemplates::kBack);
-            popup->Back.Grid = back;
-            popup->Back.ScrollView = back->m_ReuseScrollView->gameObject();
-            UIReuseGrid* sky = LayerGrid(window, "Sky", DecorationPurchaseCellTemplates::kSky);
-            popup->Sky.Grid = sky;
-            popup->Sky.ScrollView = sky->m_ReuseScrollView->gameObject();
-            UIReuseGrid* road = LayerGrid(window, "Road", DecorationPurchaseCellTemplates::kRoad);
-            popup->Road.Grid = road;
-            popup->Road.ScrollView = road->m_ReuseScrollView->gameObject();
-            layout::ListSpec dungeon;
-            dungeon.name = "DungeonDeco";
-            dungeon.y = kListY;
-            dungeon.width = kListWidth;
-            dungeon.height = kListHeight;
-            dungeon.cellWidth = DecorationPurchasePopupDungeonCell::kWidth;
-            dungeon.cellHeight = DecorationPurchasePopupDungeonCell::kHeight;
-            dungeon.cellTemplate = DecorationPurchasePopupDungeonCell::kTemplate;
-            popup->DungeonDecoGrid = layout::MakeList(window, dungeon);
-            popup->DungeonDecoScrollView = popup->DungeonDecoGrid->m_ReuseScrollView->gameObject();
-            const std::array<std::pair<const char*, float>, 4> skips = {
-                {{"SkipLeft1", 4}, {"SkipLeft2", 2}, {"SkipRight1", -2}, {"SkipRight2", -4}}};
-            const std::array<float, 4> skipX = {-590, -540, 540, 590};
-            for (size_t i = 0; i < skips.size(); ++i) {
-                const float pages = skips[i].second;
-                ZrButton* button = dialog::Button(
-                    window, skips[i].first, "button_yellow", pages > 0 ? "SkipLeft" : "SkipRight", skipX[i],
-                    kListY, [popup, pages] { popup->Skip(pages); }, skips[i].first);
-                auto* face = button->gameObject()->GetComponent<engine::Sprite>();
-                face->SetDimensions(48, 120);
-                auto* collider = button->gameObject()->GetComponent<engine::BoxCollider>();
-                if (collider == nullptr) {
-                    collider = button->gameObject()->AddComponent<engine::BoxCollider>();
-                }
-                face->autoResizeBoxCollider = true;
-                face->ResizeCollider();
-                popup->TopScrollButtons.push_back(collider);
-            }
-            for (engine::GameObject* list :
-                 {popup->Front.ScrollView.Get(), popup->Back.ScrollView.Get(), popup->Sky.ScrollView.Get(),
-                  popup->Road.ScrollView.Get(), popup->DungeonDecoScrollView.Get()}) {
-                list->SetActive(false);
-            }
-        });
 }
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::PurchaseDecorationPopup,
+                                       .parts = &RegisterParts,
+                                       .build = &DecorationPurchasePopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

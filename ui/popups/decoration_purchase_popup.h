@@ -12,7 +12,7 @@
 
 #include "engine/ui/box_collider.h"
 #include "ui/list/reuse_grid.h"
-#include "ui/popup/popup_base.h"
+#include "ui/popup/singleton_popup_base.h"
 #include "ui/widgets/zr_toggle.h"
 
 namespace game {
@@ -61,7 +61,7 @@ private:
     std::vector<std::unique_ptr<DecorationPurchasePopupRoadCellData>> m_items;
 };
 
-class DecorationPurchasePopup : public PopupBase {
+class DecorationPurchasePopup : public SingletonPopupBase<DecorationPurchasePopup> {
 public:
     enum class Tabs : int32_t { Front = 0, Back = 1, Sky = 2, Road = 3, DungeonDeco = 4, NumberOfTabs = 5 };
     static constexpr int32_t kDungeonDecorations = 14;
@@ -80,7 +80,6 @@ public:
     std::vector<engine::Ref<engine::BoxCollider>> TopScrollButtons;
     bool CanClosePopup = false;
 
-    static DecorationPurchasePopup* Instance() { return m_instance.Get(); }
     // Shows or hides the open shop together with the popup manager's touch blocker (while the
     // village places a decoration) and applies the tutorial's tab set-up again.
     static void SetVisible(bool show);
@@ -104,7 +103,8 @@ public:
     Tabs CurrentTab() const { return m_curTab; }
     DecorationPurchasePopupScrollView* LayerList(Tabs tab);
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     void OpenTab(Tabs tab);
@@ -115,7 +115,6 @@ private:
     bool m_bDungeonDecoGridInitialized = false;
     Tabs m_curTab = Tabs::NumberOfTabs;
     std::vector<std::unique_ptr<DecorationPurchasePopupDungeonCellData>> m_dungeonItems;
-    static inline engine::Ref<DecorationPurchasePopup> m_instance;
 };
 
 }  // namespace ui

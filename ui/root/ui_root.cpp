@@ -12,9 +12,8 @@
 #include "engine/ui/ui_camera.h"
 #include "framework/text/language_fonts.h"
 #include "framework/text/locale_manager.h"
-#include "ui/popup/dialog_templates.h"
 #include "ui/popup/popup_manager.h"
-#include "ui/popups/town_popup_templates.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/root/ui_ports.h"
 #include "ui/widgets/loading_notification.h"
 
@@ -77,8 +76,7 @@ engine::GameObject* UIRoot::Build() {
     AddSortingLayers();
     engine::SkeletonAtlas(kAtlas);
     framework::LanguageFonts::Apply(framework::LocaleManager::CurrentLanguage());
-    RegisterDialogTemplates();
-    RegisterTownPopupTemplates();
+    PopupRegistry::RegisterTemplates();
 
     auto* root = engine::GameObject::Create("UIRoot");
     root->DontDestroyOnLoad();

@@ -33,18 +33,6 @@ size_t Utf16Length(std::string_view text) {
 
 }  // namespace
 
-void CatInfoPopup::StartPopup() {
-    PopupBase::StartPopup();
-    m_inst = this;
-}
-
-void CatInfoPopup::ClosePopup() {
-    PopupBase::ClosePopup();
-    if (m_inst.Get() == this) {
-        m_inst = nullptr;
-    }
-}
-
 void CatInfoPopup::afterClose() {
     PopupBase::afterClose();
     if (m_view != nullptr) {

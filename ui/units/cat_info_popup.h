@@ -9,7 +9,7 @@
 #include "engine/render/color.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "ui/popup/popup_base.h"
+#include "ui/popup/singleton_popup_base.h"
 #include "ui/render/returnable.h"
 
 namespace ui {
@@ -20,7 +20,7 @@ public:
     virtual void SetTint(const engine::Color& color) = 0;
 };
 
-class CatInfoPopup : public PopupBase {
+class CatInfoPopup : public SingletonPopupBase<CatInfoPopup> {
 public:
     static constexpr size_t kMaxNameLength = 9;
 
@@ -34,11 +34,8 @@ public:
     engine::Ref<engine::Label> NewName;
     engine::Ref<engine::Widget> CloseButton;
 
-    static CatInfoPopup* Instance() { return m_inst.Get(); }
     static bool IsShowing() { return m_bIsShowing; }
 
-    void StartPopup() override;
-    void ClosePopup() override;
     // Tints the unit view back and returns it to its pool; with no view there is nothing to do.
     void afterClose() override;
 
@@ -51,7 +48,6 @@ public:
     static bool IsAcceptableName(const std::string& text);
 
 private:
-    static inline engine::Ref<CatInfoPopup> m_inst;
     static inline bool m_bIsShowing = false;
 };
 

@@ -13,6 +13,7 @@
 #include "game/units/unit_model.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popups/list_layout.h"
 #include "ui/text/label_text.h"
 #include "ui/widgets/package_button.h"
@@ -186,12 +187,11 @@ void HeroStorePurchasePopupCell::RegisterTemplate() {
 }
 
 void HeroStorePurchasePopup::StartPopup() {
-    PopupBase::StartPopup();
+    SingletonPopupBase::StartPopup();
     if (!EnoughDecoPoint()) {
         game::VillagePort::Current().SetNotEnoughPoint(true);
     }
     CanClosePopup = game::TutorialModel::Finished();
-    m_instance = this;
     UpdateAllCellData();
     game::MainMenuPort::Current().SetEnabled(false);
     PackageButton::Show();
@@ -232,38 +232,38 @@ void HeroStorePurchasePopup::ClosePopup() {
     if (!CanClosePopup) {
         return;
     }
-    PopupBase::ClosePopup();
+    SingletonPopupBase::ClosePopup();
     game::VillagePort::Current().SetNotEnoughPoint(false);
-    if (m_instance.Get() == this) {
-        m_instance = nullptr;
-    }
     game::MainMenuPort::Current().SetEnabled(true);
     PackageButton::Hide();
 }
 
-void HeroStorePurchasePopup::RegisterTemplate() {
-    HeroStorePurchasePopupCell::RegisterTemplate();
-    engine::Templates::Register(PopupPath(ZrPopupType::HeroStorePurchasePopup), [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<HeroStorePurchasePopup>();
-        dialog::PopupRoot(root);
-        dialog::Background(root, *popup);
-        engine::GameObject* window = dialog::Window(root, 1040, 660);
-        dialog::DarkLabel(window, "Title", 0, 285, 600, 56, 34, "HeroStorePurchaseTitle");
-        layout::ListSpec list;
-        list.name = "List";
-        list.y = -30;
-        list.width = HeroStorePurchasePopupCell::kWidth + 40;
-        list.height = 520;
-        list.cellWidth = HeroStorePurchasePopupCell::kWidth;
-        list.cellHeight = HeroStorePurchasePopupCell::kHeight;
-        list.cellTemplate = HeroStorePurchasePopupCell::kTemplate;
-        popup->Grid = layout::MakeList(window, list);
-        popup->CloseButton = dialog::Button(
-                                 window, "CloseButton", "button_red", "Close", 400, 285,
-                                 [popup] { popup->ClosePopup(); }, "ClosePopup")
-                                 ->gameObject()
-                                 ->GetComponent<engine::Sprite>();
-    });
+void HeroStorePurchasePopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<HeroStorePurchasePopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, 1040, 660);
+    dialog::DarkLabel(window, "Title", 0, 285, 600, 56, 34, "HeroStorePurchaseTitle");
+    layout::ListSpec list;
+    list.name = "List";
+    list.y = -30;
+    list.width = HeroStorePurchasePopupCell::kWidth + 40;
+    list.height = 520;
+    list.cellWidth = HeroStorePurchasePopupCell::kWidth;
+    list.cellHeight = HeroStorePurchasePopupCell::kHeight;
+    list.cellTemplate = HeroStorePurchasePopupCell::kTemplate;
+    popup->Grid = layout::MakeList(window, list);
+    popup->CloseButton = dialog::Button(
+                             window, "CloseButton", "button_red", "Close", 400, 285,
+                             [popup] { popup->ClosePopup(); }, "ClosePopup")
+                             ->gameObject()
+                             ->GetComponent<engine::Sprite>();
 }
+
+namespace {
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::HeroStorePurchasePopup,
+                                       .parts = &HeroStorePurchasePopupCell::RegisterTemplate,
+                                       .build = &HeroStorePurchasePopup::BuildTemplate}};
+
+}  // namespace
 
 }  // namespace ui

@@ -17,7 +17,7 @@
 #include "ui/list/reuse_cell_data.h"
 #include "ui/list/reuse_grid.h"
 #include "ui/list/reuse_scroll_view_cell.h"
-#include "ui/popup/popup_base.h"
+#include "ui/popup/singleton_popup_base.h"
 
 namespace game {
 class HeroDataRow;
@@ -78,24 +78,22 @@ private:
     void UpdatePurchaseFace();
 };
 
-class HeroStorePurchasePopup : public PopupBase {
+class HeroStorePurchasePopup : public SingletonPopupBase<HeroStorePurchasePopup> {
 public:
     engine::Ref<UIReuseGrid> Grid;
     engine::Ref<engine::Widget> CloseButton;
     bool CanClosePopup = false;
-
-    static HeroStorePurchasePopup* Instance() { return m_instance.Get(); }
 
     void StartPopup() override;
     void ClosePopup() override;
     // The list anew: the stores not bought first, then the bought ones, each group in type order.
     void UpdateAllCellData();
 
-    static void RegisterTemplate();
+    // The object template, registered under the popup's kind.
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     std::vector<std::unique_ptr<HeroStorePurchasePopupCellData>> m_items;
-    static inline engine::Ref<HeroStorePurchasePopup> m_instance;
 };
 
 }  // namespace ui

@@ -32,10 +32,6 @@ public:
 
 class DungeonPopupsTest : public PopupFixture {
 protected:
-    DungeonPopupsTest() {
-        ui::DungeonBossRewardPopup::RegisterTemplate();
-        ui::EditPopup::RegisterTemplate();
-    }
     ~DungeonPopupsTest() override {
         engine::Preferences::DeleteKey(game::DungeonBossRewardOffer::PreferenceKey);
     }
