@@ -178,11 +178,13 @@ TEST(HttpLimits, SilentConnectionsFillOnlyTheirAddresssShare) {
     EXPECT_TRUE(Served(server.Port(), "127.0.0.2")) << "another address is served";
     EXPECT_TRUE(Served(server.Port(), "127.0.0.3"));
 
-    silent.pop_back();  // a place of the full address comes free
-    for (int attempt = 0; attempt < 50 && !Served(server.Port(), "127.0.0.1"); ++attempt) {
+    silent.pop_back();  // a place of the full address comes free once the server sees it close
+    bool servedAgain = false;
+    for (int attempt = 0; attempt < 50 && !servedAgain; ++attempt) {
+        servedAgain = Served(server.Port(), "127.0.0.1");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_TRUE(Served(server.Port(), "127.0.0.1")) << "the address is served again";
+    EXPECT_TRUE(servedAgain) << "the address is served again";
 }
 
 TEST(HttpLimits, ASilentConnectionHasLessTimeForItsFirstByteThanARequestHas) {
