@@ -10,6 +10,19 @@ constexpr int32_t kTripleStrikes = 3;
 constexpr int32_t kDoubleStrikes = 2;
 }  // namespace
 
+int64_t PetFollowUp::Damage() const {
+    if (times <= 0) {
+        return 0;
+    }
+    if (share > kPetStrikeLimit / times) {
+        return kPetStrikeLimit;
+    }
+    if (share < -kPetStrikeLimit / times) {
+        return -kPetStrikeLimit;
+    }
+    return share * times;
+}
+
 std::optional<PetFollowUp> RollPetFollowUp(const Hero& hero, int64_t originDamage) {
     auto* pet = dynamic_cast<Pet*>(hero.Status().Pet());
     if (pet == nullptr) {

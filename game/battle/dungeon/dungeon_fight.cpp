@@ -103,7 +103,7 @@ void DungeonFight::HandlePet(int64_t originDamage, const std::shared_ptr<Monster
         return;
     }
     const PetAttackType kind = pet->kind;
-    const int64_t petDamage = pet->share * pet->times;
+    const int64_t petDamage = pet->Damage();
     BattleEffectPort& effects = BattleEffectPort::Current();
     if (OnTargetedScreen()) {
         effects.ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(), kind);

@@ -177,7 +177,7 @@ void UnitStateStoreUpgradeHeroFighting::HandlePet(int64_t originDamage, bool was
     if (!pet) {
         return;
     }
-    const int64_t petDamage = pet->share * pet->times;
+    const int64_t petDamage = pet->Damage();
     BattleEffectPort::Current().ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(),
                                               pet->kind);
     Battle().AttackMonster(petDamage, wasCritical, guide, pet->kind);

@@ -13,18 +13,7 @@ namespace tower_rules {
 
 namespace {
 constexpr int32_t kManipFromFloor = 199;
-constexpr int64_t kPetStrikeLimit = 9'000'000'000'000'000'000;
 }  // namespace
-
-int64_t PetStrike(int64_t damage, int32_t times) {
-    if (damage > kPetStrikeLimit / times) {
-        return kPetStrikeLimit;
-    }
-    if (damage < -kPetStrikeLimit / times) {
-        return -kPetStrikeLimit;
-    }
-    return damage * times;
-}
 
 framework::SecValueRatio FloorDamageManip(int32_t floor) {
     if (floor < kManipFromFloor) {
@@ -47,7 +36,7 @@ std::optional<PetHit> RollPet(Hero& hero, int64_t originDamage) {
     if (!pet) {
         return std::nullopt;
     }
-    return PetHit{pet->kind, PetStrike(pet->share, pet->times)};
+    return PetHit{pet->kind, pet->Damage()};
 }
 
 }  // namespace tower_rules

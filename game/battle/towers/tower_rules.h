@@ -19,8 +19,6 @@ struct UnitMissileDataRow;
 
 namespace tower_rules {
 
-// A pet strike's damage times 2 or 3, held within +-9e18 so that it never wraps.
-int64_t PetStrike(int64_t damage, int32_t times);
 // The floor's extra damage from floor index 199 on, 2 x (floor - 199) / 1000; none below.
 framework::SecValueRatio FloorDamageManip(int32_t floor);
 // The floor's slower motion: time + 0.2 x (floor - 199) percent of it from floor index 199 on.

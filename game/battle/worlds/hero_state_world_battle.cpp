@@ -19,17 +19,8 @@ namespace {
 constexpr const char* kStun = "Stun";
 constexpr const char* kStunDuration = "StunDur";
 constexpr float kLandingStun = 3.0f;
-constexpr int64_t kPetDamageLimit = 9000000000000000000;
 
 }  // namespace
-
-int64_t PetStrikeDamage(int64_t share, PetAttackType kind) {
-    const int64_t factor = kind == PetAttackType::TripleAttack ? 3 : 2;
-    if (share > kPetDamageLimit / factor) {
-        return kPetDamageLimit;
-    }
-    return share * factor;
-}
 
 WorldBattleCore& HeroStateWorldBattleBase::Battle() const {
     if (Map() == WorldMap::First) {
@@ -262,7 +253,7 @@ void HeroStateWorldFighting::HandlePet(int64_t originDamage, const std::shared_p
     if (!pet) {
         return;
     }
-    const int64_t petDamage = PetStrikeDamage(pet->share, pet->kind);
+    const int64_t petDamage = pet->Damage();
     if (OnTargetedScreen()) {
         BattleEffectPort::Current().ShowPetEffect(m_parentView.get(), {0.0f, 50.0f, 0.0f}, EffectPanel(),
                                                   pet->kind);

@@ -22,10 +22,6 @@ class Monster;
 struct UnitMissileDataRow;
 class WorldBattleCore;
 
-// A pet's follow-up strike: its share of the hit three times on a triple attack, twice otherwise,
-// stopping at 9e18 rather than wrapping into a negative hit (which would heal the monster).
-int64_t PetStrikeDamage(int64_t share, PetAttackType kind);
-
 class HeroStateWorldBattleBase : public UnitStateHeroSkillBase {
 public:
     static constexpr float DistThres = 110.0f;

@@ -1,18 +1,22 @@
 // What helps the heroes on their way into the dungeon and in its fight, headless: the copy
-// tower's twin, the captain's shield, a pet's strike after its hero's hit, and the entrance
-// that moves on when the land grows while a hero walks to it.
+// tower's twin, the captain's shield, a pet's strike after its hero's hit (held at its bound
+// however large the hit), and the entrance that moves on when the land grows while a hero walks
+// to it.
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/dungeon/captain_dungeon_states.h"
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
 #include "game/battle/dungeon/hero_state_going_to_battle_position.h"
 #include "game/battle/dungeon/hero_state_going_to_portal.h"
 #include "game/items/pet_status.h"
+#include "game/ports/battle_effect_port.h"
 #include "game/ports/village_port.h"
 #include "game/town/decoration_status.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/captain_model.h"
+#include "game/units/unit_links.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
 
 namespace game {
@@ -30,6 +34,27 @@ protected:
     static UnitStateDungeon& DungeonStateOf(const Hero& hero) {
         return dynamic_cast<UnitStateDungeon&>(*hero.State());
     }
+    // The first hero with a pet of the given share that always strikes thrice, fighting the
+    // floor's monster, which is stunned so that it strikes nobody back.
+    std::shared_ptr<Hero> FightWithPet(const framework::SecValueRatio& share, int32_t floor) {
+        m_pet = std::make_shared<Pet>(7, 0, 0, 0, share, framework::SecValueRatio(0, 1),
+                                      framework::SecValueRatio(1, 1));
+        installed += Model().Links().FindPet.Install([pet = m_pet](int32_t uuid) -> EquippableItem* {
+            return uuid == pet->UUID() ? pet.get() : nullptr;
+        });
+        CommonStatus::Instance().DungeonFloor.SetValue(floor);
+        Run(kFrame);
+        Dungeon().SetMonsterStun(100.0);
+        std::shared_ptr<Hero> hero = Hero::Make(0, 0);
+        hero->Status().SetPet(m_pet.get());
+        hero->ChangeState(std::make_shared<HeroStateFightingDungeon>());
+        hero->MakeStat(BattleStage::Dungeon);
+        Dungeon().AddHero(hero);
+        return hero;
+    }
+
+private:
+    std::shared_ptr<Pet> m_pet;
 };
 
 TEST_F(DungeonHelpersTest, TheCopyTowersTwinWalksInBesideItsHeroAndNeverCopiesItself) {
@@ -81,20 +106,9 @@ TEST_F(DungeonHelpersTest, TheCaptainsShieldComesWithoutAChanceForTheLengthOfIts
 }
 
 TEST_F(DungeonHelpersTest, APetStrikesAfterItsHerosHitWithThreeTimesItsShareOnATripleAttack) {
-    const auto pet = std::make_shared<Pet>(7, 0, 0, 0, framework::SecValueRatio(1, 2),
-                                           framework::SecValueRatio(0, 1), framework::SecValueRatio(1, 1));
-    installed += Model().Links().FindPet.Install(
-        [pet](int32_t uuid) -> EquippableItem* { return uuid == pet->UUID() ? pet.get() : nullptr; });
-    // A monster that outlives a hit and its pet's strike, stunned so that it strikes nobody back.
-    CommonStatus::Instance().DungeonFloor.SetValue(500);
-    Run(kFrame);
-    Dungeon().SetMonsterStun(100.0);
-    std::shared_ptr<Hero> hero = Hero::Make(0, 0);
-    hero->Status().SetPet(pet.get());
+    // A monster that outlives a hit and its pet's strike.
+    const std::shared_ptr<Hero> hero = FightWithPet(framework::SecValueRatio(1, 2), 500);
     ASSERT_NE(hero->Status().Pet(), nullptr);
-    hero->ChangeState(std::make_shared<HeroStateFightingDungeon>());
-    hero->MakeStat(BattleStage::Dungeon);
-    Dungeon().AddHero(hero);
     const int64_t hp = CurrentMonster().CurrentHP();
     Run(kFrame);
     const int64_t lost = hp - CurrentMonster().CurrentHP();
@@ -102,6 +116,41 @@ TEST_F(DungeonHelpersTest, APetStrikesAfterItsHerosHitWithThreeTimesItsShareOnAT
     const int64_t critical = hero->CriticalPower().Get(damage);
     ASSERT_GT(hp, critical * 3);
     EXPECT_TRUE(lost == damage + damage / 2 * 3 || lost == critical + critical / 2 * 3) << lost;
+}
+
+// The pet strikes the numbers show, in order.
+class PetStrikes : public BattleEffectPort {
+public:
+    PetStrikes() : installed(Install(*this)) {}
+    void ShowDungeonDamage(int64_t damage, bool, bool, UnitMissileView*, PetAttackType pet) override {
+        if (pet != PetAttackType::None) {
+            shown.emplace_back(damage, pet);
+        }
+    }
+    std::vector<std::pair<int64_t, PetAttackType>> shown;
+    framework::HookHandle installed;
+};
+
+TEST_F(DungeonHelpersTest, APetsTripleStrikeOfAHugeHitStopsAtItsBoundRatherThanWrapping) {
+    // A pet of two billion times the hit that always strikes thrice, a village that makes the
+    // hero's hit huge and the deepest floor's monster.
+    installed += Model().Links().VillageUpgrade.Install([] {
+        return StatIncreases{framework::SecValueRatio(400'000'000, 1), std::nullopt};
+    });
+    PetStrikes strikes;
+    CommonStatus::SetReviewRequestFinished(true);  // the clear asks for no review
+    const framework::SecValueRatio share(2'000'000'000, 1);
+    const std::shared_ptr<Hero> hero = FightWithPet(share, 2999);
+    const std::shared_ptr<Monster> monster = Dungeon().CurrentMonster();
+    const int64_t hp = monster->CurrentHP();
+    // Even a critical hit leaves the monster standing; the pet's share is far above a third of the
+    // bound.
+    ASSERT_GT(hp, hero->CriticalPower().Get(hero->Damage()));
+    ASSERT_GT(share.Get(hero->Damage()), kPetStrikeLimit / 3 * 2);
+    Run(kFrame);
+    ASSERT_EQ(strikes.shown.size(), 1u);
+    EXPECT_EQ(strikes.shown[0], std::make_pair(kPetStrikeLimit, PetAttackType::TripleAttack));
+    EXPECT_FALSE(monster->IsAlive) << "the strike at its bound takes the monster";
 }
 
 TEST_F(DungeonHelpersTest, AHeroWalkingToTheEntranceWalksOnToWhereItMovesWhenTheLandGrows) {

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/hero.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/challenge_tower_model.h"
@@ -197,9 +198,10 @@ TEST_F(TowerTest, FloorsFrom199OnSlowTheMotionAndRaiseTheDamage) {
         EXPECT_EQ(tower_rules::FloorDamageManip(c.floor).GetAndAdd(int64_t{1000}), c.damageOf1000) << c.floor;
         EXPECT_NEAR(tower_rules::FloorAttackSpeed(c.floor, 1.0f), c.motionOf1, 1e-5) << c.floor;
     }
-    EXPECT_EQ(tower_rules::PetStrike(std::numeric_limits<int64_t>::max() / 2, 3), 9'000'000'000'000'000'000)
+    EXPECT_EQ((PetFollowUp{.times = 3, .share = std::numeric_limits<int64_t>::max() / 2}.Damage()),
+              kPetStrikeLimit)
         << "a pet's triple strike saturates instead of wrapping";
-    EXPECT_EQ(tower_rules::PetStrike(1000, 2), 2000);
+    EXPECT_EQ((PetFollowUp{.times = 2, .share = 1000}.Damage()), 2000);
 }
 
 TEST_F(TowerTest, NoEnemiesOrBothSidesEmptyIsAWinAndTheTeamIsAtMost65) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "game/battle/common/pet_follow_up.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
 #include "game/battle/worlds/hero_state_world_battle.h"
@@ -166,16 +167,15 @@ TEST_F(WorldBattleRunsTest, APetStrikesTwiceOrThriceItsShareAndStopsShortOfWrapp
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     struct Case {
         int64_t share;
-        PetAttackType kind;
+        int32_t times;
         int64_t strike;
     };
-    for (const Case& c :
-         {Case{1000, PetAttackType::DoubleAttack, 2000}, Case{1000, PetAttackType::TripleAttack, 3000},
-          Case{2'000'000'000'000'000'000, PetAttackType::TripleAttack, 6'000'000'000'000'000'000},
-          Case{3'000'000'000'000'000'001, PetAttackType::TripleAttack, 9'000'000'000'000'000'000},
-          Case{4'600'000'000'000'000'000, PetAttackType::DoubleAttack, 9'000'000'000'000'000'000},
-          Case{kMax, PetAttackType::TripleAttack, 9'000'000'000'000'000'000}}) {
-        EXPECT_EQ(PetStrikeDamage(c.share, c.kind), c.strike) << c.share;
+    for (const Case& c : {Case{1000, 2, 2000}, Case{1000, 3, 3000},
+                          Case{2'000'000'000'000'000'000, 3, 6'000'000'000'000'000'000},
+                          Case{3'000'000'000'000'000'001, 3, kPetStrikeLimit},
+                          Case{4'600'000'000'000'000'000, 2, kPetStrikeLimit}, Case{kMax, 3, kPetStrikeLimit},
+                          Case{-kMax, 3, -kPetStrikeLimit}}) {
+        EXPECT_EQ((PetFollowUp{.times = c.times, .share = c.share}.Damage()), c.strike) << c.share;
     }
 
     // A pet of half the hit that always strikes thrice follows its hero's hit.
