@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/routines/waits.h"
-#include "framework/singleton/director_base.h"
 #include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/common/effect_at.h"
@@ -17,10 +14,6 @@
 #include "game/units/unit_model.h"
 
 namespace game {
-
-namespace {
-constexpr float kNoticeWait = 0.5f;
-}  // namespace
 
 int32_t TowerBattleBase::CurrentPhaseEffectMult() const {
     if (CurrentPhase == 0) {
@@ -119,33 +112,8 @@ void TowerBattleBase::PlaceHeros(TowerFormation& formation) {
 
 void TowerBattleBase::StartBattle() {
     BattleModel::CurrentStage = BattleStage::ChallengeTower;
-    if (!LowPerformance()) {
-        for (const std::shared_ptr<Hero>& hero : m_aliveHeros) {
-            hero->ShowHPBar(true);
-        }
-        for (const std::shared_ptr<Hero>& enemy : m_aliveEnemies) {
-            enemy->ShowHPBar(false);
-        }
-    }
-    if (!framework::DirectorBase::HasInstance() || framework::DirectorBase::Instance() == nullptr) {
-        engine::Log::Error("The tower battle has no director to run on");
-        return;
-    }
-    framework::DirectorBase::Instance()->StartRoutine(UpdateBattle());
-}
-
-bool TowerBattleBase::ShowOpeningNotices() {
-    return m_bIsPlaying && !LowPerformance() && tower_field::ShowPassiveNotices(m_aliveHeros);
-}
-
-engine::Routine TowerBattleBase::UpdateBattle() {
-    const uint64_t serial = m_battleSerial;
-    if (ShowOpeningNotices()) {
-        co_await engine::WaitForSeconds{kNoticeWait};
-    }
-    while (serial == m_battleSerial && Frame(engine::Time::DeltaTime())) {
-        co_await engine::NextFrame{};
-    }
+    ShowHPBars();
+    StartOnDirector("tower battle");
 }
 
 bool TowerBattleBase::Frame(float timeDelta) {
@@ -167,13 +135,7 @@ void TowerBattleBase::EndBattle() {
         return;
     }
     (CommonStatus::Instance().*m_rules.tryCount).Add(1);
-    if (!m_aliveEnemies.empty()) {
-        loseBattle();
-    } else {
-        winBattle();
-    }
-    tower_field::AllWait(m_aliveHeros);
-    m_bIsPlaying = false;
+    Conclude([this] { loseBattle(); }, [this] { winBattle(); });
 }
 
 void TowerBattleBase::NoteClear(bool isFirstClear) {

@@ -76,11 +76,7 @@ public:
     void PlaceHeros(TowerFormation& formation);
     // Marks the stage, shows the HP bars and starts the routine on the director.
     void StartBattle();
-    // The routine: the opening passive-skill notices, then Frame every frame until it says no.
-    engine::Routine UpdateBattle();
-    // One step of a started battle: false once it has ended (the result counted then, unless it
-    // was stopped).
-    bool Frame(float timeDelta);
+    bool Frame(float timeDelta) override;
     void CheckPhase();
     void AttackTarget(int64_t damage, bool isCritical, const std::shared_ptr<Unit>& target,
                       PetAttackType petAttType) override;
@@ -120,7 +116,6 @@ private:
     // An enemy copy of a hero row's type and tier with the floor row's stats.
     std::shared_ptr<Hero> MakeEnemy(int32_t type, int32_t tier) const;
     void loseBattle();
-    bool ShowOpeningNotices();
     void EndBattle();
     tower_field::LowPerformanceSwitch& lowPerformanceSwitch();
 
@@ -134,8 +129,6 @@ protected:
 private:
     std::optional<framework::SecValueRatio> m_currentPhaseEffect;
     std::optional<tower_field::LowPerformanceSwitch> m_lowPerformance;
-    // Counts the battles started, so that the routine of a battle left for a new one ends.
-    uint64_t m_battleSerial = 0;
 };
 
 }  // namespace game

@@ -59,15 +59,16 @@ ITowerBattle& UnitStateHardTower::Battle() const {
 template <typename ModeBase>
 void TowerFindTargetState<ModeBase>::Initialize() {
     Hero* hero = this->Parent();
-    m_speed = hero->MoveSpeed();
+    int32_t& speed = this->m_walk.speed;
+    speed = hero->MoveSpeed();
     if (hero->Type() == kCaptainType) {
-        m_speed =
-            static_cast<int32_t>(CaptainModel::GetCaptainMoveSpeedIncrease().GetAndAdd(int64_t{m_speed}));
+        speed = static_cast<int32_t>(CaptainModel::GetCaptainMoveSpeedIncrease().GetAndAdd(int64_t{speed}));
     }
-    m_attackDistance = TowerHeroState::DistThres * static_cast<float>(hero->Data().AttackRange.Value() + 2);
+    this->m_walk.attackDistance =
+        TowerHeroState::DistThres * static_cast<float>(hero->Data().AttackRange.Value() + 2);
     if constexpr (ModeBase::kRules.scaledReach) {
         // Units are drawn smaller when many stand on the field; their reach shrinks with them.
-        m_attackDistance *= this->m_parentView ? this->m_parentView->LocalScale().x : 1.0f;
+        this->m_walk.attackDistance *= this->m_parentView ? this->m_parentView->LocalScale().x : 1.0f;
     }
     if (this->m_parentView) {
         this->m_parentView->MovingMotion();
@@ -77,23 +78,16 @@ void TowerFindTargetState<ModeBase>::Initialize() {
 
 template <typename ModeBase>
 void TowerFindTargetState<ModeBase>::findTarget() {
-    m_target = this->FindOpponent(this->IsEnemy);
+    this->m_walk.target = this->FindOpponent(this->IsEnemy);
 }
 
 template <typename ModeBase>
 void TowerFindTargetState<ModeBase>::Update(float delta) {
     ModeBase::Update(delta);
-    std::shared_ptr<Unit> target = m_target.lock();
-    if (!target || !target->IsAlive) {
-        findTarget();
-        target = m_target.lock();
-        if (!target) {
-            return;
-        }
-    }
-    const engine::Vector3 from = this->CurrentPosition();
-    const float threshold = std::max(m_attackDistance, kArrivalFactor * this->MaxMissileOffsetX());
-    if (this->Goto(from, tower_field::PositionOf(*target), static_cast<float>(m_speed) * delta, threshold)) {
+    const std::shared_ptr<Unit> target = this->m_walk.Step(
+        *this, delta, [this] { findTarget(); },
+        [this] { return std::max(this->m_walk.attackDistance, kArrivalFactor * this->MaxMissileOffsetX()); });
+    if (target) {
         if (ModeBase::kRules.scaledReach && this->m_parentView) {
             this->m_parentView->WaitingMotion();
         }

@@ -21,6 +21,7 @@
 #include "game/battle/common/unit_state_hero_skill_base.h"
 #include "game/battle/towers/tower_battle.h"
 #include "game/battle/towers/tower_rules.h"
+#include "game/battle/towers/tower_target_walk.h"
 #include "game/battle/unit_state_marks.h"
 
 namespace game {
@@ -84,22 +85,14 @@ public:
 
 // Walks toward the closest opponent; on arrival fights it.
 template <typename ModeBase>
-class TowerFindTargetState : public ModeBase {
+class TowerFindTargetState : public TowerSearchState<ModeBase> {
 public:
-    explicit TowerFindTargetState(bool isEnemy = false) : ModeBase(isEnemy) {}
-    UnitStates Type() const override { return UnitStates::FindTarget; }
+    explicit TowerFindTargetState(bool isEnemy = false) : TowerSearchState<ModeBase>(isEnemy) {}
     void Initialize() override;
     void Update(float delta) override;
 
-    std::shared_ptr<Unit> Target() const { return m_target.lock(); }
-
 private:
     void findTarget();
-
-    // Held weakly: two units fighting each other would otherwise keep each other for ever.
-    std::weak_ptr<Unit> m_target;
-    int32_t m_speed = 0;
-    float m_attackDistance = 0.0f;
 };
 
 // Attacks one opponent until it dies.

@@ -4,9 +4,6 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/routines/waits.h"
-#include "framework/singleton/director_base.h"
 #include "framework/time/session_clock.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/hero.h"
@@ -24,7 +21,6 @@
 namespace game {
 
 namespace {
-constexpr float kNoticeWait = 0.5f;
 constexpr float kLeftmost = -100000.0f;
 
 const framework::SessionClock* Clock() {
@@ -162,31 +158,10 @@ void WarTowerBattleModel::followFirstHero() const {
 void WarTowerBattleModel::StartBattle() {
     m_battleTime = 0.0f;
     BattleModel::CurrentStage = BattleStage::WarTower;
-    if (!LowPerformance()) {
-        for (const std::shared_ptr<Hero>& hero : m_aliveHeros) {
-            hero->ShowHPBar(true);
-        }
-        for (const std::shared_ptr<Monster>& monster : m_aliveEnemies) {
-            monster->ShowHPBar(false);
-        }
-    }
+    ShowHPBars();
     const framework::SessionClock* clock = Clock();
     m_playStartDate = clock != nullptr ? clock->TodayNumber().value_or(0) : 0;
-    if (!framework::DirectorBase::HasInstance() || framework::DirectorBase::Instance() == nullptr) {
-        engine::Log::Error("The war tower's battle has no director to run on");
-        return;
-    }
-    framework::DirectorBase::Instance()->StartRoutine(UpdateBattle());
-}
-
-engine::Routine WarTowerBattleModel::UpdateBattle() {
-    const uint64_t serial = m_battleSerial;
-    if (m_bIsPlaying && !LowPerformance() && tower_field::ShowPassiveNotices(m_aliveHeros)) {
-        co_await engine::WaitForSeconds{kNoticeWait};
-    }
-    while (serial == m_battleSerial && Frame(engine::Time::DeltaTime())) {
-        co_await engine::NextFrame{};
-    }
+    StartOnDirector("war tower's battle");
 }
 
 bool WarTowerBattleModel::Frame(float timeDelta) {
@@ -204,13 +179,7 @@ void WarTowerBattleModel::EndBattle() {
         return;
     }
     BattleModel::CurrentStage = BattleStage::None;
-    if (!m_aliveEnemies.empty()) {
-        loseBattle();
-    } else {
-        winBattle();
-    }
-    tower_field::AllWait(m_aliveHeros);
-    m_bIsPlaying = false;
+    Conclude([this] { loseBattle(); }, [this] { winBattle(); });
 }
 
 void WarTowerBattleModel::winBattle() {

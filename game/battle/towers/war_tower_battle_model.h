@@ -50,11 +50,7 @@ public:
     std::shared_ptr<Hero> findFirstHero() const;
     // Marks the stage, shows the heroes' HP bars, notes the day and starts the routine.
     void StartBattle();
-    // The routine: the opening passive-skill notices, then Frame every frame until it says no.
-    engine::Routine UpdateBattle();
-    // One step of a started battle: false once it has ended (the result counted then, unless it
-    // was stopped).
-    bool Frame(float timeDelta);
+    bool Frame(float timeDelta) override;
 
     void AttackTarget(int64_t damage, bool isCritical, const std::shared_ptr<Unit>& target,
                       PetAttackType petAttType) override;
@@ -78,8 +74,6 @@ private:
     int32_t m_currentTier = 0;
     // The local day (yyyymmdd) of the server clock when the battle started; 0 without a clock.
     int32_t m_playStartDate = 0;
-    // Counts the battles prepared, so that the routine of a battle left for a new one ends.
-    uint64_t m_battleSerial = 0;
 };
 
 }  // namespace game

@@ -19,8 +19,8 @@ engine::Transform* UnitStateWarTowerMonster::EffectPanel() {
 }
 
 void UnitStateWarTowerMonsterFindTarget::Initialize() {
-    m_speed = CommonHeader::WarTower().ZombieMovingSpeed.Value();
-    m_attackDistance = DistThres;
+    m_walk.speed = CommonHeader::WarTower().ZombieMovingSpeed.Value();
+    m_walk.attackDistance = DistThres;
     if (m_parentView) {
         m_parentView->MovingMotion();
     }
@@ -29,20 +29,12 @@ void UnitStateWarTowerMonsterFindTarget::Initialize() {
 
 void UnitStateWarTowerMonsterFindTarget::findTarget() {
     std::shared_ptr<Unit> found = WarTowerBattle::Current().FindClosestTarget(*Parent());
-    m_target = std::dynamic_pointer_cast<Hero>(found) ? found : nullptr;
+    m_walk.target = std::dynamic_pointer_cast<Hero>(found) ? found : nullptr;
 }
 
 void UnitStateWarTowerMonsterFindTarget::Update(float delta) {
-    std::shared_ptr<Unit> target = m_target.lock();
-    if (!target || !target->IsAlive) {
-        findTarget();
-        target = m_target.lock();
-        if (!target) {
-            return;
-        }
-    }
-    if (Goto(CurrentPosition(), tower_field::PositionOf(*target), static_cast<float>(m_speed) * delta,
-             m_attackDistance)) {
+    if (const std::shared_ptr<Unit> target = m_walk.Step(
+            *this, delta, [this] { findTarget(); }, [this] { return m_walk.attackDistance; })) {
         if (m_parentView) {
             m_parentView->WaitingMotion();
         }

@@ -11,6 +11,7 @@
 #include "game/battle/common/unit_attack_control.h"
 #include "game/battle/common/unit_attack_motion.h"
 #include "game/battle/monster.h"
+#include "game/battle/towers/tower_target_walk.h"
 #include "game/battle/unit_state.h"
 
 namespace engine {
@@ -25,23 +26,15 @@ public:
     engine::Transform* EffectPanel();
 };
 
-class UnitStateWarTowerMonsterFindTarget : public UnitStateWarTowerMonster {
+class UnitStateWarTowerMonsterFindTarget : public TowerSearchState<UnitStateWarTowerMonster> {
 public:
     static constexpr float DistThres = 80.0f;
 
-    UnitStates Type() const override { return UnitStates::FindTarget; }
     void Initialize() override;
     void Update(float delta) override;
 
-    std::shared_ptr<Unit> Target() const { return m_target.lock(); }
-
 private:
     void findTarget();
-
-    // Held weakly: two units fighting each other would otherwise keep each other for ever.
-    std::weak_ptr<Unit> m_target;
-    int32_t m_speed = 0;
-    float m_attackDistance = 0.0f;
 };
 
 class UnitStateWarTowerMonsterFighting : public UnitStateWarTowerMonster {
