@@ -8,6 +8,19 @@ void PackageStatus::Initialize() {
     PackageConsumeState1 = framework::SecValueInt64(0);
     ConsumeMarkers = {};
     m_pendingIAPPayload.clear();
+    m_grantedPurchases.clear();
+}
+
+void PackageStatus::JournalGrant(uint64_t purchaseId) {
+    m_grantedPurchases.insert(purchaseId);
+}
+
+bool PackageStatus::IsGranted(uint64_t purchaseId) const {
+    return m_grantedPurchases.contains(purchaseId);
+}
+
+void PackageStatus::ForgetGrant(uint64_t purchaseId) {
+    m_grantedPurchases.erase(purchaseId);
 }
 
 PackageStatus::ConsumeStates PackageStatus::ToConsumeState(ProductTypes product) {
@@ -131,6 +144,22 @@ void PackageStatus::Transfer(Io& io, int32_t version) {
             ConsumeMarkers[i].Load(io.Stream());
         } else {
             ConsumeMarkers[i].Save(io.Stream());
+        }
+    }
+    if (version < GrantedPurchasesVersion) {
+        return;
+    }
+    const int32_t granted = io.Count(static_cast<int32_t>(m_grantedPurchases.size()), 8, "Granted purchase");
+    if constexpr (Io::Loading) {
+        m_grantedPurchases.clear();
+        for (int32_t i = 0; i < granted; ++i) {
+            int64_t id = 0;
+            io.Long(id);
+            m_grantedPurchases.insert(static_cast<uint64_t>(id));
+        }
+    } else {
+        for (const uint64_t id : m_grantedPurchases) {
+            io.Long(static_cast<int64_t>(id));
         }
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The saved state of the shop's packages: a word of bits for packages bought once, the
-// once-a-day markers of the daily packages and the payloads of purchases not yet confirmed.
+// once-a-day markers of the daily packages, the payloads of purchases not yet confirmed and the
+// store purchases granted but not yet finished in the store.
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "framework/time/year_month_date_checker.h"
@@ -19,7 +21,9 @@ namespace game {
 class PackageStatus : public SavedRecord<PackageStatus> {
 public:
     static constexpr uint32_t Signature = 0x9AC7AE6Bu;
-    static constexpr int32_t CurrentVersion = 1;
+    // The layout from which the granted, unfinished store purchases are kept.
+    static constexpr int32_t GrantedPurchasesVersion = 2;
+    static constexpr int32_t CurrentVersion = GrantedPurchasesVersion;
     static constexpr int32_t NumberOfMarkers = 7;
 
     enum class ConsumeStates : int32_t {
@@ -54,6 +58,13 @@ public:
     std::optional<std::string> GetIAPPayload(int32_t key) const;
     void DeleteIAPPayload(int32_t key);
 
+    // A store purchase is journalled as granted with its grant, so the page that keeps the grant
+    // keeps the note too: a completion the store delivers again (its grant was saved but the store
+    // never heard so) is then finished without a second grant. Forgotten once finished.
+    void JournalGrant(uint64_t purchaseId);
+    bool IsGranted(uint64_t purchaseId) const;
+    void ForgetGrant(uint64_t purchaseId);
+
     // The gold every tap gains from the touch-gold packages whose bought-once bit is set,
     // however the bit was set (a purchase or a coupon).
     int32_t BoughtTouchGold();
@@ -64,6 +75,7 @@ public:
     framework::SecValueInt64 PackageConsumeState1;
     std::array<framework::YearMonthDateChecker, NumberOfMarkers> ConsumeMarkers;
     std::map<int32_t, std::string> m_pendingIAPPayload;
+    std::set<uint64_t> m_grantedPurchases;
 };
 
 }  // namespace game

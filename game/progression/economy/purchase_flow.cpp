@@ -8,6 +8,17 @@
 #include "game/progression/package_status.h"
 
 namespace game {
+namespace {
+
+// Tells the store the grant is kept; its note in the journal is no longer needed.
+void Finish(uint64_t purchaseId) {
+    if (framework::PurchaseStore* store = PurchaseLinks::Links().store()) {
+        store->Finish(purchaseId);
+    }
+    PackageStatus::Instance().ForgetGrant(purchaseId);
+}
+
+}  // namespace
 
 bool PurchaseFlow::Buy(ProductTypes product, const std::string& payload) {
     if (!Products::IsIAP(product)) {
@@ -35,11 +46,20 @@ void PurchaseFlow::Deliver(int32_t product, bool completed, uint64_t purchaseId)
         engine::Log::Error("The store delivered product {}, which it does not sell", product);
         return;
     }
+    PackageStatus& packages = PackageStatus::Instance();
+    if (completed && packages.IsGranted(purchaseId)) {
+        // An earlier run granted it and kept the grant in its page, but never finished it.
+        engine::Log::Info("Purchase {} of product {} was granted before; it is finished now", purchaseId,
+                          product);
+        Finish(purchaseId);
+        return;
+    }
+    if (completed) {
+        packages.JournalGrant(purchaseId);
+    }
     const bool saved = PurchaseModel::IAPPurchaseResult(type, completed);
     if (completed && saved) {
-        if (framework::PurchaseStore* store = PurchaseLinks::Links().store()) {
-            store->Finish(purchaseId);
-        }
+        Finish(purchaseId);
     } else if (completed) {
         engine::Log::Warning("Purchase {} of product {} was granted but not saved; it stays unfinished",
                              purchaseId, product);

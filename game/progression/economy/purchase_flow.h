@@ -1,7 +1,8 @@
 #pragma once
 // The way of a real-money purchase: a money button records the product's payload and asks the
 // store; the store's result comes back here and is granted, and a completion whose grant was
-// saved is finished in the store.
+// saved is finished in the store. A grant is journalled in the page it is saved with, so a
+// completion delivered again after its grant was kept is finished without paying it twice.
 
 #include <cstdint>
 #include <string>

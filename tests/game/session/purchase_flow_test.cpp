@@ -1,12 +1,16 @@
 // Money purchases played through the composition root and the desktop stand-in store: a hero
 // package opens its hero and is saved; cancelled and failed purchases change nothing; a hero
-// package without a hero is not sold.
+// package without a hero is not sold; a grant whose save a cloud download held is paid once when
+// the store delivers it again at the next start.
 #include "game/progression/economy/purchase_flow.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/scene/find.h"
 #include "framework/native/desktop_stand_in_store.h"
+#include "framework/savepage/save_services.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/startup_port.h"
@@ -74,6 +78,88 @@ TEST_F(PurchaseFlowTest, TheMainScenesLoadingStartsTheCharacterOffersThroughTheR
     EXPECT_EQ(engine::FindObjectOfType<CharacterOfferModel>(), nullptr);
     StartupPort::Current().InitCharacterOffer();
     EXPECT_NE(engine::FindObjectOfType<CharacterOfferModel>(), nullptr);
+}
+
+// Two runs of the game over one save: the second starts from the page the first stored.
+class PurchaseRestartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fresh_play::Reset();
+        ASSERT_NO_FATAL_FAILURE(StartRun());
+    }
+    void TearDown() override {
+        game.reset();
+        runtime.reset();
+        fresh_play::Restore();
+    }
+    void StartRun() {
+        runtime.emplace();
+        game.emplace();
+        ASSERT_TRUE(fresh_play::Start(*game, *runtime));
+        Frame();  // the store starts once the page has loaded
+        Frame();  // and delivers what an earlier run left unfinished
+    }
+    // The app ends without a further save and starts again.
+    void Restart() {
+        game.reset();
+        runtime.reset();
+        fresh_play::Reset();
+        env.ReopenPreferences();
+        ASSERT_NO_FATAL_FAILURE(StartRun());
+    }
+    void Frame(float delta = fresh_play::kFrame) { runtime->Tick(delta); }
+    framework::DesktopStandInStore& Store() {
+        return dynamic_cast<framework::DesktopStandInStore&>(game->Store());
+    }
+
+    testing_support::SaveTestEnv env;
+    std::optional<engine::Runtime> runtime;
+    std::optional<GameRoot> game;
+};
+
+TEST_F(PurchaseRestartTest, AGrantHeldByACloudDownloadIsPaidOnceWhetherALaterSaveKeptItOrNot) {
+    // A cloud download on its way holds every save for 60 s.
+    class HangingCloud : public framework::ICloudSaveService {
+    public:
+        bool CanUseCloud() override { return true; }
+        void LoadRequest(LoadHandler handler) override { pending = std::move(handler); }
+        void SaveRequest(std::vector<uint8_t>, SaveHandler handler) override {
+            handler(framework::CloudSaveResult::SaveFailed);
+        }
+        LoadHandler pending;
+    } cloud;
+    framework::SaveServices::InstallCloud(&cloud);
+    ASSERT_TRUE(game->Data()->CloudLoad(nullptr));
+    const int64_t gems = ZrResource::Value(ZrResourceTypes::Gem);
+    ASSERT_TRUE(PurchaseFlow::Buy(ProductTypes::IAPGem4));
+    Frame();
+    const int64_t granted = ZrResource::Value(ZrResourceTypes::Gem) - gems;
+    ASSERT_GT(granted, 0);
+    EXPECT_EQ(Store().UnfinishedCount(), 1u) << "the held save leaves the completion unfinished";
+
+    // The hold ends and a later save keeps the grant.
+    for (int second = 0; second < 61; ++second) {
+        Frame(1.0f);
+    }
+    ASSERT_TRUE(game->Data()->SaveData(false));
+    framework::SaveServices::InstallCloud(nullptr);
+
+    // The next start: the store delivers the completion again.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(ZrResource::Value(ZrResourceTypes::Gem), gems + granted) << "paid once";
+    EXPECT_EQ(Store().UnfinishedCount(), 0u) << "the kept grant finished the completion";
+    EXPECT_TRUE(PackageStatus::Instance().m_grantedPurchases.empty());
+
+    // A grant that no save kept before the app ended is paid at the next start, once.
+    framework::SaveServices::InstallCloud(&cloud);
+    ASSERT_TRUE(game->Data()->CloudLoad(nullptr));
+    ASSERT_TRUE(PurchaseFlow::Buy(ProductTypes::IAPGem4));
+    Frame();
+    EXPECT_EQ(ZrResource::Value(ZrResourceTypes::Gem), gems + 2 * granted);
+    framework::SaveServices::InstallCloud(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(ZrResource::Value(ZrResourceTypes::Gem), gems + 2 * granted) << "the lost grant came again";
+    EXPECT_EQ(Store().UnfinishedCount(), 0u);
 }
 
 }  // namespace
