@@ -26,7 +26,8 @@ inline const TextRule kHeroSummaryRule{TextRule::Chars::Printable, 64 * 1024, tr
 RankingScores ReadRankingScores(const nlohmann::json& value);
 // The sign-in's "score" text; none when it is absent.
 std::optional<RankingScores> ReadSignInScores(const Fields& fields);
-// The board locale of a request: its "locale" (a country code; "" is a board of its own).
+// The locale a request names: its "locale" (a country code; "" is a board of its own). A
+// player's boards stay those of the locale it signed up with (BoardLocale, players.h).
 std::string RankingLocale(const Fields& fields);
 void StoreRankingScores(Database& db, const std::string& locale, const std::string& uuid,
                         const RankingScores& scores, int64_t now);
