@@ -70,15 +70,9 @@ PopupShowcase* PopupShowcase::Build(SupportedLanguages language) {
     floor->SetSprite("Art/UI", "bg_village");
     floor->SetDimensions(1280, 720);
     floor->SetAnchor(root->transform());
-    ui::LabelSpec status;
-    status.name = "Status";
-    status.y = 320;
-    status.width = 1200;
-    status.height = 48;
-    status.fontSize = 26;
-    status.depth = 2;
     auto* showcase = backdrop->AddComponent<PopupShowcase>();
-    showcase->m_status = ui::MakeLabel(backdrop, status);
+    showcase->m_status = ui::MakeLabel(
+        backdrop, {.name = "Status", .y = 320, .width = 1200, .height = 48, .fontSize = 26, .depth = 2});
     showcase->m_status->SetEffect(engine::LabelEffect::Outline, engine::Color::Black(), 2);
     return showcase;
 }

@@ -149,13 +149,8 @@ DecorationPointView* DecorationPointView::Build(engine::GameObject* parent, floa
     bar->SetDimensions(kMinimumWidth, 30);
     bar->SetDepth(2);
     view->Progress = bar;
-    ui::LabelSpec points;
-    points.name = "DecoPoint";
-    points.x = 150;
-    points.width = 280;
-    points.height = 28;
-    points.fontSize = 20;
-    points.depth = 3;
+    const ui::LabelSpec points{
+        .name = "DecoPoint", .x = 150, .width = 280, .height = 28, .fontSize = 20, .depth = 3};
     view->DecoPoint = ui::MakeLabel(object, points);
     ui::LabelSpec percentage = points;
     percentage.name = "Percentage";

@@ -11,6 +11,7 @@
 #include "screens/menu/guide_mission_view.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/main_menu_modes.h"
+#include "ui/popup/dialog_layout.h"
 #include "ui/text/label_text.h"
 #include "ui/widgets/zr_button.h"
 
@@ -31,76 +32,63 @@ constexpr int kTopButtonWidth = 90;
 constexpr int kTopButtonHeight = 40;
 constexpr float kTopRowStep = 96.0f;
 constexpr float kSlideDistance = 1400.0f;
+// The opacity of the captions' and counters' dark outline.
+constexpr float kOutline = 0.85f;
 
-engine::Sprite* AddSprite(engine::GameObject* parent, const std::string& name, const char* atlas,
-                          const std::string& sprite, int width, int height, int depth, float x = 0,
-                          float y = 0) {
-    auto* object = engine::GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition({x, y, 0});
-    auto* picture = object->AddComponent<engine::Sprite>();
-    picture->SetSprite(atlas, sprite);
-    picture->SetDimensions(width, height);
-    picture->SetDepth(depth);
-    return picture;
-}
+// The menu's buttons, their captions outlined.
+constexpr ui::dialog::FaceLook kMenuLook{
+    kButtonWidth, kButtonHeight, kButtonWidth - 10, kButtonHeight - 10, 20, 3, kOutline};
 
 engine::Label* AddLabel(engine::GameObject* parent, const std::string& name, float x, float y, int width,
                         int height, int fontSize, int depth, const std::string& key = {}) {
-    ui::LabelSpec spec;
-    spec.name = name;
-    spec.x = x;
-    spec.y = y;
-    spec.width = width;
-    spec.height = height;
-    spec.fontSize = fontSize;
-    spec.depth = depth;
-    spec.textKey = key;
-    engine::Label* label = ui::MakeLabel(parent, spec);
-    label->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, 0.85f), 2);
-    return label;
+    return ui::dialog::OutlinedLabel(
+        parent, ui::dialog::LabelAt(name, x, y, width, height, fontSize, depth, key), kOutline);
+}
+
+// A button of the menus: a face with its collider from the start (the menu lists it), running the
+// handler on a click.
+engine::GameObject* TappedFace(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                               const std::string& captionKey, float x, float y, std::function<void()> handler,
+                               const std::string& handlerName, const ui::dialog::FaceLook& look) {
+    engine::GameObject* object = ui::dialog::Face(parent, name, sprite, captionKey, x, y, look);
+    object->AddComponent<engine::BoxCollider>();
+    auto* face = object->GetComponent<engine::Sprite>();
+    face->autoResizeBoxCollider = true;
+    face->ResizeCollider();
+    object->AddComponent<ui::ZrButton>()->onClick.Add(std::move(handler), handlerName);
+    return object;
 }
 
 // A menu button: a face, its caption, and its collider listed among the menu's buttons.
 engine::GameObject* AddButton(MainMenu& menu, engine::GameObject* parent, const std::string& name,
                               const char* sprite, const std::string& captionKey, float x, float y,
                               void (MainMenu::*action)(), bool listed = true) {
-    auto* object = engine::GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition({x, y, 0});
-    auto* face = object->AddComponent<engine::Sprite>();
-    face->SetSprite(kUiAtlas, sprite);
-    face->type = engine::SpriteType::Sliced;
-    face->SetDimensions(kButtonWidth, kButtonHeight);
-    face->SetDepth(3);
-    AddLabel(object, "Label", 0, 0, kButtonWidth - 10, kButtonHeight - 10, 20, 4, captionKey);
-    auto* collider = object->AddComponent<engine::BoxCollider>();
-    face->autoResizeBoxCollider = true;
-    face->ResizeCollider();
-    auto* button = object->AddComponent<ui::ZrButton>();
     engine::Ref<MainMenu> target(&menu);
-    button->onClick.Add(
+    engine::GameObject* button = TappedFace(
+        parent, name, sprite, captionKey, x, y,
         [target, action] {
             if (MainMenu* self = target.Get()) {
                 (self->*action)();
             }
         },
-        name);
+        name, kMenuLook);
     if (listed) {
-        menu.Buttons.emplace_back(collider);
+        menu.Buttons.emplace_back(button->GetComponent<engine::BoxCollider>());
     }
-    return object;
+    return button;
 }
 
 // A small red dot at the button's top-right corner, hidden until its notice shows.
 engine::GameObject* AddNotice(engine::GameObject* button, const std::string& name) {
-    engine::Sprite* dot = AddSprite(button, name, kTownAtlas, "ui_notice", 22, 22, 6, kButtonWidth / 2.0f - 8,
-                                    kButtonHeight / 2.0f - 6);
+    engine::Sprite* dot = ui::dialog::Icon(button, name, "ui_notice", kButtonWidth / 2.0f - 8,
+                                           kButtonHeight / 2.0f - 6, 22, 22, 6, kTownAtlas);
     dot->gameObject()->SetActive(false);
     return dot->gameObject();
 }
 
 engine::GameObject* AddLockSign(engine::GameObject* button, const std::string& name) {
-    engine::Sprite* lock = AddSprite(button, name, kTownAtlas, "ui_lock", 26, 26, 7,
-                                     -kButtonWidth / 2.0f + 10, kButtonHeight / 2.0f - 8);
+    engine::Sprite* lock = ui::dialog::Icon(button, name, "ui_lock", -kButtonWidth / 2.0f + 10,
+                                            kButtonHeight / 2.0f - 8, 26, 26, 7, kTownAtlas);
     return lock->gameObject();
 }
 
@@ -180,7 +168,7 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
             menu->RaidLimit = AddLockSign(button, "Limit");
             auto* panel = engine::GameObject::Create("RaidTicketPanel", button);
             panel->transform()->SetLocalPosition({0, -kButtonHeight / 2.0f - 12, 0});
-            AddSprite(panel, "Ticket", kUiAtlas, "ui_worldraid_ticket", 22, 22, 5, -22, 0);
+            ui::dialog::Icon(panel, "Ticket", "ui_worldraid_ticket", -22, 0, 22, 22, 5);
             menu->RaidTickets = AddLabel(panel, "RaidTickets", 12, 0, 50, 22, 16, 5);
             menu->RaidTicketPanel = panel;
             menu->AddLock(AddLockSign(button, "NotYet"),
@@ -272,8 +260,8 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
         } else if (name == "Ranking") {
             menu->RankingButton = button;
             menu->MyRanking = AddLabel(button, "MyRanking", 0, -kButtonHeight / 2.0f - 12, 100, 22, 15, 5);
-            menu->CanNotRegisterRanking = AddSprite(button, "CanNotRegisterRanking", kTownAtlas, "ui_lock",
-                                                    20, 20, 5, 0, -kButtonHeight / 2.0f - 12)
+            menu->CanNotRegisterRanking = ui::dialog::Icon(button, "CanNotRegisterRanking", "ui_lock", 0,
+                                                           -kButtonHeight / 2.0f - 12, 20, 20, 5, kTownAtlas)
                                               ->gameObject();
         } else if (name == "AutoReward") {
             menu->AutoRewardButton = button;
@@ -325,59 +313,38 @@ GuideMissionVIew* BuildGuideMissionBanner(engine::GameObject* parent) {
     auto* icons = engine::GameObject::Create("IconExistParts", stuffs);
     icons->transform()->SetLocalPosition({-70, -38, 0});
     view->IconExistParts = icons;
-    view->Gem = AddSprite(icons, "Gem", kUiAtlas, "Gem", 26, 26, 4)->gameObject();
-    view->Gold = AddSprite(icons, "Gold", kUiAtlas, "Gold", 26, 26, 4)->gameObject();
-    view->SoulStone = AddSprite(icons, "SoulStone", kUiAtlas, "SoulStone", 26, 26, 4)->gameObject();
-    view->TowerKey = AddSprite(icons, "TowerKey", kUiAtlas, "ui_tower_key", 26, 26, 4)->gameObject();
+    view->Gem = ui::dialog::Icon(icons, "Gem", "Gem", 0, 0, 26, 26, 4)->gameObject();
+    view->Gold = ui::dialog::Icon(icons, "Gold", "Gold", 0, 0, 26, 26, 4)->gameObject();
+    view->SoulStone = ui::dialog::Icon(icons, "SoulStone", "SoulStone", 0, 0, 26, 26, 4)->gameObject();
+    view->TowerKey = ui::dialog::Icon(icons, "TowerKey", "ui_tower_key", 0, 0, 26, 26, 4)->gameObject();
     view->RaidTicket =
-        AddSprite(icons, "RaidTicket", kUiAtlas, "ui_worldraid_ticket", 26, 26, 4)->gameObject();
+        ui::dialog::Icon(icons, "RaidTicket", "ui_worldraid_ticket", 0, 0, 26, 26, 4)->gameObject();
     view->Amount = AddLabel(icons, "Amount", 56, 0, 80, 24, 17, 4);
     view->NonIconRewardAmount = AddLabel(stuffs, "NonIconRewardAmount", -40, -38, 170, 24, 15, 4);
 
-    const auto button = [&](const char* name, const char* sprite, const char* key,
-                            std::function<void()> handler) {
-        auto* object = engine::GameObject::Create(name, stuffs);
-        object->transform()->SetLocalPosition({80, -38, 0});
-        auto* face = object->AddComponent<engine::Sprite>();
-        face->SetSprite(kUiAtlas, sprite);
-        face->type = engine::SpriteType::Sliced;
-        face->SetDimensions(96, 34);
-        face->SetDepth(4);
-        AddLabel(object, "Label", 0, 0, 88, 28, 16, 5, key);
-        if (handler) {
-            object->AddComponent<engine::BoxCollider>();
-            face->autoResizeBoxCollider = true;
-            face->ResizeCollider();
-            object->AddComponent<ui::ZrButton>()->onClick.Add(std::move(handler), name);
-        }
-        return object;
-    };
-    view->ReceiveButton = button("ReceiveButton", "button_yellow", "TakeReward", [target] {
-        if (target) {
-            target->TakeReward();
-        }
-    });
-    view->CanNotReceiveButton = button("CanNotReceiveButton", "button_gray", "TakeReward", nullptr);
+    // The banner's buttons.
+    constexpr ui::dialog::FaceLook kBannerLook{96, 34, 88, 28, 16, 4, kOutline};
+    view->ReceiveButton = TappedFace(
+        stuffs, "ReceiveButton", "button_yellow", "TakeReward", 80, -38,
+        [target] {
+            if (target) {
+                target->TakeReward();
+            }
+        },
+        "ReceiveButton", kBannerLook);
+    view->CanNotReceiveButton =
+        ui::dialog::Face(stuffs, "CanNotReceiveButton", "button_gray", "TakeReward", 80, -38, kBannerLook);
 
     // The small button shown while folded; a tap unfolds.
-    auto* folded = engine::GameObject::Create("FoldedButton", parent);
-    folded->transform()->SetLocalPosition({-640.0f + 40.0f, -285.0f, 0});
-    auto* foldedFace = folded->AddComponent<engine::Sprite>();
-    foldedFace->SetSprite(kUiAtlas, "button_yellow");
-    foldedFace->type = engine::SpriteType::Sliced;
-    foldedFace->SetDimensions(60, 60);
-    foldedFace->SetDepth(4);
-    AddLabel(folded, "Label", 0, 0, 56, 40, 16, 5, "MenuGuide");
-    folded->AddComponent<engine::BoxCollider>();
-    foldedFace->autoResizeBoxCollider = true;
-    foldedFace->ResizeCollider();
-    folded->AddComponent<ui::ZrButton>()->onClick.Add(
+    constexpr ui::dialog::FaceLook kFoldedLook{60, 60, 56, 40, 16, 4, kOutline};
+    engine::GameObject* folded = TappedFace(
+        parent, "FoldedButton", "button_yellow", "MenuGuide", -640.0f + 40.0f, -285.0f,
         [target] {
             if (target) {
                 target->ShowView();
             }
         },
-        "ShowView");
+        "ShowView", kFoldedLook);
     auto* foldedTween = folded->AddComponent<engine::TweenAlpha>();
     foldedTween->duration = 0.2f;
     foldedTween->SetEnabled(false);

@@ -13,13 +13,9 @@ namespace {
 
 using Types = game::ZrResourceTypes;
 
+// The price's icon, shown for the price's resource only.
 engine::GameObject* Icon(engine::GameObject* parent, const char* sprite) {
-    auto* object = engine::GameObject::Create(sprite, parent);
-    object->transform()->SetLocalPosition({-90, -25, 0});
-    auto* icon = object->AddComponent<engine::Sprite>();
-    icon->SetSprite(dialog::kAtlas, sprite);
-    icon->SetDimensions(48, 48);
-    icon->SetDepth(4);
+    engine::GameObject* object = dialog::Icon(parent, sprite, sprite, -90, -25, 48, 48, 4)->gameObject();
     object->SetActive(false);
     return object;
 }

@@ -12,8 +12,6 @@ namespace {
 // Without a popup area to cover (no UI root), the layer takes a size larger than the screen.
 constexpr int kBackgroundSize = 2560;
 constexpr float kBackgroundMargin = 400.0f;
-constexpr int kButtonWidth = 200;
-constexpr int kButtonHeight = 72;
 const engine::Color kDarkText(0.16f, 0.14f, 0.14f, 1);
 
 template <typename T>
@@ -83,53 +81,73 @@ engine::GameObject* Frame(engine::GameObject& root, PopupBase& popup, int width,
     return Window(root, width, height);
 }
 
+LabelSpec LabelAt(const std::string& name, float x, float y, int width, int height, int fontSize, int depth,
+                  const std::string& textKey) {
+    LabelSpec spec{.name = name, .x = x, .y = y, .width = width, .height = height, .fontSize = fontSize};
+    spec.depth = depth;
+    spec.textKey = textKey;
+    return spec;
+}
+
+engine::Label* OutlinedLabel(engine::GameObject* parent, const LabelSpec& spec, float outline) {
+    engine::Label* label = MakeLabel(parent, spec);
+    label->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, outline), 2);
+    return label;
+}
+
 engine::Label* DarkLabel(engine::GameObject* parent, const std::string& name, float x, float y, int width,
                          int height, int fontSize, const std::string& textKey) {
-    LabelSpec spec;
-    spec.name = name;
-    spec.x = x;
-    spec.y = y;
-    spec.width = width;
-    spec.height = height;
-    spec.fontSize = fontSize;
+    LabelSpec spec = LabelAt(name, x, y, width, height, fontSize, kLabelDepth, textKey);
     spec.color = kDarkText;
-    spec.textKey = textKey;
     return MakeLabel(parent, spec);
 }
 
 engine::Label* Message(engine::GameObject* parent, float y, int width, int height) {
-    LabelSpec spec;
-    spec.name = "Message";
-    spec.y = y;
-    spec.width = width;
-    spec.height = height;
-    spec.fontSize = kMessageFontSize;
-    spec.color = engine::Color::White();
-    spec.overflow = engine::Overflow::ShrinkContent;
-    return MakeLabel(parent, spec);
+    // White and shrinking to fit, as a spec has it.
+    return MakeLabel(parent, LabelAt("Message", 0, y, width, height, kMessageFontSize));
 }
 
-ZrButton* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                 const std::string& captionKey, float x, float y, std::function<void()> handler,
-                 const std::string& handlerName) {
+engine::GameObject* Face(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                         const std::string& captionKey, float x, float y, const FaceLook& look) {
     auto* object = engine::GameObject::Create(name, parent);
     object->transform()->SetLocalPosition({x, y, 0});
     auto* face = object->AddComponent<engine::Sprite>();
     face->SetSprite(kAtlas, sprite);
     face->type = engine::SpriteType::Sliced;
-    face->SetDimensions(kButtonWidth, kButtonHeight);
-    face->SetDepth(3);
-    LabelSpec caption;
-    caption.name = "Label";
-    caption.width = kButtonWidth - 24;
-    caption.height = kButtonHeight - 16;
-    caption.fontSize = 28;
-    caption.depth = 4;
-    caption.textKey = captionKey;
-    MakeLabel(object, caption)->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, 0.8f), 2);
-    auto* button = object->AddComponent<ZrButton>();
+    face->SetDimensions(look.width, look.height);
+    face->SetDepth(look.depth);
+    const LabelSpec caption = LabelAt("Label", 0, 0, look.captionWidth, look.captionHeight, look.fontSize,
+                                      look.depth + 1, captionKey);
+    if (look.outline > 0) {
+        OutlinedLabel(object, caption, look.outline);
+    } else {
+        MakeLabel(object, caption);
+    }
+    return object;
+}
+
+ZrButton* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                 const std::string& captionKey, float x, float y, std::function<void()> handler,
+                 const std::string& handlerName, const FaceLook& look) {
+    // The button gives itself its collider as it wakes.
+    auto* button = Face(parent, name, sprite, captionKey, x, y, look)->AddComponent<ZrButton>();
     button->onClick.Add(std::move(handler), handlerName);
     return button;
+}
+
+engine::Sprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite, float x,
+                     float y, int width, int height, int depth, const std::string& atlas) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0});
+    auto* icon = object->AddComponent<engine::Sprite>();
+    if (sprite.empty()) {
+        icon->SetAtlas(atlas);  // the picture comes later
+    } else {
+        icon->SetSprite(atlas, sprite);
+    }
+    icon->SetDimensions(width, height);
+    icon->SetDepth(depth);
+    return icon;
 }
 
 engine::Label* Question(engine::GameObject& root, PopupBase& popup, std::function<void()> yes) {

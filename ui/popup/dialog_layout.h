@@ -1,7 +1,8 @@
 #pragma once
-// The pieces the dialogs' templates are built from: a popup root (its panel and its stopped
-// appear tweens), the dim background that catches taps meant for the popups below, the window
-// frame, the message label and the buttons, all on the interface atlas.
+// The pieces the popups' templates (and the menus over the scenes) are built from: a popup root
+// (its panel and its stopped appear tweens), the dim background that catches taps meant for the
+// popups below, the window frame, the message label, button faces and buttons, icons and
+// outlined labels, all on the interface atlas unless told otherwise.
 
 #include <functional>
 #include <string>
@@ -10,14 +11,33 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/popup/popup_base.h"
+#include "ui/text/label_text.h"
 #include "ui/widgets/zr_button.h"
 
 namespace ui::dialog {
 
 inline constexpr const char* kAtlas = "Art/UI";
 inline constexpr int kMessageFontSize = 28;
+// A label's depth unless told otherwise.
+inline constexpr int kLabelDepth = 5;
 // Questions and confirmations raise themselves over the popups below to this panel depth.
 inline constexpr int kQuestionDepth = 90;
+inline constexpr int kButtonWidth = 200;
+inline constexpr int kButtonHeight = 72;
+inline constexpr int kButtonFontSize = 28;
+// The opacity of the dark outline of the dialogs' button captions.
+inline constexpr float kButtonOutline = 0.8f;
+
+// How a button's face looks: its size, its caption's room, the caption's font size, the face's
+// depth (the caption one above) and the opacity of the caption's dark outline (none at 0).
+struct FaceLook {
+    int width = kButtonWidth, height = kButtonHeight;
+    int captionWidth = kButtonWidth - 24, captionHeight = kButtonHeight - 16;
+    int fontSize = kButtonFontSize, depth = 3;
+    float outline = 0;
+};
+// The dialogs' buttons: the standard face with an outlined caption.
+inline constexpr FaceLook kButtonLook{.outline = kButtonOutline};
 
 // A question's or confirmation's message in the dark body colour: "[2A2424]" + message + "[-]".
 std::string DarkText(const std::string& message);
@@ -38,11 +58,26 @@ engine::Label* DarkLabel(engine::GameObject* parent, const std::string& name, fl
                          int height, int fontSize, const std::string& textKey = {});
 // A message label: text whose markup gives its colour, wrapped to the width.
 engine::Label* Message(engine::GameObject* parent, float y, int width, int height);
-// A button with a sprite of the atlas and a translated caption, running handler on a click; the
-// handler is bound under the popup operation's name.
+// The spec of a label at (x, y) of the size and font size, at the depth; with a key, it shows the
+// key's text (the rest as LabelSpec has it: white, shrinking to fit).
+LabelSpec LabelAt(const std::string& name, float x, float y, int width, int height, int fontSize,
+                  int depth = kLabelDepth, const std::string& textKey = {});
+// A label with a dark outline of the given opacity, two pixels wide (captions and counters over
+// pictures).
+engine::Label* OutlinedLabel(engine::GameObject* parent, const LabelSpec& spec, float outline);
+// A button's face: a sliced sprite of the atlas with its translated caption ("Label"), taking no
+// taps (a button shown disabled, a sign).
+engine::GameObject* Face(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                         const std::string& captionKey, float x, float y, const FaceLook& look = {});
+// A face taking taps (it gets its collider as it wakes), running handler on a click; the handler
+// is bound under the popup operation's name.
 ZrButton* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                  const std::string& captionKey, float x, float y, std::function<void()> handler,
-                 const std::string& handlerName);
+                 const std::string& handlerName, const FaceLook& look = kButtonLook);
+// A picture of the atlas on an object of its own at (x, y); without a sprite, the atlas waits
+// for the picture's name.
+engine::Sprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite, float x,
+                     float y, int width, int height, int depth, const std::string& atlas = kAtlas);
 
 // The common question: background, window, message and a yes and a no button ("OnTouchYes" and
 // "ClosePopup"); gives the message label.

@@ -98,12 +98,7 @@ void ToastPopup::BuildTemplate(engine::GameObject& root) {
     frame->SetDepth(0);
     in->SetActive(false);
     toast->InPanel = in;
-    LabelSpec message;
-    message.name = "Message";
-    message.width = 600;
-    message.height = 64;
-    message.fontSize = 28;
-    toast->Message = MakeLabel(content, message);
+    toast->Message = MakeLabel(content, {.name = "Message", .width = 600, .height = 64, .fontSize = 28});
 }
 
 namespace {

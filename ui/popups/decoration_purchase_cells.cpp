@@ -21,13 +21,7 @@ namespace {
 using Types = game::ZrResourceTypes;
 
 engine::GameObject* Icon(engine::GameObject* parent, const char* name, const char* sprite, float x, float y) {
-    auto* object = engine::GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition({x, y, 0});
-    auto* icon = object->AddComponent<engine::Sprite>();
-    icon->SetSprite(dialog::kAtlas, sprite);
-    icon->SetDimensions(32, 32);
-    icon->SetDepth(5);
-    return object;
+    return dialog::Icon(parent, name, sprite, x, y, 32, 32, 5)->gameObject();
 }
 
 // A button face with a caption; a click runs the handler when one is given.
@@ -37,22 +31,7 @@ engine::GameObject* Face(engine::GameObject* parent, const char* name, const cha
         return dialog::Button(parent, name, sprite, captionKey, 0, y, std::move(handler), handlerName)
             ->gameObject();
     }
-    auto* object = engine::GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition({0, y, 0});
-    auto* face = object->AddComponent<engine::Sprite>();
-    face->SetSprite(dialog::kAtlas, sprite);
-    face->type = engine::SpriteType::Sliced;
-    face->SetDimensions(200, 72);
-    face->SetDepth(3);
-    LabelSpec caption;
-    caption.name = "Label";
-    caption.width = 176;
-    caption.height = 56;
-    caption.fontSize = 26;
-    caption.depth = 4;
-    caption.textKey = captionKey;
-    MakeLabel(object, caption);
-    return object;
+    return dialog::Face(parent, name, sprite, captionKey, 0, y, {.fontSize = 26});
 }
 
 engine::Label* SlotLabel(engine::GameObject* parent, const char* name, float y, int height, int fontSize) {
@@ -65,12 +44,7 @@ DecorationPurchasePopupCellSlot* DecoSlot(engine::GameObject& cell, const char* 
     object->transform()->SetLocalPosition({0, y, 0});
     auto* slot = object->AddComponent<DecorationPurchasePopupCellSlot>();
     slot->Name = SlotLabel(object, "Name", 90, 32, 24);
-    auto* image = engine::GameObject::Create("DecoImage", object);
-    image->transform()->SetLocalPosition({-70, 20, 0});
-    slot->DecoImage = image->AddComponent<engine::Sprite>();
-    slot->DecoImage->SetAtlas(dialog::kAtlas);
-    slot->DecoImage->SetDimensions(96, 96);
-    slot->DecoImage->SetDepth(3);
+    slot->DecoImage = dialog::Icon(object, "DecoImage", "", -70, 20, 96, 96, 3);
     slot->Size = dialog::DarkLabel(object, "Size", 60, 40, 140, 28, 20);
     slot->DecorationPoint = dialog::DarkLabel(object, "DecorationPoint", 60, 8, 140, 28, 20);
     auto* buttons = engine::GameObject::Create("Buttons", object);
@@ -102,12 +76,7 @@ DecorationPurchasePopupRoadCellSlot* RoadSlot(engine::GameObject& cell, const ch
     object->transform()->SetLocalPosition({0, y, 0});
     auto* slot = object->AddComponent<DecorationPurchasePopupRoadCellSlot>();
     slot->Title = SlotLabel(object, "Title", 85, 32, 24);
-    auto* image = engine::GameObject::Create("RoadImage", object);
-    image->transform()->SetLocalPosition({0, 25, 0});
-    slot->RoadImage = image->AddComponent<engine::Sprite>();
-    slot->RoadImage->SetAtlas(dialog::kAtlas);
-    slot->RoadImage->SetDimensions(220, 70);
-    slot->RoadImage->SetDepth(3);
+    slot->RoadImage = dialog::Icon(object, "RoadImage", "", 0, 25, 220, 70, 3);
     auto* buttons = engine::GameObject::Create("Buttons", object);
     buttons->transform()->SetLocalPosition({0, -55, 0});
     slot->Enabled = Face(

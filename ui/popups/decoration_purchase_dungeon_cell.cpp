@@ -192,12 +192,7 @@ void DecorationPurchasePopupDungeonCell::RegisterTemplate() {
         engine::GameObject* content = layout::CellBody(root, kWidth, kHeight, "frame_light");
         auto* cell = root.AddComponent<DecorationPurchasePopupDungeonCell>();
         cell->Name = dialog::DarkLabel(content, "Name", -260, 40, 420, 40, 28);
-        auto* image = engine::GameObject::Create("DecoImage", content);
-        image->transform()->SetLocalPosition({-520, 0, 0});
-        cell->DecoImage = image->AddComponent<engine::Sprite>();
-        cell->DecoImage->SetAtlas(dialog::kAtlas);
-        cell->DecoImage->SetDimensions(100, 100);
-        cell->DecoImage->SetDepth(3);
+        cell->DecoImage = dialog::Icon(content, "DecoImage", "", -520, 0, 100, 100, 3);
         cell->Describe = dialog::DarkLabel(content, "Describe", -110, -20, 720, 70, 22);
         cell->Describe->SetSupportEncoding(true);
         cell->RemainTime = dialog::DarkLabel(content, "RemainTime", 200, 40, 200, 36, 26);

@@ -29,7 +29,7 @@ private:
 };
 
 struct LabelSpec {
-    std::string name;
+    std::string name = {};
     float x = 0;
     float y = 0;
     int width = 400;
@@ -38,7 +38,7 @@ struct LabelSpec {
     int depth = 5;
     engine::Color color = engine::Color::White();
     engine::Overflow overflow = engine::Overflow::ShrinkContent;
-    std::string textKey;  // empty: no translator, the text is set by code
+    std::string textKey = {};  // empty: no translator, the text is set by code
 };
 
 engine::Label* MakeLabel(engine::GameObject* parent, const LabelSpec& spec);

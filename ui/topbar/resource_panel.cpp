@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "framework/savepage/data_manager_core.h"
 #include "game/core/zr_resource.h"
+#include "ui/popup/dialog_layout.h"
 #include "ui/text/label_text.h"
 
 namespace ui {
@@ -33,15 +34,9 @@ NumberSweaper* Counter(engine::GameObject* parent, const char* name, const char*
     picture->SetDimensions(40, 40);
     picture->SetDepth(2);
     picture->transform()->SetLocalPosition({-78.0f, 0.0f, 0.0f});
-    LabelSpec spec;
-    spec.name = "Number";
-    spec.x = 18.0f;
-    spec.width = 140;
-    spec.height = 40;
-    spec.fontSize = 24;
-    spec.depth = 3;
-    engine::Label* label = MakeLabel(object, spec);
-    label->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, 0.8f), 2);
+    engine::Label* label = dialog::OutlinedLabel(
+        object, {.name = "Number", .x = 18.0f, .width = 140, .height = 40, .fontSize = 24, .depth = 3},
+        dialog::kButtonOutline);
     auto* sweaper = object->AddComponent<NumberSweaper>();
     sweaper->Number = label;
     return sweaper;

@@ -34,32 +34,6 @@ engine::GameObject* Group(engine::GameObject* parent, const char* name) {
     return object;
 }
 
-// A button face: a sprite with a caption; the cell's handler on a click when one is given.
-engine::GameObject* Face(engine::GameObject* parent, const char* name, const char* sprite,
-                         const char* captionKey, float x, float y, std::function<void()> handler) {
-    if (handler) {
-        return dialog::Button(parent, name, sprite, captionKey, x, y, std::move(handler),
-                              "OnPurchaseButtonTouch")
-            ->gameObject();
-    }
-    auto* object = engine::GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition({x, y, 0});
-    auto* face = object->AddComponent<engine::Sprite>();
-    face->SetSprite(dialog::kAtlas, sprite);
-    face->type = engine::SpriteType::Sliced;
-    face->SetDimensions(200, 72);
-    face->SetDepth(3);
-    LabelSpec caption;
-    caption.name = "Label";
-    caption.width = 176;
-    caption.height = 56;
-    caption.fontSize = 28;
-    caption.depth = 4;
-    caption.textKey = captionKey;
-    MakeLabel(object, caption);
-    return object;
-}
-
 }  // namespace
 
 HeroStorePurchasePopupCellData::HeroStorePurchasePopupCellData(int32_t type)
@@ -151,38 +125,25 @@ void HeroStorePurchasePopupCell::RegisterTemplate() {
         engine::GameObject* content = layout::CellBody(root, kWidth, kHeight, "frame_light");
         auto* cell = root.AddComponent<HeroStorePurchasePopupCell>();
         cell->BG = root.GetComponent<engine::Sprite>();
-        auto* tower = engine::GameObject::Create("TowerImage", content);
-        tower->transform()->SetLocalPosition({-380, 0, 0});
-        cell->TowerImage = tower->AddComponent<engine::Sprite>();
-        cell->TowerImage->SetAtlas(dialog::kAtlas);
-        cell->TowerImage->SetDimensions(140, 140);
-        cell->TowerImage->SetDepth(3);
+        cell->TowerImage = dialog::Icon(content, "TowerImage", "", -380, 0, 140, 140, 3);
         cell->Name = dialog::DarkLabel(content, "Name", -60, 45, 440, 44, 30);
         cell->Desc = dialog::DarkLabel(content, "Desc", -60, -25, 440, 90, 22);
         cell->BeforePurchaseButtons = Group(content, "BeforePurchaseButtons");
-        cell->PurchaseButton = Face(cell->BeforePurchaseButtons.Get(), "PurchaseButton", "button_green",
-                                    "PurchaseStore", 330, -20, [cell] { cell->OnPurchaseButtonTouch(); });
-        cell->CanNotPurchase = Face(cell->BeforePurchaseButtons.Get(), "CanNotPurchase", "button_gray",
-                                    "PurchaseStore", 330, -20, nullptr);
-        auto* priceIcon = engine::GameObject::Create("GoldIcon", cell->BeforePurchaseButtons.Get());
-        priceIcon->transform()->SetLocalPosition({265, 45, 0});
-        auto* icon = priceIcon->AddComponent<engine::Sprite>();
-        icon->SetSprite(dialog::kAtlas, "Gold");
-        icon->SetDimensions(36, 36);
-        icon->SetDepth(4);
+        cell->PurchaseButton =
+            dialog::Button(
+                cell->BeforePurchaseButtons.Get(), "PurchaseButton", "button_green", "PurchaseStore", 330,
+                -20, [cell] { cell->OnPurchaseButtonTouch(); }, "OnPurchaseButtonTouch")
+                ->gameObject();
+        cell->CanNotPurchase = dialog::Face(cell->BeforePurchaseButtons.Get(), "CanNotPurchase",
+                                            "button_gray", "PurchaseStore", 330, -20);
+        dialog::Icon(cell->BeforePurchaseButtons.Get(), "GoldIcon", "Gold", 265, 45, 36, 36, 4);
         cell->Price = dialog::DarkLabel(cell->BeforePurchaseButtons.Get(), "Price", 350, 45, 140, 40, 26);
         cell->NotEnoughDecoPoint = Group(content, "NotEnoughDecoPoint");
-        LabelSpec warning;
-        warning.name = "Label";
-        warning.x = 330;
-        warning.y = -70;
-        warning.width = 260;
-        warning.height = 30;
-        warning.fontSize = 20;
+        LabelSpec warning =
+            dialog::LabelAt("Label", 330, -70, 260, 30, 20, dialog::kLabelDepth, "DecoPointShort");
         warning.color = engine::Color(1.0f, 0.21f, 0.21f, 1);
-        warning.textKey = "DecoPointShort";
         MakeLabel(cell->NotEnoughDecoPoint.Get(), warning);
-        cell->Purchased = Face(content, "Purchased", "button_yellow", "Purchased", 330, 0, nullptr);
+        cell->Purchased = dialog::Face(content, "Purchased", "button_yellow", "Purchased", 330, 0);
     });
 }
 
