@@ -8,7 +8,6 @@
 #include "engine/scene/behaviour.h"
 #include "framework/request/web_request.h"
 #include "framework/retries/try_safe.h"
-#include "framework/util/util.h"
 
 namespace framework {
 namespace {
@@ -21,16 +20,21 @@ LazyRequest::Answer Parse(const std::string& body) {
 
 }  // namespace
 
-LazyRequest::LazyRequest(engine::Behaviour* parent, int32_t interval, bool canDoStart) {
+LazyRequest::LazyRequest(engine::Behaviour* parent, int32_t interval, bool canDoStart,
+                         std::shared_ptr<const NetworkClockSource> clock) {
     m_state->m_parent = parent;
     m_state->m_interval = interval;
-    if (!canDoStart) {
-        m_state->m_lastTimeStamp = Util::GetTickCount();
+    m_state->m_clock = clock ? std::move(clock) : NetworkClockSource::Default();
+    if (canDoStart) {
+        // Startable at once, however little the clock has counted yet.
+        m_state->m_lastTimeStamp = m_state->Now() - interval;
+    } else {
+        m_state->m_lastTimeStamp = m_state->Now();
     }
 }
 
 bool LazyRequest::CanTryRequest() const {
-    return Util::GetTickCount() - m_state->m_lastTimeStamp >= m_state->m_interval;
+    return m_state->Now() - m_state->m_lastTimeStamp >= m_state->m_interval;
 }
 
 LazyRequest::Answer LazyRequest::FailedJson() {
@@ -83,7 +87,7 @@ engine::Routine LazyRequest::Watch(std::shared_ptr<State> state,
             if (act) {
                 act(nullptr, Result::TimeOut);
             }
-            state->m_lastTimeStamp = Util::GetTickCount();
+            state->m_lastTimeStamp = state->Now();
             state->m_bIsRequesting = false;
             if (state->m_retryArmed) {
                 state->m_retryArmed = false;
@@ -113,7 +117,7 @@ engine::Routine LazyRequest::Watch(std::shared_ptr<State> state,
         }
     }
     // After a web error the retry has started by now; it runs with the busy flag clear.
-    state->m_lastTimeStamp = Util::GetTickCount();
+    state->m_lastTimeStamp = state->Now();
     state->m_bIsRequesting = false;
 }
 
@@ -142,7 +146,7 @@ engine::Routine LazyRequest::WatchForced(std::shared_ptr<State> state,
             if (act) {
                 act(nullptr, Result::TimeOut);
             }
-            state->m_lastTimeStamp = Util::GetTickCount();
+            state->m_lastTimeStamp = state->Now();
             state->m_bIsRequesting = false;
             co_return;
         }

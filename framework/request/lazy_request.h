@@ -1,6 +1,7 @@
 #pragma once
 // LazyRequest: callback-style requests with one automatic retry, one at a time per object and no
-// more often than a minimum interval (milliseconds, counted from the end of the last attempt).
+// more often than a minimum interval (milliseconds, counted from the end of the last attempt on
+// the device's monotonic clock, so setting the date and time or the time zone moves nothing).
 // The caller hands over a request maker, so every attempt starts a fresh request. Attempts are
 // routines on the owner's scene object, looking at their request once a frame; when the owner
 // goes away they stop without a callback. Main thread only; the shared HTTP client must be
@@ -21,6 +22,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/object.h"
 #include "framework/json/zr_json.h"
+#include "framework/time/network_time.h"
 
 namespace engine {
 class Behaviour;
@@ -42,8 +44,9 @@ public:
     static constexpr float kForcedTimeOut = 15.0f;
 
     // parent runs the attempts; interval in milliseconds; not startable at once: the interval
-    // counts from now.
-    LazyRequest(engine::Behaviour* parent, int32_t interval, bool canDoStart);
+    // counts from now. The interval runs on the clock's tick count (tests give their own).
+    LazyRequest(engine::Behaviour* parent, int32_t interval, bool canDoStart,
+                std::shared_ptr<const NetworkClockSource> clock = NetworkClockSource::Default());
 
     int64_t Stamp() const { return m_state->m_lastTimeStamp; }
     bool IsWorking() const { return m_state->m_bIsRequesting; }
@@ -67,6 +70,9 @@ private:
         bool m_bIsRequesting = false;
         bool m_retryArmed = false;
         engine::Ref<engine::Behaviour> m_parent;
+        std::shared_ptr<const NetworkClockSource> m_clock;
+
+        int64_t Now() const { return static_cast<int64_t>(m_clock->TickCount()); }
     };
 
     static void Attempt(const std::shared_ptr<State>& state, const RequestMaker& req, const Callback& act);

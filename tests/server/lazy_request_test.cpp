@@ -19,6 +19,14 @@ using Result = LazyRequest::Result;
 
 class Owner : public engine::Behaviour {};
 
+// The device's monotonic tick count as the test sets it.
+class SetTicks : public framework::NetworkClockSource {
+public:
+    double RealtimeSinceStartup() const override { return 0.0; }
+    uint64_t TickCount() const override { return ticks; }
+    uint64_t ticks = 0;
+};
+
 struct Report {
     LazyRequest::Answer json;
     Result result;
@@ -117,6 +125,28 @@ TEST_F(LazyRequestTest, RefusalsGiveFalseAndNoCallback) {
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(routes.Hits("/ok"), 1);
     EXPECT_EQ(LazyRequest::FailedJson()->GetInt32("result"), -1);
+}
+
+TEST_F(LazyRequestTest, TheIntervalRunsOnTheMonotonicTicksFromTheEndOfTheLastAttempt) {
+    auto clock = std::make_shared<SetTicks>();
+    // Startable at once even on a clock that has hardly counted.
+    LazyRequest request(owner, 60000, true, clock);
+    EXPECT_TRUE(request.CanTryRequest());
+    ASSERT_TRUE(request.TryRequest(Post(server.Url("/ok")), Record()));
+    clock->ticks = 5000;
+    ASSERT_TRUE(RunUntilReports(1, request));
+    // Only the ticks count, from the attempt's end: the date, the time and the zone move nothing.
+    clock->ticks = 5000 + 59999;
+    EXPECT_FALSE(request.TryRequest(Post(server.Url("/ok")), Record()));
+    clock->ticks = 5000 + 60000;
+    ASSERT_TRUE(request.TryRequest(Post(server.Url("/ok")), Record()));
+    ASSERT_TRUE(RunUntilReports(2, request));
+    EXPECT_EQ(routes.Hits("/ok"), 2);
+
+    LazyRequest notYet(owner, 1000, false, clock);
+    EXPECT_FALSE(notYet.CanTryRequest());
+    clock->ticks += 1000;
+    EXPECT_TRUE(notYet.CanTryRequest());
 }
 
 TEST_F(LazyRequestTest, AForcedRequestThatFailsReportsNothingButLogsIt) {
