@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/routines/waits.h"
@@ -15,10 +16,8 @@
 #include "game/balance/common_header_game_modes.h"
 #include "game/balance/various_model.h"
 #include "game/battle/common/ranking_model.h"
-#include "game/battle/raid/world_raid_model.h"
 #include "game/battle/store_upgrade_status.h"
 #include "game/battle/storeupgrade/store_upgrade_model.h"
-#include "game/battle/towers/war_tower_model.h"
 #include "game/core/common_status.h"
 #include "game/core/upgradable.h"
 #include "game/core/zr_resource.h"
@@ -33,6 +32,7 @@
 #include "game/units/hero_store_status.h"
 #include "screens/menu/guide_mission_view.h"
 #include "screens/menu/main_menu_modes.h"
+#include "screens/menu/main_menu_rows.h"
 #include "screens/village/hero_store_list.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
@@ -331,113 +331,22 @@ void MainMenu::OpenPopup(ui::ZrPopupType type) {
     ui::PopupManager::CreatePopup(type, true, ui::PopupAddType::Overlap);
 }
 
-void MainMenu::OnEditButonTouch() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::EditPopup);
-    }
-}
-
-void MainMenu::OnPurchaseDeco() {
-    if (TutorialFinished() || game::TutorialModel::State() == game::TutorialState::PurchaseDecos) {
-        OpenPopup(ui::ZrPopupType::PurchaseDecorationPopup);
-    }
-}
-
-void MainMenu::OnManagement() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::ManagementPopup);
-    }
-}
-
-void MainMenu::OnAchievement() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::AchievementPopup);
-    }
-}
-
-void MainMenu::OnGotcha() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::GotchaPopup);
-    }
-}
-
-void MainMenu::OnLaboratory() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::LaboratoryPopup);
-    }
-}
-
-void MainMenu::OnTrainingTower() {
-    if (!TutorialFinished()) {
+void MainMenu::OnButton(const MainMenuRow& row) {
+    if (row.answers != nullptr && !row.answers()) {
         return;
     }
-    if (game::CommonHeader::Tower().CanEnterTrainingTower()) {
-        ShowModeOrPreparing(MainMenuModes::Instance().enterTower);
+    if (row.refusal != nullptr) {
+        if (const std::string refusal = row.refusal(); !refusal.empty()) {
+            ui::ToastPopup::ShowRaw(refusal);
+            return;
+        }
+    }
+    if (const auto* popup = std::get_if<ui::ZrPopupType>(&row.target)) {
+        OpenPopup(*popup);
+    } else if (const auto* mode = std::get_if<MainMenuMode>(&row.target)) {
+        ShowModeOrPreparing(MainMenuModes::Instance().**mode);
     } else {
-        ui::ToastPopup::Show("TowerOpenCondition");
-    }
-}
-
-void MainMenu::OnWorldRaid() {
-    if (!TutorialFinished()) {
-        return;
-    }
-    if (!game::WorldRaidModel::RaidSwitch()) {
-        ui::ToastPopup::Show("Preparing");
-    } else if (game::CommonHeader::Raid().CanEnterHuntingRaid()) {
-        ShowModeOrPreparing(MainMenuModes::Instance().enterWorldRaidLobby);
-    } else {
-        ui::ToastPopup::Show("RaidOpenCondition");
-    }
-}
-
-void MainMenu::OnWarTower() {
-    if (!TutorialFinished()) {
-        return;
-    }
-    if (game::WarTowerModel::CanEnter()) {
-        ShowModeOrPreparing(MainMenuModes::Instance().enterWarTowerLobby);
-    } else {
-        ui::ToastPopup::Show("WarTowerCondition");
-    }
-}
-
-void MainMenu::OnShop() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::ShopPopup);
-    }
-}
-
-void MainMenu::OnOptionButton() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::OptionPopup);
-    }
-}
-
-void MainMenu::OnFreeChargeButton() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::FreeGeneratePopup);
-    }
-}
-
-void MainMenu::OnRankingButton() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::RankingPopup);
-    }
-}
-
-void MainMenu::OnHeroBattle() {
-    if (TutorialFinished() && game::CommonHeader::StoreUpgrade().CanEnter()) {
-        OpenPopup(ui::ZrPopupType::StoreUpgradeBattlePopup);
-    }
-}
-
-void MainMenu::OnWorldButton() {
-    if (game::CommonHeader::WorldBattle().CanEnterWorldBattle()) {
-        ShowModeOrPreparing(MainMenuModes::Instance().enterWorldMap);
-    } else {
-        ui::ToastPopup::ShowRaw(framework::TextManager::Get(
-            "LimitedByDungeonFloor", game::CommonHeader::WorldBattle().DungeonFloorCondition.Value()));
+        (this->*std::get<void (MainMenu::*)()>(row.target))();
     }
 }
 
@@ -458,36 +367,6 @@ void MainMenu::OnTouchAutoReward() {
         ui::LoadingNotification::Close();
         SetActive(self->AutoRewardButton, false);
     });
-}
-
-void MainMenu::OnTouchCheat() {
-#if HEROTOWN_DEVELOPER_BUILD
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::CheatPopup);
-    }
-#endif
-}
-
-void MainMenu::OnTouchDailyMission() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::DailyMissionPopup);
-    }
-}
-
-void MainMenu::OnTouchEcoMode() {
-    if (TutorialFinished()) {
-        ShowModeOrPreparing(MainMenuModes::Instance().showEcoMode);
-    }
-}
-
-void MainMenu::OnTouchAttendance() {
-    if (TutorialFinished()) {
-        OpenPopup(ui::ZrPopupType::AttendancePopup);
-    }
-}
-
-void MainMenu::OnTouchBattlePass1() {
-    OpenPopup(ui::ZrPopupType::BattlePassPopup);
 }
 
 void MainMenu::OnFlipButtonTouch() {

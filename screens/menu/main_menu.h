@@ -5,7 +5,8 @@
 // asked of the models when it is shown or tested. While it lives it is the models'
 // game::MainMenuPort.
 //
-// Three kinds of work: button actions (guarded by the tutorial and the modes' open conditions),
+// Three kinds of work: button actions (one handler reading the button's row in
+// main_menu_rows.h: the tutorial's guard, the modes' open conditions, what it opens),
 // refreshes (UpdateInfo, which models call after a change, and a check of the notices that change
 // by themselves on every fixed step once prepared), and presentation: folding the buttons away,
 // the editing look while the village is edited, and every button off while a popup is open.
@@ -25,6 +26,8 @@
 #include "ui/widgets/startup_object.h"
 
 namespace screens {
+
+struct MainMenuRow;
 
 class MainMenu : public ui::StartupObject, public game::MainMenuPort {
 public:
@@ -84,28 +87,12 @@ public:
     void StartEditing(std::function<void()> completeCallback);
     void OnEditingComplete();
 
-    // Button actions.
-    void OnEditButonTouch();
-    void OnPurchaseDeco();
-    void OnManagement();
-    void OnAchievement();
-    void OnGotcha();
-    void OnLaboratory();
-    void OnTrainingTower();
-    void OnWorldRaid();
-    void OnWarTower();
-    void OnShop();
-    void OnOptionButton();
-    void OnFreeChargeButton();
-    void OnRankingButton();
-    void OnHeroBattle();
-    void OnWorldButton();
+    // A tap on a button of the menu's rows (main_menu_rows.h): nothing while the row does not
+    // answer, its refusal's toast, or its popup, mode or action ("Preparing" while the game has no
+    // such popup or mode).
+    void OnButton(const MainMenuRow& row);
+    // One request for the automatic rewards at a time, behind the busy overlay.
     void OnTouchAutoReward();
-    void OnTouchCheat();
-    void OnTouchDailyMission();
-    void OnTouchEcoMode();
-    void OnTouchAttendance();
-    void OnTouchBattlePass1();
     void OnFlipButtonTouch();
 
     // The check run on every fixed step once prepared.

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/box_collider.h"
@@ -11,6 +13,7 @@
 #include "screens/menu/guide_mission_view.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/main_menu_modes.h"
+#include "screens/menu/main_menu_rows.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/text/label_text.h"
 #include "ui/widgets/zr_button.h"
@@ -59,16 +62,17 @@ engine::GameObject* TappedFace(engine::GameObject* parent, const std::string& na
     return object;
 }
 
-// A menu button: a face, its caption, and its collider listed among the menu's buttons.
+// A menu button: a face, its caption, and its collider listed among the menu's buttons; a tap
+// runs the action.
 engine::GameObject* AddButton(MainMenu& menu, engine::GameObject* parent, const std::string& name,
                               const char* sprite, const std::string& captionKey, float x, float y,
-                              void (MainMenu::*action)(), bool listed = true) {
+                              std::function<void(MainMenu&)> action, bool listed = true) {
     engine::Ref<MainMenu> target(&menu);
     engine::GameObject* button = TappedFace(
         parent, name, sprite, captionKey, x, y,
-        [target, action] {
+        [target, action = std::move(action)] {
             if (MainMenu* self = target.Get()) {
-                (self->*action)();
+                action(*self);
             }
         },
         name, kMenuLook);
@@ -92,9 +96,55 @@ engine::GameObject* AddLockSign(engine::GameObject* button, const std::string& n
     return lock->gameObject();
 }
 
-// A lock that stays while the game has no popup of the kind.
-void LockUntilPopup(MainMenu& menu, engine::GameObject* button, ui::ZrPopupType type) {
-    menu.AddLock(AddLockSign(button, "NotYet"), [type] { return !MainMenu::HasPopup(type); });
+// The raid's ticket count under its button.
+void AddRaidTickets(MainMenu& menu, engine::GameObject* button) {
+    auto* panel = engine::GameObject::Create("RaidTicketPanel", button);
+    panel->transform()->SetLocalPosition({0, -kButtonHeight / 2.0f - 12, 0});
+    ui::dialog::Icon(panel, "Ticket", "ui_worldraid_ticket", -22, 0, 22, 22, 5);
+    menu.RaidTickets = AddLabel(panel, "RaidTickets", 12, 0, 50, 22, 16, 5);
+    menu.RaidTicketPanel = panel;
+}
+
+// The player's rank under the ranking button, or the lock while they cannot be ranked.
+void AddMyRanking(MainMenu& menu, engine::GameObject* button) {
+    menu.MyRanking = AddLabel(button, "MyRanking", 0, -kButtonHeight / 2.0f - 12, 100, 22, 15, 5);
+    menu.CanNotRegisterRanking = ui::dialog::Icon(button, "CanNotRegisterRanking", "ui_lock", 0,
+                                                  -kButtonHeight / 2.0f - 12, 20, 20, 5, kTownAtlas)
+                                     ->gameObject();
+}
+
+// A row's button with what its row asks for: the lock while its popup is not in the game, the
+// lock of its mode's condition, its notice, its slot in the menu, its own extras, and the lock
+// while its mode is not in the game.
+engine::GameObject* AddRowButton(MainMenu& menu, engine::GameObject* parent, const MainMenuRow& row, float x,
+                                 float y, const char* sprite) {
+    engine::GameObject* button = AddButton(menu, parent, row.name, sprite, row.textKey, x, y,
+                                           [&row](MainMenu& self) { self.OnButton(row); });
+    if (const auto* popup = std::get_if<ui::ZrPopupType>(&row.target)) {
+        const ui::ZrPopupType type = *popup;
+        menu.AddLock(AddLockSign(button, "NotYet"), [type] { return !MainMenu::HasPopup(type); });
+    }
+    if (row.limitSlot != nullptr) {
+        menu.*row.limitSlot = AddLockSign(button, "Limit");
+    }
+    if (row.notice != nullptr) {
+        menu.*row.noticeSlot = AddNotice(button, row.notice);
+    }
+    if (row.buttonSlot != nullptr) {
+        menu.*row.buttonSlot = button;
+    }
+    const std::string_view name = row.name;
+    if (name == "Raid") {
+        AddRaidTickets(menu, button);
+    } else if (name == "Ranking") {
+        AddMyRanking(menu, button);
+    }
+    if (const auto* mode = std::get_if<MainMenuMode>(&row.target)) {
+        const MainMenuMode hook = *mode;
+        menu.AddLock(AddLockSign(button, "NotYet"),
+                     [hook] { return !(MainMenuModes::Instance().*hook).IsInstalled(); });
+    }
+    return button;
 }
 
 }  // namespace
@@ -111,7 +161,6 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
     engine::SkeletonAtlas(kTownAtlas);
     auto* root = engine::GameObject::Create("MainMenu", parent);
     auto* menu = root->AddComponent<MainMenu>();
-    using Type = ui::ZrPopupType;
 
     // The sliding row of popups and modes, with the flip button at its right end.
     auto* sliding = engine::GameObject::Create("Buttons", root);
@@ -122,66 +171,12 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
     flipTween->SetEnabled(false);
     menu->FlipTween = flipTween;
 
-    struct RowButton {
-        const char* name;
-        const char* key;
-        void (MainMenu::*action)();
-        int popup;  // the popup kind it opens, -1 for a mode
-    };
-    const RowButton row[] = {
-        {"Edit", "MenuEdit", &MainMenu::OnEditButonTouch, static_cast<int>(Type::EditPopup)},
-        {"Deco", "MenuDeco", &MainMenu::OnPurchaseDeco, static_cast<int>(Type::PurchaseDecorationPopup)},
-        {"Management", "MenuManagement", &MainMenu::OnManagement, static_cast<int>(Type::ManagementPopup)},
-        {"Laboratory", "MenuLaboratory", &MainMenu::OnLaboratory, static_cast<int>(Type::LaboratoryPopup)},
-        {"Gotcha", "MenuGotcha", &MainMenu::OnGotcha, static_cast<int>(Type::GotchaPopup)},
-        {"Achievement", "MenuAchievement", &MainMenu::OnAchievement,
-         static_cast<int>(Type::AchievementPopup)},
-        {"HeroBattle", "MenuHeroBattle", &MainMenu::OnHeroBattle,
-         static_cast<int>(Type::StoreUpgradeBattlePopup)},
-        {"Tower", "MenuTower", &MainMenu::OnTrainingTower, -1},
-        {"Raid", "MenuRaid", &MainMenu::OnWorldRaid, -1},
-        {"WarTower", "MenuWarTower", &MainMenu::OnWarTower, -1},
-        {"World", "MenuWorld", &MainMenu::OnWorldButton, -1},
-    };
     float x = -640.0f + 60.0f;
-    for (const RowButton& entry : row) {
-        engine::GameObject* button =
-            AddButton(*menu, sliding, entry.name, "button_blue", entry.key, x, kSlidingRowY, entry.action);
-        if (entry.popup >= 0) {
-            LockUntilPopup(*menu, button, static_cast<Type>(entry.popup));
+    for (const MainMenuRow& row : MainMenuRows()) {
+        if (row.bar == MenuBar::Sliding) {
+            AddRowButton(*menu, sliding, row, x, kSlidingRowY, "button_blue");
+            x += kRowStep;
         }
-        const std::string name = entry.name;
-        if (name == "Deco") {
-            menu->DecoButton = button;
-        } else if (name == "Laboratory") {
-            menu->LaboratoryNoti = AddNotice(button, "LaboratoryNoti");
-        } else if (name == "Gotcha") {
-            menu->GotchaNoti = AddNotice(button, "GotchaNoti");
-        } else if (name == "Achievement") {
-            menu->AchievementNoti = AddNotice(button, "AchievementNoti");
-        } else if (name == "Tower") {
-            menu->ChallengeTowerLimit = AddLockSign(button, "Limit");
-            menu->TowerKeyMaxNoti = AddNotice(button, "TowerKeyMaxNoti");
-            menu->AddLock(AddLockSign(button, "NotYet"),
-                          [] { return !MainMenuModes::Instance().enterTower.IsInstalled(); });
-        } else if (name == "Raid") {
-            menu->RaidLimit = AddLockSign(button, "Limit");
-            auto* panel = engine::GameObject::Create("RaidTicketPanel", button);
-            panel->transform()->SetLocalPosition({0, -kButtonHeight / 2.0f - 12, 0});
-            ui::dialog::Icon(panel, "Ticket", "ui_worldraid_ticket", -22, 0, 22, 22, 5);
-            menu->RaidTickets = AddLabel(panel, "RaidTickets", 12, 0, 50, 22, 16, 5);
-            menu->RaidTicketPanel = panel;
-            menu->AddLock(AddLockSign(button, "NotYet"),
-                          [] { return !MainMenuModes::Instance().enterWorldRaidLobby.IsInstalled(); });
-        } else if (name == "WarTower") {
-            menu->AddLock(AddLockSign(button, "NotYet"),
-                          [] { return !MainMenuModes::Instance().enterWarTowerLobby.IsInstalled(); });
-        } else if (name == "World") {
-            menu->WorldBattleLimit = AddLockSign(button, "Limit");
-            menu->AddLock(AddLockSign(button, "NotYet"),
-                          [] { return !MainMenuModes::Instance().enterWorldMap.IsInstalled(); });
-        }
-        x += kRowStep;
     }
     menu->HideInEditMode = sliding;
 
@@ -206,68 +201,16 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
     menu->AchievementNotiFliped = AddNotice(flip, "AchievementNotiFliped");
 
     // The top row, right-aligned under the top edge.
-    struct TopButton {
-        const char* name;
-        const char* key;
-        void (MainMenu::*action)();
-        int popup;
-    };
-    std::vector<TopButton> top = {
-        {"Option", "MenuOption", &MainMenu::OnOptionButton, static_cast<int>(Type::OptionPopup)},
-        {"Shop", "MenuShop", &MainMenu::OnShop, static_cast<int>(Type::ShopPopup)},
-        {"DailyMission", "MenuDailyMission", &MainMenu::OnTouchDailyMission,
-         static_cast<int>(Type::DailyMissionPopup)},
-        {"BattlePass", "MenuBattlePass", &MainMenu::OnTouchBattlePass1,
-         static_cast<int>(Type::BattlePassPopup)},
-        {"Attendance", "MenuAttendance", &MainMenu::OnTouchAttendance,
-         static_cast<int>(Type::AttendancePopup)},
-        {"FreeGenerate", "MenuFreeCharge", &MainMenu::OnFreeChargeButton,
-         static_cast<int>(Type::FreeGeneratePopup)},
-        {"Ranking", "MenuRanking", &MainMenu::OnRankingButton, static_cast<int>(Type::RankingPopup)},
-        {"Eco", "MenuEco", &MainMenu::OnTouchEcoMode, -1},
-        {"AutoReward", "MenuAutoReward", &MainMenu::OnTouchAutoReward, -2},
-    };
-    if (IsDeveloperBuild()) {
-        top.push_back({"Cheat", "MenuCheat", &MainMenu::OnTouchCheat, static_cast<int>(Type::CheatPopup)});
-    }
     x = 640.0f - 50.0f;
-    for (const TopButton& entry : top) {
-        engine::GameObject* button =
-            AddButton(*menu, root, entry.name, "button_green", entry.key, x, kTopRowY, entry.action);
+    for (const MainMenuRow& row : MainMenuRows()) {
+        if (row.bar != MenuBar::Top || (row.developerOnly && !IsDeveloperBuild())) {
+            continue;
+        }
+        engine::GameObject* button = AddRowButton(*menu, root, row, x, kTopRowY, "button_green");
         auto* face = button->GetComponent<engine::Sprite>();
         face->SetDimensions(kTopButtonWidth, kTopButtonHeight);
         face->ResizeCollider();
         menu->TopMenus.emplace_back(button);
-        if (entry.popup >= 0) {
-            LockUntilPopup(*menu, button, static_cast<Type>(entry.popup));
-        } else if (entry.popup == -1) {
-            menu->AddLock(AddLockSign(button, "NotYet"),
-                          [] { return !MainMenuModes::Instance().showEcoMode.IsInstalled(); });
-        }
-        const std::string name = entry.name;
-        if (name == "DailyMission") {
-            menu->DailyMissionNoti = AddNotice(button, "DailyMissionNoti");
-        } else if (name == "BattlePass") {
-            menu->BattlePassNoti = AddNotice(button, "BattlePassNoti");
-        } else if (name == "Attendance") {
-            menu->AttendanceButton = button;
-            menu->AttendanceNoti = AddNotice(button, "AttendanceNoti");
-        } else if (name == "FreeGenerate") {
-            menu->FreeGenerateButton = button;
-            menu->FreeChargeNoti = AddNotice(button, "FreeChargeNoti");
-        } else if (name == "Shop") {
-            menu->HeroSkinNoti = AddNotice(button, "HeroSkinNoti");
-        } else if (name == "Ranking") {
-            menu->RankingButton = button;
-            menu->MyRanking = AddLabel(button, "MyRanking", 0, -kButtonHeight / 2.0f - 12, 100, 22, 15, 5);
-            menu->CanNotRegisterRanking = ui::dialog::Icon(button, "CanNotRegisterRanking", "ui_lock", 0,
-                                                           -kButtonHeight / 2.0f - 12, 20, 20, 5, kTownAtlas)
-                                              ->gameObject();
-        } else if (name == "AutoReward") {
-            menu->AutoRewardButton = button;
-        } else if (name == "Cheat") {
-            menu->CheatButton = button;
-        }
         x -= kTopRowStep;
     }
 
