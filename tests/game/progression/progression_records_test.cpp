@@ -24,8 +24,8 @@ TEST_F(ProgressionRecordsTest, PackagesSaveTheirPayloadsBitsAndDayMarkersAndLoad
     const std::vector<uint8_t>& bytes = stream.Bytes();
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4),
               (std::vector<uint8_t>{0x6B, 0xAE, 0xC7, 0x9A}));
-    // count, two (key, text) pairs, the bit word, seven markers
-    EXPECT_EQ(bytes.size(), 8u + 4u + (4u + 4u + 6u) + (4u + 4u + 4u) + 8u + 7u * 4u);
+    // count, two (key, text) pairs, the bit word, seven markers, no granted purchases
+    EXPECT_EQ(bytes.size(), 8u + 4u + (4u + 4u + 6u) + (4u + 4u + 4u) + 8u + 7u * 4u + 4u);
     const std::vector<uint8_t> saved = bytes;
 
     stream.SetPosition(0);
@@ -40,9 +40,12 @@ TEST_F(ProgressionRecordsTest, PackagesSaveTheirPayloadsBitsAndDayMarkersAndLoad
     packages.Save(again);
     EXPECT_EQ(again.Bytes(), saved);
 
+    MemoryStream beforeGrants;
+    packages.SaveAsVersion(beforeGrants, game::PackageStatus::GrantedPurchasesVersion - 1);
+    EXPECT_EQ(beforeGrants.Length(), saved.size() - 4);
     MemoryStream old;
     packages.SaveAsVersion(old, 0);
-    EXPECT_EQ(old.Length(), saved.size() - 4);
+    EXPECT_EQ(old.Length(), beforeGrants.Length() - 4);
 }
 
 TEST_F(ProgressionRecordsTest, AchievementsResetOnlyTheirLevelsAndOldOnesHaveNoPetCombines) {
