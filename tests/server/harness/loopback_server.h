@@ -11,9 +11,15 @@ namespace testing_support {
 
 class LoopbackServer {
 public:
-    // Idle connections are closed at once: the shared HTTP client keeps its connections, and
-    // stopping waits for idle ones.
-    LoopbackServer() { m_server.set_keep_alive_timeout(0); }
+    // Every answer closes its connection: the shared HTTP client would keep it, and stopping
+    // waits for idle ones. A new connection waits for its request as long as a test waits for
+    // anything, so a client that a loaded machine holds up between connecting and sending is
+    // answered all the same.
+    LoopbackServer() {
+        m_server.set_keep_alive_max_count(1);
+        m_server.set_keep_alive_timeout(kRequestWaitSeconds);
+    }
+    static constexpr time_t kRequestWaitSeconds = 60;
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
