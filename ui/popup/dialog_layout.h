@@ -22,18 +22,16 @@ inline constexpr int kMessageFontSize = 28;
 inline constexpr int kLabelDepth = 5;
 // Questions and confirmations raise themselves over the popups below to this panel depth.
 inline constexpr int kQuestionDepth = 90;
-inline constexpr int kButtonWidth = 200;
-inline constexpr int kButtonHeight = 72;
-inline constexpr int kButtonFontSize = 28;
 // The opacity of the dark outline of the dialogs' button captions.
 inline constexpr float kButtonOutline = 0.8f;
 
 // How a button's face looks: its size, its caption's room, the caption's font size, the face's
-// depth (the caption one above) and the opacity of the caption's dark outline (none at 0).
+// depth (the caption one above) and the opacity of the caption's dark outline (none at 0). The
+// defaults are the dialogs' buttons.
 struct FaceLook {
-    int width = kButtonWidth, height = kButtonHeight;
-    int captionWidth = kButtonWidth - 24, captionHeight = kButtonHeight - 16;
-    int fontSize = kButtonFontSize, depth = 3;
+    int width = 200, height = 72;
+    int captionWidth = 176, captionHeight = 56;
+    int fontSize = 28, depth = 3;
     float outline = 0;
 };
 // The dialogs' buttons: the standard face with an outlined caption.
