@@ -16,6 +16,7 @@
 #include "game/battle/dungeon/dungeon_battle_policy_repeat.h"
 #include "game/battle/dungeon/dungeon_boss_reward_offer.h"
 #include "game/battle/dungeon/dungeon_model.h"
+#include "game/battle/dungeon/hero_state_novice.h"
 #include "game/battle/dungeon/monster_state_dungeon.h"
 #include "game/battle/dungeon/unit_state_dungeon.h"
 #include "game/battle/hero.h"
@@ -53,6 +54,7 @@ void DungeonBattleModel::Reset() {
     ++m_monsterChange;
     m_inDungeon.clear();
     m_village.Clear();
+    HeroStateNovice::ClearPool();
     m_bIsWaitingForHero = true;
     m_policy.reset();
     m_bIsPlaying = false;

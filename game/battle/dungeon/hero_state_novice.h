@@ -28,8 +28,10 @@ public:
 
     Direction CurrentDirection() const { return m_dir; }
 
-    // Idle novice figures.
+    // Idle novice figures, for the next novices of the same game.
     static inline std::vector<std::shared_ptr<UnitView>> novicePool;
+    // Drops the idle figures: they belong to the game (and engine run) that made them.
+    static void ClearPool() { novicePool.clear(); }
 
 private:
     void refreshTarget();

@@ -116,9 +116,7 @@ std::filesystem::path PicturePath() {
            ("dungeon_fight_" + std::to_string(getpid()) + ".png");
 }
 
-// Run in a process of its own (tests/CMakeLists.txt): a fight with five more stores open leaves
-// model state behind that the other dungeon tests' resets do not clear.
-TEST(DISABLED_DungeonFightPicture, MissilesFlyLandAndRaiseDamageNumbers) {
+TEST(DungeonFightPicture, MissilesFlyLandAndRaiseDamageNumbers) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     // One known play; the tests after it get an unknown one again.
     engine::Random::Seed(33);

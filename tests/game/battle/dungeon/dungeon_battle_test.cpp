@@ -1,4 +1,5 @@
-// The dungeon fight, headless: the clear time, kills, the monster's hits on heroes, stuns.
+// The dungeon fight, headless: the clear time, kills, the monster's hits on heroes, stuns, and
+// the idle novice figures going with the game that made them.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,9 +10,11 @@
 #include "game/battle/dungeon/dungeon_battle_policy_normal.h"
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
 #include "game/battle/dungeon/hero_state_going_to_battle_position.h"
+#include "game/battle/dungeon/hero_state_novice.h"
 #include "game/progression/achievement_status.h"
 #include "game/units/captain_model.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
+#include "tests/game/battle/stand_in_unit_view.h"
 
 namespace game {
 namespace {
@@ -226,6 +229,13 @@ TEST_F(DungeonBattleTest, LeavingRepeatModeSendsTheHeroesOffAndBringsTheMonsterA
     ASSERT_NE(Dungeon().CurrentMonster(), nullptr);
     EXPECT_TRUE(Dungeon().IsPlaying());
     EXPECT_EQ(CurrentMonster().CurrentHP(), CurrentMonster().MaxHP());
+}
+
+TEST_F(DungeonBattleTest, TheDungeonsResetDropsTheIdleNoviceFiguresOfTheGameThatEnds) {
+    // A figure a novice gave back when it reached its store, as a game with views leaves it.
+    HeroStateNovice::novicePool.push_back(std::make_shared<game::testing::StandInHeroView>());
+    Dungeon().Reset();
+    EXPECT_TRUE(HeroStateNovice::novicePool.empty()) << "the next game's novices would walk on dead figures";
 }
 
 // A hero whose frame fails.
