@@ -34,6 +34,10 @@ bool ZrRequest::CanRequest() const {
     return (Util::GetTickCount() - m_state->m_lastTimeStamp) / 1000 >= m_state->m_interval;
 }
 
+void ZrRequest::Stamp() {
+    m_state->m_lastTimeStamp = Util::GetTickCount();
+}
+
 void ZrRequest::Get(const std::string& url, const GetParameter* param, Callback callback) {
     if (!CanRequest()) {
         if (callback) {

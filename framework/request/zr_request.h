@@ -41,6 +41,8 @@ public:
     // False while busy; else true without an interval, or once whole seconds since the stamp
     // reach it.
     bool CanRequest() const;
+    // The interval counts from now (a channel whose answer is kept for a while stamps it).
+    void Stamp();
 
     // Sends a GET on this channel and returns at once; callback(json, result) follows. param
     // may be none.

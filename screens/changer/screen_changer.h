@@ -10,10 +10,13 @@
 // switched off behind another screen, the dungeon reservation (actions run on the return to the
 // main screen) and per-screen lists of short-lived battle objects.
 //
-// The transitions between screens (village, lobbies, maps, battles) start their cycles through
+// Menus, lobbies, result panels and popups change the screen only through its starters
+// (EnterTower, EnterTowerBattle, ...), each of which starts one of the transitions on the
+// changer's object (village, lobbies, maps, battles); a transition starts its cycle through
 // StartScreen and StartInAndOut.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,9 +29,37 @@
 #include "framework/hooks/hook_handle.h"
 #include "game/ports/screen_port.h"
 
+namespace game {
+class StoreUpgradeProgress;
+}
+
 namespace screens {
 
 using game::ScreenStage;
+
+class VillageToTowerLoby;
+class TowerLobyToVIllage;
+class TowerBattleEnter;
+class BattleTowerExit;
+class VillageToWorldRaidLoby;
+class WorldRaidLobyToVillage;
+class WorldRaidEnter;
+class WorldRaidExit;
+class VillageToStoreUpgrade;
+class StoreUpgradeToVillage;
+class WorldEnter;
+class WorldExit;
+class WorldLobbyToBattle;
+class WorldBattleToLobby;
+class FirstWorldToSecondWorld;
+class SecondWorldToFirstWorld;
+class SecondWorldBattleScreenChanger;
+class SecondWorldToLobby;
+class TowerModeChange;
+class HardTowerBattleEnter;
+class HardTowerBattleExit;
+class HardTowerToVillage;
+class WarTowerChanger;
 
 class ScreenChanger : public engine::Behaviour, public game::ScreenPort {
 public:
@@ -49,6 +80,34 @@ public:
         framework::Hook<void()> takeAllSoulDrops;
     };
     static DungeonViews& Views();
+
+    // The transitions, on the changer's object.
+    struct Transitions {
+        engine::Ref<screens::VillageToTowerLoby> villageToTowerLoby;
+        engine::Ref<screens::TowerLobyToVIllage> towerLobyToVillage;
+        engine::Ref<screens::TowerBattleEnter> towerBattleStart;
+        engine::Ref<screens::BattleTowerExit> towerBattleExit;
+        engine::Ref<screens::VillageToWorldRaidLoby> villageToRaid;
+        engine::Ref<screens::WorldRaidLobyToVillage> raidToVillage;
+        engine::Ref<screens::WorldRaidEnter> raidEnter;
+        engine::Ref<screens::WorldRaidExit> raidExit;
+        engine::Ref<screens::VillageToStoreUpgrade> storeUpgradeEnter;
+        engine::Ref<screens::StoreUpgradeToVillage> storeUpgradeExit;
+        engine::Ref<screens::WorldEnter> worldEnter;
+        engine::Ref<screens::WorldExit> worldExit;
+        engine::Ref<screens::WorldLobbyToBattle> worldBattleEnter;
+        engine::Ref<screens::WorldBattleToLobby> worldBattleExit;
+        engine::Ref<screens::FirstWorldToSecondWorld> worldFirstToSecond;
+        engine::Ref<screens::SecondWorldToFirstWorld> worldSecondToFirst;
+        engine::Ref<screens::SecondWorldBattleScreenChanger> secondWorldBattle;
+        engine::Ref<screens::SecondWorldToLobby> world2Exit;
+        engine::Ref<screens::TowerModeChange> towerModeChanger;
+        engine::Ref<screens::HardTowerBattleEnter> hardTowerBattleEnter;
+        engine::Ref<screens::HardTowerBattleExit> hardTowerBattleExit;
+        engine::Ref<screens::HardTowerToVillage> hardTowerToVillage;
+        engine::Ref<screens::WarTowerChanger> warTower;
+    };
+    Transitions transitions;
 
     // Set in the scene.
     engine::Ref<engine::GameObject> m_Black;
@@ -78,6 +137,42 @@ public:
     // starts its cycle (what it answers is the starter's answer).
     static bool StartScreen(std::optional<bool> dungeonActive, std::optional<ScreenStage> stage,
                             const std::function<bool()>& startTransition);
+    // The screen shown from now on, set by a transition that ends elsewhere than it began.
+    static void SetCurrentScreen(ScreenStage stage) { m_currentScreen = stage; }
+
+    // The starters, the only ways menus, lobbies, result panels and popups change the screen.
+    // Each answers whether it took the change; without a changer, or while a change runs, none
+    // changes anything.
+    static bool EnterTower();
+    static bool ExitTower();
+    static bool NormalToHardTower();
+    static bool HardToNormalTower();
+    static bool HardTowerToVillage();
+    static bool EnterTowerBattle(int32_t floor);
+    static bool ExitTowerBattle();
+    static bool HardTowerBattleEnter(int32_t floor);
+    static bool HardTowerBattleExit();
+    static bool EnterWorldRaidLoby();
+    static bool ExitWorldRaidToLoby();
+    static bool EnterWorldRaidBattle(int32_t multiplier);
+    static bool ExitWorldRaidBattle();
+    static bool EnterStoreUpgrade(game::StoreUpgradeProgress& progress);
+    static bool ExitStoreUpgrade();
+    static bool EnterWorldSubjugationLoby();
+    static bool ExitWorldSubjugationLobby();
+    static bool EnterWorldBattle(int32_t stage);
+    static bool ExitWorldBattle();
+    static bool FirstToSecondWorld();
+    static bool SecondToFirstWorld();
+    static bool SecondWorldToLobby();
+    static bool SecondWorldBattleEnter(int32_t stage);
+    static bool SecondWorldBattleExit();
+    // Cleans the second world's battle at once, then enters the stage again.
+    static bool SecondWorldBattleRetry(int32_t stage);
+    static bool EnterWarTowerLobby();
+    static bool ExitWarTowerLobby();
+    static bool EnterWarTowerBattle(int32_t tier, int32_t floor);
+    static bool ExitWarTowerBattle();
 
     // Switches the dungeon's simulation on or off (nothing while NeedActiveFunction is off).
     static void SetDungeonActive(bool active);

@@ -3,6 +3,7 @@
 #include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/panel.h"
 #include "framework/text/locale_manager.h"
+#include "screens/changer/screen_change_links.h"
 #include "screens/changer/screen_changer_layout.h"
 #include "screens/decoration/decoration_point_view.h"
 #include "screens/decoration/decoration_view_controller.h"
@@ -70,6 +71,7 @@ MainScene BuildMainScene(game::GameRoot& game) {
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;
+    scene.changer->gameObject()->AddComponent<ScreenChangeLinks>();
     scene.loading = BuildLoadingScreen(scene.root);
     village->AddComponent<DecorationEditing>();
     village->AddComponent<MainScreenLinks>();

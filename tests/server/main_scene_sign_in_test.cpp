@@ -31,6 +31,7 @@
 #include "screens/main/main_scene.h"
 #include "server/commands/operate_command.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/closed_port.h"
@@ -112,19 +113,9 @@ protected:
             engine::Runtime runtime;
             auto bridge = std::make_shared<framework::DesktopNativeBridge>(
                 framework::DesktopNativeBridge::Options{env.folder.Path(), {}, [&run] { ++run.quits; }});
-            framework::ZrUtil::UseBridge(bridge);
-            framework::ZrUtil::Init();
-            framework::TextManager::Instance().Reset();
-            framework::LocaleManager::ForgetRunLanguage();
-            framework::LocaleManager::ChangeLanguage(framework::SupportedLanguages::English);
-            ui::StartupObject::ResetRegistry();
-            screens::ScreenChanger::ResetClassState();
-            ui::UIRoot::Build();
+            testing_support::StartClientUnderUi(bridge);
             game::GameRoot game;
-            SubServer::ServerURL = sessionUrl;
-            game::Director::Server = server.BaseUrl();
-            SubServer::IsCheckedIn = false;
-            SubServer::NoticeBoard.reset();
+            testing_support::PointClientAt(sessionUrl, server.BaseUrl());
             EXPECT_TRUE(FramesUntil(runtime, [] { return framework::ZrUtil::Initialized(); }));
             framework::SocialManager::SignIn();
             EXPECT_TRUE(

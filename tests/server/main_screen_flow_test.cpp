@@ -42,6 +42,7 @@
 #include "screens/village/village_view.h"
 #include "server/commands/coupon_command.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/save_test_env.h"
@@ -117,30 +118,13 @@ TEST_F(MainScreenFlowTest, ASavedGameReachesTheVillageWithWalkingHeroesNoticesAn
     runtime = &engineRun;
     auto bridge = std::make_shared<framework::DesktopNativeBridge>(
         framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-    framework::ZrUtil::UseBridge(bridge);
-    framework::ZrUtil::Init();
-    framework::TextManager::Instance().Reset();
-    framework::LocaleManager::ForgetRunLanguage();
-    framework::LocaleManager::ChangeLanguage(framework::SupportedLanguages::English);
-    ui::StartupObject::ResetRegistry();
-    screens::ScreenChanger::ResetClassState();
-    engine::Input::Reset();
-    engine::UICamera::ResetTouches();
-    ui::UIRoot::Build();
+    testing_support::StartClientUnderUi(bridge);
     {
         game::GameRoot game;
-        SubServer::ServerURL = server.BaseUrl();
-        game::Director::Server = server.BaseUrl();
-        SubServer::IsCheckedIn = false;
-        SubServer::NoticeBoard.reset();
-        ASSERT_TRUE(FramesUntil(engineRun, [] { return framework::ZrUtil::Initialized(); }));
-        framework::SocialManager::SignIn();
-        ASSERT_TRUE(
-            FramesUntil(engineRun, [] { return framework::SocialManager::SignInRequestFinished.load(); }));
-        screens::MainScene scene = screens::BuildMainScene(game);
-        engine::Ref<screens::MainSceneLoading> loading(scene.loading);
-        ASSERT_TRUE(
-            FramesUntil(engineRun, [&] { return game.Data() != nullptr && game.Data()->IsLoadCompleted(); }));
+        testing_support::PointClientAt(server.BaseUrl(), server.BaseUrl());
+        screens::MainScene scene;
+        engine::Ref<screens::MainSceneLoading> loading;
+        ASSERT_TRUE(testing_support::BuildSignedInMainScene(engineRun, game, scene, loading));
         // The saved game: the tutorial done and three stores built.
         game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
         for (int32_t type : {1, 2}) {

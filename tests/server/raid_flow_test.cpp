@@ -127,6 +127,7 @@ protected:
     }
     // The raid's state, asked anew.
     std::shared_ptr<WorldRaidContext> Info() {
+        WorldRaidModel::ForgetInfoStamp();
         std::optional<RaidServerResponse> response;
         WorldRaidModel::RequestInfo(
             [&](RaidServerResponse r, std::shared_ptr<WorldRaidContext>) { response = r; });

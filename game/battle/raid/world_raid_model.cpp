@@ -159,6 +159,9 @@ void WorldRaidModel::RequestInfo(ContextCallback cb) {
                         }
                         auto context = std::make_shared<WorldRaidContext>();
                         context->Update(*reply);
+                        // The raid's state is kept for the interval: asked again meanwhile, a
+                        // raid with time left answers from it at once.
+                        State().info->Stamp();
                         State().context = context;
                         cb(RaidServerResponse::Success, context);
                     });
@@ -301,6 +304,10 @@ std::string WorldRaidModel::PostToken(const WorldRaidBattleLogger& logger) {
     } catch (const std::exception&) {
         return "failed";
     }
+}
+
+void WorldRaidModel::ForgetInfoStamp() {
+    State().info = std::make_unique<framework::ZrRequest>(kInfoInterval, true);
 }
 
 void WorldRaidModel::ResetRun() {

@@ -34,7 +34,8 @@ public:
     static constexpr int32_t PostScoreInterval = 5000;
     static constexpr int32_t RewardInterval = 500;
 
-    // The raid's state. While an info request runs, a context with seconds left answers at once;
+    // The raid's state, kept for 300 s after each answer. Within that time, or while an info
+    // request runs, a context with seconds left answers at once;
     // without a context nothing is reported. A reply whose "result" is not 0 reports nothing
     // either: the caller's own time limit ends its wait.
     static void RequestInfo(ContextCallback cb);
@@ -62,6 +63,8 @@ public:
     // multiplier, the request code and the hero count joined as decimal texts.
     static std::string PostToken(const WorldRaidBattleLogger& logger);
 
+    // The next RequestInfo asks the server even within its interval; for tests.
+    static void ForgetInfoStamp();
     // Forgets the context, the switch, the requests and the rankers (a new run).
     static void ResetRun();
 };

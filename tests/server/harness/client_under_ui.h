@@ -1,0 +1,67 @@
+#pragma once
+// The game's client side made ready under the UI root, as the app does before the main scene: the
+// native bridge installed and started, the English text table, fresh start-up views and screen
+// changer, the touches forgotten and the UI root built; the session and the director pointed at
+// a server, with no check-in done yet; and the main scene built once the game services have
+// answered the sign-in.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/input.h"
+#include "engine/ui/ui_camera.h"
+#include "framework/native/desktop_native_bridge.h"
+#include "framework/native/zr_util.h"
+#include "framework/session/social_manager.h"
+#include "framework/session/sub_server.h"
+#include "framework/text/locale_manager.h"
+#include "framework/text/text_manager.h"
+#include "game/session/data_manager.h"
+#include "game/session/director.h"
+#include "game/session/game_root.h"
+#include "screens/changer/screen_changer.h"
+#include "screens/loading/main_scene_loading.h"
+#include "screens/main/main_scene.h"
+#include "tests/server/harness/frames.h"
+#include "ui/root/ui_root.h"
+#include "ui/widgets/startup_object.h"
+
+namespace testing_support {
+
+inline void StartClientUnderUi(const std::shared_ptr<framework::DesktopNativeBridge>& bridge) {
+    framework::ZrUtil::UseBridge(bridge);
+    framework::ZrUtil::Init();
+    framework::TextManager::Instance().Reset();
+    framework::LocaleManager::ForgetRunLanguage();
+    framework::LocaleManager::ChangeLanguage(framework::SupportedLanguages::English);
+    ui::StartupObject::ResetRegistry();
+    screens::ScreenChanger::ResetClassState();
+    engine::Input::Reset();
+    engine::UICamera::ResetTouches();
+    ui::UIRoot::Build();
+}
+
+inline void PointClientAt(const std::string& sessionUrl, const std::string& directorUrl) {
+    framework::SubServer::ServerURL = sessionUrl;
+    game::Director::Server = directorUrl;
+    framework::SubServer::IsCheckedIn = false;
+    framework::SubServer::NoticeBoard.reset();
+}
+
+// The bridge started, the game services signed in to, then the main scene built (its loading
+// screen held weakly, as it goes by itself); false when its save page and models did not load.
+inline bool BuildSignedInMainScene(engine::Runtime& runtime, game::GameRoot& game, screens::MainScene& scene,
+                                   engine::Ref<screens::MainSceneLoading>& loading) {
+    if (!FramesUntil(runtime, [] { return framework::ZrUtil::Initialized(); })) {
+        return false;
+    }
+    framework::SocialManager::SignIn();
+    if (!FramesUntil(runtime, [] { return framework::SocialManager::SignInRequestFinished.load(); })) {
+        return false;
+    }
+    scene = screens::BuildMainScene(game);
+    loading = scene.loading;
+    return FramesUntil(runtime, [&] { return game.Data() != nullptr && game.Data()->IsLoadCompleted(); });
+}
+
+}  // namespace testing_support
