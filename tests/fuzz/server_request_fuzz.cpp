@@ -25,14 +25,20 @@ namespace {
 namespace http = boost::beast::http;
 
 struct Server {
-    Server() {
-        // Generous shares, so the fuzzer reaches the endpoints behind the per-peer limits.
-        settings.feedbackPerHour = 1 << 30;
-        settings.cloudUploadsPerMinute = 1 << 30;
-        AddAllEndpoints(router, services);
+    Server() { AddAllEndpoints(router, services); }
+
+    // Generous shares, so the fuzzer reaches the endpoints behind the per-peer limits. Set before
+    // the limits are made from them.
+    static server::ServerSettings GenerousShares() {
+        server::ServerSettings generous;
+        generous.feedbackPerHour = 1 << 30;
+        generous.cloudUploadsPerMinute = 1 << 30;
+        generous.reportsPerHour = 1 << 30;
+        generous.accountsPerHour = 1 << 30;
+        return generous;
     }
 
-    server::ServerSettings settings;
+    server::ServerSettings settings = GenerousShares();
     server::Storage storage{":memory:"};
     server::PeerLimits limits{settings};
     server::ServerServices services{storage, settings, [] { return int64_t{1767000000}; }, limits};
