@@ -57,10 +57,10 @@ void PurchaseFlow::Deliver(int32_t product, bool completed, uint64_t purchaseId)
     if (completed) {
         packages.JournalGrant(purchaseId);
     }
-    const bool saved = PurchaseModel::IAPPurchaseResult(type, completed);
-    if (completed && saved) {
-        Finish(purchaseId);
-    } else if (completed) {
+    // Finished before the cloud copy is taken, so that the copy carries no note of it.
+    const bool saved =
+        PurchaseModel::IAPPurchaseResult(type, completed, [purchaseId] { Finish(purchaseId); });
+    if (completed && !saved) {
         engine::Log::Warning("Purchase {} of product {} was granted but not saved; it stays unfinished",
                              purchaseId, product);
     }

@@ -80,7 +80,8 @@ void GrantOther(ProductTypes product) {
 
 }  // namespace
 
-bool PurchaseModel::IAPPurchaseResult(ProductTypes product, bool succeeded) {
+bool PurchaseModel::IAPPurchaseResult(ProductTypes product, bool succeeded,
+                                      const std::function<void()>& whenSaved) {
     if (!succeeded) {
         return false;
     }
@@ -100,6 +101,9 @@ bool PurchaseModel::IAPPurchaseResult(ProductTypes product, bool succeeded) {
         ShopPort::Current().ShowPurchaseResult(Products::ProductName(product));
     }
     const bool saved = links.savePage();
+    if (saved && whenSaved) {
+        whenSaved();
+    }
     links.cloudSave();
     links.updateShopTab();
     return saved;

@@ -3,6 +3,7 @@
 // player confirmed, with the prices and buff times of the goods.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "game/core/product_types.h"
@@ -14,8 +15,9 @@ class PurchaseModel {
 public:
     // Grants a completed real-money purchase (nothing when it did not succeed), shows its
     // result, saves the page and starts a cloud copy. True when the page was saved after the
-    // grant.
-    static bool IAPPurchaseResult(ProductTypes product, bool succeeded);
+    // grant; whenSaved runs then, before the cloud copy is taken.
+    static bool IAPPurchaseResult(ProductTypes product, bool succeeded,
+                                  const std::function<void()>& whenSaved = {});
     // Buys a gem-priced good: spends its price and grants it, then shows the "Purchased" toast.
     // Nothing is spent, granted or shown for a product without a price, a price not affordable
     // or a capacity at its top level; false then.

@@ -16,6 +16,7 @@
 #include "game/ports/startup_port.h"
 #include "game/progression/economy/character_offer_model.h"
 #include "game/progression/economy/package_model.h"
+#include "game/progression/economy/purchase_links.h"
 #include "game/progression/package_status.h"
 #include "game/units/hero_store_status.h"
 #include "tests/game/ports/recording_views.h"
@@ -42,6 +43,10 @@ protected:
 };
 
 TEST_F(PurchaseFlowTest, AHeroPackageBoughtInTheStoreOpensTheHeroAndIsSavedAndFinished) {
+    // The cloud copy is taken once the store has heard of the saved grant: it notes no grant.
+    std::optional<size_t> notesInCloudCopy;
+    framework::HookHandle watch = PurchaseLinks::Links().cloudSave.Install(
+        [&] { notesInCloudCopy = PackageStatus::Instance().m_grantedPurchases.size(); });
     ASSERT_FALSE(HeroStoreStatus::IsPurchased(5, 2));
     ASSERT_TRUE(PurchaseFlow::Buy(ProductTypes::IAPHeroPackageA, PackageModel::MakeHeroPackagePayload(5)));
     EXPECT_FALSE(HeroStoreStatus::IsPurchased(5, 2)) << "the store answers a frame later";
@@ -50,6 +55,7 @@ TEST_F(PurchaseFlowTest, AHeroPackageBoughtInTheStoreOpensTheHeroAndIsSavedAndFi
     EXPECT_TRUE(CommonStatus::IsPurchasedUser());
     EXPECT_TRUE(game->Data()->HasSaveData());
     EXPECT_EQ(Store().UnfinishedCount(), 0u) << "the grant saved the page, so the store finished it";
+    EXPECT_EQ(notesInCloudCopy, 0u);
 }
 
 TEST_F(PurchaseFlowTest, ACancelledAndAFailedPurchaseChangeNothing) {
