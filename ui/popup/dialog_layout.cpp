@@ -103,7 +103,7 @@ engine::Label* DarkLabel(engine::GameObject* parent, const std::string& name, fl
 }
 
 engine::Label* Message(engine::GameObject* parent, float y, int width, int height) {
-    // White and shrinking to fit, as a spec has it.
+    // White and shrinking to fit, as a LabelSpec is by default.
     return MakeLabel(parent, LabelAt("Message", 0, y, width, height, kMessageFontSize));
 }
 

@@ -56,7 +56,7 @@ engine::Label* DarkLabel(engine::GameObject* parent, const std::string& name, fl
                          int height, int fontSize, const std::string& textKey = {});
 // A message label: text whose markup gives its colour, wrapped to the width.
 engine::Label* Message(engine::GameObject* parent, float y, int width, int height);
-// The spec of a label at (x, y) of the size and font size, at the depth; with a key, it shows the
+// How to make a label at (x, y) of the size and font size, at the depth; with a key, it shows the
 // key's text (the rest as LabelSpec has it: white, shrinking to fit).
 LabelSpec LabelAt(const std::string& name, float x, float y, int width, int height, int fontSize,
                   int depth = kLabelDepth, const std::string& textKey = {});
