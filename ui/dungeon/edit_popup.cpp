@@ -37,9 +37,11 @@ void EditPopup::OnButton(const char* name) {
         &game::VillageEditPort::StartEditBackDeco,  &game::VillageEditPort::StartSellBackDeco,
         &game::VillageEditPort::StartEditSkyDeco,   &game::VillageEditPort::StartSellSkyDeco,
         &game::VillageEditPort::StartEditHeroStores};
-    for (size_t i = 0; i < std::size(kButtons); ++i) {
+    static_assert(std::size(kModes) == std::size(kButtons), "one editing mode a button");
+    for (size_t i = 0; i < std::size(kModes); ++i) {
         if (std::strcmp(kButtons[i], name) == 0) {
-            (village.*kModes[i])();
+            const Start start = kModes[i];
+            (village.*start)();
             break;
         }
     }
