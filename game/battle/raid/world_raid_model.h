@@ -35,9 +35,9 @@ public:
     static constexpr int32_t RewardInterval = 500;
 
     // The raid's state, kept for 300 s after each answer. Within that time, or while an info
-    // request runs, a context with seconds left answers at once;
-    // without a context nothing is reported. A reply whose "result" is not 0 reports nothing
-    // either: the caller's own time limit ends its wait.
+    // request runs, a context with seconds left answers at once; without a context nothing is
+    // reported. A reply whose "result" is not 0 reports nothing either: the caller's own time
+    // limit ends its wait.
     static void RequestInfo(ContextCallback cb);
     // Leave to start a battle: Success (the context updated), BlockedUser (-10), InvalidRaid or,
     // at once when a challenge ended less than 5 s ago or still runs, NetworkError.

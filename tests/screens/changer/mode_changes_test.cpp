@@ -446,6 +446,7 @@ TEST_F(ModeChangesTest, EveryStarterSetsItsScreenAtTheFadeInAndRunsItsStepsBehin
         EXPECT_EQ(ScreenChanger::IsDungeonHiding(), row.dungeonHidden);
         EXPECT_FALSE(row.start()) << "refused while the change runs";
         EXPECT_FALSE(ScreenChanger::ExitTower());
+        EXPECT_FALSE(ScreenChanger::SecondWorldBattleExit()) << "also a second-world exit in its entry";
         EXPECT_EQ(ScreenChanger::Current(), row.stage);
         ASSERT_TRUE(
             Until([this] { return scene.changer->IsWorking() && !scene.changer->IsEntrance(); }, 5.0f));
