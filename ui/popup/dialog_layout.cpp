@@ -107,6 +107,29 @@ engine::Label* Message(engine::GameObject* parent, float y, int width, int heigh
     return MakeLabel(parent, LabelAt("Message", 0, y, width, height, kMessageFontSize));
 }
 
+engine::InputField* TextInput(engine::GameObject* parent, const std::string& name, float y, int width,
+                              int height, int limit, const std::string& defaultText,
+                              engine::Ref<engine::Label>& label) {
+    constexpr int kTextMargin = 30;
+    constexpr int kTextFontSize = 26;
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({0, y, 0});
+    auto* box = object->AddComponent<engine::Sprite>();
+    box->SetSprite(kAtlas, "frame_light");
+    box->type = engine::SpriteType::Sliced;
+    box->SetDimensions(width, height);
+    box->SetDepth(2);
+    object->AddComponent<engine::BoxCollider>();
+    box->autoResizeBoxCollider = true;
+    box->ResizeCollider();
+    label = DarkLabel(object, "Label", 0, 0, width - kTextMargin, height - 16, kTextFontSize);
+    auto* field = object->AddComponent<engine::InputField>();
+    field->label = label.Get();
+    field->defaultText = defaultText;
+    field->characterLimit = limit;
+    return field;
+}
+
 engine::GameObject* Face(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                          const std::string& captionKey, float x, float y, const FaceLook& look) {
     auto* object = engine::GameObject::Create(name, parent);

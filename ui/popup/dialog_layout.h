@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/popup/popup_base.h"
@@ -76,6 +77,12 @@ ZrButton* Button(engine::GameObject* parent, const std::string& name, const std:
 // for the picture's name.
 engine::Sprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite, float x,
                      float y, int width, int height, int depth, const std::string& atlas = kAtlas);
+
+// A one-line text input on a light frame centred at (0, y); its label ("Label") shows the typed
+// text, or defaultText while it is empty. limit: the most characters it takes (0: no limit).
+engine::InputField* TextInput(engine::GameObject* parent, const std::string& name, float y, int width,
+                              int height, int limit, const std::string& defaultText,
+                              engine::Ref<engine::Label>& label);
 
 // The common question: background, window, message and a yes and a no button ("OnTouchYes" and
 // "ClosePopup"); gives the message label.

@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/box_collider.h"
 #include "framework/report/webhook_reporter.h"
 #include "framework/session/sub_server.h"
 #include "game/ports/screen_port.h"
@@ -17,6 +16,8 @@ namespace ui {
 
 namespace {
 
+constexpr int kFieldWidth = 560;
+
 std::string Trim(std::string_view text) {
     const auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -28,25 +29,6 @@ std::string Trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return std::string(text);
-}
-
-engine::InputField* Field(engine::GameObject* window, const std::string& name, float y, int height,
-                          const std::string& defaultText, engine::Ref<engine::Label>& label) {
-    auto* object = engine::GameObject::Create(name, window);
-    object->transform()->SetLocalPosition({0, y, 0});
-    auto* box = object->AddComponent<engine::Sprite>();
-    box->SetSprite(dialog::kAtlas, "frame_light");
-    box->type = engine::SpriteType::Sliced;
-    box->SetDimensions(560, height);
-    box->SetDepth(2);
-    object->AddComponent<engine::BoxCollider>();
-    box->autoResizeBoxCollider = true;
-    box->ResizeCollider();
-    label = dialog::DarkLabel(object, "Label", 0, 0, 530, height - 16, 26);
-    auto* field = object->AddComponent<engine::InputField>();
-    field->label = label.Get();
-    field->defaultText = defaultText;
-    return field;
 }
 
 }  // namespace
@@ -119,8 +101,10 @@ void VOCPopup::BuildTemplate(engine::GameObject& root) {
     auto* popup = root.AddComponent<VOCPopup>();
     engine::GameObject* window = dialog::Frame(root, *popup, 660, 560);
     dialog::DarkLabel(window, "Title", 0, 225, 560, 50, 30, "VOCTitle");
-    popup->EmailInput = Field(window, "EmailField", 150, 64, kNoEmail, popup->Email);
-    popup->MessageInput = Field(window, "MessageField", 0, 200, kNoMessage, popup->Message);
+    popup->EmailInput =
+        dialog::TextInput(window, "EmailField", 150, kFieldWidth, 64, 0, kNoEmail, popup->Email);
+    popup->MessageInput =
+        dialog::TextInput(window, "MessageField", 0, kFieldWidth, 200, 0, kNoMessage, popup->Message);
     dialog::Button(
         window, "SendButton", "button_green", "Send", -130, -200, [popup] { popup->Submit(); }, "Submit");
     dialog::Button(

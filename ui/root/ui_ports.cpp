@@ -11,6 +11,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/coupon_result_popup.h"
 #include "ui/popups/decoration_purchase_popup.h"
 #include "ui/widgets/loading_notification.h"
 #include "ui/widgets/startup_object.h"
@@ -93,6 +94,10 @@ void UiDialogs::LoadingNotice(bool visible) {
 
 void UiDialogs::AskOverwrite(const std::string& text, std::function<void(bool)> answer) {
     Answer(OverwriteAskPopup::Show(text), std::move(answer));
+}
+
+void UiDialogs::ShowCouponResult(const std::string& message) {
+    CouponResultPopup::Show(message, 0);
 }
 
 bool UiPopups::CloseTopmostOnBackKey() {

@@ -1,10 +1,11 @@
 #pragma once
 // What the models ask of the popups and dialogs, answered by the UI for as long as the UI root
 // lives: the dialog port (toast, yes/no question, the quit notice as a confirmation whose closing
-// ends the app, the session's loading notice and overwrite question) and the popup port (the back
-// key's topmost popup, the open popup count, the start-up views' preparation). A dialog the popup
-// manager refuses answers as headless: the question is declined, the quit notice still quits.
-// The coupon result and the refreshes of popups not built yet keep their headless answers.
+// ends the app, the session's loading notice and overwrite question, the coupon result popup) and
+// the popup port (the back key's topmost popup, the open popup count, the start-up views'
+// preparation). A dialog the popup manager refuses answers as headless: the question is
+// declined, the quit notice still quits.
+// The refreshes of popups not built yet keep their headless answers.
 
 #include "engine/scene/behaviour.h"
 #include "framework/hooks/hook_handle.h"
@@ -21,6 +22,7 @@ public:
     void ShowQuitNotice(const std::string& text) override;
     void LoadingNotice(bool visible) override;
     void AskOverwrite(const std::string& text, std::function<void(bool)> answer) override;
+    void ShowCouponResult(const std::string& message) override;
 };
 
 class UiPopups : public game::PopupPort {
