@@ -46,7 +46,11 @@ protected:
         });
     }
     ~StartupScenesTest() override {
+        // The title signed in; a later game must not find the game services signed in (its
+        // check-in would wait for a device code that no test provides).
         framework::SocialManager::UseClient(nullptr);
+        framework::SocialManager::SignedIn = false;
+        framework::SocialManager::SignInRequestFinished = false;
         SceneManager::SetLoadFrames(3);
     }
 
