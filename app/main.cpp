@@ -14,6 +14,7 @@
 // then the program ends).
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -123,6 +124,23 @@ int RunHeadless(float seconds) {
 
 }  // namespace
 
+// What --help prints: every option of the program.
+constexpr const char* kUsage = R"(usage: herotown [option...]
+Without options the game starts in a window (bash scripts/play also starts the local servers).
+  --help                  this list
+  --software              the window draws with the software renderer
+  --screenshot PATH       saves a picture of the window after a second, then ends
+  --headless              the game without a window, until it quits
+  --seconds N             with --headless: ends after N seconds of real time
+  --startup-shots FOLDER  plays the start to the main screen, saves a picture of each screen, ends
+  --gallery               the skeleton gallery (every stand-in figure in turn, with sound)
+  --gallery-page N        the gallery from its page N (counted from 1)
+  --popups [ko|ja|en]     the popup showcase in that language (English without one)
+  --popup-shots FOLDER    saves a picture of every dialog there, headless, and ends
+  --unit-shots FOLDER     saves pictures of every battle figure in each motion there, and ends
+  --demo                  the widget toolkit's demo screen
+)";
+
 int main(int argc, char** argv) {
     engine::DisplaySettings settings;
     settings.window.title = "herotown";
@@ -135,48 +153,52 @@ int main(int argc, char** argv) {
     float seconds = 0.0f;
     framework::SupportedLanguages popupLanguage = framework::SupportedLanguages::English;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--gallery") == 0) {
-            gallery = true;
-            continue;
+        const char* option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto is = [option](const char* name) { return std::strcmp(option, name) == 0; };
+        auto valued = [&](const char* name) {
+            if (!is(name)) {
+                return false;
+            }
+            if (!hasValue) {
+                std::fprintf(stderr, "herotown: %s needs a value (see --help)\n", name);
+                std::exit(2);
+            }
+            return true;
+        };
+        if (is("--help") || is("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
         }
-        if (std::strcmp(argv[i], "--gallery-page") == 0 && i + 1 < argc) {
+        if (is("--gallery")) {
+            gallery = true;
+        } else if (valued("--gallery-page")) {
             gallery = true;
             galleryPage = std::max(0, std::atoi(argv[++i]) - 1);
-            continue;
-        }
-        if (std::strcmp(argv[i], "--popups") == 0) {
+        } else if (is("--popups")) {
             popups = true;
-            if (i + 1 < argc && argv[i + 1][0] != '-') {
+            if (hasValue && argv[i + 1][0] != '-') {
                 popupLanguage = LanguageOf(argv[++i]);
             }
-            continue;
-        }
-        if (std::strcmp(argv[i], "--unit-shots") == 0 && i + 1 < argc) {
+        } else if (valued("--unit-shots")) {
             return devtools::SaveUnitShots(argv[i + 1]) > 0 ? 0 : 1;
-        }
-        if (std::strcmp(argv[i], "--popup-shots") == 0 && i + 1 < argc) {
+        } else if (valued("--popup-shots")) {
             return SavePopupShots(argv[i + 1]);
-        }
-        if (std::strcmp(argv[i], "--startup-shots") == 0 && i + 1 < argc) {
+        } else if (valued("--startup-shots")) {
             startupShots = argv[++i];
-            continue;
-        }
-        if (std::strcmp(argv[i], "--demo") == 0) {
+        } else if (is("--demo")) {
             demo = true;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--headless") == 0) {
+        } else if (is("--headless")) {
             headless = true;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+        } else if (valued("--seconds")) {
             seconds = static_cast<float>(std::atof(argv[++i]));
-            continue;
-        }
-        if (std::strcmp(argv[i], "--software") == 0) {
+        } else if (is("--software")) {
             settings.window.software = true;
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+        } else if (valued("--screenshot")) {
             settings.screenshotPath = std::string(argv[++i]);
+        } else {
+            std::fprintf(stderr, "herotown: unknown option %s (see --help)\n", option);
+            return 2;
         }
     }
     if (headless) {

@@ -18,15 +18,15 @@ void EarnLabel<T>::BuildTemplate(engine::GameObject& root) {
     T* self = root.AddComponent<T>();
     // The label on the root, where the alpha tween finds it; the icon left of it.
     auto* label = root.AddComponent<engine::Label>();
-    label->SetDimensions(120, 32);
-    label->SetFontSize(26);
+    label->SetDimensions(160, 44);
+    label->SetFontSize(40);
     label->SetEffect(engine::LabelEffect::Outline, engine::Color::Black(), 2);
     label->SetGradient(true, engine::Color(1.0f, 1.0f, 0.85f), engine::Color(1.0f, 0.8f, 0.3f));
     engine::GameObject* icon = engine::GameObject::Create("Icon", &root);
-    icon->transform()->SetLocalPosition({-44.0f, 0.0f, 0.0f});
+    icon->transform()->SetLocalPosition({-62.0f, 0.0f, 0.0f});
     auto* sprite = icon->AddComponent<engine::Sprite>();
     sprite->SetSprite(kInterfaceAtlas, T::Icon);
-    sprite->SetDimensions(28, 28);
+    sprite->SetDimensions(38, 38);
     auto* pos = root.AddComponent<engine::TweenPosition>();
     pos->duration = kRiseSeconds;
     pos->method = engine::Easing::EaseOut;

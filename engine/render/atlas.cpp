@@ -109,4 +109,20 @@ void Atlases::Clear() {
     Registry().clear();
 }
 
+std::vector<std::string> Atlases::Misses() {
+    std::vector<std::string> misses;
+    for (const auto& [name, atlas] : Registry()) {
+        for (const std::string& sprite : atlas->Misses()) {
+            misses.push_back(name + ": " + sprite);
+        }
+    }
+    return misses;
+}
+
+void Atlases::ForgetMisses() {
+    for (auto& entry : Registry()) {
+        entry.second->ForgetMisses();
+    }
+}
+
 }  // namespace engine

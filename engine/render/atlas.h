@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/geometry.h"
 #include "engine/render/image.h"
@@ -61,6 +62,9 @@ public:
 
     // The sprite, or a stand-in for a name the atlas lacks (logged once per name).
     ResolvedSprite Resolve(std::string_view sprite);
+    // The names asked for that the atlas lacks.
+    const std::set<std::string, std::less<>>& Misses() const { return m_reportedMisses; }
+    void ForgetMisses() { m_reportedMisses.clear(); }
 
 private:
     std::string m_name;
@@ -80,6 +84,11 @@ public:
     static void Register(std::unique_ptr<Atlas> atlas);
     static Atlas& Get(std::string_view name);
     static void Clear();
+    // Every sprite asked of an atlas that lacks it, as "atlas: sprite", in name order (the
+    // screens' checks fail on any).
+    static std::vector<std::string> Misses();
+    // Forgets the misses so far (a check starts afresh); a name missed again is logged again.
+    static void ForgetMisses();
 };
 
 }  // namespace engine

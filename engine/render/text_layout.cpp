@@ -166,7 +166,7 @@ bool IsBreakAnywhere(char32_t c) {
 }
 
 std::vector<TextLine> BreakLines(const std::vector<TextSpan>& spans, int maxWidth, const TextMeasure& measure,
-                                 int maxLines) {
+                                 int maxLines, bool keepWords) {
     std::vector<Color> colors;
     std::vector<Glyph> glyphs;
     for (const TextSpan& span : spans) {
@@ -209,7 +209,7 @@ std::vector<TextLine> BreakLines(const std::vector<TextSpan>& spans, int maxWidt
             lineBegin = unit.begin;
             lineEnd = unit.begin;
         }
-        if (wrap && !lineOpen && core > maxWidth) {
+        if (wrap && !lineOpen && core > maxWidth && !keepWords) {
             // Too long for any line: cut it by characters, at least one a line.
             size_t start = unit.begin;
             while (start < unit.coreEnd) {

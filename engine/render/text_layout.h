@@ -25,8 +25,9 @@ struct TextLine {
 using TextMeasure = std::function<int(std::string_view)>;
 
 // maxWidth 0 or less: lines break only at '\n'. maxLines above 0 keeps only that many lines.
+// A word wider than maxWidth is cut by characters, or with keepWords kept whole on its own line.
 std::vector<TextLine> BreakLines(const std::vector<TextSpan>& spans, int maxWidth, const TextMeasure& measure,
-                                 int maxLines = 0);
+                                 int maxLines = 0, bool keepWords = false);
 
 // The code points of UTF-8 text (invalid bytes read as U+FFFD), and back.
 std::u32string DecodeUtf8(std::string_view text);

@@ -103,7 +103,7 @@ std::vector<TextLine> TextRenderer::Layout(std::string_view text, const TextStyl
     int wrapWidth = style.maxWidth > 0 ? std::max(1, style.maxWidth - 2 * style.outline) : 0;
     return BreakLines(
         Spans(text, style), wrapWidth, [font](std::string_view s) { return MeasureWith(font, s); },
-        style.maxLines);
+        style.maxLines, style.keepWords);
 }
 
 std::pair<int, int> TextRenderer::Measure(std::string_view text, const TextStyle& style) {

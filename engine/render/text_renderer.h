@@ -31,6 +31,9 @@ struct TextStyle {
     Color outlineColor = Color::Black();
     int maxWidth = 0;  // wrap to this width; 0 never wraps
     int maxLines = 0;  // 0 for any number
+    // A word longer than maxWidth keeps a line of its own whole, wider than maxWidth, instead of
+    // being cut by characters (a label that shrinks its text to fit).
+    bool keepWords = false;
     int spacingY = 0;  // extra pixels between lines
     TextAlign align = TextAlign::Left;
     bool markup = true;

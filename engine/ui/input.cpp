@@ -12,6 +12,7 @@ namespace {
 struct InputState {
     std::vector<Touch> held;
     std::vector<Touch> events;
+    std::vector<Touch> began;
     std::set<int> keysDown;
     std::set<int> keysUp;
     std::string text;
@@ -28,6 +29,9 @@ InputState& State() {
 void Record(int id, PointF position, TouchPhase phase) {
     InputState& s = State();
     s.events.push_back({id, position, phase});
+    if (phase == TouchPhase::Began) {
+        s.began.push_back({id, position, phase});
+    }
     auto it = std::find_if(s.held.begin(), s.held.end(), [id](const Touch& t) { return t.id == id; });
     if (phase == TouchPhase::Began) {
         if (it == s.held.end()) {
@@ -130,6 +134,10 @@ const std::vector<Touch>& Input::Touches() {
     return State().held;
 }
 
+const std::vector<Touch>& Input::TouchesBegan() {
+    return State().began;
+}
+
 std::vector<Touch> Input::TakeTouchEvents() {
     std::vector<Touch> out;
     out.swap(State().events);
@@ -183,6 +191,7 @@ void Input::EndFrame() {
     s.scroll = 0;
     s.scrollTaken = 0;
     s.events.clear();  // touch events no camera took this frame are dropped
+    s.began.clear();
     std::erase_if(s.held, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });

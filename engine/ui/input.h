@@ -3,6 +3,8 @@
 // fingers count from 1. Events arrive from SDL (HandleEvent) or from tests (Inject...), in order;
 // the UI camera takes the touch events each frame and routes them to widgets. The frame loop
 // calls EndFrame after every frame, which forgets key presses and releases of that frame.
+// A touch pressed and released within one frame (a touchpad's tap) still counts as begun in that
+// frame: TouchesBegan keeps every touch that began, whatever came after it.
 
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ public:
     // Touches held down now (after the events of this frame), with their latest phase.
     static const std::vector<Touch>& Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
+    // Every touch that began this frame, in order, at the position it began, even one that has
+    // ended since or one whose id has begun again.
+    static const std::vector<Touch>& TouchesBegan();
     // The touch events since they were last taken, in order; taking them empties the list.
     static std::vector<Touch> TakeTouchEvents();
 

@@ -92,6 +92,8 @@ void Label::Refresh() {
     style.color = m_color.WithAlpha(1.0f);  // alpha is applied when drawing
     style.align = ResolvedAlignment();
     style.maxWidth = overflow == Overflow::ResizeFreely ? 0 : m_width;
+    // A shrinking label scales a long word down rather than breaking it.
+    style.keepWords = overflow == Overflow::ShrinkContent;
     if (overflow == Overflow::ClampContent && style.maxLines == 0) {
         int lineHeight = std::max(1, TextRenderer::LineHeight(style) + style.spacingY);
         style.maxLines = std::max(1, (m_height + style.spacingY) / lineHeight);

@@ -278,15 +278,37 @@ void ScrollView::Drag(const DragInfo& drag) {
 }
 
 void ScrollView::Scroll(float delta) {
-    if (!IsActiveAndEnabled() || scrollWheelFactor == 0) {
+    if (!IsActiveAndEnabled() || scrollWheelFactor == 0 || scrollLock) {
         return;
     }
     DisableSpring();
     m_shouldMove = ShouldMove();
-    if ((m_scroll > 0) != (delta > 0)) {
-        m_scroll = 0;
+    if (!m_shouldMove || m_pressed) {
+        return;
     }
-    m_scroll += delta * scrollWheelFactor;
+    // A notch moves the list at once by a fixed share of a screen's height in the panel's units
+    // (the screen's virtual pixels), away from the wheel's turn, and no further than its ends.
+    constexpr float kUnitsPerScreenHalf = 360.0f;
+    const float distance = -delta * scrollWheelFactor * kUnitsPerScreenHalf;
+    m_scroll = 0;
+    m_momentum = {};
+    Vector3 offset;
+    switch (movement) {
+        case Movement::Horizontal:
+        case Movement::Unrestricted:
+            offset.x = distance;
+            break;
+        case Movement::Vertical:
+            offset.y = distance;
+            break;
+        case Movement::Custom:
+            offset = {distance * customMovement.x, distance * customMovement.y, 0};
+            break;
+    }
+    MoveRelative(offset);
+    RestrictWithinBounds(true, CanMoveHorizontally(), CanMoveVertically());
+    onMomentumMove.Invoke();
+    onDragFinished.Invoke();
 }
 
 void ScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {

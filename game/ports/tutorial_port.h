@@ -27,6 +27,8 @@ enum class TutorialTarget : int32_t {
     DecoBackFirstCellTopSlot,   // decoration purchase popup
     DecoSkyFirstCellTopSlot,
     DecoPopupClose,  // the decoration purchase popup's close button
+    // The first slot of the village that takes the picked decoration (while it is placed).
+    FreeDecorationSlot,
 };
 
 // The popups the script waits on.

@@ -10,6 +10,7 @@
 #include "game/session/game_links.h"
 #include "game/session/game_session.h"
 #include "game/session/headless_tutorial_player.h"
+#include "game/session/main_scene_start.h"
 #include "game/session/progression_links.h"
 #include "game/session/purchase_session.h"
 #include "game/session/raid_links.h"
@@ -30,6 +31,7 @@ GameRoot::GameRoot(Options options)
       m_worlds(std::make_unique<WorldLinks>()),
       m_storeUpgrade(std::make_unique<StoreUpgradeGameLinks>()),
       m_tutorial(std::make_shared<TutorialPlay>()),
+      m_start(std::make_unique<MainSceneStart>(m_tutorial)),
       m_purchases(std::make_unique<PurchaseSession>(std::move(options.store))),
       m_ads(std::make_unique<AdsSession>(std::move(options.ads))) {
     if (options.session) {

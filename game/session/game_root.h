@@ -26,6 +26,7 @@ class Director;
 class DungeonLinks;
 class StoreUpgradeGameLinks;
 class GameSession;
+class MainSceneStart;
 class PurchaseSession;
 class HeadlessTutorialPlayer;
 class TowerLinks;
@@ -71,8 +72,8 @@ public:
     Director* MainDirector() const;
     framework::PurchaseStore& Store() const;
     framework::AdServices& Ads() const;
-    // The tutorial's play, started with the main scene; it runs once the page has loaded and
-    // the tutorial is not finished.
+    // The tutorial's play, started with the main scene; it runs once the page has loaded, the
+    // main scene's loading has handed over and the tutorial is not finished.
     TutorialPlay& Tutorial() const { return *m_tutorial; }
     // The same, for views that may outlive the root.
     std::weak_ptr<TutorialPlay> TutorialHandle() const { return m_tutorial; }
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<GameSession> m_session;
     std::shared_ptr<TutorialPlay> m_tutorial;
     std::shared_ptr<HeadlessTutorialPlayer> m_tutorialPlayer;
+    std::unique_ptr<MainSceneStart> m_start;
     std::unique_ptr<PurchaseSession> m_purchases;
     std::unique_ptr<AdsSession> m_ads;
     bool m_tutorialPlaysItself = false;

@@ -104,6 +104,7 @@ bool HeadlessTutorialPlayer::Act() {
             m_hidden[deco] = true;
             break;
         case TutorialTarget::None:
+        case TutorialTarget::FreeDecorationSlot:
             PlacePickedDecoration();
             break;
         case TutorialTarget::DecoPopupClose:

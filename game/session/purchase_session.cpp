@@ -3,8 +3,6 @@
 #include "engine/routines/waits.h"
 #include "framework/native/desktop_stand_in_store.h"
 #include "framework/savepage/data_manager_core.h"
-#include "game/battle/first_world_battle_status.h"
-#include "game/progression/economy/character_offer_model.h"
 #include "game/progression/economy/purchase_flow.h"
 #include "game/progression/economy/purchase_links.h"
 
@@ -36,15 +34,6 @@ PurchaseSession::PurchaseSession(std::shared_ptr<framework::PurchaseStore> store
     : m_store(store ? std::move(store) : DesktopStore()) {
     framework::PurchaseStore* raw = m_store.get();
     m_installed += PurchaseLinks::Links().store.Install([raw] { return raw; });
-    m_installed += StartupPort::Install(*this);
-}
-
-void PurchaseSession::InitCharacterOffer() {
-    CharacterOfferModel::Init();
-}
-
-void PurchaseSession::TestAndStartFirstWorldRewarding() {
-    FirstWorldBattleStatus::Instance().TestAndStartRewarding();
 }
 
 void PurchaseSession::StartOn(framework::DirectorBase& director) {

@@ -1,20 +1,17 @@
 #pragma once
 // The real-money store in the game: the store the money buttons buy through (the desktop
 // stand-in unless the composition root is given another) and its results delivered to the
-// purchase flow once the page and the models have loaded. It is also the start-up entry that
-// starts the character offers when the main scene's loading asks (after the tutorial), and the
-// first world's idle rewards for a player who may enter the world map.
+// purchase flow once the page and the models have loaded.
 
 #include <memory>
 
 #include "framework/hooks/hook_handle.h"
 #include "framework/native/purchase_store.h"
 #include "framework/singleton/director_base.h"
-#include "game/ports/startup_port.h"
 
 namespace game {
 
-class PurchaseSession : public StartupPort {
+class PurchaseSession {
 public:
     // The desktop stand-in over the data folder, ending purchases as HEROTOWN_STORE_OUTCOME says.
     static std::shared_ptr<framework::PurchaseStore> DesktopStore();
@@ -28,9 +25,6 @@ public:
     void StartOn(framework::DirectorBase& director);
 
     framework::PurchaseStore& Store() const { return *m_store; }
-
-    void InitCharacterOffer() override;
-    void TestAndStartFirstWorldRewarding() override;
 
 private:
     std::shared_ptr<framework::PurchaseStore> m_store;

@@ -149,18 +149,22 @@ DecorationPointView* DecorationPointView::Build(engine::GameObject* parent, floa
     bar->SetDimensions(kMinimumWidth, 30);
     bar->SetDepth(2);
     view->Progress = bar;
+    // The points and their share both inside the bar.
     const ui::LabelSpec points{
-        .name = "DecoPoint", .x = 150, .width = 280, .height = 28, .fontSize = 20, .depth = 3};
+        .name = "DecoPoint", .x = 115, .width = 210, .height = 28, .fontSize = 20, .depth = 3};
     view->DecoPoint = ui::MakeLabel(object, points);
     ui::LabelSpec percentage = points;
     percentage.name = "Percentage";
-    percentage.x = 350;
-    percentage.width = 90;
+    percentage.x = 255;
+    percentage.width = 80;
     view->Percentage = ui::MakeLabel(object, percentage);
     auto* marker = engine::GameObject::Create("NotEnoughPoint", object);
     ui::LabelSpec warning = points;
     warning.name = "Label";
+    warning.x = 150;
     warning.y = -30;
+    warning.width = 300;
+    warning.fontSize = 18;
     warning.color = engine::Color(1.0f, 0.21f, 0.21f, 1);
     warning.textKey = "DecoPointShort";
     ui::MakeLabel(marker, warning);

@@ -34,6 +34,7 @@ constexpr float kHalfHeight = 360.0f;
 constexpr engine::Vector3 kUnitsAt{380.0f, -200.0f, 0.0f};
 constexpr float kUnitScale = 0.8f;
 constexpr int kDepth = 5;
+constexpr float kPieceBannerShift = 280.0f;
 
 engine::Sprite* Picture(engine::GameObject* parent, const std::string& name, const char* atlas,
                         const char* sprite, int width, int height, int depth) {
@@ -157,6 +158,9 @@ void BuildLabels(engine::GameObject* screen, DungeonViewController& view) {
     view.Floor = Text(screen, "Floor", -460.0f, -30.0f, 340, 32, kDepth + 4);
     view.TouchGoldAmount = Text(screen, "TouchGoldAmount", -460.0f, -72.0f, 340, 22, kDepth + 4);
     view.RemainTime = Text(screen, "RemainTime", kUnitsAt.x, -22.0f, 200, 22, kDepth + 5);
+    // What the bar counts, beside it; it shows and hides with the time.
+    Text(view.RemainTime->gameObject(), "Caption", -275.0f, -26.0f, 330, 28, kDepth + 5, "RemainTimeCaption")
+        ->alignment = engine::LabelAlignment::Right;
     engine::Sprite* frame = Picture(screen, "RemainTimeFrame", kAtlas, "ui_hp_frame",
                                     view.RemainTimeBarWidth + 6, 14, kDepth + 3);
     frame->transform()->SetLocalPosition({kUnitsAt.x, -48.0f, 0.0f});
@@ -200,6 +204,8 @@ DungeonBossBookButton* BuildBookButton(engine::GameObject* screen) {
         },
         "BookChanged");
     book->RemainTime = button->transform()->Find("Label")->gameObject()->GetComponent<engine::Label>();
+    // What the button books, above it.
+    Text(object, "Caption", -50.0f, 60.0f, 280, 28, kDepth + 6, "BossBookCaption");
     book->Collider = button;
     book->BossEnabledEffect = glow->gameObject();
     return book;
@@ -297,8 +303,10 @@ DungeonHideRewardView* BuildHiddenRewardBanner(engine::GameObject* screen) {
 
 battleview::HeroPieceDrop* BuildPieceBanner(engine::GameObject* screen) {
     auto* object = engine::GameObject::Create("HeroPieceDrop", screen);
-    // The banner's place (140, 560) is in this holder's space: the dungeon half's top left.
-    object->transform()->SetLocalPosition({-kHalfWidth, -kHalfHeight - 560.0f + 300.0f, 0.0f});
+    // The banner's place (140, 560) is in this holder's space: the dungeon half's top, right of
+    // the floor's labels and the repeat button, which it would otherwise cover.
+    object->transform()->SetLocalPosition(
+        {-kHalfWidth + kPieceBannerShift, -kHalfHeight - 560.0f + 300.0f, 0.0f});
     auto* drop = object->AddComponent<battleview::HeroPieceDrop>();
     auto* bg = engine::GameObject::Create("BG", object);
     engine::Sprite* frame = Picture(bg, "Frame", kAtlas, "panel", 260, 110, kDepth + 8);

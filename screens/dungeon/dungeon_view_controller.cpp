@@ -133,12 +133,11 @@ void DungeonViewController::checkTouchGold() {
         game::MacroMonitor::IsBlocked()) {
         return;
     }
-    // A copy: paying may open popups or change what the input holds.
-    const std::vector<engine::Touch> touches = engine::Input::Touches();
+    // Every touch in its first frame, a tap pressed and released within the frame too. A copy:
+    // paying may open popups or change what the input holds.
+    const std::vector<engine::Touch> touches = engine::Input::TouchesBegan();
     for (size_t i = 0; i < touches.size() && i < static_cast<size_t>(kMaxTouchesPerFrame); ++i) {
-        if (touches[i].phase == engine::TouchPhase::Began) {
-            TapAt(touches[i].position);
-        }
+        TapAt(touches[i].position);
     }
 }
 

@@ -114,6 +114,23 @@ void MainSceneLoading::Notice(const char* key, bool closeApp, std::function<void
     }
 }
 
+void MainSceneLoading::NetworkNotice() {
+    // The player learns which server was tried and how the local one starts.
+    const std::string address = framework::SubServer::ServerURL;
+    engine::Log::Warning("main scene loading: no answer from the session server at {}", address);
+    std::string text = TextOf("NetworkError");
+    try {
+        text += "\n" + framework::TextManager::Get("NetworkErrorServer", address);
+    } catch (const std::exception& missing) {
+        engine::Log::Error("{}", missing.what());
+    }
+    if (ui::PopupManager::Instance() != nullptr &&
+        ui::LoadingNotificationPopup::ShowText(text, true, nullptr) != nullptr) {
+        return;
+    }
+    game::DialogPort::Current().ShowQuitNotice(text);
+}
+
 void MainSceneLoading::SubServerSignIn(ActionResult result) {
     m_result = result;
     if (result == ActionResult::Success) {
@@ -145,8 +162,10 @@ void MainSceneLoading::SubServerSignIn(ActionResult result) {
                    [] { framework::WebOpener::OpenURL(framework::WebOpener::StorePageAddress()); });
             return;
         case Then::Quit:
-            if (result == ActionResult::ServerMaintain || !ui::LoadingNotificationPopup::IsShowing()) {
+            if (result == ActionResult::ServerMaintain) {
                 Notice(reaction.notice, true, nullptr);
+            } else if (!ui::LoadingNotificationPopup::IsShowing()) {
+                NetworkNotice();
             }
             return;
     }

@@ -51,6 +51,8 @@ private:
     engine::Routine SignIn();
     engine::Routine Entrance();
     void Notice(const char* key, bool closeApp, std::function<void()> callback);
+    // The network failure's notice, with the session server's address; closing it quits.
+    void NetworkNotice();
     void SetLabel(const std::string& text);
 
     bool m_bFinished = false;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kUiAtlas = "Art/UI";
 constexpr int kLoadingDepth = 500;
+constexpr float kDecorationPointY = 330.0f;
 
 // The village above the dungeon, each a half of the screen.
 engine::GameObject* BuildMainScreen(engine::GameObject* root) {
@@ -75,8 +76,9 @@ MainScene BuildMainScene(game::GameRoot& game) {
     scene.loading = BuildLoadingScreen(scene.root);
     village->AddComponent<DecorationEditing>();
     village->AddComponent<MainScreenLinks>();
-    // The decoration point bar at the village's lower left, over the dungeon's edge.
-    DecorationPointView::Build(menu, -620, 20);
+    // The decoration point bar at the top left, beside the resource counters, clear of the
+    // village's decoration slots and the menu row (its warning line goes under it).
+    DecorationPointView::Build(menu, -630, kDecorationPointY);
     // The tutorial's views draw over the popups; a headless player, when the game has one, plays
     // the tutorial instead.
     if (game.TutorialPlayer() == nullptr) {

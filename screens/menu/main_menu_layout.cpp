@@ -26,6 +26,8 @@ constexpr const char* kUiAtlas = "Art/UI";
 constexpr const char* kTownAtlas = "Art/Town";
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 52;
+// A caption's room inside its button, on each axis.
+constexpr int kCaptionMargin = 4;
 constexpr float kRowStep = 106.0f;
 // The sliding row sits just above the line between village and dungeon; the top row under the
 // resource counters along the screen's top edge.
@@ -40,7 +42,8 @@ constexpr float kOutline = 0.85f;
 
 // The menu's buttons, their captions outlined.
 constexpr ui::dialog::FaceLook kMenuLook{
-    kButtonWidth, kButtonHeight, kButtonWidth - 10, kButtonHeight - 10, 20, 3, kOutline};
+    kButtonWidth, kButtonHeight, kButtonWidth - kCaptionMargin, kButtonHeight - kCaptionMargin, 20, 3,
+    kOutline};
 
 engine::Label* AddLabel(engine::GameObject* parent, const std::string& name, float x, float y, int width,
                         int height, int fontSize, int depth, const std::string& key = {}) {
@@ -107,7 +110,7 @@ void AddRaidTickets(MainMenu& menu, engine::GameObject* button) {
 
 // The player's rank under the ranking button, or the lock while they cannot be ranked.
 void AddMyRanking(MainMenu& menu, engine::GameObject* button) {
-    menu.MyRanking = AddLabel(button, "MyRanking", 0, -kButtonHeight / 2.0f - 12, 100, 22, 15, 5);
+    menu.MyRanking = AddLabel(button, "MyRanking", 0, -kButtonHeight / 2.0f - 14, 110, 28, 18, 5);
     menu.CanNotRegisterRanking = ui::dialog::Icon(button, "CanNotRegisterRanking", "ui_lock", 0,
                                                   -kButtonHeight / 2.0f - 12, 20, 20, 5, kTownAtlas)
                                      ->gameObject();
@@ -182,13 +185,14 @@ MainMenu* BuildMainMenu(engine::GameObject* parent) {
 
     // The store-upgrade battle message over its button.
     auto* message = engine::GameObject::Create("HeroBattleMessagePanel", sliding);
-    message->transform()->SetLocalPosition({-640.0f + 60.0f + 6 * kRowStep, kSlidingRowY + 44, 0});
+    // Room for two lines of the message, clear above the row.
+    message->transform()->SetLocalPosition({-640.0f + 60.0f + 6 * kRowStep, kSlidingRowY + 58, 0});
     auto* messageFrame = message->AddComponent<engine::Sprite>();
     messageFrame->SetSprite(kUiAtlas, "frame_dark");
     messageFrame->type = engine::SpriteType::Sliced;
-    messageFrame->SetDimensions(230, 30);
+    messageFrame->SetDimensions(420, 56);
     messageFrame->SetDepth(5);
-    menu->HeroBattleMessage = AddLabel(message, "HeroBattleMessage", 0, 0, 220, 26, 15, 6);
+    menu->HeroBattleMessage = AddLabel(message, "HeroBattleMessage", 0, 0, 410, 50, 18, 6);
     menu->HeroBattleMessagePanel = message;
 
     // The flip button stays where it is; the row slides away from it.
@@ -266,7 +270,8 @@ GuideMissionVIew* BuildGuideMissionBanner(engine::GameObject* parent) {
     view->NonIconRewardAmount = AddLabel(stuffs, "NonIconRewardAmount", -40, -38, 170, 24, 15, 4);
 
     // The banner's buttons.
-    constexpr ui::dialog::FaceLook kBannerLook{96, 34, 88, 28, 16, 4, kOutline};
+    // Wide enough for the claim caption on one line in every language.
+    constexpr ui::dialog::FaceLook kBannerLook{130, 34, 126, 30, 16, 4, kOutline};
     view->ReceiveButton = TappedFace(
         stuffs, "ReceiveButton", "button_yellow", "TakeReward", 80, -38,
         [target] {

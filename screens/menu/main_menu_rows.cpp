@@ -26,8 +26,10 @@ bool DecorationsMayOpen() {
     return TutorialFinished() || game::TutorialModel::State() == game::TutorialState::PurchaseDecos;
 }
 
+// Until its popup is built the button answers "Preparing" as the other locked ones do.
 bool HeroBattleMayOpen() {
-    return TutorialFinished() && game::CommonHeader::StoreUpgrade().CanEnter();
+    return TutorialFinished() && (!MainMenu::HasPopup(Type::StoreUpgradeBattlePopup) ||
+                                  game::CommonHeader::StoreUpgrade().CanEnter());
 }
 
 std::string TowerRefusal() {

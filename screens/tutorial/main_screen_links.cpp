@@ -1,7 +1,13 @@
 #include "screens/tutorial/main_screen_links.h"
 
+#include <optional>
+#include <vector>
+
+#include "engine/render/screen.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/widget.h"
 #include "screens/decoration/decoration_view_controller.h"
+#include "screens/decoration/village_decoration_cell.h"
 #include "screens/menu/guide_mission_view.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tutorial/tutorial_view_controller.h"
@@ -37,6 +43,34 @@ void Lock(bool locked) {
             stores->SetScrollLock(false);
         }
     }
+}
+
+// The first slot on screen that shows it takes the decoration being placed (its arrow is up).
+engine::Widget* FreeDecorationSlot() {
+    HeroStoreViewController* stores = HeroStoreViewController::Instance();
+    if (stores == nullptr || !stores->Grid) {
+        return nullptr;
+    }
+    for (int i = 0; i < stores->Grid->PoolSize(); ++i) {
+        auto* cell = dynamic_cast<HeroStoreCell*>(stores->Grid->GetCell(i));
+        if (cell == nullptr || !cell->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        std::vector<engine::Ref<VillageDecorationCell>> slots = cell->FrontEdit;
+        slots.insert(slots.end(), cell->BackEdit.begin(), cell->BackEdit.end());
+        slots.push_back(cell->SkyEdit);
+        for (const engine::Ref<VillageDecorationCell>& slot : slots) {
+            if (!slot || !slot->Arrow || !slot->Arrow->ActiveInHierarchy() || !slot->BoxGuide) {
+                continue;
+            }
+            const std::optional<engine::PointF> at =
+                engine::UICamera::ScreenPointOf(slot->BoxGuide->gameObject());
+            if (at && at->x >= 0 && at->x <= static_cast<float>(engine::Screen::Width())) {
+                return slot->BoxGuide.Get();
+            }
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -78,6 +112,8 @@ void MainScreenLinks::Awake() {
         ui::ResourcePanel* panel = ui::ResourcePanel::Instance();
         return panel != nullptr ? WidgetOf(panel->TutorialGuide.Get()) : nullptr;
     });
+    m_installed +=
+        TutorialViewController::Target(TutorialTarget::FreeDecorationSlot).Install(&FreeDecorationSlot);
     m_installed += TutorialViewController::Locks().Install(&Lock);
     StoreRearranging& stores = StoreRearranging::Instance();
     m_installed += stores.workingIndex.Install([] { return DecorationViewController::WorkingIndex(); });

@@ -1,7 +1,9 @@
 #include "screens/tutorial/tutorial_action_bg.h"
 
+#include <algorithm>
 #include <array>
 
+#include "engine/render/screen.h"
 #include "engine/text/format.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
@@ -17,6 +19,15 @@ constexpr const char* kAtlas = "Art/UI";
 constexpr int kPieceSize = 4000;
 constexpr float kMaskAlpha = 0.65f;
 constexpr float kFadeTime = 0.25f;
+constexpr int kRewardWidth = 160;
+constexpr int kRewardHeight = 56;
+// A reward badge stands clear of the hole's edge, so it never covers what it points at.
+constexpr float kRewardGap = 6.0f;
+constexpr int kSubMessageWidth = 360;
+constexpr int kSubMessageHeight = 90;
+constexpr float kSubMessageGap = 8.0f;
+// The tutorial's views are laid out on a screen this many units high.
+constexpr float kVirtualHeight = 720.0f;
 
 void PlaceAt(engine::Widget* widget, float x, float y) {
     if (widget != nullptr) {
@@ -25,6 +36,37 @@ void PlaceAt(engine::Widget* widget, float x, float y) {
 }
 
 }  // namespace
+
+// Beside the hole on its right, else on its left, else (a wide hole) under it or over it; kept on
+// the screen.
+engine::Vector3 TutorialActionBG::SubMessageSpot(const Hole& hole) {
+    const float halfWidth = engine::Screen::Height() > 0
+                                ? kVirtualHeight * static_cast<float>(engine::Screen::Width()) /
+                                      static_cast<float>(engine::Screen::Height()) / 2.0f
+                                : kVirtualHeight;
+    const float halfHeight = kVirtualHeight / 2.0f;
+    const float halfPanel = kSubMessageHeight / 2.0f;
+    float x = hole.right + kSubMessageGap;
+    float y = hole.cy;
+    if (x + kSubMessageWidth > halfWidth) {
+        x = hole.left - kSubMessageGap - kSubMessageWidth;
+        if (x < -halfWidth) {
+            // No room on either side: centred under the hole, or over it near the screen's bottom,
+            // past the room a reward badge takes there.
+            const float badge = kRewardHeight + 2 * kRewardGap;
+            x = hole.cx - kSubMessageWidth / 2.0f;
+            y = hole.bottom - badge - kSubMessageGap - halfPanel;
+            if (y - halfPanel < -halfHeight) {
+                y = hole.top + badge + kSubMessageGap + halfPanel;
+            }
+        }
+    }
+    x = std::clamp(x, -halfWidth, halfWidth - kSubMessageWidth);
+    y = std::clamp(y, -halfHeight + halfPanel, halfHeight - halfPanel);
+    return {x, y, 0};
+}
+
+namespace {}  // namespace
 
 TutorialActionBG::Hole TutorialActionBG::HoleOver(const engine::Transform& mask,
                                                   const engine::Widget& target) {
@@ -85,7 +127,7 @@ void TutorialActionBG::Show(engine::Widget* target, int64_t rewardAmount,
     }
     if (subMessage && SubMessagePanel) {
         const Hole hole = HoleOver(*transform(), *target);
-        SubMessagePanel->transform()->SetLocalPosition({hole.right, hole.cy, 0});
+        SubMessagePanel->transform()->SetLocalPosition(SubMessageSpot(hole));
         if (SubMessage) {
             SubMessage->SetText(*subMessage);
         }
@@ -126,12 +168,9 @@ void TutorialActionBG::PlaceRewardPanel() {
         RewardPanelUpper->transform()->SetLocalPosition(engine::Vector3{hole.cx, hole.top, 0} +
                                                         RewardPanelOffet);
     }
+    // Below the hole in every step: raised into the hole, the badge would cover what it points at.
     if (RewardPanelLower->ActiveSelf()) {
-        float raise = 0;
-        if (game::TutorialModel::State() == game::TutorialState::PurhcaseStore) {
-            raise = kPurchaseStoreRaise;
-        }
-        RewardPanelLower->transform()->SetLocalPosition(engine::Vector3{hole.cx, hole.bottom + raise, 0} +
+        RewardPanelLower->transform()->SetLocalPosition(engine::Vector3{hole.cx, hole.bottom, 0} +
                                                         RewardPanelOffet);
     }
 }
@@ -150,7 +189,7 @@ void TutorialActionBG::LateUpdate() {
     PlaceRewardPanel();
     if (SubMessagePanel) {
         const Hole hole = HoleOver(*transform(), *target);
-        SubMessagePanel->transform()->SetLocalPosition({hole.right, hole.cy, 0});
+        SubMessagePanel->transform()->SetLocalPosition(SubMessageSpot(hole));
     }
 }
 
@@ -221,31 +260,34 @@ TutorialActionBG* TutorialActionBG::Build(engine::GameObject* parent, const std:
         mask->*spec.field = piece;
         mask->Tweens.push_back(fade);
     }
-    auto makePanel = [object](const char* panelName, engine::Ref<engine::Label>& label) {
+    // The panel stands at the hole's edge; its badge lies beyond it, above or below.
+    auto makePanel = [object](const char* panelName, engine::Ref<engine::Label>& label, float side) {
         auto* panel = engine::GameObject::Create(panelName, object);
-        auto* frame = panel->AddComponent<engine::Sprite>();
+        auto* badge = engine::GameObject::Create("Badge", panel);
+        badge->transform()->SetLocalPosition({0, side * (kRewardHeight / 2.0f + kRewardGap), 0});
+        auto* frame = badge->AddComponent<engine::Sprite>();
         frame->SetSprite(kAtlas, "frame_dark");
         frame->type = engine::SpriteType::Sliced;
-        frame->SetDimensions(160, 56);
+        frame->SetDimensions(kRewardWidth, kRewardHeight);
         frame->SetDepth(2);
         ui::LabelSpec spec;
         spec.name = "Reward";
-        spec.width = 140;
-        spec.height = 44;
+        spec.width = kRewardWidth - 20;
+        spec.height = kRewardHeight - 12;
         spec.fontSize = 28;
         spec.depth = 3;
-        label = ui::MakeLabel(panel, spec);
+        label = ui::MakeLabel(badge, spec);
         panel->SetActive(false);
         return panel;
     };
-    mask->RewardPanelUpper = makePanel("RewardPanelUpper", mask->RewardUpper);
-    mask->RewardPanelLower = makePanel("RewardPanelLower", mask->RewardLower);
+    mask->RewardPanelUpper = makePanel("RewardPanelUpper", mask->RewardUpper, 1.0f);
+    mask->RewardPanelLower = makePanel("RewardPanelLower", mask->RewardLower, -1.0f);
     auto* sub = engine::GameObject::Create("SubMessagePanel", object);
     auto* subFrame = sub->AddComponent<engine::Sprite>();
     subFrame->SetSprite(kAtlas, "panel");
     subFrame->type = engine::SpriteType::Sliced;
     subFrame->SetPivot(engine::Pivot::Left);
-    subFrame->SetDimensions(360, 90);
+    subFrame->SetDimensions(kSubMessageWidth, kSubMessageHeight);
     subFrame->SetDepth(2);
     ui::LabelSpec subSpec;
     subSpec.name = "SubMessage";

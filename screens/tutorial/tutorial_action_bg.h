@@ -19,9 +19,6 @@ namespace screens {
 
 class TutorialActionBG : public engine::Behaviour {
 public:
-    // The reward panel below the hole stands this much higher while the second store is bought.
-    static constexpr float kPurchaseStoreRaise = 60.0f;
-
     struct Hole {
         float cx = 0;
         float cy = 0;
@@ -52,6 +49,9 @@ public:
 
     // The hole over the target now, in the mask's coordinates.
     static Hole HoleOver(const engine::Transform& mask, const engine::Widget& target);
+    // Where the sub-message panel (its left edge) goes beside a hole: right of it, or left where
+    // the screen has no room on the right.
+    static engine::Vector3 SubMessageSpot(const Hole& hole);
 
     // The mask of the given name under the parent, covering the screen around its hole.
     static TutorialActionBG* Build(engine::GameObject* parent, const std::string& name);

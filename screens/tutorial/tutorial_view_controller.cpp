@@ -115,6 +115,7 @@ engine::Widget* TutorialViewController::Resolve(TutorialTarget target) {
         case TutorialTarget::PurchaseStoreButton:
         case TutorialTarget::ResourcePanelGuide:
         case TutorialTarget::DecoButton:
+        case TutorialTarget::FreeDecorationSlot:
             break;
     }
     return Target(target)();

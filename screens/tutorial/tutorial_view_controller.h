@@ -27,7 +27,7 @@ namespace screens {
 
 class TutorialViewController : public engine::Behaviour, public game::TutorialPort {
 public:
-    static constexpr size_t kTargets = 10;
+    static constexpr size_t kTargets = 11;
 
     engine::Ref<TutorialMessanger> Messanger;
     engine::Ref<TutorialAction> UserAction;

@@ -27,6 +27,10 @@ constexpr const char* kTownAtlas = "Art/Town";
 constexpr const char* kUiAtlas = "Art/UI";
 // The screen's width in village units.
 constexpr int kViewWidth = 2560;
+constexpr int kClouds = 7;
+constexpr int kCloudWidth = 256;
+constexpr int kCloudHeight = 96;
+constexpr float kCloudStep = 600.0f;
 // Heights in the strip (y runs down from its top edge at 0).
 constexpr float kGroundTop = -304.0f;
 constexpr float kStoreBase = -372.0f;
@@ -153,8 +157,16 @@ void BuildLandscape(engine::GameObject* strip) {
     object->AddComponent<ui::UIReuseDragScrollView>();
     auto* landscape = object->AddComponent<LandscapeView>();
     landscape->LandscapeViewArea = area;
-    landscape->BackSky = Picture(object, "BackSky", kTownAtlas, "town_clouds", kViewWidth, kVillageHeight / 2,
-                                 -9, 0, 0, engine::Pivot::TopLeft);
+    // The sky band holds clouds drawn at their own size along the strip (one picture stretched
+    // over the whole band would blur).
+    landscape->BackSky = Picture(object, "BackSky", kTownAtlas, "", kViewWidth, kVillageHeight / 2, -9, 0, 0,
+                                 engine::Pivot::TopLeft);
+    landscape->BackSky->SetAlpha(0.0f);
+    for (int cloud = 0; cloud < kClouds; ++cloud) {
+        Picture(landscape->BackSky->gameObject(), "Cloud" + std::to_string(cloud), kTownAtlas, "town_clouds",
+                kCloudWidth, kCloudHeight, -9, kCloudStep * (cloud + 0.3f), cloud % 2 == 0 ? -40.0f : -85.0f,
+                engine::Pivot::TopLeft);
+    }
     landscape->Mountain = Picture(object, "Mountain", kTownAtlas, "town_mountain", kViewWidth, 200, -8, 0,
                                   static_cast<float>(kVillageHeight) + kGroundTop, engine::Pivot::BottomLeft);
     landscape->CatTowerGround =

@@ -249,7 +249,12 @@ TEST_F(MainSceneSignInTest, EachOutcomeTheOperatorsSetIsAnsweredByItsNoticeAndWh
         const bool unreachable = run.result == Result::NetworkError;
         const AppStart seen = Start(unreachable ? closed : server.BaseUrl());
         EXPECT_EQ(seen.signIn, run.result);
-        EXPECT_EQ(seen.notice, framework::TextManager::Get(run.notice));
+        // Without a server the notice names the address it tried and how the local one starts.
+        const std::string expected = unreachable
+                                         ? framework::TextManager::Get(run.notice) + "\n" +
+                                               framework::TextManager::Get("NetworkErrorServer", closed)
+                                         : framework::TextManager::Get(run.notice);
+        EXPECT_EQ(seen.notice, expected);
         EXPECT_EQ(seen.mainScreen, run.mainScreen);
         EXPECT_EQ(seen.quits, run.quits);
         EXPECT_EQ(seen.opened, run.storePage

@@ -18,6 +18,8 @@
 namespace ui::dialog {
 
 inline constexpr const char* kAtlas = "Art/UI";
+// The town's pictures: the stores, the decorations and the roads.
+inline constexpr const char* kTownAtlas = "Art/Town";
 inline constexpr int kMessageFontSize = 28;
 // A label's depth unless told otherwise.
 inline constexpr int kLabelDepth = 5;

@@ -44,9 +44,10 @@ DecorationPurchasePopupCellSlot* DecoSlot(engine::GameObject& cell, const char* 
     object->transform()->SetLocalPosition({0, y, 0});
     auto* slot = object->AddComponent<DecorationPurchasePopupCellSlot>();
     slot->Name = SlotLabel(object, "Name", 90, 32, 24);
-    slot->DecoImage = dialog::Icon(object, "DecoImage", "", -70, 20, 96, 96, 3);
-    slot->Size = dialog::DarkLabel(object, "Size", 60, 40, 140, 28, 20);
-    slot->DecorationPoint = dialog::DarkLabel(object, "DecorationPoint", 60, 8, 140, 28, 20);
+    // Clear above the price's icon.
+    slot->DecoImage = dialog::Icon(object, "DecoImage", "", -70, 30, 96, 96, 3, dialog::kTownAtlas);
+    slot->Size = dialog::DarkLabel(object, "Size", 62, 40, 150, 28, 20);
+    slot->DecorationPoint = dialog::DarkLabel(object, "DecorationPoint", 62, 8, 160, 28, 17);
     auto* buttons = engine::GameObject::Create("Buttons", object);
     buttons->transform()->SetLocalPosition({0, -60, 0});
     slot->EnabledButton = Face(
@@ -76,7 +77,7 @@ DecorationPurchasePopupRoadCellSlot* RoadSlot(engine::GameObject& cell, const ch
     object->transform()->SetLocalPosition({0, y, 0});
     auto* slot = object->AddComponent<DecorationPurchasePopupRoadCellSlot>();
     slot->Title = SlotLabel(object, "Title", 85, 32, 24);
-    slot->RoadImage = dialog::Icon(object, "RoadImage", "", 0, 25, 220, 70, 3);
+    slot->RoadImage = dialog::Icon(object, "RoadImage", "", 0, 25, 220, 70, 3, dialog::kTownAtlas);
     auto* buttons = engine::GameObject::Create("Buttons", object);
     buttons->transform()->SetLocalPosition({0, -55, 0});
     slot->Enabled = Face(

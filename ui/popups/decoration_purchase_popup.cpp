@@ -29,6 +29,14 @@ using Tabs = DecorationPurchasePopup::Tabs;
 constexpr int kListWidth = 1200;
 constexpr int kListHeight = 460;
 constexpr float kListY = -40;
+// The tabs along the top, the close button at the top right clear of them.
+constexpr float kFirstTabX = -520.0f;
+constexpr float kTabStep = 200.0f;
+constexpr float kCloseX = 520.0f;
+// The page-skip buttons in a row under the list.
+constexpr float kSkipY = -300.0f;
+constexpr float kSkipStep = 70.0f;
+constexpr int kSkipSize = 56;
 constexpr float kWideScreen = 1.6f;
 
 void ShowGridObject(engine::GameObject* object, bool show) {
@@ -372,7 +380,7 @@ void DecorationPurchasePopup::BuildTemplate(engine::GameObject& root) {
     for (size_t i = 0; i < tabKeys.size(); ++i) {
         const std::string name = "Tab" + std::to_string(i + 1);
         ZrButton* button = dialog::Button(
-            window, name, "button_blue", tabKeys[i], -480.0f + 210.0f * static_cast<float>(i), 280,
+            window, name, "button_blue", tabKeys[i], kFirstTabX + kTabStep * static_cast<float>(i), 280,
             [popup, action = tabActions[i]] { (popup->*action)(); }, "OnTouchTab" + std::to_string(i + 1));
         auto* toggle = button->gameObject()->AddComponent<ZrToggle>();
         toggle->groupType = ZrToggleGroup::DecorationPopup;
@@ -380,7 +388,7 @@ void DecorationPurchasePopup::BuildTemplate(engine::GameObject& root) {
         popup->TabToggles[i] = toggle;
     }
     popup->CloseButton = dialog::Button(
-                             window, "CloseButton", "button_red", "Close", 540, 280,
+                             window, "CloseButton", "button_red", "Close", kCloseX, 280,
                              [popup] { popup->ClosePopup(); }, "ClosePopup")
                              ->gameObject()
                              ->GetComponent<engine::Sprite>();
@@ -405,14 +413,16 @@ void DecorationPurchasePopup::BuildTemplate(engine::GameObject& root) {
     popup->DungeonDecoScrollView = popup->DungeonDecoGrid->m_ReuseScrollView->gameObject();
     const std::array<std::pair<const char*, float>, 4> skips = {
         {{"SkipLeft1", 4}, {"SkipLeft2", 2}, {"SkipRight1", -2}, {"SkipRight2", -4}}};
-    const std::array<float, 4> skipX = {-590, -540, 540, 590};
+    // A pager under the list: four and two pages back, two and four pages on.
+    const std::array<float, 4> skipX = {-2 * kSkipStep, -kSkipStep, kSkipStep, 2 * kSkipStep};
+    const std::array<const char*, 4> skipKeys = {"SkipLeft", "SkipLeftShort", "SkipRightShort", "SkipRight"};
     for (size_t i = 0; i < skips.size(); ++i) {
         const float pages = skips[i].second;
         ZrButton* button = dialog::Button(
-            window, skips[i].first, "button_yellow", pages > 0 ? "SkipLeft" : "SkipRight", skipX[i], kListY,
+            window, skips[i].first, "button_yellow", skipKeys[i], skipX[i], kSkipY,
             [popup, pages] { popup->Skip(pages); }, skips[i].first);
         auto* face = button->gameObject()->GetComponent<engine::Sprite>();
-        face->SetDimensions(48, 120);
+        face->SetDimensions(kSkipSize, kSkipSize);
         auto* collider = button->gameObject()->GetComponent<engine::BoxCollider>();
         if (collider == nullptr) {
             collider = button->gameObject()->AddComponent<engine::BoxCollider>();

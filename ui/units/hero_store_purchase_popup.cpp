@@ -22,6 +22,9 @@ namespace ui {
 
 namespace {
 
+// The store picture's height in its cell.
+constexpr int kTowerImageHeight = 140;
+
 constexpr int32_t kTierC = static_cast<int32_t>(game::HeroTier::TierC);
 
 bool EnoughDecoPoint() {
@@ -58,6 +61,11 @@ bool HeroStorePurchasePopupCellData::IsPurchased() const {
 void HeroStorePurchasePopupCellData::SetTowerImage(engine::Sprite& sprite) const {
     sprite.SetSpriteName(m_heroStore.SpriteName());
     sprite.MakePixelPerfect();
+    // Kept inside its cell: a tall store is scaled down to the cell's picture height.
+    if (sprite.Height() > kTowerImageHeight) {
+        const float k = static_cast<float>(kTowerImageHeight) / static_cast<float>(sprite.Height());
+        sprite.SetDimensions(static_cast<int>(static_cast<float>(sprite.Width()) * k), kTowerImageHeight);
+    }
 }
 
 void HeroStorePurchasePopupCellData::Open() const {
@@ -125,7 +133,7 @@ void HeroStorePurchasePopupCell::RegisterTemplate() {
         engine::GameObject* content = layout::CellBody(root, kWidth, kHeight, "frame_light");
         auto* cell = root.AddComponent<HeroStorePurchasePopupCell>();
         cell->BG = root.GetComponent<engine::Sprite>();
-        cell->TowerImage = dialog::Icon(content, "TowerImage", "", -380, 0, 140, 140, 3);
+        cell->TowerImage = dialog::Icon(content, "TowerImage", "", -380, 0, 140, 140, 3, dialog::kTownAtlas);
         cell->Name = dialog::DarkLabel(content, "Name", -60, 45, 440, 44, 30);
         cell->Desc = dialog::DarkLabel(content, "Desc", -60, -25, 440, 90, 22);
         cell->BeforePurchaseButtons = Group(content, "BeforePurchaseButtons");
@@ -140,7 +148,7 @@ void HeroStorePurchasePopupCell::RegisterTemplate() {
         cell->Price = dialog::DarkLabel(cell->BeforePurchaseButtons.Get(), "Price", 350, 45, 140, 40, 26);
         cell->NotEnoughDecoPoint = Group(content, "NotEnoughDecoPoint");
         LabelSpec warning =
-            dialog::LabelAt("Label", 330, -70, 260, 30, 20, dialog::kLabelDepth, "DecoPointShort");
+            dialog::LabelAt("Label", 330, -68, 300, 26, 18, dialog::kLabelDepth, "DecoPointShort");
         warning.color = engine::Color(1.0f, 0.21f, 0.21f, 1);
         MakeLabel(cell->NotEnoughDecoPoint.Get(), warning);
         cell->Purchased = dialog::Face(content, "Purchased", "button_yellow", "Purchased", 330, 0);

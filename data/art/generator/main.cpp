@@ -2,10 +2,12 @@
 // the effects atlas into the resources folder. Usage:
 //   herotown-artgen --looks looks.tsv --out <resources> [--table kind:file:type:template:skin[,skin]]...
 //                   [--sprites style:file:column]... [--effects effects.tsv] [--town <tables>]
+//                   [--require sprites.tsv]...
 // A table that exists and names looks of a kind replaces looks.tsv's looks of that kind. Each
 // --sprites column (style weapon, pet or missile) adds its names to the interface atlas. The
 // town atlas draws the decorations named by the Sprite columns of the folder's Deco_front,
-// Deco_back and Deco_sky tables.
+// Deco_back and Deco_sky tables. Each --require list names sprites the game asks for by name
+// ("atlas<TAB>sprite" a line); one that no atlas drawn here holds fails the run.
 
 #include <fmt/format.h>
 
@@ -71,6 +73,44 @@ bool WriteFile(const fs::path& path, const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// "file:line: atlas A draws no sprite S" for every listed sprite no atlas drawn here holds.
+std::vector<std::string> MissingSprites(
+    const std::vector<std::string>& lists,
+    const std::vector<std::pair<const char*, artgen::PartAtlas>>& atlases) {
+    std::map<std::string, std::set<std::string>> drawn;
+    for (const auto& [name, atlas] : atlases) {
+        for (const artgen::PartRegion& region : atlas.regions) {
+            drawn[name].insert(region.name);
+        }
+    }
+    std::vector<std::string> missing;
+    for (const std::string& list : lists) {
+        std::ifstream in(list);
+        if (!in) {
+            missing.push_back(fmt::format("herotown-artgen: cannot read {}", list));
+            continue;
+        }
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (line.empty() || line[0] == '#') {
+                continue;
+            }
+            const size_t tab = line.find('\t');
+            const std::string atlas = line.substr(0, tab);
+            const std::string sprite = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+            if (sprite.empty() || drawn[atlas].count(sprite) == 0) {
+                missing.push_back(
+                    fmt::format("{}:{}: atlas {} draws no sprite \"{}\"", list, number, atlas, sprite));
+            }
+        }
+    }
+    return missing;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string looksPath;
     fs::path out;
@@ -78,6 +118,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> spriteColumns;
     std::string effectsPath;
     std::string townTables;
+    std::vector<std::string> requirements;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
@@ -91,6 +132,8 @@ int main(int argc, char** argv) {
             townTables = value;
         } else if (flag == "--sprites") {
             spriteColumns.push_back(value);
+        } else if (flag == "--require") {
+            requirements.push_back(value);
         } else if (flag == "--table") {
             artgen::TableLooks table;
             if (!ParseTable(value, table)) {
@@ -192,6 +235,13 @@ int main(int argc, char** argv) {
         if (!effectErrors.empty()) {
             return 1;
         }
+    }
+    const std::vector<std::string> missing = MissingSprites(requirements, atlases);
+    for (const auto& line : missing) {
+        fmt::print(stderr, "{}\n", line);
+    }
+    if (!missing.empty()) {
+        return 1;
     }
     for (const auto& [name, atlas] : atlases) {
         const fs::path base = out / name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/art/generator/pictures.h"
 #include "data/art/generator/shapes.h"
@@ -18,6 +19,8 @@ Rgba Hue(float h, float s, float v) {
     return {v * (1 - s + s * r), v * (1 - s + s * g), v * (1 - s + s * b), 1};
 }
 
+constexpr float kBeyondEdges = 1.5f;
+
 unsigned Hash(const std::string& text) {
     unsigned hash = 2166136261u;
     for (const unsigned char c : text) {
@@ -26,9 +29,11 @@ unsigned Hash(const std::string& text) {
     return hash;
 }
 
-// A band filling its whole picture, in two colours from top to bottom.
+// A band filling its whole picture, in two colours from top to bottom. Its shape reaches well past
+// the picture's edges, so no rim or half-covered pixel lies along them (the band is stretched
+// over the screen, and an edge pixel would become a wide strip).
 Layer Band(Rgba top, Rgba bottom) {
-    return {RoundBox(1.01f, 1.01f, 0.0f), top, bottom, bottom};
+    return {RoundBox(kBeyondEdges, kBeyondEdges, 0.0f), top, bottom, bottom};
 }
 
 Shape Store(float roof) {
@@ -47,52 +52,190 @@ Shape Window(float cx) {
     return [cx](float x, float y) { return Box(x - cx, y + 0.2f, 0.13f, 0.13f, 0.03f); };
 }
 
-// One decoration in a look of its layer and a colour of its name.
+// The number at the end of a sprite's name ("deco_front_3": 3); -1 without one.
+int IndexOf(const std::string& name) {
+    const size_t digits = name.find_last_not_of("0123456789");
+    if (digits == std::string::npos || digits + 1 >= name.size()) {
+        return -1;
+    }
+    return std::stoi(name.substr(digits + 1));
+}
+
+const Rgba kWood{0.55f, 0.36f, 0.2f, 1};
+const Rgba kStone{0.62f, 0.62f, 0.66f, 1};
+const Rgba kLeaf{0.3f, 0.62f, 0.28f, 1};
+const Rgba kWater{0.35f, 0.65f, 0.95f, 1};
+const Rgba kWhite{0.97f, 0.97f, 1.0f, 1};
+
+// The front row's looks, in the order of the front decorations' table: flower bed, fence, well,
+// pumpkins, fountain, statue, market stalls, windmill.
+std::vector<Layer> FrontLook(int look, Rgba color) {
+    switch (look) {
+        case 0:
+            return {
+                Solid([](float x, float y) { return Box(x, y + 0.72f, 0.9f, 0.22f, 0.06f); }, kWood),
+                Solid(
+                    [](float x, float y) {
+                        return Union(Circle(x + 0.55f, y + 0.4f, 0.28f),
+                                     Union(Circle(x, y + 0.35f, 0.3f), Circle(x - 0.55f, y + 0.4f, 0.28f)));
+                    },
+                    kLeaf),
+                Solid(
+                    [](float x, float y) {
+                        return Union(Circle(x + 0.55f, y + 0.12f, 0.17f),
+                                     Union(Circle(x, y + 0.02f, 0.19f), Circle(x - 0.55f, y + 0.12f, 0.17f)));
+                    },
+                    color)};
+        case 1:
+            return {Solid(
+                [](float x, float y) {
+                    const float posts = Union(Box(x - 0.65f, y + 0.4f, 0.1f, 0.55f, 0.04f),
+                                              Union(Box(x, y + 0.4f, 0.1f, 0.55f, 0.04f),
+                                                    Box(x + 0.65f, y + 0.4f, 0.1f, 0.55f, 0.04f)));
+                    const float rails =
+                        Union(Box(x, y + 0.2f, 0.85f, 0.08f, 0.03f), Box(x, y + 0.62f, 0.85f, 0.08f, 0.03f));
+                    return Union(posts, rails);
+                },
+                kWood)};
+        case 2:
+            return {Solid([](float x, float y) { return Box(x, y + 0.65f, 0.6f, 0.3f, 0.08f); }, kStone),
+                    Solid([](float x, float y) { return Box(x, y + 0.38f, 0.45f, 0.05f, 0.02f); }, kWater),
+                    Solid(
+                        [](float x, float y) {
+                            return Union(Box(x - 0.5f, y + 0.05f, 0.06f, 0.4f, 0.02f),
+                                         Box(x + 0.5f, y + 0.05f, 0.06f, 0.4f, 0.02f));
+                        },
+                        kWood),
+                    Solid([](float x, float y) { return Triangle(x, y - 0.55f, 0.6f); }, color)};
+        case 3:
+            return {Solid(
+                        [](float x, float y) {
+                            return Union(
+                                Circle(x - 0.42f, y + 0.6f, 0.33f),
+                                Union(Circle(x + 0.42f, y + 0.6f, 0.33f), Circle(x, y + 0.15f, 0.33f)));
+                        },
+                        Rgba{0.95f, 0.55f, 0.15f, 1}),
+                    Solid([](float x, float y) { return Box(x, y - 0.22f, 0.05f, 0.1f, 0.02f); }, kLeaf)};
+        case 4:
+            return {Solid([](float x, float y) { return Box(x, y + 0.7f, 0.85f, 0.22f, 0.1f); }, kStone),
+                    Solid([](float x, float y) { return Box(x, y + 0.2f, 0.12f, 0.35f, 0.04f); }, kStone),
+                    Solid(
+                        [](float x, float y) {
+                            return Union(Circle(x, y - 0.25f, 0.3f), Box(x, y + 0.5f, 0.7f, 0.05f, 0.02f));
+                        },
+                        kWater)};
+        case 5:
+            return {Solid([](float x, float y) { return Box(x, y + 0.75f, 0.55f, 0.2f, 0.04f); }, kStone),
+                    Solid([](float x, float y) { return Box(x, y + 0.15f, 0.25f, 0.42f, 0.08f); },
+                          Shade(kStone, 0.85f)),
+                    Solid([](float x, float y) { return Circle(x, y - 0.45f, 0.2f); }, Shade(kStone, 0.85f)),
+                    Solid([](float x, float y) { return Box(x + 0.38f, y, 0.04f, 0.6f, 0.01f); }, color)};
+        case 6:
+            return {Solid([](float x, float y) { return Box(x, y + 0.45f, 0.85f, 0.45f, 0.04f); }, kWood),
+                    Solid([](float x, float y) { return Box(x, y - 0.25f, 0.95f, 0.2f, 0.04f); }, color),
+                    Solid([](float x, float y) { return Box(x, y - 0.25f, 0.95f, 0.06f, 0.01f); }, kWhite),
+                    Solid(
+                        [](float x, float y) {
+                            return Union(Circle(x - 0.4f, y + 0.05f, 0.14f),
+                                         Circle(x + 0.35f, y + 0.05f, 0.14f));
+                        },
+                        Rgba{0.95f, 0.3f, 0.25f, 1})};
+        default:
+            return {Solid([](float x, float y) { return Box(x, y + 0.45f, 0.32f, 0.5f, 0.06f); }, kWhite),
+                    Solid([](float x, float y) { return Triangle(x, y + 0.02f, 0.38f); }, color),
+                    Solid(
+                        [](float x, float y) {
+                            const float u = (x + y + 0.2f) * 0.7071f;
+                            const float v = (x - y - 0.2f) * 0.7071f;
+                            return Union(Box(u, v, 0.8f, 0.07f, 0.02f), Box(u, v, 0.07f, 0.8f, 0.02f));
+                        },
+                        kWood)};
+    }
+}
+
+// The back row's looks: bushes, pine, barn, cherry tree, bridge, clock tower.
+std::vector<Layer> BackLook(int look, Rgba color) {
+    const Layer trunk = Solid([](float x, float y) { return Box(x, y + 0.75f, 0.1f, 0.25f, 0.02f); }, kWood);
+    switch (look) {
+        case 0:
+            return {Solid(
+                [](float x, float y) {
+                    return Union(Circle(x - 0.45f, y + 0.6f, 0.38f),
+                                 Union(Circle(x + 0.45f, y + 0.6f, 0.38f), Circle(x, y + 0.4f, 0.45f)));
+                },
+                Shade(kLeaf, 1.1f))};
+        case 1:
+            return {trunk, Solid(
+                               [](float x, float y) {
+                                   return Union(Triangle(x, y - 0.45f, 0.42f), Triangle(x, y + 0.1f, 0.6f));
+                               },
+                               Shade(kLeaf, 0.8f))};
+        case 2:
+            return {Solid([](float x, float y) { return Box(x, y + 0.5f, 0.75f, 0.45f, 0.04f); },
+                          Rgba{0.75f, 0.2f, 0.18f, 1}),
+                    Solid([](float x, float y) { return Triangle(x, y - 0.25f, 0.85f); }, Shade(kWood, 0.8f)),
+                    Solid([](float x, float y) { return Box(x, y + 0.7f, 0.25f, 0.25f, 0.02f); }, kWhite)};
+        case 3:
+            return {trunk, Solid([](float x, float y) { return Circle(x, y - 0.1f, 0.7f); },
+                                 Rgba{0.98f, 0.7f, 0.8f, 1})};
+        case 4:
+            return {Solid(
+                [](float x, float y) {
+                    return Cut(Box(x, y + 0.45f, 0.95f, 0.35f, 0.04f), Circle(x, y + 0.8f, 0.45f));
+                },
+                kStone)};
+        default:
+            return {Solid([](float x, float y) { return Box(x, y + 0.3f, 0.35f, 0.7f, 0.04f); },
+                          Shade(kStone, 0.9f)),
+                    Solid([](float x, float y) { return Triangle(x, y - 0.6f, 0.45f); }, color),
+                    Solid([](float x, float y) { return Circle(x, y - 0.05f, 0.22f); }, kWhite)};
+    }
+}
+
+// The sky's looks: clouds, kite, balloon, dragon.
+std::vector<Layer> SkyLook(int look, Rgba color) {
+    switch (look) {
+        case 0:
+            return {Solid(
+                [](float x, float y) {
+                    return Union(Circle(x + 0.35f, y, 0.45f),
+                                 Union(Circle(x - 0.3f, y + 0.1f, 0.4f), Circle(x, y - 0.25f, 0.35f)));
+                },
+                kWhite)};
+        case 1:
+            return {
+                Solid([](float x, float y) { return Capsule(x, y, -0.1f, 0.1f, -0.7f, 0.8f, 0.03f); }, kWood),
+                Solid(Diamond(0.6f), color)};
+        case 2:
+            return {Solid([](float x, float y) { return Box(x, y + 0.8f, 0.15f, 0.12f, 0.02f); }, kWood),
+                    Solid([](float x, float y) { return Circle(x, y - 0.1f, 0.6f); }, color),
+                    Solid([](float x, float y) { return Box(x, y - 0.1f, 0.6f, 0.08f, 0.02f); }, kWhite)};
+        default:
+            return {
+                Solid(
+                    [](float x, float y) {
+                        return Union(Triangle(x - 0.3f, y - 0.3f, 0.3f), Triangle(x + 0.2f, y - 0.3f, 0.3f));
+                    },
+                    Shade(color, 0.8f)),
+                Solid([](float x, float y) { return Capsule(x, y, -0.6f, 0.1f, 0.5f, 0.15f, 0.2f); }, color),
+                Solid([](float x, float y) { return Circle(x - 0.75f, y, 0.22f); }, color)};
+    }
+}
+
+// One decoration: the look its number picks in its layer (a look of its name's hash without one)
+// in a colour of its name.
 Picture Decoration(const std::string& name, int layer) {
     const unsigned hash = Hash(name);
     const Rgba color = Hue(static_cast<float>(hash % 360) / 360.0f, 0.55f, 0.9f);
+    const int index = IndexOf(name);
+    const int look = index >= 0 ? index : static_cast<int>(hash % 8);
     switch (layer) {
-        case 0:  // front: bushes, flowers, fences
-            if (hash % 2 == 0) {
-                return {name,
-                        96,
-                        96,
-                        0,
-                        {Solid([](float x, float y) { return Circle(x, y + 0.35f, 0.6f); },
-                               Rgba{0.3f, 0.65f, 0.3f, 1}),
-                         Solid([](float x, float y) { return Circle(x - 0.2f, y + 0.1f, 0.18f); }, color)}};
-            }
-            return {name,
-                    96,
-                    96,
-                    0,
-                    {Solid(
-                        [](float x, float y) {
-                            return Union(Box(x, y + 0.5f, 0.85f, 0.08f, 0.02f),
-                                         Union(Box(x - 0.55f, y + 0.35f, 0.08f, 0.5f, 0.03f),
-                                               Box(x + 0.55f, y + 0.35f, 0.08f, 0.5f, 0.03f)));
-                        },
-                        color)}};
-        case 1:  // back: trees
-            return {name,
-                    128,
-                    160,
-                    0,
-                    {Solid([](float x, float y) { return Box(x, y + 0.75f, 0.1f, 0.25f, 0.02f); },
-                           Rgba{0.45f, 0.3f, 0.18f, 1}),
-                     Solid([](float x, float y) { return Circle(x, y - 0.1f, 0.7f); }, Shade(color, 0.8f))}};
-        default:  // sky: balloons and clouds
-            return {name,
-                    160,
-                    96,
-                    0,
-                    {Solid(
-                         [](float x, float y) {
-                             return Union(Circle(x + 0.35f, y, 0.45f), Union(Circle(x - 0.3f, y + 0.1f, 0.4f),
-                                                                             Circle(x, y - 0.25f, 0.35f)));
-                         },
-                         Rgba{0.97f, 0.97f, 1.0f, 1}),
-                     Solid([](float x, float y) { return Circle(x, y + 0.05f, 0.22f); }, color)}};
+        case 0:
+            return {name, 96, 96, 0, FrontLook(look % 8, color)};
+        case 1:
+            return {name, 128, 160, 0, BackLook(look % 6, color)};
+        default:
+            return {name, 160, 96, 0, SkyLook(look % 4, color)};
     }
 }
 
@@ -102,15 +245,19 @@ PartAtlas DrawTownAtlas(const TownDecorations& decorations) {
     std::vector<Picture> list;
     const Rgba sky{0.55f, 0.78f, 0.97f, 1};
     list.push_back({"town_sky", 64, 64, 0, {Band(sky, Rgba{0.78f, 0.9f, 0.98f, 1})}});
-    list.push_back({"town_clouds",
-                    256,
-                    64,
-                    0,
-                    {Solid(
-                        [](float x, float y) {
-                            return Union(Circle(x + 0.6f, y - 0.2f, 0.22f), Circle(x - 0.4f, y + 0.1f, 0.2f));
-                        },
-                        Rgba{0.98f, 0.98f, 1.0f, 0.9f})}});
+    // One fluffy cloud, drawn at the size it shows in the sky.
+    list.push_back(
+        {"town_clouds",
+         256,
+         96,
+         0,
+         {Layer{[](float x, float y) {
+                    return Union(
+                        Union(Circle(x + 0.45f, y + 0.15f, 0.4f), Circle(x - 0.45f, y + 0.2f, 0.35f)),
+                        Union(Circle(x, y - 0.1f, 0.5f), Box(x, y + 0.4f, 0.7f, 0.2f, 0.2f)));
+                },
+                Rgba{1.0f, 1.0f, 1.0f, 0.95f}, Rgba{0.9f, 0.93f, 0.98f, 0.95f},
+                Rgba{0.8f, 0.85f, 0.92f, 0.95f}}}});
     list.push_back(
         {"town_mountain",
          256,

@@ -167,6 +167,10 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
                      Solid(Diamond(0.8f), Rgba{0.4f, 0.95f, 0.85f, 1})});
     icon("ui_flag_12", {Solid(Flag(), Rgba{0.9f, 0.25f, 0.25f, 1})});
     icon("ui_skill_empty", {Solid(Frame(0.18f), Rgba{0.3f, 0.3f, 0.34f, 1})});
+    // The busy indicator's wheel: a ring with one bright segment that shows its turning.
+    icon("ui_loading",
+         {Solid(Ring(0.75f, 0.14f), Rgba{0.85f, 0.85f, 0.9f, 0.6f}),
+          Solid([](float x, float y) { return std::max(Ring(0.75f, 0.16f)(x, y), -y); }, Rgba{1, 1, 1, 1})});
     AddDungeonPictures(list);
 
     onBadge("ui_buff_att", Rgba{0.75f, 0.2f, 0.2f, 1}, Solid(Sword(), Rgba{0.9f, 0.9f, 0.95f, 1}));
@@ -252,7 +256,8 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
              256,
              144,
              0,
-             {Layer{RoundBox(1.01f, 1.01f, 0.0f), colors.first, colors.second, colors.second},
+             // The shape reaches past the edges: no rim along them when stretched over the screen.
+             {Layer{RoundBox(1.5f, 1.5f, 0.0f), colors.first, colors.second, colors.second},
               Layer{[](float x, float y) { return y + 0.45f + 0.05f * std::sin(x * 6.0f); },
                     Shade(colors.second, 0.9f), Shade(colors.second, 0.7f), Shade(colors.second, 0.6f)}}});
     }

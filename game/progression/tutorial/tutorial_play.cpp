@@ -14,6 +14,14 @@ namespace {
 TutorialPort& Views() {
     return TutorialPort::Current();
 }
+
+// A step's progress is kept at once: the tutorial often holds time still, when the timed save
+// does not run, and a restart should go on where the player was.
+void SaveProgress() {
+    if (framework::DataManagerCore* data = framework::DataManagerCore::Current()) {
+        data->SaveData(false);
+    }
+}
 }  // namespace
 
 engine::Routine TutorialPlay::Run(std::weak_ptr<TutorialPlay> play) {
@@ -24,10 +32,13 @@ engine::Routine TutorialPlay::Run(std::weak_ptr<TutorialPlay> play) {
         }
         co_await engine::NextFrame{};
     }
-    // The main scene's loading hands over once the frame of the load has ended.
-    co_await engine::NextFrame{};
-    if (const std::shared_ptr<TutorialPlay> self = play.lock()) {
-        self->LoadFinished();
+    // The main scene's loading hands over (LoadFinished) once its cover is about to go.
+    for (;;) {
+        co_await engine::NextFrame{};
+        const std::shared_ptr<TutorialPlay> self = play.lock();
+        if (!self || self->m_running || TutorialModel::Finished()) {
+            break;
+        }
     }
     for (;;) {
         co_await engine::NextFrame{};
@@ -73,6 +84,7 @@ void TutorialPlay::Frame(float delta) {
         m_waitingForCaptain = false;
         TutorialLinks::Instance().exitTutorialFight();
         m_step = TutorialModel::NextStep();
+        SaveProgress();
     }
     if (m_waitingForCaptain) {
         return;
@@ -96,6 +108,7 @@ void TutorialPlay::Frame(float delta) {
 
 void TutorialPlay::NextStep() {
     m_step = TutorialModel::NextStep();
+    SaveProgress();
     m_message = MessagePhase::None;
     m_action = ActionPhase::None;
     if (m_step == nullptr) {
@@ -153,12 +166,15 @@ void TutorialPlay::TapMessage() {
         return;
     }
     m_step->GetMessage()->Finished();
-    if (m_step->ForwardMessage()) {
+    const bool more = m_step->ForwardMessage();
+    SaveProgress();
+    if (more) {
         // The next message of the step shows at once: no start delay, no before-start.
         ShowCurrentMessage();
         return;
     }
     m_step->SkipMessage();
+    SaveProgress();
     m_message = MessagePhase::None;
     Views().CloseMessage();
 }
@@ -181,6 +197,7 @@ void TutorialPlay::DriveAction(float delta) {
             Views().CloseAction();
         }
         action->Finished();
+        SaveProgress();
         return;
     }
     switch (m_action) {

@@ -26,9 +26,9 @@ public:
     TutorialPlay(const TutorialPlay&) = delete;
     TutorialPlay& operator=(const TutorialPlay&) = delete;
 
-    // The routine: once the save page and the models have loaded, and a frame later, the load is
-    // finished; then Frame with the scaled frame delta, every frame, until the tutorial is over
-    // or the play is gone.
+    // The routine: once the save page and the models have loaded it waits for the main scene's
+    // loading to hand over (LoadFinished); then Frame with the scaled frame delta, every frame,
+    // until the tutorial is over or the play is gone. Each step of progress is saved at once.
     static engine::Routine Run(std::weak_ptr<TutorialPlay> play);
 
     // The main scene has loaded: nothing more when the tutorial is finished or already runs.

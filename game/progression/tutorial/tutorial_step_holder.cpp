@@ -115,7 +115,11 @@ std::unique_ptr<TutorialStep> PurchaseDecos() {
                     IsOpen(TutorialPopup::DecorationPurchase), area.firstCellTopSlot,
                     [] { return Views().IsPopupHidden(TutorialPopup::DecorationPurchase); }, 0)
                 .SetSubMessage("TutorialSeeDecoPoint");
-            actions.emplace_back(nullptr, TutorialTarget::None, [&area] { return HasDecoration(area); });
+            // The village shows where the decoration may go; the first such slot is highlighted.
+            actions
+                .emplace_back(nullptr, TutorialTarget::FreeDecorationSlot,
+                              [&area] { return HasDecoration(area); })
+                .SetSubMessage("TutorialPlaceDeco");
             places.push_back(place);
             places.push_back(place + 1);
         }

@@ -39,6 +39,15 @@ TEST(TextLayout, WrapsLatinAndKoreanAtSpacesAndCjkBetweenCharacters) {
     }
 }
 
+TEST(TextLayout, AWordKeptWholeTakesALineOfItsOwnWiderThanTheWidth) {
+    const std::vector<TextSpan> spans{TextSpan{"the Laboratory door", Color::White()}};
+    std::vector<std::string> lines;
+    for (const auto& line : BreakLines(spans, 60, FixedWidth, 0, true)) {
+        lines.push_back(line.Text());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"the", "Laboratory", "door"}));
+}
+
 TEST(TextLayout, ClosingPunctuationNeverStartsALineAndOpeningNeverEndsOne) {
     // Three characters fit a line; the full stop and the closing bracket pull the character
     // before them down, the opening bracket goes down with the word it opens.

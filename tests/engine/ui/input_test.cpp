@@ -43,3 +43,31 @@ TEST(Input, MouseButtonIsTouchZeroWithPhasesAndKeysLastOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Input, TouchesPressedAndReleasedWithinAFrameStillCountAsBegunThatFrame) {
+    engine::Input::Reset();
+    // Two quick clicks before one frame, the second at another point.
+    for (int x : {10, 30}) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event click{};
+            click.type = type;
+            click.button.button = SDL_BUTTON_LEFT;
+            click.button.x = x;
+            click.button.y = 20;
+            engine::Input::HandleEvent(click);
+        }
+    }
+    EXPECT_EQ(engine::Input::TakeTouchEvents().size(), 4u) << "the camera still gets every event";
+    const std::vector<engine::Touch>& began = engine::Input::TouchesBegan();
+    ASSERT_EQ(began.size(), 2u);
+    EXPECT_EQ(began[0].position, (engine::PointF{10, 20}));
+    EXPECT_EQ(began[1].position, (engine::PointF{30, 20}));
+    engine::Input::EndFrame();
+    EXPECT_TRUE(engine::Input::TouchesBegan().empty()) << "a touch counts as begun in its first frame only";
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+    engine::Input::Reset();
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "game/battle/hero.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "game/ports/startup_port.h"
 #include "game/progression/achievement_status.h"
 #include "game/progression/touch_gold_model.h"
 #include "game/progression/tutorial/tutorial_model.h"
@@ -79,10 +80,20 @@ protected:
             runtime->Tick(kFrame);
         }
         ASSERT_TRUE(root->Data()->IsLoadCompleted());
+        // The main scene's loading (a view, not built here) hands over to the tutorial.
+        StartupPort::Current().TutorialLoadFinished();
     }
     // The app goes to the background (the page is saved), ends and starts again.
     void Restart() {
         runtime->SetApplicationPause(true);
+        root.reset();
+        runtime.reset();
+        ForgetTheRun();
+        env.ReopenPreferences();
+        Start();
+    }
+    // The app ends without warning: nothing is saved on the way out.
+    void Crash() {
         root.reset();
         runtime.reset();
         ForgetTheRun();
@@ -177,6 +188,19 @@ TEST_F(TutorialFlowTest, AFreshSavePlaysTheWholeTutorialIntoOrdinaryDungeonPlayP
     EXPECT_TRUE(TutorialModel::Finished());
     Frames(1.0f);
     EXPECT_FALSE(root->Tutorial().IsRunning()) << "a finished tutorial does not start again";
+}
+
+TEST_F(TutorialFlowTest, EachStepOfProgressIsSavedAtOnceEvenWhileTimeStandsStill) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return State() == 3; }));
+    // A picked decoration holds time still until it is placed; placing it is kept at once.
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return TutorialStatus::ActionStates()[3].Value() >= 3; }));
+    const int64_t gems = Gems();
+    const int32_t progress = TutorialStatus::ActionStates()[3].Value();
+    ASSERT_NO_FATAL_FAILURE(Crash());
+    EXPECT_EQ(State(), 3);
+    EXPECT_EQ(TutorialStatus::ActionStates()[3].Value(), progress) << "the placing is not played again";
+    EXPECT_EQ(Gems(), gems);
 }
 
 }  // namespace

@@ -91,6 +91,33 @@ TEST_F(DungeonScreenTest, ATapInTheDungeonPaysGoldAndCountsTheMissionsOnceATapOu
     EXPECT_EQ(game::AchievementStatus::Instance().TouchGoldCount.Value(), touches + 2);
 }
 
+TEST_F(DungeonScreenTest, QuickClicksPressedAndReleasedWithinOneFrameAreEachPaid) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Seconds(0.3f);
+    const int32_t touches = game::AchievementStatus::Instance().TouchGoldCount.Value();
+    constexpr int kClicks = 15;
+    for (int i = 0; i < kClicks; ++i) {
+        // A touchpad's tap: the press and the release arrive before one frame; then the pause
+        // the touch gold asks between two paid taps.
+        const int64_t before = Gold();
+        engine::Input::InjectTouch(0, {300.0f + 10.0f * i, 560.0f}, engine::TouchPhase::Began);
+        engine::Input::InjectTouch(0, {300.0f + 10.0f * i, 560.0f}, engine::TouchPhase::Ended);
+        Frame();
+        EXPECT_GT(Gold(), before) << "click " << i;
+        Seconds(0.3f);
+    }
+    EXPECT_EQ(game::AchievementStatus::Instance().TouchGoldCount.Value(), touches + kClicks);
+
+    // Two clicks of the same finger within one frame are two taps.
+    const int32_t beforeDouble = game::AchievementStatus::Instance().TouchGoldCount.Value();
+    for (int i = 0; i < 2; ++i) {
+        engine::Input::InjectTouch(0, {400.0f, 560.0f}, engine::TouchPhase::Began);
+        engine::Input::InjectTouch(0, {400.0f, 560.0f}, engine::TouchPhase::Ended);
+    }
+    Frame();
+    EXPECT_EQ(game::AchievementStatus::Instance().TouchGoldCount.Value(), beforeDouble + 2);
+}
+
 TEST_F(DungeonScreenTest, TheAutoTouchBuffTapsByItselfEvenUnderAPopup) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const int32_t touches = game::AchievementStatus::Instance().TouchGoldCount.Value();

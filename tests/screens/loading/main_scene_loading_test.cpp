@@ -9,12 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/hooks/hook_handle.h"
 #include "framework/native/web_opener.h"
 #include "framework/native/zr_util.h"
 #include "framework/savepage/save_services.h"
+#include "framework/session/sub_server.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
 #include "game/session/game_root.h"
@@ -116,7 +118,13 @@ TEST_F(MainSceneLoadingTest, EverySignInOutcomeShowsItsNoticeAndClosingItGoesOnS
         pages.opened.clear();
         loader->SubServerSignIn(run.result);
         Frames(30);
-        EXPECT_EQ(Notice(), framework::TextManager::Get(run.key));
+        // A network failure's notice names the server it tried and how the local one starts.
+        const bool network = std::string_view(run.key) == "NetworkError";
+        const std::string expected =
+            network ? framework::TextManager::Get(run.key) + "\n" +
+                          framework::TextManager::Get("NetworkErrorServer", framework::SubServer::ServerURL)
+                    : framework::TextManager::Get(run.key);
+        EXPECT_EQ(Notice(), expected);
         EXPECT_EQ(engine::Time::TimeScale(), run.stopsTime ? 0.0f : 1.0f);
         EXPECT_FALSE(alive && alive->IsSignFinished()) << "nothing goes on before the notice is closed";
         CloseTop();

@@ -65,8 +65,9 @@ TEST_F(MainMenuTest, DuringTheTutorialOnlyTheWorldButtonAnswersAndAfterItTheLock
     EXPECT_FALSE(Shown(Menu()->RaidTicketPanel));
     EXPECT_EQ(Menu()->RaidTickets->Text(), "");
     EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), framework::TextManager::Get("TowerOpenCondition"));
-    // Popups the game does not have yet answer as not ready.
+    // Popups the game does not have yet answer as not ready, the hero battle's too.
     EXPECT_EQ(ToastAfterTapping("Shop"), framework::TextManager::Get("Preparing"));
+    EXPECT_EQ(ToastAfterTapping("Buttons/HeroBattle"), framework::TextManager::Get("Preparing"));
 
     // The twelfth guide mission opens the towers, the twenty-third the raid, with 0 tickets.
     game::GuideMissionStatus::Instance().CurrentMission.SetValue(12);

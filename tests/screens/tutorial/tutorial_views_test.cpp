@@ -21,6 +21,7 @@
 #include "framework/text/text_manager.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/ports/startup_port.h"
 #include "game/progression/touch_gold_model.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/progression/tutorial/tutorial_play.h"
@@ -137,6 +138,8 @@ protected:
         }
         ASSERT_TRUE(root->Data()->IsLoadCompleted());
         game::CommonStatus::Instance().CurrentTutorialState.SetValue(tutorialState);
+        // The main scene's loading (not built here) hands over to the tutorial.
+        game::StartupPort::Current().TutorialLoadFinished();
     }
     engine::Widget* Button(engine::GameObject* parent, const char* name, float x, float y,
                            std::function<void()> click) {
@@ -333,6 +336,12 @@ TEST_F(TutorialViewsTest, TheMaskKeepsItsHoleOverAMovingTargetWithTheRewardOnThe
     EXPECT_EQ(mask->Top->transform()->LocalPosition(), (engine::Vector3{50, -160, 0}));
     EXPECT_TRUE(mask->RewardPanelUpper->ActiveSelf());  // a target in the lower half
     EXPECT_EQ(mask->RewardUpper->Text(), "x 30");
+    // The badge lies wholly above the hole's top edge, clear of the target.
+    auto* badge =
+        mask->RewardPanelUpper->transform()->Find("Badge")->gameObject()->GetComponent<engine::Sprite>();
+    EXPECT_GE(mask->RewardPanelUpper->transform()->LocalPosition().y + badge->transform()->LocalPosition().y -
+                  badge->Height() / 2.0f,
+              -160.0f);
     EXPECT_EQ(mask->SubMessage->Text(), "See the points");
 
     target->transform()->SetLocalPosition({-300, 150, 0});
@@ -340,7 +349,11 @@ TEST_F(TutorialViewsTest, TheMaskKeepsItsHoleOverAMovingTargetWithTheRewardOnThe
     EXPECT_EQ(mask->Left->transform()->LocalPosition(), (engine::Vector3{-350, 110, 0}));
     EXPECT_EQ(mask->Right->transform()->LocalPosition(), (engine::Vector3{-250, 190, 0}));
     EXPECT_EQ(mask->Bottom->transform()->LocalPosition(), (engine::Vector3{-250, 110, 0}));
-    EXPECT_EQ(mask->SubMessagePanel->transform()->LocalPosition(), (engine::Vector3{-250, 150, 0}));
+    EXPECT_EQ(mask->SubMessagePanel->transform()->LocalPosition(), (engine::Vector3{-242, 150, 0}));
+    // Near the right edge the sub-message goes to the hole's left, on the screen.
+    target->transform()->SetLocalPosition({560, -200, 0});
+    Frame();
+    EXPECT_EQ(mask->SubMessagePanel->transform()->LocalPosition(), (engine::Vector3{510 - 8 - 360, -200, 0}));
 
     mask->Show(target, 0, std::nullopt, nullptr);
     EXPECT_FALSE(mask->RewardPanelUpper->ActiveSelf());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battleview/units/hero_unit_view.h"
+#include "engine/ui/input.h"
 #include "framework/hooks/hook_handle.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
@@ -44,6 +45,30 @@ TEST_F(VillageViewTest, StoresStandAtTheirSpotsOnAStripSizedForThirteen) {
     EXPECT_FLOAT_EQ(stores->GetPosition(5).x, 761.0f + 2 * 222.0f);
     // The walkers' layer is the strip's scroll space.
     EXPECT_EQ(game::VillagePort::Current().StoreLayer(), stores->ScrollView->transform()->Find("Walkers"));
+}
+
+TEST_F(VillageViewTest, TheMouseWheelOverTheStoresScrollsTheStripAndALockedStripStays) {
+    Start();
+    game::LandStatus::Instance().m_stores = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    screens::HeroStoreViewController* stores = screens::HeroStoreViewController::Instance();
+    ASSERT_NE(stores, nullptr);
+    stores->UpdateAllCellData();
+    Frames(10);
+    engine::Transform* strip = stores->ScrollView->transform();
+    const float start = strip->LocalPosition().x;
+    // The mouse rests over a store (a release there moves it), and the wheel turns three notches
+    // away from the player: the strip moves on toward its later stores.
+    engine::Input::InjectTouch(0, {640.0f, 150.0f}, engine::TouchPhase::Ended);
+    engine::Input::InjectScroll(3.0f);
+    Frames(30);
+    const float moved = strip->LocalPosition().x;
+    EXPECT_LT(moved, start - 100.0f) << "three notches move the strip well over a store's width";
+
+    stores->ScrollView->scrollLock = true;
+    engine::Input::InjectScroll(-3.0f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(strip->LocalPosition().x, moved) << "a locked strip stays";
+    stores->ScrollView->scrollLock = false;
 }
 
 TEST_F(VillageViewTest, EditingStopsTimeUntilTheMenuCompletesItAndARepeatedStateChangesNothing) {
