@@ -17,6 +17,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_walk.h"
 #include "screens/tutorial/tutorial_view_controller.h"
@@ -336,8 +337,32 @@ std::vector<std::string> LookCheck::CheckPopupsOverBattles() {
 
 std::vector<std::string> LookCheck::CheckSprites() {
     std::vector<std::string> problems;
-    for (const std::string& miss : engine::Atlases::Misses()) {
+    const std::vector<std::string> misses = engine::Atlases::Misses();
+    for (const std::string& miss : misses) {
         problems.push_back("no sprite " + miss + ": a stand-in shows");
+    }
+    // Hidden ones too: a widget that shows later asks for its sprite as well (of the atlases
+    // loaded by now; one not loaded yet is caught once drawn).
+    std::set<std::string> told(misses.begin(), misses.end());
+    std::vector<const engine::Transform*> open;
+    for (engine::UICamera* camera : engine::UICamera::All()) {
+        open.push_back(camera->transform());
+    }
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        open.insert(open.end(), t->Children().begin(), t->Children().end());
+        for (const engine::Sprite* sprite : t->gameObject()->GetComponents<engine::Sprite>()) {
+            const std::string& name = sprite->SpriteName();
+            const engine::Atlas& atlas = engine::Atlases::Get(sprite->AtlasName());
+            if (name.empty() || atlas.Empty() || atlas.HasSprite(name)) {
+                continue;
+            }
+            if (told.insert(sprite->AtlasName() + ": " + name).second) {
+                problems.push_back("no sprite " + sprite->AtlasName() + ": " + name + ", asked by " +
+                                   PathOf(t->gameObject()));
+            }
+        }
     }
     return problems;
 }

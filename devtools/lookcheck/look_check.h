@@ -8,7 +8,7 @@
 // - no button is covered by another widget that takes its touches (a popup over the screen or
 //   over another popup, a full-screen blocker, or the tutorial's mask, counts as intended);
 // - no battle figure or damage number is drawn over a popup or toast;
-// - no sprite was asked of an atlas that lacks it.
+// - no sprite, drawn or hidden, names one its atlas lacks.
 // Each problem is one line naming the objects ("Root/Child/Label") and what is wrong.
 
 #include <string>

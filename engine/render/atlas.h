@@ -58,6 +58,8 @@ public:
     }
     void AddSprite(std::string_view sprite, SpriteFrame frame);
     bool HasSprite(std::string_view sprite) const;
+    // No sprites at all (an atlas asked for before its picture was loaded).
+    bool Empty() const { return m_sprites.empty(); }
     const SpriteFrame* FindSprite(std::string_view sprite) const;
 
     // The sprite, or a stand-in for a name the atlas lacks (logged once per name).

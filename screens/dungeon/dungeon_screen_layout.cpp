@@ -35,6 +35,7 @@ constexpr engine::Vector3 kUnitsAt{380.0f, -200.0f, 0.0f};
 constexpr float kUnitScale = 0.8f;
 constexpr int kDepth = 5;
 constexpr float kPieceBannerShift = 280.0f;
+constexpr int kPieceNameHeight = 64;
 
 engine::Sprite* Picture(engine::GameObject* parent, const std::string& name, const char* atlas,
                         const char* sprite, int width, int height, int depth) {
@@ -314,7 +315,9 @@ battleview::HeroPieceDrop* BuildPieceBanner(engine::GameObject* screen) {
     frame->transform()->SetLocalPosition({60.0f, 0.0f, 0.0f});
     auto* guide = engine::GameObject::Create("PositionGuide", bg);
     guide->transform()->SetLocalPosition({0.0f, -50.0f, 0.0f});
-    engine::Label* name = Text(bg, "Name", 100.0f, 10.0f, 170, 22, kDepth + 9);
+    // Room for a long name on two lines, at a size the screen's scale leaves readable.
+    engine::Label* name = Text(bg, "Name", 95.0f, 14.0f, 180, 28, kDepth + 9);
+    name->SetHeight(kPieceNameHeight);
     auto* tween = bg->AddComponent<engine::TweenPosition>();
     tween->from = {-160.0f, 560.0f, 0.0f};
     tween->to = {140.0f, 560.0f, 0.0f};

@@ -155,6 +155,8 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
     };
 
     icon("Gold", {Solid(Coin(), kGold), Solid(CoinMark(), Shade(kGold, 0.8f))});
+    // The black gold of the village upgrades: a coin of dark metal with a gold mark.
+    icon("BlackGold", {Solid(Coin(), Rgba{0.22f, 0.2f, 0.24f, 1}), Solid(CoinMark(), kGold)});
     icon("Gem", {Solid(Diamond(1.0f), Rgba{0.35f, 0.85f, 1.0f, 1})});
     icon("RedStone", {Solid(Diamond(1.1f), Rgba{0.9f, 0.2f, 0.25f, 1})});
     icon("SoulStone",

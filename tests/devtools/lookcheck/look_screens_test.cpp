@@ -1,7 +1,8 @@
 // The game's screens through the look checks, drawn by the software renderer, in each of the five
 // languages: the logo, the title, the story and the main scene's loading cover, then the main
-// screen with the dungeon fighting, the village in each editing state, every popup that has a
-// template (opened over the fight, so it must draw over the battle views) and a toast.
+// screen with the dungeon fighting, the village in each editing state, every registered popup,
+// bare and as each of its samples fills it (opened over the fight, so it must draw over the
+// battle views), and a toast.
 // With HEROTOWN_LOOK_SHOTS set to a folder, each checked screen is also saved there as a picture.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "screens/startup/title_scene.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/zr_popup_type.h"
 
@@ -144,16 +146,24 @@ TEST_P(LookScreensTest, TheMainScreenTheVillageEditingEveryPopupAndAToastLookRig
     engine::Time::SetTimeScale(1.0f);
     Frames(20);
 
-    for (int32_t kind = 0; kind < ui::kNumberOfPopups; ++kind) {
-        const auto type = static_cast<ui::ZrPopupType>(kind);
-        if (!engine::Templates::Has(ui::PopupPath(type)) || type == ui::ZrPopupType::ToastPopup) {
-            continue;
+    // Every registered popup, bare and as each of its samples fills it.
+    for (const ui::PopupEntry& entry : ui::PopupRegistry::All()) {
+        if (entry.making == ui::PopupMaking::Independent) {
+            continue;  // the toast, below
         }
-        ASSERT_NE(ui::PopupManager::CreatePopup(type), nullptr) << ui::PopupTypeName(type);
+        const std::string name(ui::PopupTypeName(entry.kind));
+        ASSERT_NE(ui::PopupRegistry::Make(entry.kind), nullptr) << name;
         Seconds(1.0f);
-        Look("popup " + std::string(ui::PopupTypeName(type)));
+        Look("popup " + name);
         ui::PopupManager::Instance()->CloseAllPopup();
         Seconds(1.0f);
+        for (const ui::PopupSample& sample : entry.samples) {
+            sample.open();
+            Seconds(1.0f);
+            Look("popup " + name + " " + sample.name);
+            ui::PopupManager::Instance()->CloseAllPopup();
+            Seconds(1.0f);
+        }
     }
     ui::ToastPopup::Show("Preparing");
     Seconds(0.3f);
