@@ -18,6 +18,12 @@ namespace ui {
 
 namespace {
 
+// A purchase slot's price row and buy button, in the slot's space.
+constexpr float kPriceY = -14.0f;
+constexpr float kPriceIconX = -20.0f;
+constexpr float kPriceX = 50.0f;
+constexpr float kBuyButtonY = -68.0f;
+
 using Types = game::ZrResourceTypes;
 
 engine::GameObject* Icon(engine::GameObject* parent, const char* name, const char* sprite, float x, float y) {
@@ -48,15 +54,16 @@ DecorationPurchasePopupCellSlot* DecoSlot(engine::GameObject& cell, const char* 
     slot->DecoImage = dialog::Icon(object, "DecoImage", "", -70, 30, 96, 96, 3, dialog::kTownAtlas);
     slot->Size = dialog::DarkLabel(object, "Size", 62, 40, 150, 28, 20);
     slot->DecorationPoint = dialog::DarkLabel(object, "DecorationPoint", 62, 8, 160, 28, 17);
+    // The buy button under the price, clear of it.
     auto* buttons = engine::GameObject::Create("Buttons", object);
-    buttons->transform()->SetLocalPosition({0, -60, 0});
+    buttons->transform()->SetLocalPosition({0, kBuyButtonY, 0});
     slot->EnabledButton = Face(
         buttons, "EnabledButton", "button_green", 0, [slot] { slot->OnTouchPurchase(); }, "OnTouchPurchase",
         "Buy");
     slot->DisabledButton = Face(buttons, "DisabledButton", "button_gray", 0, nullptr, "", "Buy");
-    slot->GoldIcon = Icon(object, "GoldIcon", "Gold", -60, -22);
-    slot->GemIcon = Icon(object, "GemIcon", "Gem", -60, -22);
-    slot->Price = dialog::DarkLabel(object, "Price", 20, -22, 140, 28, 22);
+    slot->GoldIcon = Icon(object, "GoldIcon", "Gold", kPriceIconX, kPriceY);
+    slot->GemIcon = Icon(object, "GemIcon", "Gem", kPriceIconX, kPriceY);
+    slot->Price = dialog::DarkLabel(object, "Price", kPriceX, kPriceY, 130, 28, 22);
     return slot;
 }
 
@@ -112,7 +119,8 @@ void DecorationPurchasePopupCellSlot::Set(const game::DecorationDataRow& row) {
     m_data = &row;
     Name->SetText(row.Name());
     Size->SetText(framework::TextManager::Get(txtSize, row.Size));
-    const bool image = row.IsImage();
+    // A figure decoration without its figure here shows its picture too.
+    const bool image = row.IsImage() || !UnitView;
     DecoImage->gameObject()->SetActive(image);
     if (UnitView) {
         UnitView->gameObject()->SetActive(!image);
@@ -128,7 +136,7 @@ void DecorationPurchasePopupCellSlot::Set(const game::DecorationDataRow& row) {
 }
 
 void DecorationPurchasePopupCellSlot::SetImageScale(float scale) {
-    if (m_data == nullptr || !m_data->IsImage()) {
+    if (m_data == nullptr || (!m_data->IsImage() && UnitView)) {
         return;
     }
     DecoImage->MakePixelPerfect();
