@@ -130,6 +130,35 @@ engine::InputField* TextInput(engine::GameObject* parent, const std::string& nam
     return field;
 }
 
+ZrCheckBox* CheckBox(engine::GameObject* parent, const std::string& name, float x, float y,
+                     const std::string& captionKey) {
+    constexpr int kMarkSize = 48;
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0});
+    auto* area = object->AddComponent<engine::Sprite>();
+    area->SetDimensions(280, 56);
+    area->SetColor(engine::Color(1, 1, 1, 0));
+    area->SetDepth(2);
+    object->AddComponent<engine::BoxCollider>();
+    area->autoResizeBoxCollider = true;
+    area->ResizeCollider();
+    auto* box = object->AddComponent<ZrCheckBox>();
+    const auto mark = [object](const char* markName, const char* sprite) {
+        auto* markObject = engine::GameObject::Create(markName, object);
+        markObject->transform()->SetLocalPosition({-110, 0, 0});
+        auto* picture = markObject->AddComponent<engine::Sprite>();
+        picture->SetSprite(kAtlas, sprite);
+        picture->type = engine::SpriteType::Sliced;
+        picture->SetDimensions(kMarkSize, kMarkSize);
+        picture->SetDepth(4);
+        return markObject;
+    };
+    box->Off = mark("Off", "frame_light");
+    box->On = mark("On", "button_green");
+    box->Label = DarkLabel(object, "Label", 40, 0, 200, 48, 26, captionKey);
+    return box;
+}
+
 engine::GameObject* Face(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                          const std::string& captionKey, float x, float y, const FaceLook& look) {
     auto* object = engine::GameObject::Create(name, parent);

@@ -14,6 +14,7 @@
 #include "ui/popup/popup_base.h"
 #include "ui/text/label_text.h"
 #include "ui/widgets/zr_button.h"
+#include "ui/widgets/zr_check_box.h"
 
 namespace ui::dialog {
 
@@ -85,6 +86,11 @@ engine::Sprite* Icon(engine::GameObject* parent, const std::string& name, const 
 engine::InputField* TextInput(engine::GameObject* parent, const std::string& name, float y, int width,
                               int height, int limit, const std::string& defaultText,
                               engine::Ref<engine::Label>& label);
+
+// A check box at (x, y): its mark on the left (a light frame off, green on) and its translated
+// caption; the whole row takes taps.
+ZrCheckBox* CheckBox(engine::GameObject* parent, const std::string& name, float x, float y,
+                     const std::string& captionKey);
 
 // The common question: background, window, message and a yes and a no button ("OnTouchYes" and
 // "ClosePopup"); gives the message label.

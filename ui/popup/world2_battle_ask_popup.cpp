@@ -1,8 +1,6 @@
 #include "ui/popup/world2_battle_ask_popup.h"
 
 #include "engine/scene/templates.h"
-#include "engine/ui/box_collider.h"
-#include "engine/ui/sprite.h"
 #include "framework/text/text_manager.h"
 #include "game/ports/second_world_repeat_port.h"
 #include "ui/popup/dialog_layout.h"
@@ -10,40 +8,6 @@
 #include "ui/popup/popup_registry.h"
 
 namespace ui {
-
-namespace {
-
-engine::GameObject* Mark(engine::GameObject* box, const char* name, const char* sprite) {
-    auto* object = engine::GameObject::Create(name, box);
-    auto* mark = object->AddComponent<engine::Sprite>();
-    mark->SetSprite(dialog::kAtlas, sprite);
-    mark->type = engine::SpriteType::Sliced;
-    mark->SetDimensions(48, 48);
-    mark->SetDepth(4);
-    return object;
-}
-
-ZrCheckBox* RepeatBox(engine::GameObject* window) {
-    auto* object = engine::GameObject::Create("RepeatMode", window);
-    object->transform()->SetLocalPosition({-120, -45, 0});
-    auto* area = object->AddComponent<engine::Sprite>();
-    area->SetDimensions(280, 56);
-    area->SetColor(engine::Color(1, 1, 1, 0));
-    area->SetDepth(2);
-    object->AddComponent<engine::BoxCollider>();
-    area->autoResizeBoxCollider = true;
-    area->ResizeCollider();
-    auto* box = object->AddComponent<ZrCheckBox>();
-    box->Off = Mark(object, "Off", "frame_light");
-    box->On = Mark(object, "On", "button_green");
-    for (engine::GameObject* mark : {box->Off.Get(), box->On.Get()}) {
-        mark->transform()->SetLocalPosition({-110, 0, 0});
-    }
-    box->Label = dialog::DarkLabel(object, "Label", 40, 0, 200, 48, 26, "RepeatMode");
-    return box;
-}
-
-}  // namespace
 
 World2BattleAskPopup* World2BattleAskPopup::Show(const std::string& rawMessage, std::function<void()> yes,
                                                  std::function<void()> no) {
@@ -90,7 +54,8 @@ void World2BattleAskPopup::BuildTemplate(engine::GameObject& root) {
     popup->Message = dialog::Question(root, *popup, [popup] { popup->OnTouchYes(); });
     popup->Message->transform()->SetLocalPosition({0, 75, 0});
     popup->Message->SetHeight(150);
-    popup->RepeatMode = RepeatBox(popup->Message->transform()->Parent()->gameObject());
+    popup->RepeatMode = dialog::CheckBox(popup->Message->transform()->Parent()->gameObject(), "RepeatMode",
+                                         -120, -45, "RepeatMode");
 }
 
 namespace {
