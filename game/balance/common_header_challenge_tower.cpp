@@ -31,6 +31,14 @@ bool CommonHeader_ChallengeTower::CanEnterTrainingTower() const {
     return CommonHeader::Inputs().GuideMissionCount() >= GuideMissionLimit.Value();
 }
 
+bool CommonHeader_ChallengeTower::KeysAtCapacity() {
+    const int64_t keys = ZrResource::Value(ZrResourceTypes::TowerKey);
+    const int64_t hardKeys = ZrResource::Value(ZrResourceTypes::HardTowerKey);
+    const int64_t keyCapacity = VariousModel::GetMaxKeyUpgradable()->EffectLong();
+    const int64_t hardKeyCapacity = VariousModel::GetMaxHardKeyUpgradable()->EffectLong();
+    return (keys >= 1 && keys >= keyCapacity) || (hardKeys >= 1 && hardKeys >= hardKeyCapacity);
+}
+
 ZrResource CommonHeader_Raid::TicketDropAmount() const {
     return DropAmount(ZrResourceTypes::RaidTicket);
 }

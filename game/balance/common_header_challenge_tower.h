@@ -30,6 +30,9 @@ public:
     // Never while the keys held reach the capacity; otherwise a percent test.
     bool TestDrop(bool isNormalMode) const;
     bool CanEnterTrainingTower() const;
+    // The tower keys or the hard-tower keys held (at least one) reach their capacity, so drops
+    // are lost until some are spent: the main menu's notice.
+    static bool KeysAtCapacity();
 };
 
 // World raid constants.

@@ -1,6 +1,5 @@
 #include "screens/menu/main_menu.h"
 
-#include <array>
 #include <string>
 #include <variant>
 
@@ -14,13 +13,12 @@
 #include "game/balance/common_header.h"
 #include "game/balance/common_header_challenge_tower.h"
 #include "game/balance/common_header_game_modes.h"
-#include "game/balance/various_model.h"
 #include "game/battle/common/ranking_model.h"
-#include "game/battle/store_upgrade_status.h"
 #include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/core/common_status.h"
 #include "game/core/upgradable.h"
 #include "game/core/zr_resource.h"
+#include "game/items/draw_tickets.h"
 #include "game/items/rune_equipment_monitor.h"
 #include "game/progression/achievement_model.h"
 #include "game/progression/attendance_model.h"
@@ -29,7 +27,6 @@
 #include "game/session/director.h"
 #include "game/skills/hero_research_model.h"
 #include "game/skills/hero_skill_model.h"
-#include "game/units/hero_store_status.h"
 #include "screens/menu/guide_mission_view.h"
 #include "screens/menu/main_menu_modes.h"
 #include "screens/menu/main_menu_rows.h"
@@ -54,17 +51,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 bool Hidden(const engine::Ref<engine::GameObject>& object) {
     return object && !object->ActiveSelf();
 }
-
-// The draw tickets in the order the notice looks at them; skill-book tickets do not count.
-constexpr std::array<ZrResourceTypes, 15> kDrawTickets = {
-    ZrResourceTypes::PieceGotchaTicketNormal,   ZrResourceTypes::PieceGotchaTicketGold,
-    ZrResourceTypes::PieceGotchaTicketDia,      ZrResourceTypes::RuneTicketNormal,
-    ZrResourceTypes::RuneTicketPremium,         ZrResourceTypes::RuneTicketPremiumX10,
-    ZrResourceTypes::RuneTicketPremiumDaily,    ZrResourceTypes::EquipmentTicketNormal,
-    ZrResourceTypes::EquipmentTicketPremium,    ZrResourceTypes::EquipmentTicketPremiumDaily,
-    ZrResourceTypes::EquipmentTicketPremiumX10, ZrResourceTypes::PetTicketNormal,
-    ZrResourceTypes::PetTicketPremium,          ZrResourceTypes::PetTicketPremiumDaily,
-    ZrResourceTypes::PetTicketPremiumX10};
 
 void ShowModeOrPreparing(const framework::Hook<void()>& enter) {
     if (enter.IsInstalled()) {
@@ -199,11 +185,7 @@ void MainMenu::CheckNotices() {
 }
 
 bool MainMenu::KeysAtCapacity() {
-    const int64_t keys = game::ZrResource::Value(ZrResourceTypes::TowerKey);
-    const int64_t hardKeys = game::ZrResource::Value(ZrResourceTypes::HardTowerKey);
-    const int64_t keyCapacity = game::VariousModel::GetMaxKeyUpgradable()->EffectLong();
-    const int64_t hardKeyCapacity = game::VariousModel::GetMaxHardKeyUpgradable()->EffectLong();
-    return (keys >= 1 && keys >= keyCapacity) || (hardKeys >= 1 && hardKeys >= hardKeyCapacity);
+    return game::CommonHeader_ChallengeTower::KeysAtCapacity();
 }
 
 bool MainMenu::FreeRewardWaits() {
@@ -212,13 +194,7 @@ bool MainMenu::FreeRewardWaits() {
 }
 
 void MainMenu::CheckGotchaTicketAvailable() {
-    SetActive(GotchaNoti, false);
-    for (ZrResourceTypes ticket : kDrawTickets) {
-        if (game::ZrResource::Value(ticket) > 0) {
-            SetActive(GotchaNoti, true);
-            return;
-        }
-    }
+    SetActive(GotchaNoti, game::AnyDrawTicketHeld());
 }
 
 void MainMenu::CheckLaboratoryNoti() {
@@ -232,22 +208,14 @@ void MainMenu::CheckHeroBattleNoti() {
         return;
     }
     HeroBattleMessagePanel->SetActive(true);
-    std::string key = "HeroBattleConditionMessage";
-    if (game::CommonHeader::StoreUpgrade().CanEnter()) {
-        bool freeTry = false;
-        for (int32_t type = 0; type < game::StoreUpgradeStatus::NumberOfStores && !freeTry; ++type) {
-            const game::StoreUpgradeProgress* progress = game::StoreUpgradeStatus::Instance().Get(type);
-            freeTry = game::HeroStoreStatus::IsPurchased(type) && progress != nullptr &&
-                      !game::store_upgrade::IsMaxLevel(*progress) && progress->TryCount.Value() == 0;
-        }
-        if (!freeTry) {
-            HeroBattleMessagePanel->SetActive(false);
-            return;
-        }
-        key = "HeroBattleFreeAvailable";
+    const game::CheckResult freeTry = game::store_upgrade::FreeTry();
+    if (!freeTry && freeTry.ReasonKey().empty()) {
+        HeroBattleMessagePanel->SetActive(false);
+        return;
     }
     if (HeroBattleMessage) {
-        HeroBattleMessage->SetText(framework::TextManager::Get(key));
+        HeroBattleMessage->SetText(framework::TextManager::Get(
+            freeTry ? std::string("HeroBattleFreeAvailable") : freeTry.ReasonKey()));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "game/ports/main_menu_port.h"
 #include "game/ports/village_port.h"
 #include "game/progression/tutorial/tutorial_model.h"
-#include "game/town/decoration_model.h"
+#include "game/town/hero_store_purchase.h"
 #include "game/units/hero_data_row.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/hero_types.h"
@@ -26,11 +26,6 @@ namespace {
 constexpr int kTowerImageHeight = 140;
 
 constexpr int32_t kTierC = static_cast<int32_t>(game::HeroTier::TierC);
-
-bool EnoughDecoPoint() {
-    game::DecorationModel& model = game::DecorationModel::Instance();
-    return model.HasTables() && model.IsEnoughDecoPoint();
-}
 
 engine::GameObject* Group(engine::GameObject* parent, const char* name) {
     auto* object = engine::GameObject::Create(name, parent);
@@ -68,12 +63,6 @@ void HeroStorePurchasePopupCellData::SetTowerImage(engine::Sprite& sprite) const
     }
 }
 
-void HeroStorePurchasePopupCellData::Open() const {
-    if (game::HeroStoreStatusData* store = game::HeroStoreStatus::Instance().Get(Type())) {
-        store->Open(kTierC);
-    }
-}
-
 void HeroStorePurchasePopupCell::UpdateData() {
     if (m_data == nullptr) {
         return;
@@ -93,15 +82,15 @@ void HeroStorePurchasePopupCell::UpdateData() {
     }
     BeforePurchaseButtons->SetActive(true);
     Purchased->SetActive(false);
-    UpdatePurchaseFace();
-    NotEnoughDecoPoint->SetActive(!EnoughDecoPoint());
+    const game::CheckResult check = UpdatePurchaseFace();
+    NotEnoughDecoPoint->SetActive(check.RefusedFor(game::HeroStorePurchase::kDecoPointShort));
 }
 
-void HeroStorePurchasePopupCell::UpdatePurchaseFace() {
-    std::optional<game::ZrResource> price = m_data->Price();
-    const bool canBuy = EnoughDecoPoint() && price && price->IsEnoughForConsume();
-    PurchaseButton->SetActive(canBuy);
-    CanNotPurchase->SetActive(!canBuy);
+game::CheckResult HeroStorePurchasePopupCell::UpdatePurchaseFace() {
+    game::CheckResult check = game::HeroStorePurchase::Check(m_data->Type());
+    PurchaseButton->SetActive(check.IsAllowed());
+    CanNotPurchase->SetActive(!check.IsAllowed());
+    return check;
 }
 
 void HeroStorePurchasePopupCell::FixedUpdate() {
@@ -111,15 +100,9 @@ void HeroStorePurchasePopupCell::FixedUpdate() {
 }
 
 void HeroStorePurchasePopupCell::OnPurchaseButtonTouch() {
-    if (m_data == nullptr || m_data->IsPurchased() || !EnoughDecoPoint()) {
+    if (m_data == nullptr || !game::HeroStorePurchase::Purchase(m_data->Type())) {
         return;
     }
-    std::optional<game::ZrResource> price = m_data->Price();
-    if (!price || !price->IsEnoughForConsume()) {
-        return;
-    }
-    price->Consume();
-    m_data->Open();
     // The rebuild below rebinds this cell too; nothing of it is read afterwards.
     if (HeroStorePurchasePopup* popup = HeroStorePurchasePopup::Instance()) {
         popup->UpdateAllCellData();
@@ -147,8 +130,8 @@ void HeroStorePurchasePopupCell::RegisterTemplate() {
         dialog::Icon(cell->BeforePurchaseButtons.Get(), "GoldIcon", "Gold", 265, 45, 36, 36, 4);
         cell->Price = dialog::DarkLabel(cell->BeforePurchaseButtons.Get(), "Price", 350, 45, 140, 40, 26);
         cell->NotEnoughDecoPoint = Group(content, "NotEnoughDecoPoint");
-        LabelSpec warning =
-            dialog::LabelAt("Label", 330, -68, 300, 26, 18, dialog::kLabelDepth, "DecoPointShort");
+        LabelSpec warning = dialog::LabelAt("Label", 330, -68, 300, 26, 18, dialog::kLabelDepth,
+                                            game::HeroStorePurchase::kDecoPointShort);
         warning.color = engine::Color(1.0f, 0.21f, 0.21f, 1);
         MakeLabel(cell->NotEnoughDecoPoint.Get(), warning);
         cell->Purchased = dialog::Face(content, "Purchased", "button_yellow", "Purchased", 330, 0);
@@ -157,7 +140,7 @@ void HeroStorePurchasePopupCell::RegisterTemplate() {
 
 void HeroStorePurchasePopup::StartPopup() {
     SingletonPopupBase::StartPopup();
-    if (!EnoughDecoPoint()) {
+    if (!game::HeroStorePurchase::EnoughDecoPoint()) {
         game::VillagePort::Current().SetNotEnoughPoint(true);
     }
     CanClosePopup = game::TutorialModel::Finished();

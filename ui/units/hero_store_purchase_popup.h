@@ -1,8 +1,8 @@
 #pragma once
 // The hero store purchase popup: the thirteen hero stores, those not bought first, each with its
 // building, name, description and the build price of its tier C hero. A store is bought without
-// a question while the village's decoration points suffice for another hero and the price is
-// affordable; buying opens the tier C hero, whose store then stands in the village. Opened while
+// a question as game::HeroStorePurchase allows and pays; the cells show its answer (the purchase
+// face or the grayed one, the decoration points' warning). Opened while
 // the tutorial runs, it keeps its list still and refuses to close until the tutorial allows it.
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "game/core/check_result.h"
 #include "game/core/zr_resource.h"
 #include "game/units/hero_store.h"
 #include "ui/list/reuse_cell_data.h"
@@ -40,8 +41,6 @@ public:
     bool IsPurchased() const;
 
     void SetTowerImage(engine::Sprite& sprite) const;
-    // Opens tier C in the store's status (its store goes up in the village).
-    void Open() const;
 
 private:
     game::HeroStore m_heroStore;
@@ -74,8 +73,8 @@ protected:
     void FixedUpdate() override;
 
 private:
-    // The purchase face or the cannot-purchase face, as points and price allow now.
-    void UpdatePurchaseFace();
+    // The purchase face or the cannot-purchase face, as the purchase's check answers now.
+    game::CheckResult UpdatePurchaseFace();
 };
 
 class HeroStorePurchasePopup : public SingletonPopupBase<HeroStorePurchasePopup> {

@@ -157,6 +157,20 @@ void IterateOpenedProgress(const std::function<void(StoreUpgradeProgress&)>& cal
     }
 }
 
+CheckResult FreeTry() {
+    if (!CommonHeader::StoreUpgrade().CanEnter()) {
+        return CheckResult::Refused(kModeClosed);
+    }
+    for (int32_t type = 0; type < StoreUpgradeStatus::NumberOfStores; ++type) {
+        const StoreUpgradeProgress* progress = Get(type);
+        if (progress != nullptr && HeroStoreStatus::IsPurchased(type) && !IsMaxLevel(*progress) &&
+            progress->TryCount.Value() == 0) {
+            return CheckResult::Allowed();
+        }
+    }
+    return CheckResult::Refused();
+}
+
 bool TestDateChangedAndReset() {
     StoreUpgradeModel& model = StoreUpgradeModel::Instance();
     const std::optional<ServerDay> clock = model.Links().ServerClock();

@@ -14,6 +14,7 @@
 #include "framework/values/sec_value_ratio.h"
 #include "game/battle/storeupgrade/store_upgrade_data_file.h"
 #include "game/battle/storeupgrade/store_upgrade_links.h"
+#include "game/core/check_result.h"
 #include "game/core/zr_resource.h"
 
 namespace game {
@@ -68,6 +69,11 @@ bool MakeTry(StoreUpgradeProgress& progress);
 void DateChanged(StoreUpgradeProgress& progress);
 // The progress of every purchased store, in type order.
 void IterateOpenedProgress(const std::function<void(StoreUpgradeProgress&)>& callback);
+// The reason a free try is refused while the store upgrades are not open yet, as a text key.
+inline constexpr const char* kModeClosed = "HeroBattleConditionMessage";
+// Whether a free try waits: some purchased store below its maximum level has not tried today. Refused with
+// kModeClosed while the store upgrades are not open, with no reason once every store has tried.
+CheckResult FreeTry();
 // Resets every store's tries once the server clock has passed the daily missions' next refresh
 // time after the last reset (at once for a record never reset); true when it did.
 bool TestDateChangedAndReset();
