@@ -54,7 +54,7 @@ function(herotown_tests target folder)
   add_executable(${target} ${sources} ${support})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   herotown_linked(deps ${TESTS_DEPS})
-  target_link_libraries(${target} PRIVATE ${deps} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${deps} GTest::gtest GTest::gmock)
   # The test environment goes through `cmake -E env` as the tests' launcher: a list given to
   # gtest_discover_tests as the ENVIRONMENT property loses all but its first entry.
   set(launcher

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<LogCapture*> captures;
+    bool keepUncaptured = false;
+    std::vector<std::string> uncaptured;
     std::shared_ptr<spdlog::logger> console = spdlog::stderr_color_mt("herotown");
 };
 
@@ -41,6 +44,22 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : state.captures) {
         capture->Add(level, text);
     }
+    if (level == LogLevel::Error && state.captures.empty() && state.keepUncaptured) {
+        state.uncaptured.emplace_back(text);
+    }
+}
+
+void Log::KeepUncapturedErrors(bool keep) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.keepUncaptured = keep;
+    state.uncaptured.clear();
+}
+
+std::vector<std::string> Log::TakeUncapturedErrors() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    return std::exchange(state.uncaptured, {});
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: info, warning and error lines. Lines go to standard error through spdlog and,
-// while a LogCapture is alive, into that capture too, so tests can read what was logged.
+// while a LogCapture is alive, into that capture too, so tests can read what was logged. A test
+// that expects an error declares it by capturing the log while it happens.
 
 #include <fmt/format.h>
 
@@ -42,6 +43,11 @@ public:
     // Lines below this level are not printed (they still reach captures). Tests keep the
     // console quiet with LogLevel::Error.
     static void SetConsoleLevel(LogLevel level);
+
+    // Once kept, each error line logged while no LogCapture is alive is also held until taken:
+    // the test programs fail the running test on one (a test that expects an error captures it).
+    static void KeepUncapturedErrors(bool keep);
+    static std::vector<std::string> TakeUncapturedErrors();
 };
 
 // Records every line logged while it lives (on any thread). Captures nest: each sees every line.

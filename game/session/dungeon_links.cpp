@@ -11,6 +11,7 @@
 #include "game/progression/tutorial/tutorial_links.h"
 #include "game/town/decoration_model.h"
 #include "game/town/dungeon_deco_model.h"
+#include "game/units/hero_generator.h"
 #include "game/units/unit_model.h"
 
 namespace game {
@@ -44,6 +45,10 @@ DungeonLinks::~DungeonLinks() {
     // The battle ends with the game that built it: its monster points into this game's floor
     // table, which the next game reads anew.
     BattleModel::Dungeon().Reset();
+    // So do the dungeon's clocks and stocks: the stores' production, tap gold, the decorations.
+    HeroGenerator::Reset();
+    TouchGoldModel::Reset();
+    DungeonDecoModel::Reset();
 }
 
 void DungeonLinks::StartOn(framework::DirectorBase& director) {

@@ -1,8 +1,13 @@
 #include "game/session/game_root.h"
 
 #include "engine/scene/game_object.h"
+#include "game/items/equipment_status.h"
+#include "game/items/pet_status.h"
+#include "game/items/rune_equipment_monitor.h"
+#include "game/items/rune_status.h"
 #include "game/progression/tutorial/tutorial_links.h"
 #include "game/progression/tutorial/tutorial_play.h"
+#include "game/progression/tutorial/tutorial_step_holder.h"
 #include "game/session/ads_session.h"
 #include "game/session/data_manager.h"
 #include "game/session/director.h"
@@ -17,6 +22,8 @@
 #include "game/session/store_upgrade_game_links.h"
 #include "game/session/tower_links.h"
 #include "game/session/world_links.h"
+#include "game/skills/hero_research_model.h"
+#include "game/units/hero_holder.h"
 
 namespace game {
 
@@ -50,6 +57,16 @@ GameRoot::GameRoot(Options options)
 }
 
 GameRoot::~GameRoot() = default;
+
+GameRoot::RunMemory::~RunMemory() {
+    HeroHolder::Reset();
+    RuneStatus::UUIDPool.Restart();
+    EquipmentStatus::UUIDPool.Restart();
+    PetStatus::UUIDPool.Restart();
+    RuneEquipmentMonitor::Clear();
+    HeroResearchModel::SetHasNoti(false);
+    TutorialStepHolder::Reset();
+}
 
 void GameRoot::StartMainScene() {
     // The director comes first: it outlives scene changes, so what the loading makes under it

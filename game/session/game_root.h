@@ -8,7 +8,9 @@
 // ports) and servers (their addresses, the game-services client), and a test that needs less asks
 // for less.
 //
-// Everything it installed goes when it goes; the scene objects belong to the engine run.
+// Everything it installed goes when it goes, and so does what its run kept in memory (each link's
+// end clears its models' state of the run): a game built next in the same process plays as in a
+// new process. The scene objects belong to the engine run.
 
 #include <memory>
 
@@ -81,6 +83,15 @@ public:
     HeadlessTutorialPlayer* TutorialPlayer() const { return m_tutorialPlayer.get(); }
 
 private:
+    // First of the members, so it goes last: forgets what the run kept in memory outside the
+    // links' models (the heroes cached from the tables, item ids, marks, the tutorial's steps).
+    struct RunMemory {
+        RunMemory() = default;
+        ~RunMemory();
+        RunMemory(const RunMemory&) = delete;
+        RunMemory& operator=(const RunMemory&) = delete;
+    };
+    RunMemory m_runMemory;
     framework::HookHandles m_links;
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ProgressionLinks> m_progression;

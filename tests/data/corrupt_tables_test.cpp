@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/data_file_error.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/game_table_readers.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 const std::vector<uint8_t> kCountBeyondItsBytes = {0xff, 0xff, 0xff, 0x0f};
 
 TEST(CorruptTables, ARowCountBeyondTheBytesRaisesTheTableErrorInEveryReader) {
+    testing_support::ExpectedErrors expected{"rows cannot fit in 0 bytes"};
     for (const testing_support::GameTableReader& reader : testing_support::GameTableReaders()) {
         if (reader.raises) {
             EXPECT_THROW(reader.read(kCountBeyondItsBytes), framework::DataFileError) << reader.table;

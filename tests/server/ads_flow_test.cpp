@@ -32,7 +32,10 @@
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/scoped_game_servers.h"
+#include "tests/support/starting_state.h"
 
 namespace game {
 namespace {
@@ -50,26 +53,13 @@ class AdsFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        HeroHolder::Reset();
-        BattleModel::Dungeon().Reset();
-        framework::Util::SetUUID("unknown");
-        bridge = std::make_shared<framework::DesktopNativeBridge>(
-            framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-        framework::ZrUtil::UseBridge(bridge);
-        framework::ZrUtil::Init();
-        SubServer::ServerURL = server.BaseUrl();
-        Director::Server = server.BaseUrl();
-        SubServer::IsCheckedIn = false;
+        testing_support::ForgetTheRun();
+        servers.emplace(env.folder.Path(), server.BaseUrl());
     }
     void TearDown() override {
         game.reset();
-        bridge->Drain();
-        framework::ZrUtil::UseBridge(nullptr);
-        Director::Server = Director::DefaultServer();
-        SubServer::ServerURL = SubServer::DefaultServerURL();
-        BattleModel::Dungeon().Reset();
-        framework::Util::SetUUID("unknown");
+        servers.reset();
+        testing_support::ForgetTheRun();
     }
 
     // The main scene loaded and signed up and in, the tutorial counted as done.
@@ -78,17 +68,8 @@ protected:
         GameRoot::Options options;
         options.ads = stand_ins;
         game.emplace(options);
-        ASSERT_TRUE(FramesUntil(runtime, [] { return framework::ZrUtil::Initialized(); }));
-        game->StartMainScene();
-        DataManager* data = game->Data();
-        ASSERT_TRUE(FramesUntil(runtime, [] { return SubServer::IsCheckedIn; }));
-        ASSERT_TRUE(FramesUntil(
-            runtime, [&] { return data->IsLoadCompleted() && framework::Util::HasUniqueID(); }, 0.1f));
-        CommonStatus::Instance().CurrentTutorialState.SetValue(6);
-        std::optional<SubServer::ActionResult> result;
-        SubServer::Instance()->SignIn([&result](SubServer::ActionResult r) { result = r; });
-        ASSERT_TRUE(FramesUntil(runtime, [&] { return result.has_value(); }));
-        ASSERT_EQ(result, SubServer::ActionResult::Success);
+        ASSERT_NO_FATAL_FAILURE(
+            testing_support::StartPlay(*game, runtime, {.signedIn = true, .tutorialDone = true}));
         framework::TextManager::Instance().Reset();
         framework::TextManager::LoadScript(1.0f);
         Play(2.0f);
@@ -119,7 +100,7 @@ protected:
     testing_support::SaveTestEnv env;
     testing_support::TestServer server;
     engine::Runtime runtime;
-    std::shared_ptr<framework::DesktopNativeBridge> bridge;
+    std::optional<testing_support::ScopedGameServers> servers;
     std::shared_ptr<DesktopAdStandIns> stand_ins;
     testing_views::RecordingViews views;
     std::optional<GameRoot> game;

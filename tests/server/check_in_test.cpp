@@ -10,6 +10,7 @@
 #include "tests/server/harness/scripted_routes.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/server/session_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(CheckInTest, SignedOutSendsNothingAndHandsOverNothing) {
 }
 
 TEST_F(CheckInTest, TheServerCopyIsTakenOnlyWhenItHasMorePlayTimeAndIsWanted) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{},
+                                             {"Unknown Text Key : AskSaveDataOverwrite"}};
     SubServer::ServerURL = server.Url("");
     framework::SocialManager::SignedIn = true;
     const std::string copy = R"({"result":1,"date":"x","playtime":500,"savedate":0,"bytes":"QUJD",)"

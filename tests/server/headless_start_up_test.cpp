@@ -33,6 +33,7 @@
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/scoped_env.h"
 
@@ -172,6 +173,9 @@ TEST(HeadlessStartUp, SignsInWithTheServerClockAndASecondStartReadsTheSameSaveBa
 }
 
 TEST(HeadlessStartUp, ACouponMadeOnTheServerIsRedeemedOnceGrantedAndListedLineByLine) {
+    testing_support::ExpectedErrors expected{
+        testing_support::ExpectedErrors::MayCome{},
+        {"Unknown Text Key : CouponGemAmount", "Unknown Text Key : HeroName17"}};
     testing_support::SaveTestEnv env;
     testing_support::TestServer server(WithLogChannel());
     known_save_state::ResetAll();

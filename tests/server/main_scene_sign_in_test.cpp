@@ -35,6 +35,7 @@
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/closed_port.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/save_test_env.h"
 #include "ui/popup/loading_notification_popup.h"
 #include "ui/popup/notice_popup.h"
@@ -173,6 +174,7 @@ protected:
 };
 
 TEST_F(MainSceneSignInTest, EachOutcomeTheOperatorsSetIsAnsweredByItsNoticeAndWhatClosingItDoes) {
+    testing_support::ExpectedErrors expected{"the game-services account was not registered"};
     const AppStart first = Start(server.BaseUrl());
     ASSERT_EQ(first.signIn, Result::Success);
     EXPECT_FALSE(first.notice.has_value());

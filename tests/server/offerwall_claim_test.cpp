@@ -17,6 +17,7 @@
 #include "tests/game/session/fresh_play_fixture.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/scripted_routes.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -94,6 +95,8 @@ TEST_F(OfferwallClaimTest, OnlyASuccessWithRewardsGrantsTheGemsAndShowsTheCoupon
 }
 
 TEST_F(OfferwallClaimTest, ATriggerDuringAClaimSendsNothingAndAnAnswerAfterTheWaitIsGrantedOnArrival) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{},
+                                             {"Unknown Text Key : CouponGemAmount"}};
     ASSERT_NO_FATAL_FAILURE(
         Serve({{200, R"({"result":0,"rewards":50})", true}, {200, R"({"result":0,"rewards":7})"}}));
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -124,6 +127,8 @@ TEST_F(OfferwallClaimTest, ATriggerDuringAClaimSendsNothingAndAnAnswerAfterTheWa
 }
 
 TEST_F(OfferwallClaimTest, TheStartUpClaimWaitsForTheSavePage) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{},
+                                             {"Unknown Text Key : CouponGemAmount"}};
     ASSERT_NO_FATAL_FAILURE(Serve({{200, R"({"result":0,"rewards":5})"}}));
     auto services = std::make_shared<framework::DesktopAdStandIns>();
     GameRoot::Options options;

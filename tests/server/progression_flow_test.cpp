@@ -35,7 +35,11 @@
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scoped_game_servers.h"
+#include "tests/support/starting_state.h"
 
 namespace game {
 namespace {
@@ -57,42 +61,20 @@ class ProgressionFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        HeroHolder::Reset();
-        BattleModel::Dungeon().Reset();
-        framework::Util::SetUUID("unknown");
-        bridge = std::make_shared<framework::DesktopNativeBridge>(
-            framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-        framework::ZrUtil::UseBridge(bridge);
-        framework::ZrUtil::Init();
-        setenv("HEROTOWN_WEBHOOK_BASE", (server.BaseUrl() + "/hooks").c_str(), 1);
+        testing_support::ForgetTheRun();
+        servers.emplace(env.folder.Path(), server.BaseUrl());
         game.emplace();
-        SubServer::ServerURL = server.BaseUrl();
-        Director::Server = server.BaseUrl();
-        SubServer::IsCheckedIn = false;
     }
     void TearDown() override {
         game.reset();
-        bridge->Drain();
-        framework::ZrUtil::UseBridge(nullptr);
-        Director::Server = Director::DefaultServer();
-        SubServer::ServerURL = SubServer::DefaultServerURL();
-        SubServer::SlackLogURL.reset();
-        unsetenv("HEROTOWN_WEBHOOK_BASE");
-        BattleModel::Dungeon().Reset();
-        framework::Util::SetUUID("unknown");
+        servers.reset();
+        testing_support::ForgetTheRun();
     }
 
     // The main scene loaded and checked in, the tutorial counted as done, signed in.
     void Start() {
-        ASSERT_TRUE(FramesUntil(runtime, [] { return framework::ZrUtil::Initialized(); }));
-        game->StartMainScene();
-        DataManager* data = game->Data();
-        ASSERT_TRUE(FramesUntil(runtime, [] { return SubServer::IsCheckedIn; }));
-        ASSERT_TRUE(FramesUntil(
-            runtime, [&] { return data->IsLoadCompleted() && framework::Util::HasUniqueID(); }, 0.1f));
-        CommonStatus::Instance().CurrentTutorialState.SetValue(6);
-        ASSERT_EQ(SignIn(), SubServer::ActionResult::Success);
+        ASSERT_NO_FATAL_FAILURE(
+            testing_support::StartPlay(*game, runtime, {.signedIn = true, .tutorialDone = true}));
     }
     std::optional<SubServer::ActionResult> SignIn() {
         std::optional<SubServer::ActionResult> result;
@@ -127,7 +109,8 @@ protected:
     testing_support::SaveTestEnv env;
     testing_support::TestServer server{WithLogChannel()};
     engine::Runtime runtime;
-    std::shared_ptr<framework::DesktopNativeBridge> bridge;
+    testing_support::ScopedEnv webhooks{"HEROTOWN_WEBHOOK_BASE", server.BaseUrl() + "/hooks"};
+    std::optional<testing_support::ScopedGameServers> servers;
     std::optional<GameRoot> game;
 };
 

@@ -35,7 +35,10 @@
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/scoped_game_servers.h"
+#include "tests/support/starting_state.h"
 
 namespace game {
 namespace {
@@ -51,10 +54,7 @@ constexpr int64_t kCalculation = 600;
 constexpr int64_t kRaid = 100000;
 constexpr int64_t kStart = kRaid * kLength + 1000;
 
-void SetHeld(R type, int64_t amount) {
-    ZrResource::Consume(type, ZrResource::Value(type));
-    ZrResource::Earn(type, amount);
-}
+using testing_support::SetHeld;
 
 class RaidFlowTest : public ::testing::Test {
 protected:
@@ -70,46 +70,21 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         engine::Random::Seed(21);
-        known_save_state::ResetAll();
-        BattleModel::Dungeon().Reset();
-        framework::Util::SetUUID("unknown");
-        bridge = std::make_shared<framework::DesktopNativeBridge>(
-            framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-        framework::ZrUtil::UseBridge(bridge);
-        framework::ZrUtil::Init();
+        testing_support::ForgetTheRun();
+        servers.emplace(env.folder.Path(), server.BaseUrl());
         game.emplace();
-        SubServer::ServerURL = server.BaseUrl();
-        Director::Server = server.BaseUrl();
-        SubServer::IsCheckedIn = false;
     }
     void TearDown() override {
         raid_play::ResetBattle();
         game.reset();
-        bridge->Drain();
-        framework::ZrUtil::UseBridge(nullptr);
-        Director::Server = Director::DefaultServer();
-        SubServer::ServerURL = SubServer::DefaultServerURL();
-        SubServer::SlackLogURL.reset();
-        BattleModel::Dungeon().Reset();
-        framework::Util::SetUUID("unknown");
+        servers.reset();
+        testing_support::ForgetTheRun();
     }
 
     // The main scene loaded and checked in, the tutorial done, four more heroes opened, signed in.
     void Start() {
-        ASSERT_TRUE(FramesUntil(runtime, [] { return framework::ZrUtil::Initialized(); }));
-        game->StartMainScene();
-        DataManager* data = game->Data();
-        ASSERT_TRUE(FramesUntil(runtime, [] { return SubServer::IsCheckedIn; }));
-        ASSERT_TRUE(FramesUntil(
-            runtime, [&] { return data->IsLoadCompleted() && framework::Util::HasUniqueID(); }, 0.1f));
-        CommonStatus::Instance().CurrentTutorialState.SetValue(6);
-        for (int32_t type = 1; type <= 4; ++type) {
-            HeroStoreStatus::Instance().Get(type, 0)->Open();
-        }
-        std::optional<SubServer::ActionResult> result;
-        SubServer::Instance()->SignIn([&result](SubServer::ActionResult r) { result = r; });
-        ASSERT_TRUE(FramesUntil(runtime, [&] { return result.has_value(); }));
-        ASSERT_EQ(*result, SubServer::ActionResult::Success);
+        ASSERT_NO_FATAL_FAILURE(testing_support::StartPlay(
+            *game, runtime, {.signedIn = true, .tutorialDone = true, .heroesOpened = {1, 2, 3, 4}}));
     }
     // A frame of play; while a request runs it waits a little for the server first.
     void PlayFrame() {
@@ -147,7 +122,7 @@ protected:
     testing_support::SaveTestEnv env;
     testing_support::TestServer server{Settings(now)};
     engine::Runtime runtime;
-    std::shared_ptr<framework::DesktopNativeBridge> bridge;
+    std::optional<testing_support::ScopedGameServers> servers;
     std::optional<GameRoot> game;
 };
 

@@ -39,6 +39,7 @@
 #include "game/units/hero_store_status.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/starting_state.h"
 
 namespace battleview {
 namespace {
@@ -137,7 +138,7 @@ TEST(DungeonFightPicture, MissilesFlyLandAndRaiseDamageNumbers) {
         runtime.Tick(kFrame);
     }
     ASSERT_TRUE(game.Data()->IsLoadCompleted());
-    game::CommonStatus::Instance().CurrentTutorialState.SetValue(6);
+    testing_support::FinishTutorial();
     // The first heroes of five shooting stores open, so missiles fly.
     for (const int32_t type : {1, 2, 4, 6, 8}) {
         game::HeroStoreStatus::Instance().Get(type)->Open(0);

@@ -27,6 +27,7 @@
 #include "game/units/hero_generator.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/starting_state.h"
 
 namespace battleview {
 namespace {
@@ -83,7 +84,7 @@ protected:
         }
         EXPECT_TRUE(data->IsLoadCompleted());
         Play play;
-        game::CommonStatus::Instance().CurrentTutorialState.SetValue(6);
+        testing_support::FinishTutorial();
         play.skeletonsAfterLoad = SkeletonCount(runtime);
 
         game::DungeonBattleModel& dungeon = game::BattleModel::Dungeon();

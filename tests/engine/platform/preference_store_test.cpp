@@ -12,6 +12,7 @@
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/preferences.h"
 #include "temp_folder.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
@@ -138,6 +139,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileGivesBackTheLastGoodState) {
 }
 
 TEST_F(PreferenceStoreTest, ATornFileNeverReplacesTheGoodCopy) {
+    testing_support::ExpectedErrors expected{"is torn or not a preferences file"};
     SaveGold(100);
     SaveGold(200);
     fs::resize_file(File(), 3);

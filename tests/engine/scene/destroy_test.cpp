@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST(Destroy, IsDeferredToTheEndOfTheFrameAndHandlesThenReadNone) {
 }
 
 TEST(Destroy, ComponentAloneLeavesItsObject) {
+    testing_support::ExpectedErrors expected{"Destroying the transform of"};
     std::vector<std::string> log;
     Runtime runtime;
     GameObject* object = GameObject::Create("A");

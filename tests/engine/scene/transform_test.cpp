@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST(Transform, ZeroScaleKeepsInversesFinite) {
 }
 
 TEST(Transform, ReparentingKeepsWorldValuesOrLocalOnes) {
+    testing_support::ExpectedErrors expected{"under its own descendant"};
     Runtime runtime;
     auto* a = GameObject::Create("A")->GetTransform();
     a->SetLocalPosition({5, 5, 0});

@@ -6,12 +6,14 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
 class SkeletonViewDrawing : public uitest::UiFixture {};
 
 TEST_F(SkeletonViewDrawing, DrawsInPlaceAndMirrorsWhenTurnedAboutTheVerticalAxis) {
+    testing_support::ExpectedErrors expected{"skeleton atlas Art/Parts not found"};
     auto* unit = engine::GameObject::Create("Unit", root);
     unit->transform()->SetLocalPosition({100, 0, 0});
     auto* skeleton = unit->AddComponent<engine::SkeletonAnimation>(engine::testing::FixtureData());

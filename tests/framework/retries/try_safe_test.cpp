@@ -5,12 +5,14 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
 using framework::TrySafe;
 
 TEST(TrySafe, RetriesUntilSuccessOrFiveRunsAndLogsEachError) {
+    testing_support::ExpectedErrors expected{"TrySafe: run"};
     struct Case {
         int failures;
         bool result;

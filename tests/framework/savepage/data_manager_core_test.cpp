@@ -14,6 +14,7 @@
 #include "framework/savepage/model_loader.h"
 #include "framework/savepage/save_page.h"
 #include "tests/framework/savepage/fake_page.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/save_test_env.h"
 
 namespace savepage_test {
@@ -115,6 +116,7 @@ TEST_F(DataManagerCoreTest, PageHoldsThePrimaryAtEightZerosToTheSlavesAndTheSlav
 }
 
 TEST_F(DataManagerCoreTest, APrimaryRecordTooLongForItsRoomIsRefusedAndReportedOnce) {
+    testing_support::ExpectedErrors expected{"does not fit the"};
     CountingReporter reporter;
     framework::Slack::Install(&reporter);
     TestManager* manager = Start();
@@ -160,6 +162,7 @@ TEST_F(DataManagerCoreTest, ATamperedPreferencesPageFallsBackToTheLegacyFile) {
 }
 
 TEST_F(DataManagerCoreTest, ASourceWhosePrimaryRecordFailsCountsAsFailedAndTheNextIsRead) {
+    testing_support::ExpectedErrors expected{"Wrong Signature"};
     std::vector<uint8_t> broken = FakePageBytes(1, 7, 5, 9);
     broken[8] = 0x99;  // the primary record's signature
     DataStreamHelper::SaveData(std::span<const uint8_t>(broken));
@@ -173,6 +176,7 @@ TEST_F(DataManagerCoreTest, ASourceWhosePrimaryRecordFailsCountsAsFailedAndTheNe
 }
 
 TEST_F(DataManagerCoreTest, EveryRecordStartsFromItsInitialStateForEachSource) {
+    testing_support::ExpectedErrors expected{"Wrong Signature"};
     // The preferences page loads its primary and late records, then breaks in the last one.
     std::vector<uint8_t> broken = FakePageBytes(1, 7, 5, 9);
     broken[4096 + 16] = 0x77;
@@ -186,6 +190,7 @@ TEST_F(DataManagerCoreTest, EveryRecordStartsFromItsInitialStateForEachSource) {
 }
 
 TEST_F(DataManagerCoreTest, AStoredPageNothingCanReadIsKeptAsideBeforeANewGame) {
+    testing_support::ExpectedErrors expected{"Wrong Signature"};
     std::vector<uint8_t> broken = FakePageBytes(1, 7, 5, 9);
     broken[4096] = 0x55;
     DataStreamHelper::SaveData(std::span<const uint8_t>(broken));
@@ -217,6 +222,8 @@ TEST_F(DataManagerCoreTest, AFirstPlayChecksInWithoutASaveAndSetsTheModelsUp) {
 }
 
 TEST_F(DataManagerCoreTest, ACheckInThatNeverAnswersEndsInTheNetworkNoticeInsteadOfAHang) {
+    testing_support::ExpectedErrors expected{"The check-in did not finish",
+                                             "The check-in of a device without a save page failed"};
     env.checkIn.hang = true;
     TestManager* manager = Start();
     Frames(10, 1.0f / 3.0f);
@@ -231,6 +238,7 @@ TEST_F(DataManagerCoreTest, ACheckInThatNeverAnswersEndsInTheNetworkNoticeInstea
 }
 
 TEST_F(DataManagerCoreTest, ACheckInThatNeverAnswersForALocalPageLetsTheLoadGoOn) {
+    testing_support::ExpectedErrors expected{"The check-in did not finish"};
     DataStreamHelper::SaveData(std::span<const uint8_t>(FakePageBytes(1, 7, 5, 9)));
     env.checkIn.hang = true;
     TestManager* manager = Start();
@@ -268,6 +276,7 @@ TEST_F(DataManagerCoreTest, AServerPageReplacesTheLocalOneOnceAndASecondTimeEnds
 }
 
 TEST_F(DataManagerCoreTest, APageOfAnUnknownFormatVersionFailsAndTheNextSourceIsRead) {
+    testing_support::ExpectedErrors expected{"No page layout for format version"};
     std::vector<uint8_t> future = FakePageBytes(1, 7, 5, 9);
     future[4] = 7;
     DataStreamHelper::SaveData(std::span<const uint8_t>(future));
@@ -385,6 +394,7 @@ TEST_F(DataManagerCoreTest, ADownloadedPageWaitsUntouchedForTheRestartPastSixtyS
 }
 
 TEST_F(DataManagerCoreTest, ASaveTornMidwayLosesNothingOfThePreviousPage) {
+    testing_support::ExpectedErrors expected{"is torn or not a preferences file"};
     DataStreamHelper::SaveData(std::span<const uint8_t>(FakePageBytes(1, 7, 5, 9)));
     DataStreamHelper::SaveData(std::span<const uint8_t>(FakePageBytes(1, 8, 6, 10)));
     // The process dies while the next save's file is half written.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "framework/text/language_free_text.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/text_fixture.h"
 
 namespace {
@@ -21,6 +22,7 @@ const std::vector<testsupport::ScriptRow> kRows = {
 class TextManagerTest : public testsupport::TextFixture {};
 
 TEST_F(TextManagerTest, NothingBeforeTheTableIsLoaded) {
+    testing_support::ExpectedErrors expected{"Unknown Text Key"};
     UseRows(kRows, SupportedLanguages::English);
     EXPECT_EQ(TextManager::Get("Hello"), "No Script");
     TextManager::LoadScript(1.0f);

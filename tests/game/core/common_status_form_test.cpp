@@ -10,6 +10,7 @@
 #include "framework/save/save_data_error.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/golden_bytes.h"
 #include "tests/support/scoped_device_id.h"
 #include "tests/support/source_path.h"
@@ -426,6 +427,7 @@ TEST_F(CommonStatusFormTest, RecordsBeforeTheHardTowerGrantKeysOnlyWhenItIsOpen)
 }
 
 TEST_F(CommonStatusFormTest, CountAboveTheArrayFailsTheLoad) {
+    testing_support::ExpectedErrors expected{"hero piece count 67 is above 66"};
     std::vector<uint8_t> bytes = Saved();
     // The hero-piece count follows the signature, version, text, six ledgers and the counters.
     const size_t at = 8 + 4 + 7 + 6 * 32 + 6 * 4 + 16 + 4 + 4 + 8 + 4;
@@ -438,6 +440,7 @@ TEST_F(CommonStatusFormTest, CountAboveTheArrayFailsTheLoad) {
 }
 
 TEST_F(CommonStatusFormTest, WrongSignatureAndShortRecordFail) {
+    testing_support::ExpectedErrors expected{"Wrong Signature"};
     framework::MemoryStream wrong(std::vector<uint8_t>{1, 0, 0, 0, 11, 0, 0, 0});
     EXPECT_THROW(Record().Load(wrong), framework::SaveDataError);
 

@@ -8,6 +8,7 @@
 #include "game/balance/various_model.h"
 #include "game/core/common_status.h"
 #include "game/core/multiple_upgrade_price.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -129,6 +130,7 @@ TEST_F(UpgradableTest, SinglePriceFormWrapsIntoASet) {
 }
 
 TEST_F(UpgradableTest, FailingPairFunctionMeansNo) {
+    testing_support::ExpectedErrors expected{"could not be priced: no row"};
     Upgradable line(
         level,
         [](int32_t lv) -> std::optional<Upgradable::Pair> {

@@ -6,6 +6,7 @@
 #include "game/items/equipment_gotcha_model.h"
 #include "game/items/equipment_model.h"
 #include "tests/game/items/rune_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game::testing {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(EquipmentTest, NewbiePackageItemIsTheCaptainsBestOfLevelFive) {
 }
 
 TEST_F(EquipmentTest, ADuplicateIdIsIgnored) {
+    testing_support::ExpectedErrors expected{"Try to add same UUID"};
     auto item = Item(3, 0, 1);
     auto twin = std::make_shared<Equipment>(item->UUID(), 3, 0, 7, SecValueRatio(1, 2), SecValueRatio(1, 2));
     EXPECT_FALSE(EquipmentStatus::Instance().Add(twin));

@@ -6,6 +6,7 @@
 #include "game/items/pet_gotcha_model.h"
 #include "game/items/pet_model.h"
 #include "tests/game/items/rune_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game::testing {
 namespace {
@@ -51,6 +52,8 @@ TEST_F(PetTest, TheTripleTestComesFirstAndAChanceOfZeroNeverWins) {
 }
 
 TEST_F(PetTest, PetInventoryOrderPutsTheOwnersPetsFirst) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{},
+                                             {"Unknown Text Key : DoubleAttack"}};
     auto a = Held(3, 900, 50, 10, 1, 0);
     auto b = Held(4, 900, 50, 10, 2, 4);
     auto c = Held(3, 900, 50, 10, 2, 1);

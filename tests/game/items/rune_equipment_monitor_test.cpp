@@ -2,6 +2,7 @@
 
 #include "game/items/rune_deck.h"
 #include "tests/game/items/rune_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game::testing {
 namespace {
@@ -10,6 +11,7 @@ using RuneEquipmentMonitorTest = RuneFixture;
 using Monitor = RuneEquipmentMonitor;
 
 TEST_F(RuneEquipmentMonitorTest, AHeroWithAnEmptySlotIsCountedOnce) {
+    testing_support::ExpectedErrors expected{"No rune caps for hero index"};
     reinforce[7] = 0;  // tier 2, one open slot
     Held(0, 0);
     RuneDeck deck(7);
@@ -36,6 +38,7 @@ TEST_F(RuneEquipmentMonitorTest, AHeroWithoutOpenSlotsIsNeverListed) {
 }
 
 TEST_F(RuneEquipmentMonitorTest, NoMarkWhileEveryRuneIsWorn) {
+    testing_support::ExpectedErrors expected{"No rune caps for hero index"};
     reinforce[1] = 8;
     RuneDeck deck(1);
     deck.EquipSlot(0, Held(0, 0));

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "game/items/rune_data_file.h"
 #include "tests/game/items/rune_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game::testing {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(RuneModelTest, MakeDrawsFromTheLevelsRangesAndCountsTheRune) {
 }
 
 TEST_F(RuneModelTest, MakeRefusesUnknownTypesAndLevels) {
+    testing_support::ExpectedErrors expected{"No rune type 16", "The rune table has no level"};
     EXPECT_EQ(RuneModel::Make(16, 0), nullptr);
     EXPECT_EQ(RuneModel::Make(0, 5), nullptr);
     EXPECT_EQ(RuneModel::Make(0, -1), nullptr);
@@ -156,6 +158,7 @@ TEST_F(RuneModelTest, IdsRiseAndStayUniqueAfterThePoolWraps) {
 }
 
 TEST_F(RuneModelTest, AnIdHeldAlreadyIsRefused) {
+    testing_support::ExpectedErrors expected{"is held already"};
     auto rune = Held(0, 1);
     auto twin = std::make_shared<Rune>(rune->UUID(), 3, 3, framework::SecValueRatio(1, 2),
                                        framework::SecValueRatio(1, 2));

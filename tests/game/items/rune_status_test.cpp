@@ -5,6 +5,7 @@
 #include "framework/save/memory_stream.h"
 #include "framework/save/save_data_error.h"
 #include "tests/game/items/rune_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game::testing {
 namespace {
@@ -98,6 +99,7 @@ TEST_F(RuneStatusTest, LoadingRaisesTheIdPoolAndReplacesTheInventory) {
 }
 
 TEST_F(RuneStatusTest, AWrongSignatureFailsTheLoad) {
+    testing_support::ExpectedErrors expected{"Wrong Signature"};
     RecordBytes bytes;
     bytes.U32(0x12345678u).I32(2);
     framework::MemoryStream in = bytes.Stream();

@@ -15,6 +15,7 @@
 #include "game/core/zr_resource.h"
 #include "game/session/game_root.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/golden_bytes.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/scoped_device_id.h"
@@ -103,6 +104,8 @@ TEST_F(DataManagerTest, TheBytesOfAKnownStateMatchTheCheckedInPage) {
 // Pages of every format version, written by the records' own writers, load; the records a version
 // does not hold keep their initial state, and the next save writes a version-6 page.
 TEST_F(DataManagerTest, PagesOfEveryFormatVersionLoadAndSaveAsTheNewest) {
+    testing_support::ExpectedErrors expected{"Hero research is not updated: there is no director",
+                                             "No DirectorBase stands in the scene"};
     for (int32_t version = 0; version <= 6; ++version) {
         SCOPED_TRACE(version);
         known_save_state::Fill();
@@ -138,6 +141,8 @@ TEST_F(DataManagerTest, PagesOfEveryFormatVersionLoadAndSaveAsTheNewest) {
 
 // A version-0 page put together by hand from records in their oldest forms.
 TEST_F(DataManagerTest, AHandMadePageOfOldRecordsLoadsWithTheirDefaults) {
+    testing_support::ExpectedErrors expected{"Hero research is not updated: there is no director",
+                                             "No DirectorBase stands in the scene"};
     known_save_state::Fill();
     framework::MemoryStream primary;
     game::CommonStatus::Instance().Save(primary);
@@ -188,6 +193,8 @@ TEST_F(DataManagerTest, AHandMadePageOfOldRecordsLoadsWithTheirDefaults) {
 
 // A first play, some earning, an autosave, a restart from the stored preferences, the same state.
 TEST_F(DataManagerTest, AFirstPlayIsEarnedAutosavedAndReadBackAfterARestart) {
+    testing_support::ExpectedErrors expected{"Hero research is not updated: there is no director",
+                                             "No DirectorBase stands in the scene"};
     std::vector<uint8_t> before;
     {
         engine::Runtime runtime;

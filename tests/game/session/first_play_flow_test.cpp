@@ -30,6 +30,8 @@
 #include "tests/game/ports/recording_views.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/closed_port.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/resources_without.h"
 #include "tests/support/save_test_env.h"
 
@@ -38,49 +40,14 @@ namespace {
 
 constexpr int32_t kCaptain = 1000;
 
-class FirstPlayFlowTest : public ::testing::Test {
+// The check-in and the primary server stand in for the servers; each frame is 20 ms.
+class FirstPlayFlowTest : public testing_support::PlayTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        Director::Server =
-            "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort(SOCK_STREAM));
-        ForgetTheRun();
-    }
-    void TearDown() override {
-        runtime.reset();
-        Director::Server = Director::DefaultServer();
-        ForgetTheRun();
-    }
+    FirstPlayFlowTest()
+        : PlayTest({.server = "http://127.0.0.1:" +
+                              std::to_string(testing_support::ClosedLoopbackPort(SOCK_STREAM)),
+                    .frame = 0.02f}) {}
 
-    // A new process: nothing in memory but the tables, the preferences read back from their file.
-    static void ForgetTheRun() {
-        known_save_state::ResetAll();
-        RuneStatus::UUIDPool.Restart();
-        EquipmentStatus::UUIDPool.Restart();
-        PetStatus::UUIDPool.Restart();
-        RuneEquipmentMonitor::Clear();
-        HeroGenerator::Reset();
-        HeroResearchModel::SetHasNoti(false);
-    }
-
-    // The app's start: the main scene's objects, run until the page and the models have loaded.
-    void Start() {
-        runtime.emplace();
-        root.StartMainScene();
-        ASSERT_NE(root.Data(), nullptr);
-        for (int frame = 0; frame < 50 && !root.Data()->IsLoadCompleted(); ++frame) {
-            Frames(1);
-        }
-        ASSERT_TRUE(root.Data()->IsLoadCompleted());
-    }
-    // The app goes to the background (the page is saved) and ends; it starts again.
-    void Restart() {
-        runtime->SetApplicationPause(true);
-        runtime.reset();
-        ForgetTheRun();
-        env.ReopenPreferences();
-        Start();
-    }
     void Frames(int count, float delta = 0.02f) {
         for (int i = 0; i < count; ++i) {
             runtime->Tick(delta);
@@ -95,10 +62,7 @@ protected:
     }
     static int64_t Damage() { return Stat()->Damage(); }
 
-    testing_support::SaveTestEnv env;
     testing_views::RecordingViews views;
-    GameRoot root{{.session = false}};
-    std::optional<engine::Runtime> runtime;
 };
 
 TEST_F(FirstPlayFlowTest, ARuneEquippedRaisesTheHeroesDamageAfterASaveAndReload) {
@@ -162,25 +126,29 @@ TEST_F(FirstPlayFlowTest, FameCoinsEarnedTurnTheLaboratoryNoticeOn) {
 }
 
 TEST_F(FirstPlayFlowTest, AMissingTableStopsStartUpWithoutLoadingOrSavingAndKeepsThePage) {
+    testing_support::ExpectedErrors expected{"Data file not found: Data/HeroResearch",
+                                             "Unknown Text Key : GameDataError"};
     Start();
     ZrResource::Earn(ZrResourceTypes::Gold, 777);
     runtime->SetApplicationPause(true);
     const std::string stored = engine::Preferences::GetString(framework::DataStreamHelper::SaveDataKey);
     ASSERT_FALSE(stored.empty());
+    root.reset();
     runtime.reset();
-    ForgetTheRun();
+    Forget();
     env.ReopenPreferences();
 
     testing_support::ResourcesWithout missing("HeroResearch");
     runtime.emplace();
-    root.StartMainScene();
+    root.emplace(play.root);
+    root->StartMainScene();
     Frames(200, 0.25f);  // 50 s: two autosaves would have come due
     runtime->SetApplicationPause(true);
     runtime->NotifyApplicationQuit();
-    ASSERT_NE(root.Data(), nullptr);
-    EXPECT_FALSE(root.Data()->IsLoadCompleted());
-    ASSERT_TRUE(root.Data()->LoadFailure().has_value());
-    EXPECT_NE(root.Data()->LoadFailure()->find("Data/HeroResearch"), std::string::npos);
+    ASSERT_NE(root->Data(), nullptr);
+    EXPECT_FALSE(root->Data()->IsLoadCompleted());
+    ASSERT_TRUE(root->Data()->LoadFailure().has_value());
+    EXPECT_NE(root->Data()->LoadFailure()->find("Data/HeroResearch"), std::string::npos);
     EXPECT_EQ(views.told.back().rfind("quit ", 0), 0u) << "the notice that ends the app";
     EXPECT_EQ(engine::Preferences::GetString(framework::DataStreamHelper::SaveDataKey), stored);
 }

@@ -15,7 +15,8 @@
 #include "game/session/game_root.h"
 #include "game/town/dungeon_deco_model.h"
 #include "game/units/hero_generator.h"
-#include "tests/game/session/known_save_state.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/starting_state.h"
 
 namespace game::fresh_play {
 
@@ -23,12 +24,8 @@ inline constexpr float kFrame = 1.0f / 30.0f;
 
 inline void Reset() {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    known_save_state::ResetAll();
-    HeroGenerator::Reset();
-    BattleModel::Dungeon().Reset();
-    TouchGoldModel::Reset();
-    DungeonDecoModel::Reset();
-    Director::Server = "http://127.0.0.1:1";
+    testing_support::ForgetTheRun();
+    Director::Server = testing_support::kNoServer;
 }
 
 inline void Restore() {
@@ -47,7 +44,7 @@ inline bool Start(GameRoot& game, engine::Runtime& runtime, int maxFrames = 10) 
     if (!data->IsLoadCompleted()) {
         return false;
     }
-    CommonStatus::Instance().CurrentTutorialState.SetValue(6);
+    testing_support::FinishTutorial();
     return true;
 }
 

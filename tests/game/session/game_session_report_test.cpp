@@ -7,11 +7,13 @@
 #include "framework/session/desktop_game_services.h"
 #include "framework/session/sub_server.h"
 #include "game/session/game_root.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 TEST(GameSessionReports, ReportsWaitForTheSessionsWebhookPathAndThenGoOut) {
+    testing_support::ExpectedErrors expected{"No DirectorBase stands in the scene"};
     testing_support::TempFolder folder;
     framework::SubServer::SlackLogURL.reset();
     {

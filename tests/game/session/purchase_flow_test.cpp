@@ -21,6 +21,7 @@
 #include "game/units/hero_store_status.h"
 #include "tests/game/ports/recording_views.h"
 #include "tests/game/session/fresh_play_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,8 @@ protected:
 };
 
 TEST_F(PurchaseFlowTest, AHeroPackageBoughtInTheStoreOpensTheHeroAndIsSavedAndFinished) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{},
+                                             {"Unknown Text Key : ProductTitleHeroPackage"}};
     // The cloud copy is taken once the store has heard of the saved grant: it notes no grant.
     std::optional<size_t> notesInCloudCopy;
     framework::HookHandle watch = PurchaseLinks::Links().cloudSave.Install(
@@ -70,6 +73,7 @@ TEST_F(PurchaseFlowTest, ACancelledAndAFailedPurchaseChangeNothing) {
 }
 
 TEST_F(PurchaseFlowTest, AHeroOrSkinPackageWithoutAHeroIsNotSoldAndGemGoodsAreNotMoneyGoods) {
+    testing_support::ExpectedErrors expected{"is not sold without a hero", "is not sold for money"};
     EXPECT_FALSE(PurchaseFlow::Buy(ProductTypes::IAPHeroPackageB, ""));
     EXPECT_FALSE(PurchaseFlow::Buy(ProductTypes::IAPHeroPackageB, R"({"hero_type":13})"));
     EXPECT_FALSE(PurchaseFlow::Buy(ProductTypes::IAPSkin2, R"({"hero_type":100,"hero_tier":100})"));

@@ -8,10 +8,12 @@
 #include "engine/core/log.h"
 #include "framework/save/save_data_error.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
 TEST(SavedRecordsTest, EveryRecordRefusesAWrongSignatureBeforeReadingAnything) {
+    testing_support::ExpectedErrors expected{"Wrong Signature"};
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     known_save_state::Fill();
     const framework::Page page = *game::DataManager::FileFormat(6);
@@ -38,6 +40,7 @@ TEST(SavedRecordsTest, EveryRecordRefusesAWrongSignatureBeforeReadingAnything) {
 }
 
 TEST(SavedRecordsTest, ACountTheBytesCannotHoldIsRefused) {
+    testing_support::ExpectedErrors expected{"Store count"};
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     for (int32_t count : {-1, 3}) {
         framework::MemoryStream stream;

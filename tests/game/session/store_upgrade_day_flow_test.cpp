@@ -28,7 +28,8 @@
 #include "tests/game/battle/stand_in_view_makers.h"
 #include "tests/game/battle/storeupgrade/store_upgrade_play.h"
 #include "tests/game/session/known_save_state.h"
-#include "tests/support/save_test_env.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/starting_state.h"
 
 namespace game {
 namespace {
@@ -39,46 +40,10 @@ using store_upgrade_play::kFrame;
 constexpr int32_t kSecondATTLevel = 40'000'000;
 constexpr int32_t kSecondHPLevel = 40'000'000;
 
-class StoreUpgradeDayFlowTest : public ::testing::Test {
+class StoreUpgradeDayFlowTest : public testing_support::PlayTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        Director::Server = "http://127.0.0.1:1";
-        ForgetTheRun();
-    }
-    void TearDown() override {
-        root.reset();
-        runtime.reset();
-        Director::Server = Director::DefaultServer();
-        ForgetTheRun();
-    }
+    StoreUpgradeDayFlowTest() : PlayTest({.tutorialDone = true, .frame = kFrame}) {}
 
-    static void ForgetTheRun() {
-        known_save_state::ResetAll();
-        HeroGenerator::Reset();
-        BattleModel::Dungeon().Reset();
-        TouchGoldModel::Reset();
-        DungeonDecoModel::Reset();
-    }
-    void Start() {
-        runtime.emplace();
-        root.emplace(GameRoot::Options{.session = false});
-        root->StartMainScene();
-        for (int i = 0; i < 20 && !root->Data()->IsLoadCompleted(); ++i) {
-            runtime->Tick(kFrame);
-        }
-        ASSERT_TRUE(root->Data()->IsLoadCompleted());
-        CommonStatus::Instance().CurrentTutorialState.SetValue(6);
-    }
-    // The app goes to the background (the page is saved), ends and starts again.
-    void Restart() {
-        runtime->SetApplicationPause(true);
-        root.reset();
-        runtime.reset();
-        ForgetTheRun();
-        env.ReopenPreferences();
-        Start();
-    }
     // The battle's frames with every stand-in figure playing along.
     bool PlayToEnd() {
         return store_upgrade_play::PlayToEnd(
@@ -103,11 +68,8 @@ protected:
     static int64_t Gold() { return ZrResource::Value(ZrResourceTypes::Gold); }
     static int64_t Souls() { return ZrResource::Value(ZrResourceTypes::SoulStone); }
 
-    testing_support::SaveTestEnv env;
     testing::InstalledViewMakers views;
     store_upgrade_play::RecordingBattleView battleView;
-    std::optional<engine::Runtime> runtime;
-    std::optional<GameRoot> root;
 };
 
 TEST_F(StoreUpgradeDayFlowTest, AFreeTryPaysPerTenPercentTheDamageStaysAndAPaidTryLevelsTheStoreUp) {

@@ -15,6 +15,7 @@
 #include "game/units/hero_store_status.h"
 #include "tests/game/battle/storeupgrade/store_upgrade_play.h"
 #include "tests/game/session/fresh_play_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -213,6 +214,7 @@ TEST_F(StoreUpgradeFlowTest, TheBattleEndsWithTheGameThatBuiltIt) {
 }
 
 TEST_F(StoreUpgradeFlowTest, AStoreAtItsMaximumLevelEntersNoBattle) {
+    testing_support::ExpectedErrors expected{"No store-upgrade battle for store 0 at level 30"};
     ASSERT_NO_FATAL_FAILURE(Start());
     OpenStoreZero(1);
     Store().Level.SetValue(StoreUpgradeModel::MaxLevel());

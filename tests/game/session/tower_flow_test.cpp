@@ -24,20 +24,15 @@
 #include "game/units/captain_model.h"
 #include "tests/game/battle/towers/tower_play.h"
 #include "tests/game/session/fresh_play_fixture.h"
+#include "tests/support/starting_state.h"
 
 namespace game {
 namespace {
 
 using R = ZrResourceTypes;
 
-int64_t Held(R type) {
-    return ZrResource::Value(type);
-}
-
-void SetHeld(R type, int64_t amount) {
-    ZrResource::Consume(type, Held(type));
-    ZrResource::Earn(type, amount);
-}
+using testing_support::Held;
+using testing_support::SetHeld;
 
 int64_t BooksHeld() {
     int64_t books = 0;

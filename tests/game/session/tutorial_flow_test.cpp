@@ -32,7 +32,7 @@
 #include "game/units/hero_generator.h"
 #include "game/units/hero_store_status.h"
 #include "tests/game/session/known_save_state.h"
-#include "tests/support/save_test_env.h"
+#include "tests/support/play_fixture.h"
 
 namespace game {
 namespace {
@@ -49,56 +49,16 @@ public:
     framework::HookHandle installed;
 };
 
-class TutorialFlowTest : public ::testing::Test {
+class TutorialFlowTest : public testing_support::PlayTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        Director::Server = "http://127.0.0.1:1";
-        ForgetTheRun();
-    }
-    void TearDown() override {
-        root.reset();
-        runtime.reset();
-        Director::Server = Director::DefaultServer();
-        ForgetTheRun();
-    }
+    TutorialFlowTest()
+        : PlayTest(
+              {.root = {.session = false, .tutorialPlayer = GameRoot::Options::TutorialPlayer::Driven}}) {}
 
-    static void ForgetTheRun() {
-        known_save_state::ResetAll();
-        HeroGenerator::Reset();
-        BattleModel::Dungeon().Reset();
-        TouchGoldModel::Reset();
-        DungeonDecoModel::Reset();
-        TutorialStepHolder::Reset();
-    }
-    void Start() {
-        runtime.emplace();
-        root.emplace(
-            GameRoot::Options{.session = false, .tutorialPlayer = GameRoot::Options::TutorialPlayer::Driven});
-        root->StartMainScene();
-        for (int i = 0; i < 20 && !root->Data()->IsLoadCompleted(); ++i) {
-            runtime->Tick(kFrame);
-        }
-        ASSERT_TRUE(root->Data()->IsLoadCompleted());
-        // The main scene's loading (a view, not built here) hands over to the tutorial.
+    // The main scene's loading (a view, not built here) hands over to the tutorial.
+    void Start() override {
+        ASSERT_NO_FATAL_FAILURE(PlayTest::Start());
         StartupPort::Current().TutorialLoadFinished();
-    }
-    // The app goes to the background (the page is saved), ends and starts again.
-    void Restart() {
-        runtime->SetApplicationPause(true);
-        root.reset();
-        runtime.reset();
-        ForgetTheRun();
-        env.ReopenPreferences();
-        Start();
-    }
-    // The app ends without warning: nothing is saved on the way out.
-    void Crash() {
-        root.reset();
-        runtime.reset();
-        ForgetTheRun();
-        env.ReopenPreferences();
-        Start();
     }
     void Frames(float seconds) {
         for (float t = 0.0f; t < seconds; t += kFrame) {
@@ -125,10 +85,7 @@ protected:
         ASSERT_TRUE(done()) << "state " << State() << " after " << acted.size() << " actions";
     }
 
-    testing_support::SaveTestEnv env;
     RecordingAnalytics analytics;
-    std::optional<engine::Runtime> runtime;
-    std::optional<GameRoot> root;
     std::vector<TutorialTarget> acted;
 };
 

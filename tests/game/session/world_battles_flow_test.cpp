@@ -34,55 +34,32 @@
 #include "tests/game/ports/recording_views.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/closed_port.h"
-#include "tests/support/save_test_env.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/starting_state.h"
 
 namespace game {
 namespace {
 
-class WorldBattlesFlowTest : public ::testing::Test {
+class WorldBattlesFlowTest : public testing_support::PlayTest {
 protected:
+    WorldBattlesFlowTest()
+        : PlayTest({.server = "http://127.0.0.1:" +
+                              std::to_string(testing_support::ClosedLoopbackPort(SOCK_STREAM)),
+                    .frame = kFrame,
+                    .forget = testing_worlds::RestWorlds}) {}
     void SetUp() override {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        Director::Server =
-            "http://127.0.0.1:" + std::to_string(testing_support::ClosedLoopbackPort(SOCK_STREAM));
-        ForgetTheRun();
+        PlayTest::SetUp();
         WorldServerClock::Set([this] { return serverSecond; });
     }
     void TearDown() override {
-        root.reset();
-        runtime.reset();
+        PlayTest::TearDown();
         WorldServerClock::Set(nullptr);
-        Director::Server = Director::DefaultServer();
-        ForgetTheRun();
     }
-    static void ForgetTheRun() {
-        known_save_state::ResetAll();
-        RuneStatus::UUIDPool.Restart();
-        EquipmentStatus::UUIDPool.Restart();
-        PetStatus::UUIDPool.Restart();
-        RuneEquipmentMonitor::Clear();
-        HeroGenerator::Reset();
-        testing_worlds::RestWorlds();
-    }
-    void Start() {
-        runtime.emplace();
-        root.emplace(GameRoot::Options{.session = false});
-        root->StartMainScene();
-        for (int frame = 0; frame < 50 && !root->Data()->IsLoadCompleted(); ++frame) {
-            runtime->Tick(kFrame);
-        }
-        ASSERT_TRUE(root->Data()->IsLoadCompleted());
+    // The game loaded and one frame played (also at each restart: the game and its battles end
+    // before the tables are read anew).
+    void Start() override {
+        ASSERT_NO_FATAL_FAILURE(PlayTest::Start());
         runtime->Tick(kFrame);
-    }
-    // The app goes to the background (the page is saved), ends and starts again: the game and
-    // its battles end before the tables are read anew.
-    void Restart() {
-        runtime->SetApplicationPause(true);
-        root.reset();
-        runtime.reset();
-        ForgetTheRun();
-        env.ReopenPreferences();
-        Start();
     }
     // Plays until the battle has ended and its result shows (at most maxSeconds).
     void PlayOut(float maxSeconds) {
@@ -99,11 +76,8 @@ protected:
     // 2026-12-29 09:00:00 UTC, on a whole hour.
     static constexpr int64_t kMorning = 1798534800;
     std::optional<int64_t> serverSecond = kMorning;
-    testing_support::SaveTestEnv env;
     testing_views::RecordingViews views;
     testing_worlds::WorldViews panels;
-    std::optional<engine::Runtime> runtime;
-    std::optional<GameRoot> root;
 };
 
 TEST_F(WorldBattlesFlowTest, TheMainScenesLoadingStartsTheStocksOnceTheWorldMapsFloorIsReached) {
@@ -120,7 +94,7 @@ TEST_F(WorldBattlesFlowTest, TheMainScenesLoadingStartsTheStocksOnceTheWorldMaps
 
 TEST_F(WorldBattlesFlowTest, BothWorldsArePlayedFromAFreshSaveAtFloorOneHundredFifty) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    Status().CurrentTutorialState.SetValue(6);
+    testing_support::FinishTutorial();
     Status().DungeonFloor.SetValue(150);
     EXPECT_EQ(First().GetRewardInfo(0).RewardStartTime.Value(), 0) << "floor 0 at load: no stocks yet";
     ASSERT_NO_FATAL_FAILURE(Restart());

@@ -7,6 +7,7 @@
 #include "game/units/hero_data_file.h"
 #include "game/units/unit_missile_data.h"
 #include "tests/game/units/units_fixture.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/table_bytes.h"
 #include "tests/support/text_fixture.h"
 
@@ -156,6 +157,7 @@ TEST_F(HeroTableTest, GenerationTimeStretchesWithReinforceUpToTwelveTimes) {
 }
 
 TEST_F(HeroTableTest, MissilesByUnitInFileOrder) {
+    testing_support::ExpectedErrors expected{"belongs to no unit; it is left out"};
     TableBytes bytes(5);
     const auto missile = [&bytes](int32_t owner, int32_t tier, const char* prefab) {
         bytes.Int(0).Int(owner).Int(tier).Str(prefab).Int(150).Int(3).Int(-4).Int(700);

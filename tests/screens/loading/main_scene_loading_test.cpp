@@ -25,6 +25,7 @@
 #include "screens/main/main_scene.h"
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/closed_port.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/resources_without.h"
 #include "tests/support/save_test_env.h"
 #include "tests/ui/quit_recorder.h"
@@ -163,6 +164,7 @@ TEST_F(MainSceneLoadingTest, ABlockedPlayerGoesNoFurtherAndANetworkFailureNeverS
 }
 
 TEST_F(MainSceneLoadingTest, AModelThatCannotLoadStopsTheLoaderWithItsMessage) {
+    testing_support::ExpectedErrors expected{"Data file not found: Data/HeroResearch"};
     engine::Destroy(loading->gameObject());
     Frame();
     testing_support::ResourcesWithout missing("HeroResearch");

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/panel.h"
+#include "tests/support/starting_state.h"
 #include "tests/ui/popup_fixture.h"
 #include "ui/popup/confirm_popup.h"
 #include "ui/popup/popup_base.h"
@@ -147,7 +148,7 @@ TEST_F(PopupLife, ARequestWhileAnotherPopupIsBeingPlacedIsDropped) {
 // Every kind's template that is registered makes a popup of its kind through the manager.
 TEST_F(PopupLife, EveryRegisteredTemplateMakesAPopup) {
     // The town's popups close only once the tutorial has finished.
-    game::CommonStatus::Instance().CurrentTutorialState.SetValue(6);
+    testing_support::FinishTutorial();
     int made = 0;
     for (int32_t kind = 0; kind < ui::kNumberOfPopups; ++kind) {
         const auto type = static_cast<ui::ZrPopupType>(kind);

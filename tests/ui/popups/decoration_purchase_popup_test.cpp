@@ -177,7 +177,7 @@ TEST_F(DecorationShopTest, AnUnaffordableDecorationShowsItsDisabledFaceAndIgnore
 
 TEST_F(DecorationShopTest, InTheTutorialTheShopCannotCloseAndItsTabsDoNotReact) {
     ASSERT_TRUE(started);
-    SetTutorialState(3);
+    SetTutorialState(game::TutorialState::PurchaseDecos);
     game::DecorationModel& model = game::DecorationModel::Instance();
     game::DecorationStatus::Front().Place(0, *model.FrontData().Get(0));  // the front has points
     DecorationPurchasePopup* shop = Open();

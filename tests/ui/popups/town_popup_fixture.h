@@ -25,6 +25,7 @@
 #include "game/town/decoration_data.h"
 #include "tests/game/session/fresh_play.h"
 #include "tests/support/save_test_env.h"
+#include "tests/support/starting_state.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/root/ui_root.h"
 #include "ui/widgets/startup_object.h"
@@ -83,9 +84,7 @@ protected:
         game::fresh_play::Restore();
     }
 
-    void SetTutorialState(int32_t state) {
-        game::CommonStatus::Instance().CurrentTutorialState.SetValue(state);
-    }
+    static void SetTutorialState(game::TutorialState state) { testing_support::SetTutorialState(state); }
 
     void Frame(float delta = kFrame) {
         runtime.Tick(delta);

@@ -15,6 +15,7 @@
 #include "game/session/director.h"
 #include "game/session/game_root.h"
 #include "tests/game/session/fresh_play.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/save_test_env.h"
 #include "tests/ui/popup_fixture.h"
 #include "tests/ui/quit_recorder.h"
@@ -34,6 +35,7 @@ constexpr int kEscape = 27;
 class UiPortsTest : public PopupFixture {};
 
 TEST_F(UiPortsTest, TheModelsDialogsShowAndARefusedOneAnswersAsHeadless) {
+    testing_support::ExpectedErrors expected{"A network error occurred."};
     DialogPort::Current().Toast("Floor 12 cleared!");
     EXPECT_EQ(ui::ToastPopup::LastMessage(), "Floor 12 cleared!");
 

@@ -160,7 +160,7 @@ TEST_F(HeroStorePurchasePopupTest, WithEveryStoreBoughtOnlyTheBoughtMarkShows) {
 
 TEST_F(HeroStorePurchasePopupTest, DuringTheTutorialItStaysOpenAndStillUntilAllowed) {
     ASSERT_TRUE(started);
-    SetTutorialState(1);
+    SetTutorialState(game::TutorialState::OpenPurchaseStorePopup);
     HeroStorePurchasePopup* popup = Open();
     EXPECT_TRUE(popup->Grid->m_ReuseScrollView->scrollLock);
     game::PopupPort::Current().CloseTopmostOnBackKey();

@@ -51,7 +51,7 @@ void BM_DungeonFrameWithAFullField(benchmark::State& state) {
     known_save_state::ResetAll();
     UnitModel::Instance().LoadTables();
     UnitModel::Instance().ParseTables();
-    CommonStatus::Instance().CurrentTutorialState.SetValue(6);
+    CommonStatus::Instance().CurrentTutorialState.SetValue(CommonStatus::TutorialFinished);
     GameRoot game({.session = false});
     // The last floor: a monster that outlives the run.
     CommonStatus::Instance().DungeonFloor.SetValue(2999);

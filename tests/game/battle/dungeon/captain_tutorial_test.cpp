@@ -11,6 +11,7 @@
 #include "game/progression/achievement_status.h"
 #include "game/progression/tutorial/tutorial_links.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
+#include "tests/support/starting_state.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ class CaptainTutorialTest : public DungeonFixture {
 protected:
     void SetUp() override {
         DungeonFixture::SetUp();
-        CommonStatus::Instance().CurrentTutorialState.SetValue(0);
+        testing_support::SetTutorialState(TutorialState::Start);
         handles += TutorialLinks::Instance().captainMessagesFinished.Install([this] { ++finished; });
         Run(kFrame);
     }

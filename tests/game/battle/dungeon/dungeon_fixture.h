@@ -19,6 +19,7 @@
 #include "game/town/land_status.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/game/units/units_fixture.h"
+#include "tests/support/starting_state.h"
 
 namespace game::testing_dungeon {
 
@@ -36,7 +37,7 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         UnitsFixture::SetUp();
         known_save_state::ResetAll();
-        CommonStatus::Instance().CurrentTutorialState.SetValue(6);
+        testing_support::FinishTutorial();
         Model().MakeAsFirstPlay();
         LandStatus::AddTower(0);
         engine::GameObject::Create("Director")->AddComponent<TestDirector>();

@@ -11,6 +11,7 @@
 #include "game/units/unit_model.h"
 #include "tests/game/core/recording_reporter.h"
 #include "tests/game/ports/recording_views.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,8 @@ struct ReservingViews : testing_views::RecordingViews {
 };
 
 TEST_F(DungeonModelTest, TheBossOpensOnceWithAToastNowOrOnTheReturnToTheMainScreen) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{},
+                                             {"Unknown Text Key : BossOpened"}};
     ReservingViews views;
     const std::string toast = "toast " + framework::TextManager::Get("BossOpened");
     for (const int32_t from : {97, 98, 99}) {

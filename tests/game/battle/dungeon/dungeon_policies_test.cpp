@@ -22,6 +22,7 @@
 #include "game/progression/achievement_status.h"
 #include "tests/game/battle/dungeon/dungeon_fixture.h"
 #include "tests/game/core/recording_reporter.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/script_table.h"
 
@@ -230,6 +231,7 @@ TEST_F(DungeonPoliciesTest, EveryFiftiethBossIsPostedToTheLogChannel) {
 }
 
 TEST(DungeonBossRewardOfferText, UnreadableOffersAreDroppedWholeAndTheRestKept) {
+    testing_support::ExpectedErrors expected{"A waiting boss reward could not be read"};
     EXPECT_EQ(
         DungeonBossRewardOffer::ToText({{{DungeonBossRewardType::Gold, 4}, {DungeonBossRewardType::Gem, 0}},
                                         {{DungeonBossRewardType::RedStone, 2}}}),

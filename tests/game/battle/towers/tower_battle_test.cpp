@@ -22,6 +22,8 @@
 #include "game/core/zr_resource.h"
 #include "tests/game/battle/towers/tower_play.h"
 #include "tests/game/session/fresh_play_fixture.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/starting_state.h"
 #include "tests/support/table_bytes.h"
 
 namespace game {
@@ -46,14 +48,8 @@ std::unique_ptr<ChallengeTowerData> TableOf(const std::vector<TowerRow>& rows) {
         [data = bytes.Bytes()](const std::string&) -> std::optional<std::vector<uint8_t>> { return data; });
 }
 
-int64_t Held(R type) {
-    return ZrResource::Value(type);
-}
-
-void SetHeld(R type, int64_t amount) {
-    ZrResource::Consume(type, Held(type));
-    ZrResource::Earn(type, amount);
-}
+using testing_support::Held;
+using testing_support::SetHeld;
 
 class TowerTest : public fresh_play::FreshPlayTest {
 protected:
@@ -95,6 +91,7 @@ protected:
 };
 
 TEST_F(TowerTest, ThePackagedFloorsHold900And300RowsWithinTheHeroTable) {
+    testing_support::ExpectedErrors expected{"The tower cannot give floor -1"};
     ASSERT_EQ(ChallengeTowerModel::MaxFloor(), 900);
     ASSERT_EQ(HardTowerModel::MaxFloor(), 300);
     for (int32_t floor = 0; floor < 900; ++floor) {
@@ -120,6 +117,7 @@ TEST_F(TowerTest, ThePackagedFloorsHold900And300RowsWithinTheHeroTable) {
 }
 
 TEST_F(TowerTest, AFloorTheTableCannotGivePreparesNothing) {
+    testing_support::ExpectedErrors expected{"The tower cannot give floor", "The tower has no floor"};
     EXPECT_FALSE(BattleModel::Tower().PrepareStage(-1));
     ChallengeTowerModel::UseTable(TableOf({}));
     EXPECT_EQ(ChallengeTowerModel::GetData(0), nullptr);

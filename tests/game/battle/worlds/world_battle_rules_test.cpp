@@ -8,6 +8,7 @@
 #include "game/battle/worlds/monster_state_world_battle.h"
 #include "game/ports/world_battle_view_port.h"
 #include "tests/game/battle/worlds/world_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -137,6 +138,7 @@ TEST_F(WorldBattleRulesTest, AMonsterHitsOneOfTheFrontMostQuarterOfTheHeroes) {
 }
 
 TEST_F(WorldBattleRulesTest, AStageWithoutARowOrWithoutMonstersIsRefused) {
+    testing_support::ExpectedErrors expected{"the battle is refused"};
     EXPECT_EQ(World().PrepareBattle(-1), nullptr);
     EXPECT_EQ(World().PrepareBattle(World().LastStage()), nullptr);
     UseHell({HellRow({{0, 100, 100, 0}}, 600)});

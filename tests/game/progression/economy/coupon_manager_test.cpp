@@ -14,6 +14,7 @@
 #include "game/progression/package_status.h"
 #include "game/units/hero_store_status.h"
 #include "tests/game/progression/economy/economy_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,7 @@ TEST_F(CouponManagerTest, ABuffAfterAGemComesSecondAndAHeroKeyOpensItsHeroOnce) 
 }
 
 TEST_F(CouponManagerTest, RunesAreMadeUncountedAndRefusedBeyondAThousand) {
+    testing_support::ExpectedErrors expected{"at most 1000 are made"};
     const size_t before = RuneStatus::Instance().GetRunes().size();
     const std::optional<std::string> message = Apply(R"({"zrrune": 3})");
     EXPECT_EQ(RuneStatus::Instance().GetRunes().size(), before + 3);

@@ -17,6 +17,7 @@
 #include "game/units/hero_base.h"
 #include "game/units/hero_store_status.h"
 #include "tests/game/progression/economy/economy_fixture.h"
+#include "tests/support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,7 @@ TEST_F(PurchaseGrantsTest, OnceOnlyPackagesSetTheirBitAndTheSkinEventSetsNone) {
 }
 
 TEST_F(PurchaseGrantsTest, AHeroPackageOpensThePayloadsHeroAndWithoutOneShowsNoResult) {
+    testing_support::ExpectedErrors expected{"completed without a hero to grant"};
     EXPECT_EQ(PackageModel::MakeHeroPackagePayload(4), R"({"hero_type":4})");
     EXPECT_EQ(PackageModel::MakeHeroSkinPackagePayload(4, 2), R"({"hero_type":4,"hero_tier":2})");
     const auto key = static_cast<int32_t>(P::IAPHeroPackageS);
