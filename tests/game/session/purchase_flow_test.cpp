@@ -128,6 +128,8 @@ protected:
 };
 
 TEST_F(PurchaseRestartTest, AGrantHeldByACloudDownloadIsPaidOnceWhetherALaterSaveKeptItOrNot) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{},
+                                             {"Unknown Text Key : ProductTitleGem"}};
     // A cloud download on its way holds every save for 60 s.
     class HangingCloud : public framework::ICloudSaveService {
     public:
