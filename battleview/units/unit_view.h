@@ -51,6 +51,7 @@ public:
     // Gives the view back (game::UnitView and ui::IReturnable alike): every view has its own.
     void Return() override = 0;
     engine::Transform* GetTransform() override;
+    engine::Transform* ViewTransform() const override { return m_object ? m_transform : nullptr; }
     engine::GameObject* GetSceneObject() override;
     battleview::SkeletonView* SkeletonView() override { return m_skeletonView.Get(); }
     AnimationState CurrentAnimationState() const { return m_currentAnimationState; }

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_camera.h"
 #include "framework/savepage/data_manager_core.h"
 #include "framework/text/text_manager.h"
 #include "game/battle/unit_view.h"
@@ -178,8 +179,18 @@ void TutorialViewController::ShowBalloon(game::UnitView* over, const std::string
     SetBalloonText(textKey);
     if (over != nullptr) {
         if (engine::Transform* figure = over->ViewTransform()) {
-            MessageBalloon->transform()->SetPosition(figure->Position() +
-                                                     engine::Vector3{0, kBalloonHeight, 0});
+            // Over the figure on screen: the figure lies in the scene's space, the balloon in the
+            // interface's.
+            const engine::Vector3 above = figure->Position() + engine::Vector3{0, kBalloonHeight, 0};
+            engine::UICamera* scene = engine::UICamera::FindFor(figure);
+            engine::UICamera* views = engine::UICamera::FindFor(MessageBalloon->transform());
+            engine::Vector3 at = above;
+            if (scene != nullptr && views != nullptr && scene != views) {
+                const engine::PointF world =
+                    views->ScreenToWorld(scene->WorldToScreenPoint({above.x, above.y}));
+                at = {world.x, world.y, 0};
+            }
+            MessageBalloon->transform()->SetPosition(at);
         }
     }
 }
