@@ -10,7 +10,7 @@ bool DungeonDropEffects::CheckSoulDrop() {
     return SoulDrop::Check();
 }
 
-void DungeonDropEffects::DropSoul(game::UnitView* near) {
+void DungeonDropEffects::DropSoul(game::UnitViewPort* near) {
     SoulDrop::Set(near);
 }
 

@@ -10,7 +10,7 @@ namespace battleview {
 class DungeonDropEffects final : public BattleEffects {
 public:
     bool CheckSoulDrop() override;
-    void DropSoul(game::UnitView* near) override;
+    void DropSoul(game::UnitViewPort* near) override;
     bool SoulDropMaxExceeded() override;
     void ShowHeroPieceDrop(int32_t pieceType, int64_t amount) override;
 };

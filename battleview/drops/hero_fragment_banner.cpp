@@ -1,7 +1,7 @@
 #include "battleview/drops/hero_fragment_banner.h"
 
 #include "game/battle/hero.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 #include "game/ports/popup_port.h"
 
 namespace battleview {
@@ -48,9 +48,9 @@ void HeroPieceDrop::DoShow(const game::ZrResource& piece) {
     if (Name) {
         Name->SetText(m_hero->Name());
     }
-    if (const std::shared_ptr<game::UnitView> view = m_hero->View()) {
+    if (const std::shared_ptr<game::UnitViewPort> view = m_hero->View()) {
         if (m_hero->IsCaptain()) {
-            if (auto figure = std::dynamic_pointer_cast<game::HeroUnitView>(view)) {
+            if (auto figure = std::dynamic_pointer_cast<game::HeroUnitViewPort>(view)) {
                 figure->SetMagicCircleVisible(false);
             }
         }
@@ -59,7 +59,7 @@ void HeroPieceDrop::DoShow(const game::ZrResource& piece) {
         view->SetPosition({0.0f, 0.0f, 0.0f});
         view->SetActive(true);
         view->AttackMotion(
-            game::BattleStage::None, m_hero->Data().AttackSpeed, nullptr, [](game::UnitMissileView*) {},
+            game::BattleStage::None, m_hero->Data().AttackSpeed, nullptr, [](game::UnitMissileViewPort*) {},
             nullptr, false, 0);
         view->SetDirection(game::UnitDirection::Right);
         if (game::UnitSkeletonView* skeleton = view->SkeletonView()) {

@@ -9,7 +9,7 @@
 #include "framework/values/sec_value_dice.h"
 #include "game/balance/common_header.h"
 #include "game/balance/common_header_dungeon.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/town/decoration_status.h"
@@ -149,7 +149,7 @@ void SoulDrop::MoveUnderEffectPanel() {
     self->SetLocalScale(scale);
 }
 
-SoulDrop* SoulDrop::DropAt(game::UnitView& from) {
+SoulDrop* SoulDrop::DropAt(game::UnitViewPort& from) {
     SoulDrop* drop = Take();
     if (drop == nullptr) {
         return nullptr;
@@ -169,7 +169,7 @@ SoulDrop* SoulDrop::DropAt(game::UnitView& from) {
     return drop;
 }
 
-SoulDrop* SoulDrop::Set(game::UnitView* from) {
+SoulDrop* SoulDrop::Set(game::UnitViewPort* from) {
     if (from == nullptr) {
         return MakeSoulDrop();
     }

@@ -14,7 +14,7 @@
 #include "engine/ui/tween.h"
 
 namespace game {
-class UnitView;
+class UnitViewPort;
 }
 
 namespace battleview {
@@ -36,7 +36,7 @@ public:
     // before that the bonus dice must win too. Only a drop restarts the 120 s.
     static bool Check();
     // One soul at the unit's figure, two on the holy shrine's chance; the last one made.
-    static SoulDrop* Set(game::UnitView* from);
+    static SoulDrop* Set(game::UnitViewPort* from);
     // One soul at a random point of the heroes' battle zone (never collected at once).
     static SoulDrop* MakeSoulDrop();
     static bool MaxExceeded();
@@ -60,7 +60,7 @@ public:
 
 private:
     static SoulDrop* Take();
-    static SoulDrop* DropAt(game::UnitView& from);
+    static SoulDrop* DropAt(game::UnitViewPort& from);
     void Prepare();
     void MoveUnderEffectPanel();
     void take();

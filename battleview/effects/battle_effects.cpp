@@ -13,7 +13,7 @@
 namespace battleview {
 namespace {
 
-engine::Transform* TransformOf(game::UnitView* view) {
+engine::Transform* TransformOf(game::UnitViewPort* view) {
     auto* shown = dynamic_cast<UnitView*>(view);
     return shown != nullptr ? shown->GetTransform() : nullptr;
 }
@@ -33,7 +33,7 @@ void BattleEffects::MoveInParallel(float deltaTime) {
     DungeonDamageEffect::DoUpdateParallel(deltaTime);
 }
 
-void BattleEffects::ShowSkillNotifier(const game::HeroSkill& skill, game::UnitView* from,
+void BattleEffects::ShowSkillNotifier(const game::HeroSkill& skill, game::UnitViewPort* from,
                                       const engine::Vector3& offset, engine::Transform* parent) {
     if (engine::Transform* hero = TransformOf(from)) {
         SkillNotifier::Show(skill, *hero, offset, parent);
@@ -46,20 +46,20 @@ void BattleEffects::MakeEffect(game::EffectType type, const engine::Vector3& pos
 }
 
 void BattleEffects::ShowDungeonDamage(int64_t damage, bool isCritical, bool fromEnemy,
-                                      game::UnitMissileView* guide, game::PetAttackType pet) {
+                                      game::UnitMissileViewPort* guide, game::PetAttackType pet) {
     auto* missile = dynamic_cast<SpriteMissileView*>(guide);
     DungeonDamageEffect::Show(damage, isCritical, fromEnemy,
                               missile != nullptr ? missile->transform() : nullptr, pet);
 }
 
-void BattleEffects::ShowPetEffect(game::UnitView* from, const engine::Vector3& offset,
+void BattleEffects::ShowPetEffect(game::UnitViewPort* from, const engine::Vector3& offset,
                                   engine::Transform* parent, game::PetAttackType kind) {
     if (engine::Transform* hero = TransformOf(from)) {
         PetEffect::Show(*hero, offset, parent, kind);
     }
 }
 
-void BattleEffects::ShowGoldEarn(game::UnitView* at, int64_t amount) {
+void BattleEffects::ShowGoldEarn(game::UnitViewPort* at, int64_t amount) {
     // The hero walks in the store list's scroll view: the label rises there, at the hero.
     if (engine::Transform* hero = TransformOf(at)) {
         TowerGoldEarnEffect::Show(hero->Parent(), hero->LocalPosition(), amount);

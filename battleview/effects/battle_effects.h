@@ -19,15 +19,15 @@ public:
     // The director's parallel movements of one frame.
     static void MoveInParallel(float deltaTime);
 
-    void ShowSkillNotifier(const game::HeroSkill& skill, game::UnitView* from, const engine::Vector3& offset,
-                           engine::Transform* parent) override;
+    void ShowSkillNotifier(const game::HeroSkill& skill, game::UnitViewPort* from,
+                           const engine::Vector3& offset, engine::Transform* parent) override;
     void MakeEffect(game::EffectType type, const engine::Vector3& position,
                     engine::Transform* parent) override;
-    void ShowDungeonDamage(int64_t damage, bool isCritical, bool fromEnemy, game::UnitMissileView* guide,
+    void ShowDungeonDamage(int64_t damage, bool isCritical, bool fromEnemy, game::UnitMissileViewPort* guide,
                            game::PetAttackType pet) override;
-    void ShowPetEffect(game::UnitView* from, const engine::Vector3& offset, engine::Transform* parent,
+    void ShowPetEffect(game::UnitViewPort* from, const engine::Vector3& offset, engine::Transform* parent,
                        game::PetAttackType kind) override;
-    void ShowGoldEarn(game::UnitView* at, int64_t amount) override;
+    void ShowGoldEarn(game::UnitViewPort* at, int64_t amount) override;
 
 private:
     framework::HookHandles m_installed;

@@ -19,7 +19,7 @@
 #include "battleview/units/unit_missile_view.h"
 #include "engine/scene/object.h"
 #include "framework/hooks/hook.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 #include "game/ports/screen_port.h"
 
 namespace engine {

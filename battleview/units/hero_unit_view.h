@@ -19,7 +19,7 @@ class Hero;
 
 namespace battleview {
 
-class HeroUnitView : public UnitView, public game::HeroUnitView {
+class HeroUnitView : public UnitView, public game::HeroUnitViewPort {
 public:
     enum class WaitingType : int32_t { Type1 = 0 };
 
@@ -42,7 +42,7 @@ public:
     bool HasAttackAnimationEvent() const override { return true; }
     float AttackAnimationImactTiming() const override { return 0.0f; }
 
-    // game::UnitView
+    // game::UnitViewPort
     bool AttackMotion(game::BattleStage stage, float attackSpeed,
                       const std::vector<game::UnitMissileDataRow>* lst, ImpactCallback impact,
                       FinishCallback finish, bool isCritical, int32_t attackSpeedIncrease) override;
@@ -52,7 +52,7 @@ public:
     void DeadMotion(FinishCallback callback) override;
     void Return() override;
 
-    // game::HeroUnitView
+    // game::HeroUnitViewPort
     void DeadMotion() override;
     void Disappear(const std::string& animation, float duration, FinishCallback callback) override;
     void PetVisible(bool visible) override;

@@ -11,7 +11,7 @@ class MonsterDataRow;
 
 namespace battleview {
 
-class MonsterUnitView : public EnemyUnitView, public game::MonsterUnitView {
+class MonsterUnitView : public EnemyUnitView, public game::MonsterUnitViewPort {
 public:
     static constexpr const char* WaitingAnimation = "idle";
 

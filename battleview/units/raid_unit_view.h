@@ -10,7 +10,7 @@
 
 namespace battleview {
 
-class RaidUnitView : public UnitView, public game::RaidUnitView {
+class RaidUnitView : public UnitView, public game::RaidUnitViewPort {
 public:
     // A dragon of the kind in its skin; none for a value outside the kinds or without its skeleton.
     static std::shared_ptr<RaidUnitView> Make(game::RaidType type);

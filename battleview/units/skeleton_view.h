@@ -11,7 +11,7 @@
 #include "engine/core/vector3.h"
 #include "engine/scene/behaviour.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 
 namespace battleview {
 

@@ -90,7 +90,8 @@ UnitHPBar::~UnitHPBar() {
     Return();
 }
 
-void UnitHPBar::Setup(game::UnitView* parent, const engine::Vector3& position, bool isRed, bool needLabel) {
+void UnitHPBar::Setup(game::UnitViewPort* parent, const engine::Vector3& position, bool isRed,
+                      bool needLabel) {
     auto* view = dynamic_cast<UnitView*>(parent);
     Setup(view != nullptr ? view->GetTransform() : nullptr, position, isRed, needLabel);
 }

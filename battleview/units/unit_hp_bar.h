@@ -11,7 +11,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "game/battle/unit_hp_bar.h"
+#include "game/battle/unit_hp_bar_port.h"
 
 namespace battleview {
 
@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> Shield;
 };
 
-class UnitHPBar : public game::UnitHPBar {
+class UnitHPBar : public game::UnitHPBarPort {
 public:
     static constexpr const char* TemplatePath = "Prefab/Stuffs/UnitHPBar";
 
@@ -45,7 +45,8 @@ public:
 
     // Under the view's object at the local position, scale 1; the number shows only with
     // needLabel; the invincibility icon and the shield bar hide; "ui_hp_red" or "ui_hp_blue".
-    void Setup(game::UnitView* parent, const engine::Vector3& position, bool isRed, bool needLabel) override;
+    void Setup(game::UnitViewPort* parent, const engine::Vector3& position, bool isRed,
+               bool needLabel) override;
     void Setup(engine::Transform* parent, const engine::Vector3& position, bool isRed, bool needLabel);
     void SetActive(bool active) override;
     // Fill = current / max clamped to 0..1 (hiding the shield bar); the number as "#,##0".

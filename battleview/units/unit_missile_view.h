@@ -11,14 +11,14 @@
 #include "engine/core/vector3.h"
 #include "framework/hooks/hook.h"
 #include "game/battle/battle_stage.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/units/unit_missile_data.h"
 
 namespace battleview {
 
 class UnitView;
 
-class UnitMissileView : public game::UnitMissileView {
+class UnitMissileView : public game::UnitMissileViewPort {
 public:
     using Source = std::function<UnitMissileView*(const game::UnitMissileDataRow& row)>;
 

@@ -14,7 +14,7 @@
 
 #include "battleview/units/skeleton_view.h"
 #include "engine/scene/behaviour.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 #include "ui/render/returnable.h"
 
 namespace battleview {
@@ -31,7 +31,7 @@ protected:
 };
 
 // Popups' render grids hold and give back any unit view through ui::IReturnable.
-class UnitView : public virtual game::UnitView, public ui::IReturnable {
+class UnitView : public virtual game::UnitViewPort, public ui::IReturnable {
 public:
     enum class AnimationState : int32_t {
         None = 0,
@@ -48,7 +48,7 @@ public:
     // A view dropped without Return takes its object, and the skeleton under it, along.
     ~UnitView() override;
 
-    // Gives the view back (game::UnitView and ui::IReturnable alike): every view has its own.
+    // Gives the view back (game::UnitViewPort and ui::IReturnable alike): every view has its own.
     void Return() override = 0;
     engine::Transform* GetTransform() override;
     engine::Transform* ViewTransform() const override { return m_object ? m_transform : nullptr; }
@@ -56,7 +56,7 @@ public:
     battleview::SkeletonView* SkeletonView() override { return m_skeletonView.Get(); }
     AnimationState CurrentAnimationState() const { return m_currentAnimationState; }
 
-    // game::UnitView: placement, facing, activity and tint.
+    // game::UnitViewPort: placement, facing, activity and tint.
     engine::Vector3 Position() const override;
     void SetPosition(const engine::Vector3& position) override;
     engine::Vector3 LocalScale() const override;

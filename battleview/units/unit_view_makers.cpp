@@ -8,35 +8,38 @@
 
 namespace battleview {
 
-std::shared_ptr<game::HeroUnitView> SkeletonUnitViewMakers::MakeHero(const game::Hero& hero) {
+std::shared_ptr<game::HeroUnitViewPort> SkeletonUnitViewMakers::MakeHero(const game::Hero& hero) {
     return HeroUnitView::Make(hero);
 }
 
-std::shared_ptr<game::HeroUnitView> SkeletonUnitViewMakers::MakeNovice() {
+std::shared_ptr<game::HeroUnitViewPort> SkeletonUnitViewMakers::MakeNovice() {
     return HeroUnitView::Make(game::HeroSkin::Novice());
 }
 
-std::shared_ptr<game::HeroUnitView> SkeletonUnitViewMakers::MakeHero(const game::HeroSkin& skin) {
+std::shared_ptr<game::HeroUnitViewPort> SkeletonUnitViewMakers::MakeHero(const game::HeroSkin& skin) {
     return HeroUnitView::Make(skin);
 }
 
-std::shared_ptr<game::MonsterUnitView> SkeletonUnitViewMakers::MakeMonster(const game::MonsterDataRow& row) {
+std::shared_ptr<game::MonsterUnitViewPort> SkeletonUnitViewMakers::MakeMonster(
+    const game::MonsterDataRow& row) {
     return MonsterUnitView::Make(row);
 }
 
-std::shared_ptr<game::MonsterUnitView> SkeletonUnitViewMakers::MakeMonster(const game::MonsterSkin& skin) {
+std::shared_ptr<game::MonsterUnitViewPort> SkeletonUnitViewMakers::MakeMonster(
+    const game::MonsterSkin& skin) {
     return MonsterUnitView::Make(skin);
 }
 
-std::shared_ptr<game::ZombieUnitView> SkeletonUnitViewMakers::MakeZombie(const game::MonsterDataRow& row) {
+std::shared_ptr<game::ZombieUnitViewPort> SkeletonUnitViewMakers::MakeZombie(
+    const game::MonsterDataRow& row) {
     return ZombieUnitView::Make(row);
 }
 
-std::shared_ptr<game::RaidUnitView> SkeletonUnitViewMakers::MakeRaid(game::RaidType type) {
+std::shared_ptr<game::RaidUnitViewPort> SkeletonUnitViewMakers::MakeRaid(game::RaidType type) {
     return RaidUnitView::Make(type);
 }
 
-std::shared_ptr<game::UnitHPBar> SkeletonUnitViewMakers::MakeHPBar() {
+std::shared_ptr<game::UnitHPBarPort> SkeletonUnitViewMakers::MakeHPBar() {
     return UnitHPBar::Get();
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/hooks/hook_handle.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 
 namespace battleview {
 
@@ -15,14 +15,14 @@ public:
     SkeletonUnitViewMakers(const SkeletonUnitViewMakers&) = delete;
     SkeletonUnitViewMakers& operator=(const SkeletonUnitViewMakers&) = delete;
 
-    std::shared_ptr<game::HeroUnitView> MakeHero(const game::Hero& hero) override;
-    std::shared_ptr<game::HeroUnitView> MakeNovice() override;
-    std::shared_ptr<game::HeroUnitView> MakeHero(const game::HeroSkin& skin) override;
-    std::shared_ptr<game::MonsterUnitView> MakeMonster(const game::MonsterDataRow& row) override;
-    std::shared_ptr<game::MonsterUnitView> MakeMonster(const game::MonsterSkin& skin) override;
-    std::shared_ptr<game::ZombieUnitView> MakeZombie(const game::MonsterDataRow& row) override;
-    std::shared_ptr<game::RaidUnitView> MakeRaid(game::RaidType type) override;
-    std::shared_ptr<game::UnitHPBar> MakeHPBar() override;
+    std::shared_ptr<game::HeroUnitViewPort> MakeHero(const game::Hero& hero) override;
+    std::shared_ptr<game::HeroUnitViewPort> MakeNovice() override;
+    std::shared_ptr<game::HeroUnitViewPort> MakeHero(const game::HeroSkin& skin) override;
+    std::shared_ptr<game::MonsterUnitViewPort> MakeMonster(const game::MonsterDataRow& row) override;
+    std::shared_ptr<game::MonsterUnitViewPort> MakeMonster(const game::MonsterSkin& skin) override;
+    std::shared_ptr<game::ZombieUnitViewPort> MakeZombie(const game::MonsterDataRow& row) override;
+    std::shared_ptr<game::RaidUnitViewPort> MakeRaid(game::RaidType type) override;
+    std::shared_ptr<game::UnitHPBarPort> MakeHPBar() override;
 
 private:
     framework::HookHandle m_installed;

@@ -13,7 +13,7 @@ class MonsterDataRow;
 
 namespace battleview {
 
-class ZombieUnitView : public EnemyUnitView, public game::ZombieUnitView {
+class ZombieUnitView : public EnemyUnitView, public game::ZombieUnitViewPort {
 public:
     // In the row's look, the skeleton scaled by the row's Scale; none without the look's skeleton.
     static std::shared_ptr<ZombieUnitView> Make(const game::MonsterDataRow& data);

@@ -4,7 +4,7 @@
 
 #include "game/battle/hero_stat.h"
 #include "game/battle/unit_state_base.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 #include "game/items/rune_deck.h"
 #include "game/items/rune_status.h"
 #include "game/units/captain_model.h"
@@ -90,7 +90,7 @@ void Hero::PrepareViews() {
     }
 }
 
-std::shared_ptr<UnitView> Hero::View() {
+std::shared_ptr<UnitViewPort> Hero::View() {
     if (!m_view) {
         m_view = UnitViewMakers::Current().MakeHero(*this);
     }
@@ -355,9 +355,9 @@ void Hero::ShowHPBar(bool isRed) {
 std::function<void()> Hero::ReturnWhenDone() {
     // Weak both ways: the view keeps this callback until its motion ends.
     std::weak_ptr<Unit> self = weak_from_this();
-    std::weak_ptr<UnitView> weakView = m_view;
+    std::weak_ptr<UnitViewPort> weakView = m_view;
     return [self, weakView] {
-        std::shared_ptr<UnitView> view = weakView.lock();
+        std::shared_ptr<UnitViewPort> view = weakView.lock();
         if (!view) {
             return;
         }
@@ -384,7 +384,7 @@ void Hero::Dead() {
 
 void Hero::Disappear() {
     IsAlive = false;
-    if (auto view = std::dynamic_pointer_cast<HeroUnitView>(m_view)) {
+    if (auto view = std::dynamic_pointer_cast<HeroUnitViewPort>(m_view)) {
         view->Disappear("idle", 1.5f, ReturnWhenDone());
     }
 }
@@ -398,7 +398,7 @@ void Hero::Return() {
 }
 
 void Hero::UpdateViewPet() {
-    if (auto view = std::dynamic_pointer_cast<HeroUnitView>(m_view)) {
+    if (auto view = std::dynamic_pointer_cast<HeroUnitViewPort>(m_view)) {
         view->PetVisible(Status().Pet() != nullptr);
     }
 }

@@ -12,7 +12,7 @@
 #include "game/balance/balance_types.h"
 #include "game/battle/hero_shield.h"
 #include "game/battle/unit.h"
-#include "game/battle/unit_hp_bar.h"
+#include "game/battle/unit_hp_bar_port.h"
 #include "game/battle/unit_stat.h"
 #include "game/battle/unit_state_marks.h"
 #include "game/items/rune_effects.h"
@@ -50,7 +50,7 @@ public:
 
     // Unit operations.
     std::string Name() const override { return Data().Name(); }
-    std::shared_ptr<UnitView> View() override;
+    std::shared_ptr<UnitViewPort> View() override;
     void ChangeState(std::shared_ptr<UnitStateBase> state) override;
     void ShowHPBar(bool isRed) override;
     int64_t UnderAttack(int64_t damage) override;
@@ -105,8 +105,8 @@ public:
     UnitStat* Stat() const { return m_stat.get(); }
     UnitStateTower* TowerState() const { return m_towerState; }
     UnitStateStoreUpgrade* StoreUpgradeState() const { return m_storeUpgradeState; }
-    void SetHPBar(std::shared_ptr<UnitHPBar> bar) { m_hpBar = std::move(bar); }
-    const std::shared_ptr<UnitHPBar>& HPBar() const { return m_hpBar; }
+    void SetHPBar(std::shared_ptr<UnitHPBarPort> bar) { m_hpBar = std::move(bar); }
+    const std::shared_ptr<UnitHPBarPort>& HPBar() const { return m_hpBar; }
 
     // Every hero, type 0..12 and tier 0..4, passed to the handler when the condition holds (or
     // is absent); the opened ones only.
@@ -125,7 +125,7 @@ private:
     std::function<void()> ReturnWhenDone();
 
     std::unique_ptr<UnitStat> m_stat;
-    std::shared_ptr<UnitHPBar> m_hpBar;
+    std::shared_ptr<UnitHPBarPort> m_hpBar;
     std::optional<game::RuneEffects> m_runeEffects;
     BattleStage m_battleStage = BattleStage::Dungeon;
     std::unique_ptr<framework::SecValueInt64> m_curHP;

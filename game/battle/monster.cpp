@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/time/safe_coroutine.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 
 namespace game {
 namespace {
@@ -58,7 +58,7 @@ Monster::Monster(std::shared_ptr<const MonsterBattleData> warTowerData, int32_t 
     m_warTowerMonsterOrder = order;
 }
 
-std::shared_ptr<UnitView> Monster::MakeView(const MonsterDataRow& row, engine::Vector3& position) const {
+std::shared_ptr<UnitViewPort> Monster::MakeView(const MonsterDataRow& row, engine::Vector3& position) const {
     // Without a presentation no look is chosen (nor a boss position drawn).
     if (!UnitViewMakers::IsInstalled()) {
         return nullptr;
@@ -73,7 +73,7 @@ std::shared_ptr<UnitView> Monster::MakeView(const MonsterDataRow& row, engine::V
     return makers.MakeMonster(row);
 }
 
-std::shared_ptr<UnitView> Monster::View() {
+std::shared_ptr<UnitViewPort> Monster::View() {
     if (!m_view) {
         if (m_warTowerData && !m_bIsBossBattle) {
             m_view = UnitViewMakers::Current().MakeZombie(*Data);
@@ -87,7 +87,7 @@ std::shared_ptr<UnitView> Monster::View() {
 
 void Monster::ChangeView(const MonsterDataRow& row) {
     engine::Vector3 position = m_viewPosition;
-    std::shared_ptr<UnitView> view = MakeView(row, position);
+    std::shared_ptr<UnitViewPort> view = MakeView(row, position);
     if (!view) {
         return;
     }
@@ -189,9 +189,9 @@ void Monster::Disappear() {
     }
     // Weak both ways: the view keeps this callback until its motion ends.
     std::weak_ptr<Unit> self = weak_from_this();
-    std::weak_ptr<UnitView> weakView = m_view;
+    std::weak_ptr<UnitViewPort> weakView = m_view;
     m_view->DeadMotion([self, weakView] {
-        std::shared_ptr<UnitView> view = weakView.lock();
+        std::shared_ptr<UnitViewPort> view = weakView.lock();
         if (!view) {
             return;
         }
@@ -208,10 +208,10 @@ void Monster::Disappear() {
 
 void Monster::Dead(std::function<void()> callback) {
     std::weak_ptr<Unit> self = weak_from_this();
-    std::weak_ptr<UnitView> fallback = m_view;
+    std::weak_ptr<UnitViewPort> fallback = m_view;
     framework::SafeCoroutine::Progressive(1.0f, [self, fallback, callback = std::move(callback)](float p) {
         std::shared_ptr<Unit> unit = self.lock();
-        std::shared_ptr<UnitView> view =
+        std::shared_ptr<UnitViewPort> view =
             unit ? std::static_pointer_cast<Monster>(unit)->m_view : fallback.lock();
         if (view && view->SkeletonView()) {
             view->SkeletonView()->SetAlpha(1.0f - p);

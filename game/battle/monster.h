@@ -10,7 +10,7 @@
 #include "framework/values/sec_value_int64.h"
 #include "game/battle/monster_battle_data.h"
 #include "game/battle/unit.h"
-#include "game/battle/unit_hp_bar.h"
+#include "game/battle/unit_hp_bar_port.h"
 #include "game/battle/unit_stat.h"
 #include "game/units/monster_data_row.h"
 #include "game/units/monster_skin.h"
@@ -32,7 +32,7 @@ public:
     Monster(std::shared_ptr<const MonsterBattleData> warTowerData, int32_t order, bool isRetry);
 
     std::string Name() const override { return "Monster"; }
-    std::shared_ptr<UnitView> View() override;
+    std::shared_ptr<UnitViewPort> View() override;
     int64_t UnderAttack(int64_t damage) override;
     void Return() override;
     int64_t Damage() const override;
@@ -46,7 +46,7 @@ public:
     framework::SecValueRatio CriticalPower() override { return framework::SecValueRatio::Identity(); }
     int32_t MoveSpeed() override { return 0; }
 
-    void SetHPBar(std::shared_ptr<UnitHPBar> bar) { m_hpBar = std::move(bar); }
+    void SetHPBar(std::shared_ptr<UnitHPBarPort> bar) { m_hpBar = std::move(bar); }
     // Replaces the view by one for another monster (a random boss look in a boss fight), in the
     // old view's place.
     void ChangeView(const MonsterDataRow& row);
@@ -75,7 +75,7 @@ public:
 private:
     Monster(const MonsterDataRow* data, bool isRepeatMode, bool isBossBattle);
     // A new view for a row (or a boss look), with the position it stands at; none headless.
-    std::shared_ptr<UnitView> MakeView(const MonsterDataRow& row, engine::Vector3& position) const;
+    std::shared_ptr<UnitViewPort> MakeView(const MonsterDataRow& row, engine::Vector3& position) const;
     void ShowHP();
 
     engine::Vector3 m_viewPosition;
@@ -84,7 +84,7 @@ private:
     std::shared_ptr<const MonsterBattleData> m_secondWorldData;
     std::shared_ptr<const MonsterBattleData> m_warTowerData;
     std::unique_ptr<UnitStat> m_stat;
-    std::shared_ptr<UnitHPBar> m_hpBar;
+    std::shared_ptr<UnitHPBarPort> m_hpBar;
     std::unique_ptr<framework::SecValueInt64> m_curHP;
     bool m_bIsRepeatMode = false;
     bool m_bIsBossBattle = false;

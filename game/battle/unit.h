@@ -8,7 +8,7 @@
 #include "framework/values/sec_value_dice.h"
 #include "framework/values/sec_value_ratio.h"
 #include "game/battle/battle_stage.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
 
     virtual std::string Name() const = 0;
     // The unit's view, made on first use by the concrete unit; none in a headless run.
-    virtual std::shared_ptr<UnitView> View() = 0;
+    virtual std::shared_ptr<UnitViewPort> View() = 0;
     // Makes state current and hands it what the old state gives over. The old state is dropped.
     // Throws std::invalid_argument for no state.
     virtual void ChangeState(std::shared_ptr<UnitStateBase> state);
@@ -62,7 +62,7 @@ public:
     bool IsAlive = false;
 
 protected:
-    std::shared_ptr<UnitView> m_view;
+    std::shared_ptr<UnitViewPort> m_view;
     std::shared_ptr<UnitStateBase> m_curState;
     engine::Vector3 m_position;
 

@@ -27,7 +27,7 @@ public:
         return parent;
     }
 
-    std::shared_ptr<UnitView> GetParentView() override {
+    std::shared_ptr<UnitViewPort> GetParentView() override {
         T* parent = Parent();
         return parent ? parent->View() : nullptr;
     }

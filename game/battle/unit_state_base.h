@@ -6,7 +6,7 @@
 #include "engine/core/vector3.h"
 #include "game/battle/unit_state_context.h"
 #include "game/battle/unit_states.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ public:
     virtual UnitStates Type() const = 0;
     virtual void Update(float delta) = 0;
     virtual void Initialize() = 0;
-    virtual std::shared_ptr<UnitView> GetParentView() = 0;
+    virtual std::shared_ptr<UnitViewPort> GetParentView() = 0;
     // Lets go of the unit and its view.
     virtual void Return();
     // Binds the state to its unit and takes the unit's view as it is now.
@@ -57,7 +57,7 @@ public:
 
 protected:
     Unit* m_parent = nullptr;
-    std::shared_ptr<UnitView> m_parentView;
+    std::shared_ptr<UnitViewPort> m_parentView;
     bool m_bInitialized = false;
     float m_viewPrevTimeScale = 1.0f;
 };

@@ -13,8 +13,8 @@ class Transform;
 namespace game {
 
 class HeroSkill;
-class UnitMissileView;
-class UnitView;
+class UnitMissileViewPort;
+class UnitViewPort;
 enum class PetAttackType : int32_t;
 
 // The effects the presentation makes from its templates, by their number in its list.
@@ -56,7 +56,7 @@ class BattleEffectPort : public framework::Port<BattleEffectPort> {
 public:
     // The notice of a hero's skill (its type and tier) at offset from the hero's view, under
     // parent, following the view. Headless: nothing shows.
-    virtual void ShowSkillNotifier(const HeroSkill& /*skill*/, UnitView* /*from*/,
+    virtual void ShowSkillNotifier(const HeroSkill& /*skill*/, UnitViewPort* /*from*/,
                                    const engine::Vector3& /*offset*/, engine::Transform* /*parent*/) {}
     // An effect at a local position under a parent. Headless: nothing shows.
     virtual void MakeEffect(EffectType /*type*/, const engine::Vector3& /*position*/,
@@ -64,18 +64,18 @@ public:
     // A floating damage number of the dungeon at a guide (a missile's figure; none: the monster),
     // red for the monster's hits, with the kind of pet strike that dealt it. Headless: nothing.
     virtual void ShowDungeonDamage(int64_t /*damage*/, bool /*isCritical*/, bool /*fromEnemy*/,
-                                   UnitMissileView* /*guide*/, PetAttackType /*pet*/) {}
+                                   UnitMissileViewPort* /*guide*/, PetAttackType /*pet*/) {}
     // A pet's strike at offset from a hero's view, under parent. Headless: nothing shows.
-    virtual void ShowPetEffect(UnitView* /*from*/, const engine::Vector3& /*offset*/,
+    virtual void ShowPetEffect(UnitViewPort* /*from*/, const engine::Vector3& /*offset*/,
                                engine::Transform* /*parent*/, PetAttackType /*kind*/) {}
     // A gold amount rising from a unit's view (the store profit a hero takes along). Headless:
     // nothing shows.
-    virtual void ShowGoldEarn(UnitView* /*at*/, int64_t /*amount*/) {}
+    virtual void ShowGoldEarn(UnitViewPort* /*at*/, int64_t /*amount*/) {}
     // Whether a soul stone drops now, and dropping one near a unit's view. Headless: none drops,
     // as there is no screen to pick it up from.
     virtual bool CheckSoulDrop() { return false; }
     // Near none: anywhere on the dungeon's floor.
-    virtual void DropSoul(UnitView* /*near*/) {}
+    virtual void DropSoul(UnitViewPort* /*near*/) {}
     // Whether as many soul stones lie in the dungeon as may lie there at once. Headless: false,
     // none lies there.
     virtual bool SoulDropMaxExceeded() { return false; }
@@ -83,8 +83,8 @@ public:
     // nothing shows.
     virtual void ShowHeroPieceDrop(int32_t /*pieceType*/, int64_t /*amount*/) {}
     // A tower key or a raid ticket rising from a unit's view. Headless: nothing shows.
-    virtual void ShowTowerKeyDrop(UnitView* /*from*/) {}
-    virtual void ShowRaidTicketEarn(UnitView* /*from*/) {}
+    virtual void ShowTowerKeyDrop(UnitViewPort* /*from*/) {}
+    virtual void ShowRaidTicketEarn(UnitViewPort* /*from*/) {}
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ engine::Vector3 DungeonViewPort::GetBattlePositionForTutorial(int32_t dist) {
     return {HeroZoneNearX - far, y, y};
 }
 
-engine::Vector3 DungeonViewPort::PlaceHero(UnitView* /*view*/, const engine::Vector3& villagePosition) {
+engine::Vector3 DungeonViewPort::PlaceHero(UnitViewPort* /*view*/, const engine::Vector3& villagePosition) {
     const float y = villagePosition.y - VillageRowAtZero;
     return {DoorX, y, y};
 }

@@ -20,8 +20,8 @@ class Transform;
 
 namespace game {
 
-class UnitHPBar;
-class UnitView;
+class UnitHPBarPort;
+class UnitViewPort;
 
 class DungeonViewPort : public framework::Port<DungeonViewPort> {
 public:
@@ -52,7 +52,7 @@ public:
     // Moves a unit's figure from the village into the dungeon's unit layer at scale 1, where it
     // shows on screen now, and gives its place there; a unit without a figure gives its place in
     // the village. Headless: the door, on the row it walked.
-    virtual engine::Vector3 PlaceHero(UnitView* view, const engine::Vector3& villagePosition);
+    virtual engine::Vector3 PlaceHero(UnitViewPort* view, const engine::Vector3& villagePosition);
     // The heroes' battle zone (HeroZoneWidth x HeroZoneHeight, its origin at the zone's near
     // bottom corner), where soul drops fall while the dungeon is hidden. Headless: none.
     virtual engine::Transform* HeroBattleZoneTransform() { return nullptr; }
@@ -62,7 +62,7 @@ public:
     // The point at which every damage number of the dungeon starts. Headless: none.
     virtual engine::Transform* DungeonDamageEffectPosition() { return nullptr; }
     // The monster's HP bar. Headless: none.
-    virtual std::shared_ptr<UnitHPBar> MonsterHPBar() { return nullptr; }
+    virtual std::shared_ptr<UnitHPBarPort> MonsterHPBar() { return nullptr; }
 
     // The clear-time countdown: shown or hidden, its text and its bar's share. Headless: nothing.
     virtual void SetRemainTimeVisible(bool /*visible*/) {}

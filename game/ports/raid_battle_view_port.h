@@ -19,7 +19,7 @@ class Transform;
 namespace game {
 
 class Equipment;
-class UnitView;
+class UnitViewPort;
 enum class PetAttackType : int32_t;
 enum class RaidType : int32_t;
 
@@ -74,7 +74,7 @@ public:
     virtual void ShowDamage(int64_t /*damage*/, bool /*isCritical*/, bool /*fromHero*/,
                             engine::Transform* /*at*/, PetAttackType /*pet*/) {}
     // A hit the dragon refused, at the hero's view.
-    virtual void ShowMiss(UnitView* /*at*/) {}
+    virtual void ShowMiss(UnitViewPort* /*at*/) {}
     virtual void UpdateScore(int64_t /*score*/) {}
     // The phase banner, with the phase counted from 1, and the phase display.
     virtual void ShowPhase(int32_t /*phase*/) {}

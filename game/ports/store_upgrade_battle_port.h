@@ -15,8 +15,8 @@ class Transform;
 namespace game {
 
 class Hero;
-class UnitMissileView;
-class UnitView;
+class UnitMissileViewPort;
+class UnitViewPort;
 enum class PetAttackType : int32_t;
 
 // Where the battle view stands the store's heroes.
@@ -38,7 +38,7 @@ public:
     // A damage number: a hero's or pet's hit at its missile (none: at the enemy's figure), the
     // enemy's hit at the hero's figure; pet is the kind of pet strike that dealt it.
     virtual void ShowDamage(int64_t /*damage*/, bool /*isCritical*/, bool /*fromEnemy*/,
-                            UnitMissileView* /*missile*/, UnitView* /*at*/, PetAttackType /*pet*/) {}
+                            UnitMissileViewPort* /*missile*/, UnitViewPort* /*at*/, PetAttackType /*pet*/) {}
     // Soul stones earned, rising at the enemy's guide.
     virtual void ShowSoulEarn(engine::Transform* /*at*/, int64_t /*amount*/) {}
     // The battle is over: the soul stones it paid.

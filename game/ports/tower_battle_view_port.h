@@ -19,7 +19,7 @@ namespace game {
 class ChallengeTowerDataRow;
 class HardTowerDataRow;
 class HeroSkillBook;
-class UnitView;
+class UnitViewPort;
 class ZrResource;
 enum class PetAttackType : int32_t;
 
@@ -52,9 +52,9 @@ public:
     // The battle has ended: the repeat and auto boxes go.
     virtual void HideRepeatAndAuto(TowerMode /*mode*/) {}
     // The aura under an enemy's view. Headless: none.
-    virtual std::shared_ptr<TowerEffectObject> MakeEnemyAura(UnitView* /*enemy*/) { return nullptr; }
+    virtual std::shared_ptr<TowerEffectObject> MakeEnemyAura(UnitViewPort* /*enemy*/) { return nullptr; }
     // A floating number of the HP a hit took, at the target's view, inside the effect panel.
-    virtual void ShowDamage(int64_t /*shown*/, bool /*isCritical*/, bool /*fromEnemy*/, UnitView* /*at*/,
+    virtual void ShowDamage(int64_t /*shown*/, bool /*isCritical*/, bool /*fromEnemy*/, UnitViewPort* /*at*/,
                             engine::Transform* /*panel*/, PetAttackType /*pet*/) {}
     // The challenge tower's result panel on a win; it calls earnReward (the gems of a first
     // clear, else the soul stones) once. Headless: earned at once.

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class UnitView;
+class UnitViewPort;
 
 // The widgets the tutorial highlights.
 enum class TutorialTarget : int32_t {
@@ -47,7 +47,7 @@ public:
 
     // The captain's speech balloon over a unit's figure, with the text of a key; its text anew;
     // the balloon gone. Headless: nothing.
-    virtual void ShowBalloon(UnitView* /*over*/, const std::string& /*textKey*/) {}
+    virtual void ShowBalloon(UnitViewPort* /*over*/, const std::string& /*textKey*/) {}
     virtual void SetBalloonText(const std::string& /*textKey*/) {}
     virtual void DestroyBalloon() {}
 

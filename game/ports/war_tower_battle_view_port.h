@@ -14,7 +14,7 @@ class Transform;
 
 namespace game {
 
-class UnitView;
+class UnitViewPort;
 class WarTowerDataRow;
 enum class PetAttackType : int32_t;
 
@@ -35,9 +35,9 @@ public:
     virtual void RefreshEnemyHP() {}
     // The camera back to its start, and onto a unit's figure.
     virtual void ResetCamera() {}
-    virtual void SetNewPos(UnitView& /*target*/) {}
+    virtual void SetNewPos(UnitViewPort& /*target*/) {}
     // A floating number of the HP a hit took, at the target's view, inside the effect panel.
-    virtual void ShowDamage(int64_t /*shown*/, bool /*isCritical*/, bool /*fromEnemy*/, UnitView* /*at*/,
+    virtual void ShowDamage(int64_t /*shown*/, bool /*isCritical*/, bool /*fromEnemy*/, UnitViewPort* /*at*/,
                             engine::Transform* /*panel*/, PetAttackType /*pet*/) {}
     // The result panels, with what the battle has already paid.
     virtual void Win(const WarTowerDataRow& /*row*/, bool /*isFirstClear*/, int32_t /*reward*/) {}

@@ -18,7 +18,7 @@ class Transform;
 
 namespace game {
 
-class UnitView;
+class UnitViewPort;
 enum class PetAttackType : int32_t;
 
 enum class WorldMap : int32_t { First, Second };
@@ -28,12 +28,12 @@ public:
     // The battle view's effect panel; missiles fly and numbers float in it.
     virtual engine::Transform* EffectPanel(WorldMap /*map*/) { return nullptr; }
     // Where a missile aims at a unit's figure.
-    virtual engine::Transform* AimOf(UnitView& /*view*/) { return nullptr; }
+    virtual engine::Transform* AimOf(UnitViewPort& /*view*/) { return nullptr; }
     // The hero or enemy gauge.
     virtual void SetHPGauge(WorldMap /*map*/, bool /*heroes*/, int64_t /*max*/, int64_t /*current*/) {}
     // A hit's number over its target.
     virtual void ShowDamage(WorldMap /*map*/, int64_t /*shown*/, bool /*isCritical*/, bool /*onMonster*/,
-                            UnitView* /*target*/, PetAttackType /*pet*/) {}
+                            UnitViewPort* /*target*/, PetAttackType /*pet*/) {}
     // The result panel over the map: "WorldBattleSucceed" or "WorldBattleFailed".
     virtual void ShowResult(WorldMap /*map*/, bool /*win*/) {}
     // The second world's result panel counts down to the next village's battle, which starts by
@@ -54,8 +54,10 @@ public:
     virtual void ShowBossEffect() {}
     // The stun effect over a hero, the aura under a second-world monster: each goes when the
     // last hold on it goes. Headless: a handle that draws nothing.
-    virtual std::shared_ptr<void> MakeStunEffect(UnitView* /*hero*/) { return std::make_shared<int>(0); }
-    virtual std::shared_ptr<void> MakeEnemyAura(UnitView* /*monster*/) { return std::make_shared<int>(0); }
+    virtual std::shared_ptr<void> MakeStunEffect(UnitViewPort* /*hero*/) { return std::make_shared<int>(0); }
+    virtual std::shared_ptr<void> MakeEnemyAura(UnitViewPort* /*monster*/) {
+        return std::make_shared<int>(0);
+    }
 
     // Where heroes of an attack-range group (0..8) stand: member i of n.
     virtual engine::Vector3 HeroPosition(WorldMap map, int32_t group, int32_t n, int32_t i);

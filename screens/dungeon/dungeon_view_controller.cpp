@@ -353,7 +353,7 @@ engine::Vector3 DungeonViewController::MonsterHitZoneRandomOffset(int32_t attack
     return offset;
 }
 
-engine::Vector3 DungeonViewController::PlaceHero(game::UnitView* view,
+engine::Vector3 DungeonViewController::PlaceHero(game::UnitViewPort* view,
                                                  const engine::Vector3& villagePosition) {
     engine::Transform* units = Units.Get();
     engine::Transform* figure = view != nullptr ? view->ViewTransform() : nullptr;
@@ -386,7 +386,7 @@ engine::Transform* DungeonViewController::EffectPanel() {
     return panel != nullptr ? panel->Trans() : nullptr;
 }
 
-std::shared_ptr<game::UnitHPBar> DungeonViewController::MonsterHPBar() {
+std::shared_ptr<game::UnitHPBarPort> DungeonViewController::MonsterHPBar() {
     if (!m_monsterHPBar && MonsterPositionTrans) {
         m_monsterHPBar = battleview::UnitHPBar::Get();
         if (m_monsterHPBar) {

@@ -106,14 +106,14 @@ public:
     engine::Vector3 GetBattlePosition(int32_t dist) override;
     engine::Vector3 GetBattlePositionForTutorial(int32_t dist) override;
     engine::Vector3 MonsterHitZoneRandomOffset(int32_t attackRange) override;
-    engine::Vector3 PlaceHero(game::UnitView* view, const engine::Vector3& villagePosition) override;
+    engine::Vector3 PlaceHero(game::UnitViewPort* view, const engine::Vector3& villagePosition) override;
     engine::Transform* HeroBattleZoneTransform() override;
     engine::Transform* EffectPanel() override;
     engine::Transform* MonsterPosition() override { return MonsterPositionTrans.Get(); }
     engine::Transform* DungeonDamageEffectPosition() override {
         return DungeonDamageEffectPositionTrans.Get();
     }
-    std::shared_ptr<game::UnitHPBar> MonsterHPBar() override;
+    std::shared_ptr<game::UnitHPBarPort> MonsterHPBar() override;
     void SetRemainTimeVisible(bool visible) override;
     void SetRemainTime(const std::string& text, float share) override;
     void SetRemainTimeColor(const std::string& hex) override;

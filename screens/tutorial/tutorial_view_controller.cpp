@@ -8,7 +8,7 @@
 #include "engine/ui/ui_camera.h"
 #include "framework/savepage/data_manager_core.h"
 #include "framework/text/text_manager.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/progression/tutorial/tutorial_play.h"
 #include "ui/popups/decoration_purchase_cells.h"
@@ -170,7 +170,7 @@ void TutorialViewController::LockForTutorial(bool locked) {
     Locks()(locked);
 }
 
-void TutorialViewController::ShowBalloon(game::UnitView* over, const std::string& textKey) {
+void TutorialViewController::ShowBalloon(game::UnitViewPort* over, const std::string& textKey) {
     m_balloonOver = over;
     if (!MessageBalloon) {
         return;

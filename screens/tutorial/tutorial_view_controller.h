@@ -55,7 +55,7 @@ public:
     void LockForTutorial(bool locked) override;
     void ScrollStoresToEnd() override { StoresToEnd()(); }
     bool ScrollStoresToFront() override { return StoresToFront()(); }
-    void ShowBalloon(game::UnitView* over, const std::string& textKey) override;
+    void ShowBalloon(game::UnitViewPort* over, const std::string& textKey) override;
     void SetBalloonText(const std::string& textKey) override;
     void DestroyBalloon() override;
     void ShowMessage(const std::string& textKey, game::TutorialTarget target, int64_t gems) override;
@@ -81,7 +81,7 @@ protected:
 
 private:
     std::weak_ptr<game::TutorialPlay> m_play;
-    game::UnitView* m_balloonOver = nullptr;
+    game::UnitViewPort* m_balloonOver = nullptr;
     bool m_bCanStart = false;
     framework::HookHandle m_installed;
     static inline engine::Ref<TutorialViewController> m_instance;

@@ -4,7 +4,7 @@
 // Only the path: the state that owns it moves the unit and decides what follows the landing.
 
 #include "engine/core/vector3.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/battle/common/unit_attack_motion.h"
 
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 
 namespace game {
 
-bool UnitAttackMotion::Play(UnitView* view, BattleStage stage, float motionTime,
+bool UnitAttackMotion::Play(UnitViewPort* view, BattleStage stage, float motionTime,
                             const std::vector<UnitMissileDataRow>* missiles, bool isCritical,
                             int32_t attackSpeedIncrease, Impact impact, Finish finish) {
     const uint64_t serial = ++m_serial;
@@ -22,7 +22,7 @@ bool UnitAttackMotion::Play(UnitView* view, BattleStage stage, float motionTime,
     auto current = [this, owner, serial] { return !owner.expired() && m_serial == serial; };
     const bool started = view->AttackMotion(
         stage, motionTime, missiles,
-        [current, impact = std::move(impact)](UnitMissileView* missile) {
+        [current, impact = std::move(impact)](UnitMissileViewPort* missile) {
             if (current() && impact) {
                 impact(missile);
             }

@@ -14,12 +14,12 @@
 namespace game {
 
 struct UnitMissileDataRow;
-class UnitMissileView;
-class UnitView;
+class UnitMissileViewPort;
+class UnitViewPort;
 
 class UnitAttackMotion {
 public:
-    using Impact = std::function<void(UnitMissileView* missile)>;
+    using Impact = std::function<void(UnitMissileViewPort* missile)>;
     using Finish = std::function<void()>;
 
     UnitAttackMotion() : m_owner(std::make_shared<int>(0)) {}
@@ -28,7 +28,7 @@ public:
 
     // Starts an attack of motionTime seconds. False when the view refused to start it: then
     // neither callback runs.
-    bool Play(UnitView* view, BattleStage stage, float motionTime,
+    bool Play(UnitViewPort* view, BattleStage stage, float motionTime,
               const std::vector<UnitMissileDataRow>* missiles, bool isCritical, int32_t attackSpeedIncrease,
               Impact impact, Finish finish);
     // Counts a view-less motion toward its end.

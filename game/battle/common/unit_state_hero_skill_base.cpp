@@ -134,7 +134,7 @@ bool UnitStateHeroSkillBase::NeedSkillAttack() const {
     return hero && IsPendingAttack(hero->ActivatedSkill);
 }
 
-bool UnitStateHeroSkillBase::DoSkillAttackIfNeeded(UnitMissileView* missile) {
+bool UnitStateHeroSkillBase::DoSkillAttackIfNeeded(UnitMissileViewPort* missile) {
     Hero* hero = Parent();
     if (!hero || !IsPendingAttack(hero->ActivatedSkill)) {
         return false;

@@ -46,7 +46,7 @@ public:
     // Called when an attack lands, before the ordinary hit: true when a waiting power or multi
     // attack took the hit's place. In a battle without use for that attack the hit stays an
     // ordinary one and the waiting attack is spent.
-    bool DoSkillAttackIfNeeded(UnitMissileView* missile);
+    bool DoSkillAttackIfNeeded(UnitMissileViewPort* missile);
     // The attack-speed skill's increase in percent while it runs; 0 otherwise.
     float GetAttackSpeedIncreaseEffect() const;
     void ShowSKillNotifier();

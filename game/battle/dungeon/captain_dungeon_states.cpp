@@ -44,7 +44,7 @@ void CaptainStateGoingToPortal::Setup(Unit* parent) {
         m_parentView->SetLocalScale(engine::Vector3::One());
         m_parentView->MovingMotion();
     }
-    if (auto view = std::dynamic_pointer_cast<HeroUnitView>(m_parentView)) {
+    if (auto view = std::dynamic_pointer_cast<HeroUnitViewPort>(m_parentView)) {
         view->SetMagicCircleVisible(false);
     }
 }
@@ -59,7 +59,7 @@ void CaptainStateGoingToPortal::Initialize() {
         m_parentView->SetDirection(UnitDirection::Right);
     }
     PlaceAt(Village().GetPositionOfDoor());
-    if (auto view = std::dynamic_pointer_cast<HeroUnitView>(m_parentView)) {
+    if (auto view = std::dynamic_pointer_cast<HeroUnitViewPort>(m_parentView)) {
         view->SetMagicCircleVisible(true);
     }
 }

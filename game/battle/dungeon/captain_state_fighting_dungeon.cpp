@@ -6,7 +6,7 @@ namespace game {
 
 void CaptainStateFightingDungeon::doAttack() {
     const bool critical = RollCritical();
-    PlayAttack(critical, [this, critical](UnitMissileView* missile) {
+    PlayAttack(critical, [this, critical](UnitMissileViewPort* missile) {
         if (DropWithoutMonster(missile)) {
             return;
         }

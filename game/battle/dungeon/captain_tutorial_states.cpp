@@ -6,7 +6,7 @@
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/ports/tutorial_port.h"
@@ -108,7 +108,7 @@ void CaptainStateTutorialFight::doAttack() {
     const bool started = m_motion.Play(
         m_parentView.get(), BattleStage::Dungeon, captain->AttackSpeed(),
         &UnitModel::Instance().GetMissileData(*captain), false, 0,
-        [this, self](UnitMissileView* missile) {
+        [this, self](UnitMissileViewPort* missile) {
             if (!self.lock()) {
                 return;
             }
@@ -138,7 +138,7 @@ void CaptainStateTutorialFight::doAttack() {
     }
 }
 
-void CaptainStateTutorialFight::Land(UnitMissileView* missile) {
+void CaptainStateTutorialFight::Land(UnitMissileViewPort* missile) {
     const int64_t damage = engine::Random::Range(MinDamage, MaxDamage + 1);
     BattleModel::Dungeon().AttackMonster(damage);
     BattleEffectPort::Current().ShowDungeonDamage(damage, false, false, missile, PetAttackType::None);

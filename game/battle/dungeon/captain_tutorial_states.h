@@ -57,7 +57,7 @@ public:
 
 private:
     void doAttack();
-    void Land(UnitMissileView* missile);
+    void Land(UnitMissileViewPort* missile);
 
     std::shared_ptr<UnitAttackControl> m_attackControl;
     UnitAttackMotion m_motion;

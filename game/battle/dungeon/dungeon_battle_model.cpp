@@ -21,7 +21,7 @@
 #include "game/battle/dungeon/unit_state_dungeon.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
-#include "game/battle/unit_hp_bar.h"
+#include "game/battle/unit_hp_bar_port.h"
 #include "game/core/common_status.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/ports/village_port.h"
@@ -133,7 +133,7 @@ std::string DungeonBattleModel::Context() const {
 void DungeonBattleModel::InitializeDungeon() {
     if (m_bMonsterSetUp) {
         if (m_currentMonster) {
-            if (std::shared_ptr<UnitHPBar> bar = View().MonsterHPBar()) {
+            if (std::shared_ptr<UnitHPBarPort> bar = View().MonsterHPBar()) {
                 bar->SetActive(true);
                 m_currentMonster->SetHPBar(bar);
             }
@@ -162,14 +162,14 @@ std::shared_ptr<Monster> DungeonBattleModel::prepareMonster(
 
 void DungeonBattleModel::setupMonster(const std::shared_ptr<Monster>& next) {
     m_currentMonster = next;
-    if (std::shared_ptr<UnitHPBar> bar = View().MonsterHPBar()) {
+    if (std::shared_ptr<UnitHPBarPort> bar = View().MonsterHPBar()) {
         bar->SetActive(true);
         next->SetHPBar(bar);
     }
     next->MakeStat(BattleStage::Dungeon);
     next->ChangeState(std::make_shared<MonsterStateDungeon>());
     m_policy = MakePolicy(next);
-    if (const std::shared_ptr<UnitView> view = next->View()) {
+    if (const std::shared_ptr<UnitViewPort> view = next->View()) {
         view->SetParent(View().MonsterPosition());
         view->SetPosition(next->ViewPosition());
         view->WaitingMotion();
@@ -225,7 +225,7 @@ void DungeonBattleModel::DismissHeroes() {
 void DungeonBattleModel::hideAndShowMonster(bool isBoss) {
     m_bIsBossBattle = isBoss;
     View().SetRemainTimeVisible(false);
-    if (std::shared_ptr<UnitHPBar> bar = View().MonsterHPBar()) {
+    if (std::shared_ptr<UnitHPBarPort> bar = View().MonsterHPBar()) {
         bar->SetActive(false);
     }
     std::shared_ptr<Monster> next = prepareMonster(DungeonModel::GetCurrentFloorData());
@@ -235,7 +235,7 @@ void DungeonBattleModel::hideAndShowMonster(bool isBoss) {
     if (m_currentMonster) {
         if (next->Data->UUID == m_currentMonster->Data->UUID) {
             // The same kind: its figure is fetched now, out of sight, so it shows without a gap.
-            if (const std::shared_ptr<UnitView> view = next->View()) {
+            if (const std::shared_ptr<UnitViewPort> view = next->View()) {
                 view->SetActive(true);
                 view->SetParent(nullptr);
                 view->WaitingMotion();
@@ -437,8 +437,8 @@ bool DungeonBattleModel::DoPowerAttack(Hero& /*from*/, int64_t damage) {
     return true;
 }
 
-bool DungeonBattleModel::DoMultiAttack(Hero& /*from*/, UnitMissileView* /*missile*/, int32_t /*numOfTarget*/,
-                                       int64_t /*damage*/) {
+bool DungeonBattleModel::DoMultiAttack(Hero& /*from*/, UnitMissileViewPort* /*missile*/,
+                                       int32_t /*numOfTarget*/, int64_t /*damage*/) {
     return false;
 }
 

@@ -80,7 +80,8 @@ public:
 
     // Power attacks hit the monster; multi attacks have no use in the dungeon.
     bool DoPowerAttack(Hero& from, int64_t damage) override;
-    bool DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget, int64_t damage) override;
+    bool DoMultiAttack(Hero& from, UnitMissileViewPort* missile, int32_t numOfTarget,
+                       int64_t damage) override;
     bool IsLowPerformanceMode() override { return false; }
 
     bool IsPlaying() const { return m_bIsPlaying; }

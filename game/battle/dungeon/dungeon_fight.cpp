@@ -6,7 +6,7 @@
 #include "game/battle/common/pet_follow_up.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/monster.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/units/unit_model.h"
 
@@ -33,7 +33,7 @@ void DungeonFight::OnMotionFinished() {
     m_attackControl->AttackFinished();
 }
 
-bool DungeonFight::DropWithoutMonster(UnitMissileView* missile) const {
+bool DungeonFight::DropWithoutMonster(UnitMissileViewPort* missile) const {
     if (BattleModel::Dungeon().CurrentMonster()) {
         return false;
     }
@@ -51,7 +51,7 @@ bool DungeonFight::RollCritical() {
     return critical;
 }
 
-bool DungeonFight::PlayAttack(bool critical, std::function<void(UnitMissileView*)> impact) {
+bool DungeonFight::PlayAttack(bool critical, std::function<void(UnitMissileViewPort*)> impact) {
     Hero* hero = Parent();
     const bool started = m_motion.Play(m_parentView.get(), BattleStage::Dungeon, hero->AttackSpeed(),
                                        &UnitModel::Instance().GetMissileData(*hero), critical, 0,
@@ -63,7 +63,7 @@ bool DungeonFight::PlayAttack(bool critical, std::function<void(UnitMissileView*
     return started;
 }
 
-void DungeonFight::Shoot(UnitMissileView* missile, bool critical, const engine::Vector3& offset) {
+void DungeonFight::Shoot(UnitMissileViewPort* missile, bool critical, const engine::Vector3& offset) {
     if (!missile) {
         Land(nullptr, critical);
         return;
@@ -75,7 +75,7 @@ void DungeonFight::Shoot(UnitMissileView* missile, bool critical, const engine::
                   offset);
 }
 
-void DungeonFight::Land(UnitMissileView* missile, bool critical) {
+void DungeonFight::Land(UnitMissileViewPort* missile, bool critical) {
     if (DoSkillAttackIfNeeded(missile)) {
         return;
     }
@@ -91,7 +91,7 @@ void DungeonFight::Land(UnitMissileView* missile, bool critical) {
 }
 
 void DungeonFight::HandlePet(int64_t originDamage, const std::shared_ptr<Monster>& target,
-                             UnitMissileView* guide) {
+                             UnitMissileViewPort* guide) {
     Hero* hero = Parent();
     DungeonBattleModel& dungeon = BattleModel::Dungeon();
     if (!target || !hero->IsAlive || !dungeon.CurrentMonster() ||

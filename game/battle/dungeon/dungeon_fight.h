@@ -28,14 +28,14 @@ protected:
     // start the next attack.
     virtual void OnMotionFinished();
     // The impact of a motion: without a monster by now the missile goes back unfired.
-    bool DropWithoutMonster(UnitMissileView* missile) const;
+    bool DropWithoutMonster(UnitMissileViewPort* missile) const;
     // Starts the attack motion; false when the view refused it.
-    bool PlayAttack(bool critical, std::function<void(UnitMissileView*)> impact);
+    bool PlayAttack(bool critical, std::function<void(UnitMissileViewPort*)> impact);
     // The motion's hit: with a missile it flies to the hit point, else the hit lands now.
-    void Shoot(UnitMissileView* missile, bool critical, const engine::Vector3& offset);
+    void Shoot(UnitMissileViewPort* missile, bool critical, const engine::Vector3& offset);
     // A critical attack's effect, on the dungeon screen.
     bool RollCritical();
-    void HandlePet(int64_t originDamage, const std::shared_ptr<Monster>& target, UnitMissileView* guide);
+    void HandlePet(int64_t originDamage, const std::shared_ptr<Monster>& target, UnitMissileViewPort* guide);
 
     // A callback from a view's or a missile's own frame, where nothing holds this hero: a hit
     // that clears the floor dismisses the heroes, this one and this state with them, while the
@@ -57,7 +57,7 @@ protected:
     UnitAttackMotion m_motion;
 
 private:
-    void Land(UnitMissileView* missile, bool critical);
+    void Land(UnitMissileViewPort* missile, bool critical);
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ bool DungeonKeyTicketDrop::TestRaidTicketDrop(bool normalMode) {
     return raid.CanEnterHuntingRaid() && raid.TestDrop(normalMode);
 }
 
-std::optional<ZrResource> DungeonKeyTicketDrop::Drop(bool normalMode, UnitView* from) {
+std::optional<ZrResource> DungeonKeyTicketDrop::Drop(bool normalMode, UnitViewPort* from) {
     BattleEffectPort& effects = BattleEffectPort::Current();
     if (TestTowerKeyDrop(normalMode)) {
         ZrResource key = CommonHeader::Tower().KeyDropAmount();

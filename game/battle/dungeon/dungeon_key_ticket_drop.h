@@ -9,7 +9,7 @@
 
 namespace game {
 
-class UnitView;
+class UnitViewPort;
 
 class DungeonKeyTicketDrop {
 public:
@@ -20,7 +20,7 @@ public:
 
     // A key, else a ticket: earned, the main menu refreshed and the effect risen from the view.
     // Gives what was earned; none when neither test passed.
-    static std::optional<ZrResource> Drop(bool normalMode, UnitView* from);
+    static std::optional<ZrResource> Drop(bool normalMode, UnitViewPort* from);
     // A drawn hero piece: earned and shown dropping. Nothing without one.
     static void EarnHeroPiece(const std::optional<ZrResource>& piece);
 };

@@ -14,7 +14,7 @@ void HeroStateFightingDungeon::doAttack() {
     const bool critical = RollCritical();
     const engine::Vector3 offset =
         DungeonViewPort::Current().MonsterHitZoneRandomOffset(Parent()->Data().AttackRange.Value());
-    PlayAttack(critical, [this, critical, offset](UnitMissileView* missile) {
+    PlayAttack(critical, [this, critical, offset](UnitMissileViewPort* missile) {
         if (!DropWithoutMonster(missile)) {
             Shoot(missile, critical, offset);
         }

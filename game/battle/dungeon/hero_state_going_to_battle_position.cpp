@@ -61,7 +61,7 @@ void HeroStateGoingToBattlePosition::tryCopyDeco() {
     const float v = engine::Random::Range(0.0f, 60.0f);
     const engine::Vector3 place{at.x + u, at.y + v - 30.0f, at.y + v - 30.0f};
     copy->SetPosition(place);
-    if (const std::shared_ptr<UnitView> view = copy->View()) {
+    if (const std::shared_ptr<UnitViewPort> view = copy->View()) {
         view->SetParent(m_parentView ? m_parentView->Parent() : nullptr);
         view->SetPosition(place);
         view->MovingMotion();

@@ -4,7 +4,7 @@
 #include "game/battle/common/parking_layer.h"
 #include "game/battle/dungeon/dungeon_screen.h"
 #include "game/battle/dungeon/hero_state_going_to_portal.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/ports/village_port.h"
 #include "game/town/land_status.h"
@@ -119,7 +119,7 @@ void HeroStateNovice::prepareOriginalView() {
 void HeroStateNovice::arriveAtStore() {
     Hero* hero = Parent();
     const engine::Vector3 at = CurrentPosition();
-    if (const std::shared_ptr<UnitView> own = hero->View()) {
+    if (const std::shared_ptr<UnitViewPort> own = hero->View()) {
         own->SetParent(m_parentView ? m_parentView->Parent() : Village().StoreLayer());
         own->SetLocalScale(engine::Vector3::One());
         own->SetPosition(at);

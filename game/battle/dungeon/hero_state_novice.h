@@ -29,7 +29,7 @@ public:
     Direction CurrentDirection() const { return m_dir; }
 
     // Idle novice figures, for the next novices of the same game.
-    static inline std::vector<std::shared_ptr<UnitView>> novicePool;
+    static inline std::vector<std::shared_ptr<UnitViewPort>> novicePool;
     // Drops the idle figures: they belong to the game (and engine run) that made them.
     static void ClearPool() { novicePool.clear(); }
 
@@ -44,7 +44,7 @@ private:
     int32_t m_speed = 0;
     float m_originY = 0.0f;
     bool m_bSkeletonShown = true;
-    std::shared_ptr<UnitView> m_originalView;
+    std::shared_ptr<UnitViewPort> m_originalView;
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ void MonsterStateDungeon::doAttack() {
     Monster* monster = Parent();
     const bool started = m_motion.Play(
         m_parentView.get(), BattleStage::Dungeon, kMotionTime, nullptr, false, 0,
-        [this, monster](UnitMissileView*) {
+        [this, monster](UnitMissileViewPort*) {
             if (OnTargetedScreen()) {
                 SoundManager::Instance().PlaySound(SoundType::DungeonMonsterAttack);
             }

@@ -2,7 +2,7 @@
 
 #include "game/battle/raid/raid_phase_model.h"
 #include "game/battle/raid/raid_unit_states.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 
 namespace game {
 

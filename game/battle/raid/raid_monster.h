@@ -21,7 +21,7 @@ public:
     explicit RaidMonster(RaidType type);
 
     std::string Name() const override { return ""; }
-    std::shared_ptr<UnitView> View() override { return m_view; }
+    std::shared_ptr<UnitViewPort> View() override { return m_view; }
     void ChangeState(std::shared_ptr<UnitStateBase> state) override;
     // The dragon has no hit points to lose: the damage comes back.
     int64_t UnderAttack(int64_t damage) override { return damage; }

@@ -10,7 +10,7 @@
 #include "game/battle/hero.h"
 #include "game/battle/raid/raid_monster.h"
 #include "game/battle/raid/world_raid_battle_model.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/core/sound_manager.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/raid_battle_view_port.h"
@@ -124,14 +124,15 @@ void UnitStateRaidFighting::doAttack() {
     const bool started = m_motion.Play(
         m_parentView.get(), raid.Stage(), hero->AttackSpeed(), &missiles, critical,
         static_cast<int32_t>(GetAttackSpeedIncreaseEffect()),
-        [this, critical, offset](UnitMissileView* missile) { impact(missile, critical, offset); },
+        [this, critical, offset](UnitMissileViewPort* missile) { impact(missile, critical, offset); },
         [this] { finish(); });
     if (!started) {
         m_attackControl->AttackFinished();
     }
 }
 
-void UnitStateRaidFighting::impact(UnitMissileView* missile, bool critical, const engine::Vector3& offset) {
+void UnitStateRaidFighting::impact(UnitMissileViewPort* missile, bool critical,
+                                   const engine::Vector3& offset) {
     if (!missile) {
         hit(critical);
         return;
@@ -192,7 +193,7 @@ void UnitStateRaidFighting::finish() {
 // Thrown back.
 
 void UnitStateRaidKnockBack::Initialize() {
-    if (auto* view = dynamic_cast<HeroUnitView*>(m_parentView.get())) {
+    if (auto* view = dynamic_cast<HeroUnitViewPort*>(m_parentView.get())) {
         view->DeadMotion();
     }
     const engine::Vector3 from = CurrentPosition();
@@ -211,16 +212,17 @@ void UnitStateRaidKnockBack::Update(float delta) {
     m_bFinished = true;
     if (framework::DirectorBase::HasInstance() && framework::DirectorBase::Instance() != nullptr) {
         framework::DirectorBase::Instance()->StartRoutine(
-            LieThenWalk(Parent()->weak_from_this(), std::weak_ptr<UnitView>(m_parentView)));
+            LieThenWalk(Parent()->weak_from_this(), std::weak_ptr<UnitViewPort>(m_parentView)));
     }
 }
 
-engine::Routine UnitStateRaidKnockBack::LieThenWalk(std::weak_ptr<Unit> unit, std::weak_ptr<UnitView> view) {
+engine::Routine UnitStateRaidKnockBack::LieThenWalk(std::weak_ptr<Unit> unit,
+                                                    std::weak_ptr<UnitViewPort> view) {
     const bool hadView = !view.expired();
     // A routine on the view would stop with it: this one stops when the view is put away.
     for (float lain = 0.0f; lain < LyingSeconds;) {
         co_await engine::NextFrame{};
-        const std::shared_ptr<UnitView> shown = view.lock();
+        const std::shared_ptr<UnitViewPort> shown = view.lock();
         if (hadView && (!shown || !shown->ActiveSelf())) {
             co_return;
         }
@@ -230,7 +232,7 @@ engine::Routine UnitStateRaidKnockBack::LieThenWalk(std::weak_ptr<Unit> unit, st
     if (!hero || !hero->IsAlive) {
         co_return;
     }
-    if (const std::shared_ptr<UnitView> shown = view.lock()) {
+    if (const std::shared_ptr<UnitViewPort> shown = view.lock()) {
         shown->SetDirection(UnitDirection::Right);
         shown->WaitingMotion();
     }
@@ -260,7 +262,7 @@ void UnitStateRaidMonster::doAttack() {
     m_effect = RaidBattleViewPort::Current().DragonAttackEffect(Parent()->Type());
     const bool started = m_motion.Play(
         m_parentView.get(), BattleModel::Raid().Stage(), 1.0f, nullptr, false, 0,
-        [this](UnitMissileView*) {
+        [this](UnitMissileViewPort*) {
             if (m_effect) {
                 m_effect->Play();
             }

@@ -62,7 +62,7 @@ public:
 
 private:
     void doAttack();
-    void impact(UnitMissileView* missile, bool critical, const engine::Vector3& offset);
+    void impact(UnitMissileViewPort* missile, bool critical, const engine::Vector3& offset);
     void hit(bool critical);
     void HandlePet(int64_t originDamage);
     void finish();
@@ -87,7 +87,7 @@ public:
     bool Finished() const { return m_bFinished; }
 
 private:
-    static engine::Routine LieThenWalk(std::weak_ptr<Unit> unit, std::weak_ptr<UnitView> view);
+    static engine::Routine LieThenWalk(std::weak_ptr<Unit> unit, std::weak_ptr<UnitViewPort> view);
 
     KnockBackFlight m_flight;
     bool m_bFinished = false;

@@ -35,7 +35,7 @@ bool IsRaidKind(RaidType type) {
     return static_cast<int32_t>(type) >= 0 && type < RaidType::NumberOfTypes;
 }
 
-void Wait(const std::shared_ptr<UnitView>& view) {
+void Wait(const std::shared_ptr<UnitViewPort>& view) {
     if (view) {
         view->WaitingMotion();
     }
@@ -132,7 +132,7 @@ void WorldRaidBattleModel::PlaceHeros(RaidHeroPositions& positions) {
         Hero& hero = *m_heros[i];
         const engine::Vector3 at = positions.GetPosition(static_cast<int32_t>(i));
         hero.SetPosition(at);
-        const std::shared_ptr<UnitView> view = hero.View();
+        const std::shared_ptr<UnitViewPort> view = hero.View();
         if (!view) {
             continue;
         }
@@ -154,7 +154,7 @@ void WorldRaidBattleModel::PlaceMonster(RaidMonsterPosition& position) {
         return;
     }
     m_monster->SetPosition(m_monsterSpot);
-    if (const std::shared_ptr<UnitView> view = m_monster->View()) {
+    if (const std::shared_ptr<UnitViewPort> view = m_monster->View()) {
         view->SetParent(m_monsterTransform);
         view->SetPosition({0.0f, 0.0f, 0.0f});
         view->SetLocalScale(engine::Vector3::One());
@@ -309,7 +309,7 @@ void WorldRaidBattleModel::AttackHero(int64_t damage) {
     const CommonHeader_Raid& rules = CommonHeader::Raid();
     for (const std::shared_ptr<Hero>& hero : victims) {
         if (!LowPerformance()) {
-            const std::shared_ptr<UnitView> view = hero->View();
+            const std::shared_ptr<UnitViewPort> view = hero->View();
             RaidBattleViewPort::Current().ShowDamage(
                 damage, false, false, view ? view->ViewTransform() : nullptr, PetAttackType::None);
         }
@@ -367,7 +367,7 @@ bool WorldRaidBattleModel::DoPowerAttack(Hero& from, int64_t damage) {
     return true;
 }
 
-bool WorldRaidBattleModel::DoMultiAttack(Hero&, UnitMissileView*, int32_t, int64_t) {
+bool WorldRaidBattleModel::DoMultiAttack(Hero&, UnitMissileViewPort*, int32_t, int64_t) {
     return false;
 }
 

@@ -95,7 +95,8 @@ public:
 
     // Power attacks hit the dragon; multi attacks have no use here.
     bool DoPowerAttack(Hero& from, int64_t damage) override;
-    bool DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget, int64_t damage) override;
+    bool DoMultiAttack(Hero& from, UnitMissileViewPort* missile, int32_t numOfTarget,
+                       int64_t damage) override;
     bool IsLowPerformanceMode() override { return LowPerformance(); }
 
     bool IsFighting = false;

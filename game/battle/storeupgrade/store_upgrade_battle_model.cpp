@@ -12,7 +12,7 @@
 #include "game/battle/store_upgrade_status.h"
 #include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/battle/storeupgrade/store_upgrade_unit_states.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/store_upgrade_battle_port.h"
@@ -33,7 +33,7 @@ constexpr float kEnemyScale = 3.5f;
 constexpr const char* kSkeletonLayer = "OverVillageSkeleton";
 
 void PlayWaiting(Unit& unit) {
-    if (const std::shared_ptr<UnitView> view = unit.View()) {
+    if (const std::shared_ptr<UnitViewPort> view = unit.View()) {
         view->WaitingMotion();
     }
 }
@@ -41,7 +41,7 @@ void PlayWaiting(Unit& unit) {
 void Stand(Unit& unit, engine::Transform* parent, const engine::Vector3& position,
            const engine::Vector3& scale) {
     unit.SetPosition(position);
-    const std::shared_ptr<UnitView> view = unit.View();
+    const std::shared_ptr<UnitViewPort> view = unit.View();
     if (!view) {
         return;
     }
@@ -104,9 +104,9 @@ void StoreUpgradeBattleModel::PlaceEnemy(engine::Transform* monsterGuide) {
         monsterGuide != nullptr ? monsterGuide->LocalPosition() : engine::Vector3::Zero();
     Stand(*m_enemy, monsterGuide != nullptr ? monsterGuide->Parent() : nullptr, at,
           {kEnemyScale, kEnemyScale, kEnemyScale});
-    if (const std::shared_ptr<UnitView> view = m_enemy->View()) {
+    if (const std::shared_ptr<UnitViewPort> view = m_enemy->View()) {
         view->SetDirection(UnitDirection::Left);
-        if (auto* figure = dynamic_cast<HeroUnitView*>(view.get())) {
+        if (auto* figure = dynamic_cast<HeroUnitViewPort*>(view.get())) {
             figure->PetVisible(false);
         }
     }
@@ -118,7 +118,7 @@ void StoreUpgradeBattleModel::PlaceHeros(StoreUpgradeHeroPlaces& positionHelper)
         Hero& hero = *m_aliveHeros[static_cast<size_t>(i)];
         const engine::Vector3 at = positionHelper.GetPosition(hero, i, count);
         Stand(hero, positionHelper.BattleArea(), at, engine::Vector3::One());
-        if (const std::shared_ptr<UnitView> view = hero.View()) {
+        if (const std::shared_ptr<UnitViewPort> view = hero.View()) {
             view->SetDirection(at.x < 0.0f ? UnitDirection::Right : UnitDirection::Left);
             view->WaitingMotion();
         }
@@ -245,7 +245,7 @@ void StoreUpgradeBattleModel::Reset() {
     }
 }
 
-void StoreUpgradeBattleModel::AttackMonster(int64_t damage, bool isCritical, UnitMissileView* missile,
+void StoreUpgradeBattleModel::AttackMonster(int64_t damage, bool isCritical, UnitMissileViewPort* missile,
                                             PetAttackType petAttType) {
     if (!m_isPlaying || !m_enemy || m_progress == nullptr) {
         return;

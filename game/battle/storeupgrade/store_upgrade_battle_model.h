@@ -24,7 +24,7 @@ class Hero;
 class StoreUpgradeHeroPlaces;
 class StoreUpgradeProgress;
 class Unit;
-class UnitMissileView;
+class UnitMissileViewPort;
 
 class StoreUpgradeBattleModel : public IHeroSkillApplier {
 public:
@@ -47,7 +47,8 @@ public:
     void Reset();
 
     // A hero's or pet's hit on the enemy, shown at the missile (none: at the enemy).
-    void AttackMonster(int64_t damage, bool isCritical, UnitMissileView* missile, PetAttackType petAttType);
+    void AttackMonster(int64_t damage, bool isCritical, UnitMissileViewPort* missile,
+                       PetAttackType petAttType);
     // The enemy's hit on a hero (none: the first alive one).
     void AttackHero(int64_t damage, bool isCritical, Hero* target);
     // The hero the enemy attacks next, round robin; none when no hero lives.
@@ -56,7 +57,7 @@ public:
     void OnPause(bool pauseStatus);
 
     bool DoPowerAttack(Hero&, int64_t) override { return false; }
-    bool DoMultiAttack(Hero&, UnitMissileView*, int32_t, int64_t) override { return false; }
+    bool DoMultiAttack(Hero&, UnitMissileViewPort*, int32_t, int64_t) override { return false; }
     bool IsLowPerformanceMode() override { return false; }
 
     // One step of the battle's routine with the frame's delta; false once the routine is over.

@@ -7,7 +7,7 @@
 #include "game/battle/common/pet_follow_up.h"
 #include "game/battle/hero.h"
 #include "game/battle/storeupgrade/store_upgrade_battle_model.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/screen_port.h"
 #include "game/ports/store_upgrade_battle_port.h"
@@ -27,7 +27,7 @@ constexpr int32_t kEnemyOffsetYMax = 80;  // exclusive
 constexpr float kEnemyMissileScale = 3.0f;
 
 engine::Vector3 ViewOrUnitPosition(Unit& unit) {
-    const std::shared_ptr<UnitView> view = unit.View();
+    const std::shared_ptr<UnitViewPort> view = unit.View();
     return view ? view->Position() : unit.Position();
 }
 
@@ -114,21 +114,22 @@ void UnitStateStoreUpgradeHeroFighting::doAttack() {
                                  0.0f);
     const bool started = m_motion.Play(
         m_parentView.get(), BattleStage::StoreUpgradeBattle, hero->AttackSpeed(), &MissileDatas(), isCritical,
-        0, [this, isCritical, offset](UnitMissileView* missile) { onImpact(missile, isCritical, offset); },
+        0,
+        [this, isCritical, offset](UnitMissileViewPort* missile) { onImpact(missile, isCritical, offset); },
         [this] { onFinish(); });
     if (!started) {
         m_attackControl->AttackFinished();
     }
 }
 
-void UnitStateStoreUpgradeHeroFighting::onImpact(UnitMissileView* missile, bool isCritical,
+void UnitStateStoreUpgradeHeroFighting::onImpact(UnitMissileViewPort* missile, bool isCritical,
                                                  const engine::Vector3& offset) {
     if (!missile) {
         onHit(nullptr, isCritical);
         return;
     }
     const std::shared_ptr<Unit> target = m_target.lock();
-    const std::shared_ptr<UnitView> targetView = target ? target->View() : nullptr;
+    const std::shared_ptr<UnitViewPort> targetView = target ? target->View() : nullptr;
     // The landing runs from the missile's own frame; a unit gone by then gets no hit.
     std::weak_ptr<Unit> self = Parent()->weak_from_this();
     missile->Fire(EffectPanel(), targetView ? targetView->ViewTransform() : nullptr,
@@ -142,7 +143,7 @@ void UnitStateStoreUpgradeHeroFighting::onImpact(UnitMissileView* missile, bool 
                   offset);
 }
 
-void UnitStateStoreUpgradeHeroFighting::onHit(UnitMissileView* missile, bool isCritical) {
+void UnitStateStoreUpgradeHeroFighting::onHit(UnitMissileViewPort* missile, bool isCritical) {
     const std::shared_ptr<Unit> target = m_target.lock();
     if (!target || !target->IsAlive) {
         return;
@@ -168,7 +169,7 @@ void UnitStateStoreUpgradeHeroFighting::onFinish() {
 }
 
 void UnitStateStoreUpgradeHeroFighting::HandlePet(int64_t originDamage, bool wasCritical,
-                                                  UnitMissileView* guide) {
+                                                  UnitMissileViewPort* guide) {
     Hero* hero = Parent();
     if (!hero->IsAlive) {
         return;
@@ -191,7 +192,7 @@ void UnitStateStoreUpgradeEnemy::Initialize() {
     if (m_parentView) {
         m_parentView->WaitingMotion();
     }
-    if (auto* figure = dynamic_cast<HeroUnitView*>(m_parentView.get())) {
+    if (auto* figure = dynamic_cast<HeroUnitViewPort*>(m_parentView.get())) {
         figure->UseImpactEffect(false);
     }
     m_attackSpeed = hero->AttackSpeed();
@@ -232,7 +233,7 @@ void UnitStateStoreUpgradeEnemy::doAttack() {
     }
     const bool started = m_motion.Play(
         m_parentView.get(), BattleStage::StoreUpgradeBattle, m_attackSpeed, &MissileDatas(), isCritical, 0,
-        [this, isCritical, offset, target](UnitMissileView* missile) {
+        [this, isCritical, offset, target](UnitMissileViewPort* missile) {
             onImpact(missile, isCritical, offset, target);
         },
         [this] { onFinish(); });
@@ -241,7 +242,7 @@ void UnitStateStoreUpgradeEnemy::doAttack() {
     }
 }
 
-void UnitStateStoreUpgradeEnemy::onImpact(UnitMissileView* missile, bool isCritical,
+void UnitStateStoreUpgradeEnemy::onImpact(UnitMissileViewPort* missile, bool isCritical,
                                           const engine::Vector3& offset, const std::weak_ptr<Unit>& target) {
     if (!Battle().IsPlaying()) {
         if (missile) {
@@ -255,7 +256,7 @@ void UnitStateStoreUpgradeEnemy::onImpact(UnitMissileView* missile, bool isCriti
     }
     missile->SetScale(kEnemyMissileScale);
     const std::shared_ptr<Unit> aimed = target.lock();
-    const std::shared_ptr<UnitView> targetView = aimed ? aimed->View() : nullptr;
+    const std::shared_ptr<UnitViewPort> targetView = aimed ? aimed->View() : nullptr;
     std::weak_ptr<Unit> self = Parent()->weak_from_this();
     missile->Fire(EffectPanel(), targetView ? targetView->ViewTransform() : nullptr,
                   m_motion.Guard([this, self, isCritical, target] {

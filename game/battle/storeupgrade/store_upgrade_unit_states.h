@@ -71,10 +71,10 @@ public:
 
 private:
     void doAttack();
-    void onImpact(UnitMissileView* missile, bool isCritical, const engine::Vector3& offset);
-    void onHit(UnitMissileView* missile, bool isCritical);
+    void onImpact(UnitMissileViewPort* missile, bool isCritical, const engine::Vector3& offset);
+    void onHit(UnitMissileViewPort* missile, bool isCritical);
     void onFinish();
-    void HandlePet(int64_t originDamage, bool wasCritical, UnitMissileView* guide);
+    void HandlePet(int64_t originDamage, bool wasCritical, UnitMissileViewPort* guide);
 
     std::shared_ptr<UnitAttackControl> m_attackControl;
     std::weak_ptr<Unit> m_target;
@@ -96,7 +96,7 @@ public:
 
 private:
     void doAttack();
-    void onImpact(UnitMissileView* missile, bool isCritical, const engine::Vector3& offset,
+    void onImpact(UnitMissileViewPort* missile, bool isCritical, const engine::Vector3& offset,
                   const std::weak_ptr<Unit>& target);
     void onHit(bool isCritical, const std::weak_ptr<Unit>& target);
     void onFinish();

@@ -103,7 +103,7 @@ std::shared_ptr<Hero> TowerBattleBase::MakeEnemy(int32_t type, int32_t tier) con
 void TowerBattleBase::PlaceEnemies(TowerFormation& formation) {
     tower_field::PlaceInRangeRows(m_aliveEnemies, formation, getScale() * m_rules.enemyScale,
                                   UnitDirection::Left,
-                                  [](UnitView& view) { view.SetTint(0.6f, 0.6f, 0.6f, 1.0f); });
+                                  [](UnitViewPort& view) { view.SetTint(0.6f, 0.6f, 0.6f, 1.0f); });
 }
 
 void TowerBattleBase::PlaceHeros(TowerFormation& formation) {

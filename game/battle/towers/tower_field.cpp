@@ -7,7 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "game/battle/common/unit_state_hero_skill_base.h"
 #include "game/battle/hero.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/ports/tower_battle_view_port.h"
 #include "game/skills/hero_skill_model.h"
 #include "game/units/hero_skill_contents.h"
@@ -21,7 +21,7 @@ constexpr int32_t kMultiOffsetMax = 60;  // exclusive
 }  // namespace
 
 engine::Vector3 PositionOf(Unit& unit) {
-    const std::shared_ptr<UnitView> view = unit.View();
+    const std::shared_ptr<UnitViewPort> view = unit.View();
     return view ? view->Position() : unit.Position();
 }
 
@@ -29,12 +29,12 @@ float Distance(const engine::Vector3& a, const engine::Vector3& b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
-void FireAtTargets(UnitMissileView* missile, int32_t numOfTarget,
+void FireAtTargets(UnitMissileViewPort* missile, int32_t numOfTarget,
                    const std::vector<std::shared_ptr<Unit>>& targets, engine::Transform* panel,
                    const std::function<void(const std::shared_ptr<Unit>&)>& hit) {
     const size_t count = std::min(static_cast<size_t>(std::max(numOfTarget, 0)), targets.size());
     // The given missile first, then copies of it; the list is taken from its end.
-    std::vector<UnitMissileView*> missiles;
+    std::vector<UnitMissileViewPort*> missiles;
     if (missile) {
         missiles.push_back(missile);
         for (int32_t i = 1; i < numOfTarget; ++i) {
@@ -45,13 +45,13 @@ void FireAtTargets(UnitMissileView* missile, int32_t numOfTarget,
         const std::shared_ptr<Unit> target = targets[k];
         const engine::Vector3 offset(
             0.0f, static_cast<float>(engine::Random::Range(kMultiOffsetMin, kMultiOffsetMax)), 0.0f);
-        UnitMissileView* shot = nullptr;
+        UnitMissileViewPort* shot = nullptr;
         if (!missiles.empty()) {
             shot = missiles.back();
             missiles.pop_back();
         }
         if (shot) {
-            const std::shared_ptr<UnitView> view = target->View();
+            const std::shared_ptr<UnitViewPort> view = target->View();
             shot->Fire(
                 panel, view ? view->ViewTransform() : nullptr, [hit, target] { hit(target); }, offset);
         } else {
@@ -59,7 +59,7 @@ void FireAtTargets(UnitMissileView* missile, int32_t numOfTarget,
             hit(target);
         }
     }
-    for (UnitMissileView* left : missiles) {
+    for (UnitMissileViewPort* left : missiles) {
         if (left) {
             left->Return();
         }
@@ -82,7 +82,7 @@ engine::Vector3 DisplayScale(size_t largerSide) {
 
 void PlaceInRangeRows(const std::vector<std::shared_ptr<Hero>>& units, TowerFormation& formation,
                       const engine::Vector3& scale, UnitDirection facing,
-                      const std::function<void(UnitView&)>& placed) {
+                      const std::function<void(UnitViewPort&)>& placed) {
     std::vector<std::vector<Hero*>> rows(kRows);
     for (const std::shared_ptr<Hero>& unit : units) {
         const int32_t row = std::clamp(unit->Data().AttackRange.Value() - 1, 0, kRows - 1);
@@ -95,7 +95,7 @@ void PlaceInRangeRows(const std::vector<std::shared_ptr<Hero>>& units, TowerForm
             Hero& unit = *row[static_cast<size_t>(i)];
             const engine::Vector3 position = formation.GetPosition(r, count, i);
             unit.SetPosition(position);
-            const std::shared_ptr<UnitView> view = unit.View();
+            const std::shared_ptr<UnitViewPort> view = unit.View();
             if (!view) {
                 continue;
             }

@@ -18,7 +18,7 @@
 #include "game/battle/battle_stage.h"
 #include "game/battle/common/pet_attack_type.h"
 #include "game/battle/unit.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 
 namespace engine {
 class Transform;
@@ -29,7 +29,7 @@ namespace game {
 class Hero;
 class TowerFormation;
 class UnitStateBase;
-class UnitMissileView;
+class UnitMissileViewPort;
 
 namespace tower_field {
 
@@ -82,7 +82,7 @@ void MoveToDead(std::vector<std::shared_ptr<U>>& alive, std::vector<std::shared_
 template <typename U>
 void AllWait(const std::vector<std::shared_ptr<U>>& units) {
     for (const std::shared_ptr<U>& unit : units) {
-        if (const std::shared_ptr<UnitView> view = unit ? unit->View() : nullptr) {
+        if (const std::shared_ptr<UnitViewPort> view = unit ? unit->View() : nullptr) {
             view->WaitingMotion();
         }
     }
@@ -125,15 +125,15 @@ std::vector<std::shared_ptr<Unit>> NearestFirst(const std::vector<std::shared_pt
 // A skill's missiles at the first numOfTarget targets: the given missile, then copies of it, each
 // calling hit on arrival; what is not fired goes back. Without a missile (headless) or a copy the
 // hit lands at once.
-void FireAtTargets(UnitMissileView* missile, int32_t numOfTarget,
+void FireAtTargets(UnitMissileViewPort* missile, int32_t numOfTarget,
                    const std::vector<std::shared_ptr<Unit>>& targets, engine::Transform* panel,
                    const std::function<void(const std::shared_ptr<Unit>&)>& hit);
 
 // A skill's hit of damage on the numOfTarget enemies nearest to the attacker, through the
 // battle's effect panel and AttackTarget (never critical, no pet).
 template <typename Battle, typename U>
-void MultiAttack(Battle& battle, Unit& from, UnitMissileView* missile, int32_t numOfTarget, int64_t damage,
-                 const std::vector<std::shared_ptr<U>>& enemies) {
+void MultiAttack(Battle& battle, Unit& from, UnitMissileViewPort* missile, int32_t numOfTarget,
+                 int64_t damage, const std::vector<std::shared_ptr<U>>& enemies) {
     FireAtTargets(missile, numOfTarget, NearestFirst(enemies, PositionOf(from)), battle.EffectPanel(),
                   [&battle, damage](const std::shared_ptr<Unit>& target) {
                       battle.AttackTarget(damage, false, target, PetAttackType::None);
@@ -155,7 +155,7 @@ inline constexpr const char* kSkeletonLayer = "OverVillageSkeleton";
 // over the village; placed is told of each figure.
 void PlaceInRangeRows(const std::vector<std::shared_ptr<Hero>>& units, TowerFormation& formation,
                       const engine::Vector3& scale, UnitDirection facing,
-                      const std::function<void(UnitView&)>& placed = {});
+                      const std::function<void(UnitViewPort&)>& placed = {});
 
 // Each hero whose equipped skill is passive shows its notice; true when any did.
 bool ShowPassiveNotices(const std::vector<std::shared_ptr<Hero>>& heroes);

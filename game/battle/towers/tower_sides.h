@@ -22,7 +22,7 @@
 
 namespace game {
 
-class UnitMissileView;
+class UnitMissileViewPort;
 
 template <typename Battle, typename Enemy, typename Dead>
 class TowerSides : public Battle {
@@ -39,7 +39,8 @@ public:
     }
     // Power attacks do nothing here; multi attacks send missiles at the nearest enemies.
     bool DoPowerAttack(Hero& /*from*/, int64_t /*damage*/) override { return false; }
-    bool DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget, int64_t damage) override {
+    bool DoMultiAttack(Hero& from, UnitMissileViewPort* missile, int32_t numOfTarget,
+                       int64_t damage) override {
         tower_field::MultiAttack(*this, from, missile, numOfTarget, damage, m_aliveEnemies);
         return true;
     }

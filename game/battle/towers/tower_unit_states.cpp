@@ -12,7 +12,7 @@
 #include "game/battle/towers/tower_field.h"
 #include "game/battle/towers/tower_rules.h"
 #include "game/battle/towers/war_tower_unit_states.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/ports/battle_effect_port.h"
 #include "game/ports/screen_port.h"
 #include "game/units/captain_model.h"
@@ -175,7 +175,7 @@ void TowerFightingState<ModeBase>::doAttack() {
     const bool started = m_motion.Play(
         this->m_parentView.get(), ModeBase::kRules.motionStage, m_attackSpeed, &this->MissileDatas(),
         isCritical, 0,
-        [this, isCritical, offset](UnitMissileView* missile) { onImpact(missile, isCritical, offset); },
+        [this, isCritical, offset](UnitMissileViewPort* missile) { onImpact(missile, isCritical, offset); },
         [this] { onFinish(); });
     if (!started) {
         m_attackControl->AttackFinished();
@@ -183,7 +183,7 @@ void TowerFightingState<ModeBase>::doAttack() {
 }
 
 template <typename ModeBase>
-void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCritical,
+void TowerFightingState<ModeBase>::onImpact(UnitMissileViewPort* missile, bool isCritical,
                                             const engine::Vector3& offset) {
     const std::shared_ptr<Unit> target = m_target.lock();
     if (!target) {
@@ -209,7 +209,7 @@ void TowerFightingState<ModeBase>::onImpact(UnitMissileView* missile, bool isCri
         onHit(isCritical, fixedDamage);
         return;
     }
-    const std::shared_ptr<UnitView> targetView = target->View();
+    const std::shared_ptr<UnitViewPort> targetView = target->View();
     // The landing runs from the missile's own frame: the unit and this state are held until it is
     // done, and a unit gone by then gets no hit.
     std::weak_ptr<Unit> self = this->Parent()->weak_from_this();

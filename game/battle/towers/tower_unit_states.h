@@ -114,7 +114,7 @@ private:
     // Keeps the unit at missile distance; true when it may attack this frame.
     bool checkTargetDistance(Unit& target, float delta);
     void doAttack();
-    void onImpact(UnitMissileView* missile, bool isCritical, const engine::Vector3& offset);
+    void onImpact(UnitMissileViewPort* missile, bool isCritical, const engine::Vector3& offset);
     // A hit on the target while it lives: the damage fixed at impact, or else reckoned now.
     void onHit(bool isCritical, std::optional<int64_t> fixedDamage);
     // The hero's damage with the floor's ratio, the phase and the critical power as the mode has them.

@@ -27,7 +27,7 @@ public:
     virtual engine::Transform* EffectPanel() { return nullptr; }
     virtual bool LowPerformance() { return false; }
     bool DoPowerAttack(Hero& /*from*/, int64_t /*damage*/) override { return false; }
-    bool DoMultiAttack(Hero& /*from*/, UnitMissileView* /*missile*/, int32_t /*numOfTarget*/,
+    bool DoMultiAttack(Hero& /*from*/, UnitMissileViewPort* /*missile*/, int32_t /*numOfTarget*/,
                        int64_t /*damage*/) override {
         return false;
     }

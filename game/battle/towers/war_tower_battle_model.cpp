@@ -109,7 +109,7 @@ void WarTowerBattleModel::PlaceEnemies(ZombieFormation& formation) {
         Monster& monster = *m_aliveEnemies[static_cast<size_t>(i)];
         const engine::Vector3 position = formation.GetZombiePosition(count, i);
         monster.SetPosition(position);
-        const std::shared_ptr<UnitView> view = monster.View();
+        const std::shared_ptr<UnitViewPort> view = monster.View();
         if (!view) {
             continue;
         }
@@ -150,7 +150,7 @@ std::shared_ptr<Hero> WarTowerBattleModel::findFirstHero() const {
 
 void WarTowerBattleModel::followFirstHero() const {
     const std::shared_ptr<Hero> first = findFirstHero();
-    if (const std::shared_ptr<UnitView> view = first ? first->View() : nullptr) {
+    if (const std::shared_ptr<UnitViewPort> view = first ? first->View() : nullptr) {
         WarTowerBattleViewPort::Current().SetNewPos(*view);
     }
 }

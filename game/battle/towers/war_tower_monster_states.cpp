@@ -5,7 +5,7 @@
 #include "game/battle/hero.h"
 #include "game/battle/towers/tower_field.h"
 #include "game/battle/towers/war_tower_battle.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/ports/screen_port.h"
 
 namespace game {
@@ -65,17 +65,17 @@ void UnitStateWarTowerMonsterFighting::doAttack() {
     if (isCritical && !WarTowerBattle::Current().LowPerformance() && OnTargetedScreen()) {
         EffectAt(EffectType::CriticalHit, m_parentView.get(), {0.0f, 20.0f, 0.0f});
     }
-    UnitView* view = m_parentView.get();
+    UnitViewPort* view = m_parentView.get();
     const bool started = m_motion.Play(
         view, BattleStage::WarTower, view ? m_attackSpeed : kHeadlessMotionTime, nullptr, isCritical, 0,
-        [this, isCritical](UnitMissileView* missile) { onImpact(missile, isCritical); },
+        [this, isCritical](UnitMissileViewPort* missile) { onImpact(missile, isCritical); },
         [this] { onFinish(); });
     if (!started) {
         m_attackControl->AttackFinished();
     }
 }
 
-void UnitStateWarTowerMonsterFighting::onImpact(UnitMissileView* missile, bool isCritical) {
+void UnitStateWarTowerMonsterFighting::onImpact(UnitMissileViewPort* missile, bool isCritical) {
     // Nothing flies from a zombie.
     if (missile) {
         missile->Return();

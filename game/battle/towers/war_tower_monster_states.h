@@ -52,7 +52,7 @@ public:
 
 private:
     void doAttack();
-    void onImpact(UnitMissileView* missile, bool isCritical);
+    void onImpact(UnitMissileViewPort* missile, bool isCritical);
     void onFinish();
 
     std::weak_ptr<Unit> m_target;

@@ -6,7 +6,7 @@
 #include "game/battle/common/effect_at.h"
 #include "game/battle/common/pet_follow_up.h"
 #include "game/battle/monster.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/battle/worlds/second_world_battle_model.h"
 #include "game/battle/worlds/world_battle_model.h"
 #include "game/ports/screen_port.h"
@@ -44,7 +44,7 @@ bool HeroStateWorldBattleBase::OnTargetedScreen() const {
 void HeroStateWorldBattleBase::Initialize() {
     AttackDistance =
         DistThres * ScaleManipulator * static_cast<float>(Parent()->Data().AttackRange.Value() + 2);
-    m_view = dynamic_cast<HeroUnitView*>(m_parentView.get());
+    m_view = dynamic_cast<HeroUnitViewPort*>(m_parentView.get());
 }
 
 void HeroStateWorldBattleBase::Update(float delta) {
@@ -132,7 +132,7 @@ void HeroStateWorldFindTarget::Update(float delta) {
             return;
         }
     }
-    const std::shared_ptr<UnitView> targetView = m_target->View();
+    const std::shared_ptr<UnitViewPort> targetView = m_target->View();
     const engine::Vector3 to = targetView ? targetView->Position() : m_target->Position();
     if (Goto(CurrentPosition(), to, m_speed * delta, AttackDistance)) {
         Parent()->ChangeState(std::make_shared<HeroStateWorldFighting>(m_map, m_target));
@@ -200,14 +200,15 @@ void HeroStateWorldFighting::doAttack() {
     const engine::Vector3 offset(0.0f, static_cast<float>(engine::Random::Range(30, 60)), 0.0f);
     const bool started = m_motion.Play(
         m_parentView.get(), BattleStage::WorldBattle, hero->AttackSpeed(), m_missileDatas, critical, 0,
-        [this, critical, offset](UnitMissileView* missile) { impact(missile, critical, offset); },
+        [this, critical, offset](UnitMissileViewPort* missile) { impact(missile, critical, offset); },
         [this] { finish(); });
     if (!started) {
         m_attackControl->AttackFinished();
     }
 }
 
-void HeroStateWorldFighting::impact(UnitMissileView* missile, bool critical, const engine::Vector3& offset) {
+void HeroStateWorldFighting::impact(UnitMissileViewPort* missile, bool critical,
+                                    const engine::Vector3& offset) {
     if (!m_target || stunned()) {
         if (missile) {
             missile->Return();
@@ -218,7 +219,7 @@ void HeroStateWorldFighting::impact(UnitMissileView* missile, bool critical, con
     if (DoSkillAttackIfNeeded(missile)) {
         return;
     }
-    const std::shared_ptr<UnitView> targetView = m_target->View();
+    const std::shared_ptr<UnitViewPort> targetView = m_target->View();
     if (!missile || !targetView) {
         if (missile) {
             missile->Return();
@@ -269,7 +270,7 @@ void HeroStateWorldFighting::finish() {
 }
 
 void HeroStateSecondWorldBattleFlyingKnockBack::Initialize() {
-    m_view = dynamic_cast<HeroUnitView*>(m_parentView.get());
+    m_view = dynamic_cast<HeroUnitViewPort*>(m_parentView.get());
     if (m_view) {
         m_view->DeadMotion();
     }

@@ -50,7 +50,7 @@ public:
 
 protected:
     std::shared_ptr<Monster> m_target;
-    HeroUnitView* m_view = nullptr;
+    HeroUnitViewPort* m_view = nullptr;
 };
 
 // Walking to the closest monster; on arrival the hero fights it. A first-world walk runs neither
@@ -87,7 +87,7 @@ public:
 
 private:
     void doAttack();
-    void impact(UnitMissileView* missile, bool critical, const engine::Vector3& offset);
+    void impact(UnitMissileViewPort* missile, bool critical, const engine::Vector3& offset);
     void hit(bool critical);
     void HandlePet(int64_t originDamage, const std::shared_ptr<Monster>& target);
     void finish();

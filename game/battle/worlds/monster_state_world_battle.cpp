@@ -62,7 +62,7 @@ void MonsterStateWorldBattle::doAttack() {
     const bool critical = Parent()->CriticalRate().Play();
     const bool started = m_motion.Play(
         m_parentView.get(), BattleStage::WorldBattle, m_attackSpeed, nullptr, critical, 0,
-        [this, critical](UnitMissileView* /*missile*/) { impact(critical); },
+        [this, critical](UnitMissileViewPort* /*missile*/) { impact(critical); },
         [this] {
             if (m_parentView) {
                 m_parentView->WaitingMotion();
@@ -86,7 +86,7 @@ void MonsterStateWorldBattle::impact(bool critical) {
         damage = monster->CriticalPower().Get(damage);
     }
     if (OnTargetedScreen()) {
-        const std::shared_ptr<UnitView> view = target->View();
+        const std::shared_ptr<UnitViewPort> view = target->View();
         const float rise = target->Data().Type == CaptainTypeValue ? 30.0f : 20.0f;
         EffectAt(EffectType::MonsterHit, view.get(), {0.0f, rise, 0.0f});
     }

@@ -84,7 +84,7 @@ std::shared_ptr<const SecondWorldBattleStageData> SecondWorldBattleModel::Prepar
 }
 
 void SecondWorldBattleModel::monsterMade(Monster& monster) {
-    const std::shared_ptr<UnitView> view = monster.View();
+    const std::shared_ptr<UnitViewPort> view = monster.View();
     m_enemyAuras[monster.UUID()] = WorldBattleViewPort::Current().MakeEnemyAura(view.get());
     if (view) {
         view->SetTint(0.6f, 0.6f, 0.6f, 1.0f);
@@ -107,7 +107,7 @@ void SecondWorldBattleModel::PlaceEnemies() {
     for (int32_t i = 0; i < t; ++i) {
         Unit& unit = *aliveEnemies[static_cast<size_t>(i)];
         PlaceUnit(unit, i == 0 ? port.BossPosition() : port.EnemyPosition(WorldMap::Second, i, t));
-        if (const std::shared_ptr<UnitView> view = unit.View()) {
+        if (const std::shared_ptr<UnitViewPort> view = unit.View()) {
             if (i == 0) {
                 view->SetLocalScale({3.0f, 3.0f, 0.0f});
             }

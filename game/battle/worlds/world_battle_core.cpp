@@ -13,7 +13,7 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/battle/worlds/hero_state_world_battle.h"
 #include "game/battle/worlds/monster_state_world_battle.h"
 #include "game/core/common_status.h"
@@ -52,13 +52,13 @@ void WorldBattleCore::SetLowPerformance(bool low) {
 }
 
 engine::Vector3 WorldBattleCore::PositionOf(Unit& unit) {
-    const std::shared_ptr<UnitView> view = unit.View();
+    const std::shared_ptr<UnitViewPort> view = unit.View();
     return view ? view->Position() : unit.Position();
 }
 
 void WorldBattleCore::PlaceUnit(Unit& unit, const engine::Vector3& position) {
     unit.SetPosition(position);
-    if (const std::shared_ptr<UnitView> view = unit.View()) {
+    if (const std::shared_ptr<UnitViewPort> view = unit.View()) {
         view->SetPosition(position);
     }
 }
@@ -99,7 +99,7 @@ bool WorldBattleCore::prepareSides(int32_t stage, const WorldMonsterEntries& ent
             auto monster = std::make_shared<Monster>(kind, entry);
             monster->MakeStat(m_stage);
             monster->ChangeState(MakeMonsterState());
-            if (const std::shared_ptr<UnitView> view = monster->View()) {
+            if (const std::shared_ptr<UnitViewPort> view = monster->View()) {
                 view->SetLocalScale(view->LocalScale() * entry->Size);
             }
             monsterMade(*monster);
@@ -147,7 +147,7 @@ void WorldBattleCore::PlaceHeros() {
         for (int32_t i = 0; i < n; ++i) {
             Unit& unit = *members[static_cast<size_t>(i)];
             PlaceUnit(unit, View().HeroPosition(m_map, g, n, i));
-            if (const std::shared_ptr<UnitView> view = unit.View()) {
+            if (const std::shared_ptr<UnitViewPort> view = unit.View()) {
                 view->SetLocalScale({0.6f, 0.6f, 0.0f});
                 view->SetDirection(UnitDirection::Right);
                 view->WaitingMotion();
@@ -161,7 +161,7 @@ void WorldBattleCore::PlaceEnemies() {
     for (int32_t i = 0; i < t; ++i) {
         Unit& unit = *aliveEnemies[static_cast<size_t>(i)];
         PlaceUnit(unit, View().EnemyPosition(m_map, i, t));
-        if (const std::shared_ptr<UnitView> view = unit.View()) {
+        if (const std::shared_ptr<UnitViewPort> view = unit.View()) {
             view->SetDirection(UnitDirection::Left);
             view->WaitingMotion();
         }
@@ -225,7 +225,7 @@ engine::Routine WorldBattleCore::UpdateBattle(uint64_t serial) {
         BattleModel::CurrentStage = BattleStage::RaidEnd;
         for (size_t i = 0; i < aliveHeros.size(); ++i) {
             const std::shared_ptr<Unit> hero = aliveHeros[i];
-            if (const std::shared_ptr<UnitView> view = hero->View()) {
+            if (const std::shared_ptr<UnitViewPort> view = hero->View()) {
                 view->WaitingMotion();
             }
             heroAtEnd(static_cast<Hero&>(*hero));
@@ -333,7 +333,7 @@ void WorldBattleCore::AttackTarget(int64_t damage, bool isCritical, Unit& target
     }
     const int64_t shown = before - std::max<int64_t>(after, 0);
     if (!LowPerformance()) {
-        const std::shared_ptr<UnitView> view = target.View();
+        const std::shared_ptr<UnitViewPort> view = target.View();
         View().ShowDamage(m_map, shown, isCritical, !isHero, view.get(), petAttackType);
     }
     if (isHero) {
@@ -349,7 +349,7 @@ bool WorldBattleCore::DoPowerAttack(Hero& /*from*/, int64_t /*damage*/) {
     return false;
 }
 
-bool WorldBattleCore::DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget,
+bool WorldBattleCore::DoMultiAttack(Hero& from, UnitMissileViewPort* missile, int32_t numOfTarget,
                                     int64_t damage) {
     const engine::Vector3 p = PositionOf(from);
     std::vector<std::pair<float, std::shared_ptr<Unit>>> targets;
@@ -369,7 +369,7 @@ bool WorldBattleCore::DoMultiAttack(Hero& from, UnitMissileView* missile, int32_
     // are hit as it is fired.
     for (size_t k = 0; k < hits; ++k) {
         const std::shared_ptr<Unit> target = targets[k].second;
-        const std::shared_ptr<UnitView> view = target->View();
+        const std::shared_ptr<UnitViewPort> view = target->View();
         if (k == 0 && missile && view) {
             std::weak_ptr<Unit> weak = target;
             missile->Fire(

@@ -68,7 +68,8 @@ public:
     void AttackTarget(int64_t damage, bool isCritical, Unit& target, PetAttackType petAttackType);
 
     bool DoPowerAttack(Hero& from, int64_t damage) override;
-    bool DoMultiAttack(Hero& from, UnitMissileView* missile, int32_t numOfTarget, int64_t damage) override;
+    bool DoMultiAttack(Hero& from, UnitMissileViewPort* missile, int32_t numOfTarget,
+                       int64_t damage) override;
 
     void UpdateHerosHPGuage();
     void UpdateEnemiesHPGuage();

@@ -117,7 +117,7 @@ TEST_F(SoulDropTest, TheHolyShrinesChanceDropsASecondSoulAtTheSameUnitAndAutoCol
         game::DecorationStatus::DungeonDecoLevel(game::ToInt(game::DungeonDecoTypes::HolyShrine))
             ->SetValue(c.shrineLevel);
         game::DecorationStatus::Instance().AutoCollectTimems.SetValue(c.autoCollect ? 60000 : 0);
-        game::testing::StandInView<game::UnitView> hero;
+        game::testing::StandInView<game::UnitViewPort> hero;
         hero.SetParent(panel);
         hero.SetPosition({100.0f, 40.0f, 0.0f});
         const int64_t souls = Souls();

@@ -71,7 +71,7 @@ public:
         m_installed = Install(*this);
     }
 
-    engine::Vector3 PlaceHero(game::UnitView* view, const engine::Vector3& villagePosition) override {
+    engine::Vector3 PlaceHero(game::UnitViewPort* view, const engine::Vector3& villagePosition) override {
         if (view != nullptr) {
             view->SetParent(units);
             view->SetActive(true);
@@ -84,7 +84,7 @@ public:
     engine::Transform* EffectPanel() override { return effectPanel; }
     engine::Transform* MonsterPosition() override { return monster; }
     engine::Transform* DungeonDamageEffectPosition() override { return numbersStart; }
-    std::shared_ptr<game::UnitHPBar> MonsterHPBar() override {
+    std::shared_ptr<game::UnitHPBarPort> MonsterHPBar() override {
         if (!m_bar) {
             m_bar = UnitHPBar::Get();
             m_bar->Setup(monster, {0.0f, 330.0f, 0.0f}, true, true);

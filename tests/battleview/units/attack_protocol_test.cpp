@@ -50,11 +50,11 @@ protected:
     }
 
     // Attacks and records every impact (the missile's row, or "-" for none) and the finish time.
-    bool Attack(game::UnitView& view, const std::vector<game::UnitMissileDataRow>* rows, float period,
+    bool Attack(game::UnitViewPort& view, const std::vector<game::UnitMissileDataRow>* rows, float period,
                 int32_t increase = 0, bool critical = false) {
         return view.AttackMotion(
             game::BattleStage::Dungeon, period, rows,
-            [this](game::UnitMissileView* missile) {
+            [this](game::UnitMissileViewPort* missile) {
                 auto* recorded = dynamic_cast<RecordedMissile*>(missile);
                 impacts.push_back(recorded != nullptr ? recorded->Prefab : "-");
                 impactTimes.push_back(clock);

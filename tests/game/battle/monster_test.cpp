@@ -149,9 +149,9 @@ TEST_F(MonsterTest, AWarTowerMonsterShowsAsAZombieAndHeadlessRunsHaveNoViews) {
 
     InstalledViewMakers makers;
     Monster zombie(tower, 0, false);
-    EXPECT_NE(dynamic_cast<ZombieUnitView*>(zombie.View().get()), nullptr);
+    EXPECT_NE(dynamic_cast<ZombieUnitViewPort*>(zombie.View().get()), nullptr);
     EXPECT_EQ(makers->Looks, (std::vector<std::string>{"zombie:monster_05/default"}));
-    EXPECT_NE(dynamic_cast<MonsterUnitView*>(Dungeon()->View().get()), nullptr);
+    EXPECT_NE(dynamic_cast<MonsterUnitViewPort*>(Dungeon()->View().get()), nullptr);
 }
 
 TEST_F(MonsterTest, ChangingTheViewPutsTheNewOneInTheOldOnesPlace) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "tests/game/battle/stand_in_view_makers.h"
 
 namespace game::testing {
@@ -16,7 +16,7 @@ class Flights {
 public:
     explicit Flights(float flightTime = 0.4f) : m_flightTime(flightTime) {}
 
-    class Missile : public UnitMissileView {
+    class Missile : public UnitMissileViewPort {
     public:
         explicit Missile(Flights& flights) : m_flights(flights) {}
         void Fire(engine::Transform*, engine::Transform*, std::function<void()> arrived,
@@ -29,12 +29,12 @@ public:
         Flights& m_flights;
     };
 
-    UnitMissileView* Take() {
+    UnitMissileViewPort* Take() {
         if (m_idle.empty()) {
             m_all.push_back(std::make_unique<Missile>(*this));
             return m_all.back().get();
         }
-        UnitMissileView* missile = m_idle.back();
+        UnitMissileViewPort* missile = m_idle.back();
         m_idle.pop_back();
         return missile;
     }
@@ -47,7 +47,7 @@ public:
                 continue;
             }
             std::function<void()> arrived = std::move(flight.arrived);
-            UnitMissileView* missile = flight.missile;
+            UnitMissileViewPort* missile = flight.missile;
             m_flying[i] = std::move(m_flying.back());
             m_flying.pop_back();
             arrived();
@@ -58,13 +58,13 @@ public:
 
 private:
     struct Flight {
-        UnitMissileView* missile;
+        UnitMissileViewPort* missile;
         float left;
         std::function<void()> arrived;
     };
     float m_flightTime;
     std::vector<std::unique_ptr<Missile>> m_all;
-    std::vector<UnitMissileView*> m_idle;
+    std::vector<UnitMissileViewPort*> m_idle;
     std::vector<Flight> m_flying;
 };
 
@@ -78,7 +78,7 @@ public:
         Flights* flights = &m_flights;
         return StandInHeroView::AttackMotion(
             stage, motionTime, missiles,
-            [flights, impact = std::move(impact)](UnitMissileView*) { impact(flights->Take()); },
+            [flights, impact = std::move(impact)](UnitMissileViewPort*) { impact(flights->Take()); },
             std::move(finish), isCritical, attackSpeedIncrease);
     }
 
@@ -89,7 +89,7 @@ private:
 class ArcherMakers : public StandInViewMakers {
 public:
     explicit ArcherMakers(Flights& flights) : m_flights(flights) {}
-    std::shared_ptr<HeroUnitView> MakeHero(const Hero&) override {
+    std::shared_ptr<HeroUnitViewPort> MakeHero(const Hero&) override {
         auto view = std::make_shared<ArcherView>(m_flights);
         Heroes.push_back(view);
         return view;

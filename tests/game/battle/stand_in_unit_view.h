@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/battle/attack_motion_timing.h"
-#include "game/battle/unit_view.h"
+#include "game/battle/unit_view_port.h"
 
 namespace game::testing {
 
@@ -51,8 +51,8 @@ public:
     void WaitingMotion() override { Motions.push_back("idle"); }
     void MovingMotion() override { Motions.push_back("walking"); }
     bool AttackMotion(BattleStage, float motionTime, const std::vector<UnitMissileDataRow>*,
-                      UnitView::ImpactCallback impact, UnitView::FinishCallback finish, bool isCritical,
-                      int32_t attackSpeedIncrease) override {
+                      UnitViewPort::ImpactCallback impact, UnitViewPort::FinishCallback finish,
+                      bool isCritical, int32_t attackSpeedIncrease) override {
         if (m_attacking || m_dying) {
             return false;
         }
@@ -68,7 +68,7 @@ public:
         return true;
     }
     using Base::DeadMotion;  // a hero's knocked-down pose stays in sight
-    void DeadMotion(UnitView::FinishCallback callback) override {
+    void DeadMotion(UnitViewPort::FinishCallback callback) override {
         Motions.push_back("die");
         m_attacking = false;
         m_dying = true;
@@ -125,16 +125,16 @@ private:
     bool m_dying = false;
     float m_clock = 0.0f;
     size_t m_nextImpact = 0;
-    UnitView::ImpactCallback m_impact;
-    UnitView::FinishCallback m_finish;
-    UnitView::FinishCallback m_deathCallback;
+    UnitViewPort::ImpactCallback m_impact;
+    UnitViewPort::FinishCallback m_finish;
+    UnitViewPort::FinishCallback m_deathCallback;
 };
 
-class StandInHeroView : public StandInView<HeroUnitView> {
+class StandInHeroView : public StandInView<HeroUnitViewPort> {
 public:
-    using StandInView<HeroUnitView>::DeadMotion;
+    using StandInView<HeroUnitViewPort>::DeadMotion;
     void DeadMotion() override { Motions.push_back("die"); }
-    void Disappear(const std::string& animation, float, UnitView::FinishCallback callback) override {
+    void Disappear(const std::string& animation, float, UnitViewPort::FinishCallback callback) override {
         Motions.push_back("disappear:" + animation);
         if (callback) {
             callback();
@@ -149,8 +149,8 @@ public:
     bool MagicCircle = false;
 };
 
-using StandInMonsterView = StandInView<MonsterUnitView>;
-using StandInZombieView = StandInView<ZombieUnitView>;
-using StandInRaidView = StandInView<RaidUnitView>;
+using StandInMonsterView = StandInView<MonsterUnitViewPort>;
+using StandInZombieView = StandInView<ZombieUnitViewPort>;
+using StandInRaidView = StandInView<RaidUnitViewPort>;
 
 }  // namespace game::testing

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 #include "game/units/monster_data_row.h"
 #include "tests/game/battle/stand_in_unit_view.h"
 
 namespace game::testing {
 
-class StandInHPBar : public UnitHPBar {
+class StandInHPBar : public UnitHPBarPort {
 public:
-    void Setup(UnitView* parent, const engine::Vector3& position, bool isRed, bool needLabel) override {
+    void Setup(UnitViewPort* parent, const engine::Vector3& position, bool isRed, bool needLabel) override {
         Parent = parent;
         Position = position;
         IsRed = isRed;
@@ -34,7 +34,7 @@ public:
     void Refresh() override { ++Refreshes; }
     void Return() override { ++Returned; }
 
-    UnitView* Parent = nullptr;
+    UnitViewPort* Parent = nullptr;
     engine::Vector3 Position;
     bool IsRed = false, NeedLabel = true, Active = false, Invincible = false;
     int64_t Max = -1, Current = -1;
@@ -44,43 +44,43 @@ public:
 
 class StandInViewMakers : public UnitViewMakers {
 public:
-    std::shared_ptr<HeroUnitView> MakeHero(const Hero&) override {
+    std::shared_ptr<HeroUnitViewPort> MakeHero(const Hero&) override {
         auto view = std::make_shared<StandInHeroView>();
         Heroes.push_back(view);
         return view;
     }
-    std::shared_ptr<HeroUnitView> MakeHero(const HeroSkin& skin) override {
+    std::shared_ptr<HeroUnitViewPort> MakeHero(const HeroSkin& skin) override {
         auto view = std::make_shared<StandInHeroView>();
         Heroes.push_back(view);
         Looks.push_back(skin.Prefab + "/" + skin.Skin);
         return view;
     }
-    std::shared_ptr<MonsterUnitView> MakeMonster(const MonsterDataRow& row) override {
+    std::shared_ptr<MonsterUnitViewPort> MakeMonster(const MonsterDataRow& row) override {
         auto view = std::make_shared<StandInMonsterView>();
         view->SetLocalScale(row.Scale);
         Monsters.push_back(view);
         Looks.push_back(row.Skin.Prefab + "/" + row.Skin.Skin);
         return view;
     }
-    std::shared_ptr<MonsterUnitView> MakeMonster(const MonsterSkin& skin) override {
+    std::shared_ptr<MonsterUnitViewPort> MakeMonster(const MonsterSkin& skin) override {
         auto view = std::make_shared<StandInMonsterView>();
         Monsters.push_back(view);
         Looks.push_back(skin.Prefab + "/" + skin.Skin);
         return view;
     }
-    std::shared_ptr<ZombieUnitView> MakeZombie(const MonsterDataRow& row) override {
+    std::shared_ptr<ZombieUnitViewPort> MakeZombie(const MonsterDataRow& row) override {
         auto view = std::make_shared<StandInZombieView>();
         Zombies.push_back(view);
         Looks.push_back("zombie:" + row.Skin.Prefab + "/" + row.Skin.Skin);
         return view;
     }
-    std::shared_ptr<RaidUnitView> MakeRaid(RaidType type) override {
+    std::shared_ptr<RaidUnitViewPort> MakeRaid(RaidType type) override {
         auto view = std::make_shared<StandInRaidView>();
         Raids.push_back(view);
         Looks.push_back("raid:" + std::to_string(static_cast<int>(type)));
         return view;
     }
-    std::shared_ptr<UnitHPBar> MakeHPBar() override {
+    std::shared_ptr<UnitHPBarPort> MakeHPBar() override {
         auto bar = std::make_shared<StandInHPBar>();
         Bars.push_back(bar);
         return bar;

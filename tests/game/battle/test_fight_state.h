@@ -40,17 +40,18 @@ public:
         }
         m_cool = 0.0f;
         const int64_t damage = Parent()->Damage();
-        if (m_parentView &&
-            m_parentView->AttackMotion(
-                BattleStage::Dungeon, m_interval, nullptr, [this, damage](UnitMissileView*) { Hit(damage); },
-                [this] {
-                    // As the battle's states do: a unit still alive waits again once its attack ends.
-                    m_attacking = false;
-                    if (Parent()->IsAlive) {
-                        m_parentView->WaitingMotion();
-                    }
-                },
-                false, 0)) {
+        if (m_parentView && m_parentView->AttackMotion(
+                                BattleStage::Dungeon, m_interval, nullptr,
+                                [this, damage](UnitMissileViewPort*) { Hit(damage); },
+                                [this] {
+                                    // As the battle's states do: a unit still alive waits again once its
+                                    // attack ends.
+                                    m_attacking = false;
+                                    if (Parent()->IsAlive) {
+                                        m_parentView->WaitingMotion();
+                                    }
+                                },
+                                false, 0)) {
             m_attacking = true;
         } else if (!m_parentView) {
             Hit(damage);

@@ -10,10 +10,10 @@ namespace game::testing {
 
 class TestUnit : public Unit {
 public:
-    explicit TestUnit(std::shared_ptr<UnitView> view = nullptr) { m_view = std::move(view); }
+    explicit TestUnit(std::shared_ptr<UnitViewPort> view = nullptr) { m_view = std::move(view); }
 
     std::string Name() const override { return "TestUnit"; }
-    std::shared_ptr<UnitView> View() override { return m_view; }
+    std::shared_ptr<UnitViewPort> View() override { return m_view; }
     int64_t UnderAttack(int64_t damage) override { return Hp -= damage; }
     void Return() override { ReturnView(); }
     int64_t Damage() const override { return 1; }

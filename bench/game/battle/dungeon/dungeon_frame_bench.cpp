@@ -21,7 +21,7 @@
 #include "game/battle/dungeon/hero_state_fighting_dungeon.h"
 #include "game/battle/hero.h"
 #include "game/battle/monster.h"
-#include "game/battle/unit_missile_view.h"
+#include "game/battle/unit_missile_view_port.h"
 #include "game/core/common_status.h"
 #include "game/progression/buff_model.h"
 #include "game/session/game_root.h"

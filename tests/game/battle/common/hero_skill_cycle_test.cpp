@@ -27,7 +27,7 @@ struct StandInApplier : IHeroSkillApplier {
         }
         return usesPower;
     }
-    bool DoMultiAttack(Hero&, UnitMissileView*, int32_t numOfTarget, int64_t) override {
+    bool DoMultiAttack(Hero&, UnitMissileViewPort*, int32_t numOfTarget, int64_t) override {
         if (usesMulti) {
             multiTargets.push_back(numOfTarget);
         }
@@ -50,7 +50,7 @@ private:
 };
 
 struct RecordingNotices : BattleEffectPort {
-    void ShowSkillNotifier(const HeroSkill& skill, UnitView*, const engine::Vector3&,
+    void ShowSkillNotifier(const HeroSkill& skill, UnitViewPort*, const engine::Vector3&,
                            engine::Transform*) override {
         shown.push_back({skill.SkillType(), clock});
     }

@@ -39,7 +39,7 @@ public:
         }
         return true;
     }
-    bool DoMultiAttack(Hero&, UnitMissileView*, int32_t, int64_t) override { return false; }
+    bool DoMultiAttack(Hero&, UnitMissileViewPort*, int32_t, int64_t) override { return false; }
     bool IsLowPerformanceMode() override { return false; }
 
 private:
@@ -68,16 +68,16 @@ public:
 
 private:
     void Attack() {
-        std::shared_ptr<UnitView> view = Parent()->View();
+        std::shared_ptr<UnitViewPort> view = Parent()->View();
         const bool started = view && view->AttackMotion(
                                          BattleStage::Dungeon, Parent()->AttackSpeed(), nullptr,
-                                         [this](UnitMissileView* missile) { Land(missile); },
+                                         [this](UnitMissileViewPort* missile) { Land(missile); },
                                          [this] { m_timer->AttackFinished(); }, false, 0);
         if (!started) {
             m_timer->AttackFinished();
         }
     }
-    void Land(UnitMissileView* missile) {
+    void Land(UnitMissileViewPort* missile) {
         std::shared_ptr<Monster> enemy = m_enemy.lock();
         if (!enemy || !enemy->IsAlive || DoSkillAttackIfNeeded(missile)) {
             return;
@@ -107,10 +107,10 @@ public:
 
 private:
     void Attack() {
-        std::shared_ptr<UnitView> view = Parent()->View();
+        std::shared_ptr<UnitViewPort> view = Parent()->View();
         const bool started =
             view && view->AttackMotion(
-                        BattleStage::Dungeon, 1.0f, nullptr, [this](UnitMissileView*) { Land(); },
+                        BattleStage::Dungeon, 1.0f, nullptr, [this](UnitMissileViewPort*) { Land(); },
                         [this] { m_timer->AttackFinished(); }, false, 0);
         if (!started) {
             m_timer->AttackFinished();

@@ -22,7 +22,7 @@ using testing_dungeon::kFrame;
 class BalloonView : public TutorialPort {
 public:
     BalloonView() : installed(Install(*this)) {}
-    void ShowBalloon(UnitView* /*over*/, const std::string& key) override { lines.push_back(key); }
+    void ShowBalloon(UnitViewPort* /*over*/, const std::string& key) override { lines.push_back(key); }
     void SetBalloonText(const std::string& key) override { lines.push_back(key); }
     void DestroyBalloon() override { lines.push_back("gone"); }
     std::vector<std::string> lines;

@@ -122,7 +122,7 @@ TEST_F(DungeonHelpersTest, APetStrikesAfterItsHerosHitWithThreeTimesItsShareOnAT
 class PetStrikes : public BattleEffectPort {
 public:
     PetStrikes() : installed(Install(*this)) {}
-    void ShowDungeonDamage(int64_t damage, bool, bool, UnitMissileView*, PetAttackType pet) override {
+    void ShowDungeonDamage(int64_t damage, bool, bool, UnitMissileViewPort*, PetAttackType pet) override {
         if (pet != PetAttackType::None) {
             shown.emplace_back(damage, pet);
         }

@@ -33,7 +33,7 @@ public:
     RecordingBattleView(const RecordingBattleView&) = delete;
     RecordingBattleView& operator=(const RecordingBattleView&) = delete;
 
-    void ShowDamage(int64_t damage, bool, bool fromEnemy, UnitMissileView*, UnitView*,
+    void ShowDamage(int64_t damage, bool, bool fromEnemy, UnitMissileViewPort*, UnitViewPort*,
                     PetAttackType pet) override {
         (fromEnemy ? enemyHits : heroHits).push_back(damage);
         petHits += pet != PetAttackType::None ? 1 : 0;

@@ -19,8 +19,8 @@
 #include "game/battle/towers/tower_unit_states.h"
 #include "game/battle/towers/war_tower_battle_model.h"
 #include "game/battle/towers/war_tower_unit_states.h"
-#include "game/battle/unit_missile_view.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_missile_view_port.h"
+#include "game/battle/unit_view_makers_port.h"
 #include "game/skills/hero_skill_status.h"
 #include "game/units/unit_model.h"
 #include "tests/game/battle/stand_in_unit_view.h"
@@ -32,7 +32,7 @@ namespace game {
 namespace {
 
 // A missile that flies until the test lets it land.
-class HeldMissile : public UnitMissileView {
+class HeldMissile : public UnitMissileViewPort {
 public:
     void Fire(engine::Transform*, engine::Transform*, std::function<void()> arrived,
               const engine::Vector3&) override {
@@ -49,7 +49,7 @@ class ShootingHeroView : public game::testing::StandInHeroView {
 public:
     explicit ShootingHeroView(HeldMissile& missile) : m_missile(missile) {}
     bool AttackMotion(BattleStage, float, const std::vector<UnitMissileDataRow>*,
-                      UnitView::ImpactCallback impact, UnitView::FinishCallback finish, bool,
+                      UnitViewPort::ImpactCallback impact, UnitViewPort::FinishCallback finish, bool,
                       int32_t) override {
         if (impact) {
             ++m_missile.Impacts;
@@ -61,12 +61,12 @@ public:
 
 private:
     HeldMissile& m_missile;
-    UnitView::FinishCallback m_finish;
+    UnitViewPort::FinishCallback m_finish;
 };
 
 class ShootingMakers : public UnitViewMakers {
 public:
-    std::shared_ptr<HeroUnitView> MakeHero(const Hero&) override {
+    std::shared_ptr<HeroUnitViewPort> MakeHero(const Hero&) override {
         return std::make_shared<ShootingHeroView>(Missile);
     }
     HeldMissile Missile;

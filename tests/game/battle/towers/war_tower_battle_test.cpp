@@ -15,7 +15,7 @@
 #include "game/battle/monster.h"
 #include "game/battle/towers/war_tower_battle_model.h"
 #include "game/battle/towers/war_tower_model.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 #include "game/battle/war_tower_status.h"
 #include "game/core/common_status.h"
 #include "game/ports/war_tower_battle_view_port.h"
@@ -183,7 +183,7 @@ TEST_F(WarTowerBattleTest, ARetryFloorsMonstersKeepTheirAttackWith80PercentHP) {
 
 TEST_F(WarTowerBattleTest, ACrowdedFieldDrawsThePlayersUnitsSmallerAndTheMonstersAtTheirRowsSize) {
     struct ZombieMakers : UnitViewMakers {
-        std::shared_ptr<ZombieUnitView> MakeZombie(const MonsterDataRow&) override {
+        std::shared_ptr<ZombieUnitViewPort> MakeZombie(const MonsterDataRow&) override {
             return std::make_shared<testing::StandInZombieView>();
         }
     } makers;
@@ -197,7 +197,7 @@ TEST_F(WarTowerBattleTest, ACrowdedFieldDrawsThePlayersUnitsSmallerAndTheMonster
         ASSERT_TRUE(tower_play::PrepareWarTower(battle, 0, 0));
         ASSERT_EQ(battle.AliveEnemies().size(), static_cast<size_t>(c.monsters));
         EXPECT_FLOAT_EQ(battle.getScale().x, c.scale) << c.monsters << " monsters";
-        const std::shared_ptr<UnitView> zombie = battle.AliveEnemies().back()->View();
+        const std::shared_ptr<UnitViewPort> zombie = battle.AliveEnemies().back()->View();
         ASSERT_NE(zombie, nullptr);
         EXPECT_FLOAT_EQ(zombie->LocalScale().x, 1.3f) << "the row's size, whatever the crowd";
         EXPECT_EQ(zombie->Direction(), UnitDirection::Left);
@@ -221,7 +221,7 @@ public:
     void RefreshHeroHP() override { told.push_back("hero gauge"); }
     void RefreshEnemyHP() override { told.push_back("enemy gauge"); }
     void ResetCamera() override { told.push_back("camera reset"); }
-    void SetNewPos(UnitView& target) override { cameraOn = &target; }
+    void SetNewPos(UnitViewPort& target) override { cameraOn = &target; }
     void Win(const WarTowerDataRow&, bool isFirstClear, int32_t reward) override {
         told.push_back((isFirstClear ? "first clear " : "replay ") + std::to_string(reward));
     }
@@ -233,7 +233,7 @@ public:
     }
 
     std::vector<std::string> told;
-    UnitView* cameraOn = nullptr;
+    UnitViewPort* cameraOn = nullptr;
 
 private:
     framework::HookHandle m_installed;
@@ -246,7 +246,7 @@ TEST_F(WarTowerBattleTest, TheBattleViewHearsOfTheGaugesTheCameraAndTheResult) {
     {
         // With figures the camera starts on the foremost hero.
         struct HeroMakers : UnitViewMakers {
-            std::shared_ptr<HeroUnitView> MakeHero(const Hero&) override {
+            std::shared_ptr<HeroUnitViewPort> MakeHero(const Hero&) override {
                 return std::make_shared<testing::StandInHeroView>();
             }
         } makers;

@@ -13,7 +13,7 @@
 #include "game/battle/towers/tower_field.h"
 #include "game/battle/towers/war_tower_battle_model.h"
 #include "game/battle/towers/war_tower_monster_states.h"
-#include "game/battle/unit_view_makers.h"
+#include "game/battle/unit_view_makers_port.h"
 #include "tests/game/battle/stand_in_unit_view.h"
 #include "tests/game/battle/towers/tower_play.h"
 #include "tests/game/battle/towers/war_tower_tables.h"
@@ -90,7 +90,7 @@ TEST_F(WarTowerMonsterStatesTest, AZombieStopsWithin80OfTheClosestHeroAndStrikes
 
 TEST_F(WarTowerMonsterStatesTest, AHeroFallingMidMotionTakesNoHitAndTheZombieWalksOnToTheNext) {
     struct ZombieMakers : UnitViewMakers {
-        std::shared_ptr<ZombieUnitView> MakeZombie(const MonsterDataRow&) override {
+        std::shared_ptr<ZombieUnitViewPort> MakeZombie(const MonsterDataRow&) override {
             auto view = std::make_shared<testing::StandInZombieView>();
             view->PlaysAtOwnSpeed = true;
             Made = view;

@@ -76,7 +76,7 @@ public:
     void ShowResult(WorldMap map, bool win) override { results.emplace_back(map, win); }
     void OfferNextBattle(int32_t stage, float seconds) override { offers.emplace_back(stage, seconds); }
     void ShowDamage(WorldMap /*map*/, int64_t shown, bool /*isCritical*/, bool onMonster,
-                    UnitView* /*target*/, PetAttackType pet) override {
+                    UnitViewPort* /*target*/, PetAttackType pet) override {
         if (onMonster) {
             monsterHits.emplace_back(shown, pet);
         }

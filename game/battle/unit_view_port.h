@@ -1,6 +1,7 @@
 #pragma once
-// What the battle rules need of a unit's on-screen figure. The battle presentation implements
-// these; a headless run has no views at all, and every unit and state works without one.
+// The ports of a unit's on-screen figure: what the battle rules need of it. The battle
+// presentation's unit views (battleview::UnitView and its kinds) fill them; a headless run has no
+// views at all, and every unit and state works without one.
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,7 @@ class Transform;
 namespace game {
 
 struct UnitMissileDataRow;
-class UnitMissileView;
+class UnitMissileViewPort;
 
 enum class UnitDirection : int32_t { Left = 0, Right = 1 };
 
@@ -31,12 +32,12 @@ public:
     virtual void SetSortingLayer(const std::string& layer) = 0;
 };
 
-class UnitView {
+class UnitViewPort {
 public:
-    using ImpactCallback = std::function<void(UnitMissileView* missile)>;
+    using ImpactCallback = std::function<void(UnitMissileViewPort* missile)>;
     using FinishCallback = std::function<void()>;
 
-    virtual ~UnitView() = default;
+    virtual ~UnitViewPort() = default;
 
     // Local position of the view inside its parent.
     virtual engine::Vector3 Position() const = 0;
@@ -75,13 +76,13 @@ public:
     virtual void Return() = 0;
 };
 
-// The figures below share one UnitView base (virtual), so that a presentation's own view base
+// The figures below share one UnitViewPort base (virtual), so that a presentation's own view base
 // can implement it once for all of them.
 
 // A hero's or the captain's figure.
-class HeroUnitView : public virtual UnitView {
+class HeroUnitViewPort : public virtual UnitViewPort {
 public:
-    using UnitView::DeadMotion;
+    using UnitViewPort::DeadMotion;
     // The knocked-down pose: the death animation without a callback; the view stays.
     virtual void DeadMotion() = 0;
     // Plays the animation while fading out over duration seconds, then runs the callback.
@@ -94,13 +95,13 @@ public:
 };
 
 // A monster's figure of the dungeon, the world battles and the boss fights.
-class MonsterUnitView : public virtual UnitView {};
+class MonsterUnitViewPort : public virtual UnitViewPort {};
 
 // A war-tower monster's figure: its attack plays at its own speed whatever the motion time.
-class ZombieUnitView : public virtual UnitView {};
+class ZombieUnitViewPort : public virtual UnitViewPort {};
 
 // A raid dragon's figure: its attack plays at its own speed and hits at each of its hit marks; it
 // neither walks nor dies on screen (its death motion never calls back).
-class RaidUnitView : public virtual UnitView {};
+class RaidUnitViewPort : public virtual UnitViewPort {};
 
 }  // namespace game

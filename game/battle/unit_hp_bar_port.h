@@ -1,5 +1,6 @@
 #pragma once
-// What the battle rules need of a unit's HP bar; the battle presentation implements it.
+// The port of a unit's HP bar: what the battle rules need of it; the battle presentation's
+// battleview::UnitHPBar fills it.
 
 #include <cstdint>
 
@@ -7,14 +8,14 @@
 
 namespace game {
 
-class UnitView;
+class UnitViewPort;
 
-class UnitHPBar {
+class UnitHPBarPort {
 public:
-    virtual ~UnitHPBar() = default;
+    virtual ~UnitHPBarPort() = default;
     // Places the bar under the view at a local position; red for enemies' bars; the label shows
     // only with needLabel. Hides the invincibility and shield marks.
-    virtual void Setup(UnitView* parent, const engine::Vector3& position, bool isRed, bool needLabel) = 0;
+    virtual void Setup(UnitViewPort* parent, const engine::Vector3& position, bool isRed, bool needLabel) = 0;
     virtual void SetActive(bool active) = 0;
     // Fill = current / max, clamped to 0..1.
     virtual void SetProgress(int64_t max, int64_t current) = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// A missile an attack motion fires at its hit; the battle presentation makes and moves it. A
-// headless run has none, and the hit then lands at once.
+// The port of a missile an attack motion fires at its hit; the battle presentation's
+// battleview::UnitMissileView fills it, makes and moves it. A headless run has none, and the hit
+// then lands at once.
 
 #include <functional>
 
@@ -12,9 +13,9 @@ class Transform;
 
 namespace game {
 
-class UnitMissileView {
+class UnitMissileViewPort {
 public:
-    virtual ~UnitMissileView() = default;
+    virtual ~UnitMissileViewPort() = default;
     // Flies within the effect layer to the target plus an offset and calls arrived there.
     virtual void Fire(engine::Transform* effectPanel, engine::Transform* to, std::function<void()> arrived,
                       const engine::Vector3& offset) = 0;
@@ -24,7 +25,7 @@ public:
     virtual void Return() = 0;
     // A copy from the same pool, for a skill that fires at several targets; none when it cannot
     // be copied (the hit then lands at once).
-    virtual UnitMissileView* Clone() { return nullptr; }
+    virtual UnitMissileViewPort* Clone() { return nullptr; }
 };
 
 }  // namespace game
