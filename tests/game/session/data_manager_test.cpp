@@ -26,6 +26,10 @@ namespace {
 using framework::DataStreamHelper;
 using game::DataManager;
 
+// The known state gives a pet to a hero while this game has loaded no hero table, so the pet's
+// owner has no tier to tell.
+constexpr const char* kNoHeroTable = "No hero row for hero index";
+
 std::filesystem::path FixturePath() {
     return testing_support::SourcePath("tests/game/session/fixtures/known_page.bin");
 }
@@ -80,6 +84,7 @@ TEST_F(DataManagerTest, EachFormatVersionNamesItsRecordsInTheirFixedOrder) {
 }
 
 TEST_F(DataManagerTest, TheBytesOfAKnownStateMatchTheCheckedInPage) {
+    testing_support::ExpectedErrors expected{testing_support::ExpectedErrors::MayCome{}, {kNoHeroTable}};
     known_save_state::Fill();
     std::vector<uint8_t> bytes = known_save_state::PageBytes(6);
     framework::MemoryStream stream(bytes);
@@ -105,7 +110,7 @@ TEST_F(DataManagerTest, TheBytesOfAKnownStateMatchTheCheckedInPage) {
 // does not hold keep their initial state, and the next save writes a version-6 page.
 TEST_F(DataManagerTest, PagesOfEveryFormatVersionLoadAndSaveAsTheNewest) {
     testing_support::ExpectedErrors expected{"Hero research is not updated: there is no director",
-                                             "No DirectorBase stands in the scene"};
+                                             "No DirectorBase stands in the scene", kNoHeroTable};
     for (int32_t version = 0; version <= 6; ++version) {
         SCOPED_TRACE(version);
         known_save_state::Fill();
@@ -142,7 +147,7 @@ TEST_F(DataManagerTest, PagesOfEveryFormatVersionLoadAndSaveAsTheNewest) {
 // A version-0 page put together by hand from records in their oldest forms.
 TEST_F(DataManagerTest, AHandMadePageOfOldRecordsLoadsWithTheirDefaults) {
     testing_support::ExpectedErrors expected{"Hero research is not updated: there is no director",
-                                             "No DirectorBase stands in the scene"};
+                                             "No DirectorBase stands in the scene", kNoHeroTable};
     known_save_state::Fill();
     framework::MemoryStream primary;
     game::CommonStatus::Instance().Save(primary);
