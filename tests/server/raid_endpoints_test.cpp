@@ -10,6 +10,7 @@
 #include "server/endpoints/raid_entries.h"
 #include "server/endpoints/raid_limits.h"
 #include "server/storage/database.h"
+#include "tests/server/harness/raid_settings.h"
 #include "tests/server/harness/test_server.h"
 
 namespace {
@@ -28,12 +29,7 @@ const std::string kCode = "c0de+/=";
 class RaidEndpointsTest : public ::testing::Test {
 protected:
     static server::ServerSettings Settings(std::atomic<int64_t>& now) {
-        server::ServerSettings settings;
-        settings.logRequests = false;
-        settings.raidLengthSeconds = kLength;
-        settings.raidCalculationSeconds = kCalculation;
-        settings.clock = [&now] { return now.load(); };
-        return settings;
+        return testing_support::RaidSettings(kLength, kCalculation, now);
     }
 
     std::string SignIn(const std::string& uuid) {

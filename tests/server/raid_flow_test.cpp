@@ -34,6 +34,7 @@
 #include "tests/game/battle/stand_in_view_makers.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/frames.h"
+#include "tests/server/harness/raid_settings.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/save_test_env.h"
@@ -59,12 +60,7 @@ using testing_support::SetHeld;
 class RaidFlowTest : public ::testing::Test {
 protected:
     static server::ServerSettings Settings(std::atomic<int64_t>& now) {
-        server::ServerSettings settings;
-        settings.logRequests = false;
-        settings.raidLengthSeconds = kLength;
-        settings.raidCalculationSeconds = kCalculation;
-        settings.clock = [&now] { return now.load(); };
-        return settings;
+        return testing_support::RaidSettings(kLength, kCalculation, now);
     }
 
     void SetUp() override {

@@ -33,21 +33,14 @@
 #include "game/units/hero_store_status.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/support/play_fixture.h"
+#include "tests/support/recording_analytics.h"
 
 namespace game {
 namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class RecordingAnalytics : public framework::Analytics {
-public:
-    RecordingAnalytics() : installed(Install(*this)) {}
-    void LogEvent(const std::string& name, const Parameters& parameters) override {
-        events.emplace_back(name, parameters);
-    }
-    std::vector<std::pair<std::string, Parameters>> events;
-    framework::HookHandle installed;
-};
+using testing_support::RecordingAnalytics;
 
 class TutorialFlowTest : public testing_support::PlayTest {
 protected:

@@ -36,6 +36,7 @@
 #include "screens/decoration/decoration_view_controller.h"
 #include "screens/decoration/village_decoration_cell.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/support/recording_analytics.h"
 #include "tests/support/save_test_env.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popups/decoration_purchase_popup.h"
@@ -50,15 +51,7 @@ using screens::TutorialViewController;
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class RecordingAnalytics : public framework::Analytics {
-public:
-    RecordingAnalytics() : installed(Install(*this)) {}
-    void LogEvent(const std::string& name, const Parameters& parameters) override {
-        events.emplace_back(name, parameters);
-    }
-    std::vector<std::pair<std::string, Parameters>> events;
-    framework::HookHandle installed;
-};
+using testing_support::RecordingAnalytics;
 
 class TutorialViewsTest : public ::testing::Test {
 protected:
