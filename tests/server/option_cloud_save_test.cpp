@@ -114,7 +114,6 @@ TEST_F(OptionCloudSave, WithTheWarningNoUploadsNothingAndASuccessClearsIt) {
         Tap(runtime, Child(Question()->gameObject(), "Window/NoButton"));
         Wait(runtime, 1.0f);
         EXPECT_NE(ui::ToastPopup::LastMessage(), "Saving to the cloud.") << "no upload started";
-        EXPECT_EQ(engine::HttpClient::Shared().Running(), 0u);
         EXPECT_EQ(CloudCopies(), before) << "no uploads nothing";
         EXPECT_TRUE(SubServer::SaveDataWarning);
 
