@@ -44,6 +44,12 @@ Shape Store(float roof) {
     };
 }
 
+// A roof pointing up from its centre, flattened by squash (2: half as tall) so its
+// peak stays inside a picture that a full-height one would overrun.
+float Roof(float x, float y, float size, float squash) {
+    return Triangle(x, y * squash, size) / squash;
+}
+
 Shape Door() {
     return [](float x, float y) { return Box(x, y + 0.8f, 0.16f, 0.2f, 0.05f); };
 }
@@ -102,11 +108,11 @@ std::vector<Layer> FrontLook(int look, Rgba color) {
                     Solid([](float x, float y) { return Box(x, y + 0.38f, 0.45f, 0.05f, 0.02f); }, kWater),
                     Solid(
                         [](float x, float y) {
-                            return Union(Box(x - 0.5f, y + 0.05f, 0.06f, 0.4f, 0.02f),
-                                         Box(x + 0.5f, y + 0.05f, 0.06f, 0.4f, 0.02f));
+                            return Union(Box(x - 0.5f, y + 0.15f, 0.06f, 0.3f, 0.02f),
+                                         Box(x + 0.5f, y + 0.15f, 0.06f, 0.3f, 0.02f));
                         },
                         kWood),
-                    Solid([](float x, float y) { return Triangle(x, y - 0.55f, 0.6f); }, color)};
+                    Solid([](float x, float y) { return Roof(x, y - 0.38f, 0.6f, 1.5f); }, color)};
         case 3:
             return {Solid(
                         [](float x, float y) {
@@ -171,10 +177,11 @@ std::vector<Layer> BackLook(int look, Rgba color) {
                                },
                                Shade(kLeaf, 0.8f))};
         case 2:
-            return {Solid([](float x, float y) { return Box(x, y + 0.5f, 0.75f, 0.45f, 0.04f); },
-                          Rgba{0.75f, 0.2f, 0.18f, 1}),
-                    Solid([](float x, float y) { return Triangle(x, y - 0.25f, 0.85f); }, Shade(kWood, 0.8f)),
-                    Solid([](float x, float y) { return Box(x, y + 0.7f, 0.25f, 0.25f, 0.02f); }, kWhite)};
+            return {
+                Solid([](float x, float y) { return Box(x, y + 0.5f, 0.75f, 0.45f, 0.04f); },
+                      Rgba{0.75f, 0.2f, 0.18f, 1}),
+                Solid([](float x, float y) { return Roof(x, y - 0.2f, 0.85f, 1.4f); }, Shade(kWood, 0.8f)),
+                Solid([](float x, float y) { return Box(x, y + 0.7f, 0.25f, 0.25f, 0.02f); }, kWhite)};
         case 3:
             return {trunk, Solid([](float x, float y) { return Circle(x, y - 0.1f, 0.7f); },
                                  Rgba{0.98f, 0.7f, 0.8f, 1})};
@@ -187,7 +194,7 @@ std::vector<Layer> BackLook(int look, Rgba color) {
         default:
             return {Solid([](float x, float y) { return Box(x, y + 0.3f, 0.35f, 0.7f, 0.04f); },
                           Shade(kStone, 0.9f)),
-                    Solid([](float x, float y) { return Triangle(x, y - 0.6f, 0.45f); }, color),
+                    Solid([](float x, float y) { return Roof(x, y - 0.5f, 0.45f, 1.3f); }, color),
                     Solid([](float x, float y) { return Circle(x, y - 0.05f, 0.22f); }, kWhite)};
     }
 }
