@@ -8,6 +8,7 @@
 #include "screens/decoration/decoration_point_view.h"
 #include "screens/decoration/decoration_view_controller.h"
 #include "screens/dungeon/dungeon_screen_layout.h"
+#include "screens/eco/eco_mode.h"
 #include "screens/menu/main_menu_layout.h"
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
@@ -81,10 +82,15 @@ MainScene BuildMainScene(game::GameRoot& game) {
     DecorationPointView::Build(menu, -630, kDecorationPointY);
     // The tutorial's views draw over the popups; a headless player, when the game has one, plays
     // the tutorial instead.
-    if (game.TutorialPlayer() == nullptr) {
-        engine::GameObject* area = engine::GameObject::Find("PopupPanel");
-        TutorialViewController::Build(area != nullptr ? area : scene.root, game.TutorialHandle());
+    engine::GameObject* popupArea = engine::GameObject::Find("PopupPanel");
+    if (popupArea == nullptr) {
+        popupArea = scene.root;
     }
+    if (game.TutorialPlayer() == nullptr) {
+        TutorialViewController::Build(popupArea, game.TutorialHandle());
+    }
+    // The eco screen lies over every popup and the tutorial's views.
+    EcoMode::Build(popupArea, scene.root);
     game.StartMainScene();
     return scene;
 }

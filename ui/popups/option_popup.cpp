@@ -7,6 +7,7 @@
 #include "framework/text/text_manager.h"
 #include "game/core/common_status.h"
 #include "game/core/sound_manager.h"
+#include "game/ports/eco_mode_port.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
@@ -79,6 +80,10 @@ void OptionPopup::Coupon() {
     if (!IsClosing()) {
         CouponInputPopup::Show();
     }
+}
+
+void OptionPopup::Eco() {
+    game::EcoModePort::Current().Show();
 }
 
 void OptionPopup::VOC() {
@@ -196,6 +201,7 @@ void OptionPopup::BuildTemplate(engine::GameObject& root) {
         {"SaveButton", "OptionSave", &OptionPopup::Save, kLeft, -10},
         {"LoadButton", "OptionLoad", &OptionPopup::Load, kRight, -10},
         {"VOCButton", "OptionVOC", &OptionPopup::VOC, kLeft, -100},
+        {"EcoButton", "OptionEco", &OptionPopup::Eco, kRight, -100},
     };
     constexpr dialog::FaceLook kActionLook{
         .width = 260, .captionWidth = 236, .outline = dialog::kButtonOutline};

@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings and account actions: the music and sound effect switches (on the player
 // record, taking effect at once), the language and coupon popups, cloud save and cloud load of
-// the save page, and the feedback form. Cloud save and load first need the game-services
+// the save page, the feedback form and the eco screen. Cloud save and load first need the game-services
 // sign-in: signed out, a press only starts it. The cloud's answers are told by toasts whether or
 // not the popup is still open; a cloud load that arrived leaves only quitting, so the next start
 // reads it.
@@ -29,6 +29,8 @@ public:
     void Save();
     void Load();
     void VOC();
+    // The eco screen, over this popup.
+    void Eco();
 
     // The cloud's answers; they hold no popup.
     static void SaveAnswered(framework::CloudSaveResult result);
