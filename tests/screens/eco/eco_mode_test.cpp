@@ -3,9 +3,16 @@
 // routines, and it opens from the main menu and from the option popup and closes by a tap.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/ui/ui_camera.h"
 #include "framework/text/text_manager.h"
 #include "game/core/sound_manager.h"
 #include "screens/eco/eco_mode.h"
@@ -105,6 +112,14 @@ TEST_F(EcoModeTest, ClosingGivesSixtyFramesFromFortyFiveAndStopsBothRoutines) {
     EXPECT_FLOAT_EQ(Place().y, place.y);
 }
 
+// In $HEROTOWN_PICTURES when set; else in the temporary folder, named for this process.
+std::filesystem::path PicturePath() {
+    if (const char* folder = std::getenv("HEROTOWN_PICTURES")) {
+        return std::filesystem::path(folder) / "eco_mode.png";
+    }
+    return std::filesystem::path(::testing::TempDir()) / ("eco_mode_" + std::to_string(getpid()) + ".png");
+}
+
 class EcoModeScreen : public screenstest::MainScreenFixture {
 protected:
     engine::GameObject* Child(engine::GameObject* parent, const char* path) {
@@ -136,6 +151,10 @@ TEST_F(EcoModeScreen, OpensFromTheMenuAndTheOptionPopupTakesEveryTouchAndClosesB
     engine::GameObject* popup = ui::PopupManager::Instance()->Popups().back();
     Tap(Child(popup, "Window/AOSArea/EcoButton"));
     ASSERT_TRUE(eco->IsShowing());
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    engine::UICamera::RenderAll(*renderer);
+    EXPECT_TRUE(renderer->SaveScreenshot(PicturePath().string())) << PicturePath();
     // A tap on the popup's close button lands on the eco screen.
     Tap(Child(popup, "Window/CloseButton"));
     EXPECT_FALSE(eco->IsShowing());
