@@ -17,9 +17,11 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/particle_system.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_walk.h"
+#include "screens/menu/main_menu.h"
 #include "screens/tutorial/tutorial_view_controller.h"
 #include "ui/popup/popup_base.h"
 #include "ui/popup/popup_manager.h"
@@ -82,20 +84,6 @@ engine::RectF Shown(const engine::WalkItem& item, const engine::RectF& local) {
     return rect;
 }
 
-bool IsBattle(const engine::WalkItem& item) {
-    if (dynamic_cast<engine::SkeletonAnimation*>(item.drawable) != nullptr) {
-        return true;
-    }
-    for (const engine::Transform* t = item.object->transform(); t != nullptr; t = t->Parent()) {
-        for (const auto& component : t->gameObject()->Components()) {
-            if (dynamic_cast<const battleview::DamageNumberParts*>(component.get()) != nullptr) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // The open popup (or toast) the object belongs to; none for the screens'.
 const ui::PopupBase* PopupOf(const engine::GameObject* object) {
     ui::PopupManager* manager = ui::PopupManager::Instance();
@@ -111,6 +99,33 @@ const ui::PopupBase* PopupOf(const engine::GameObject* object) {
 
 const ui::PopupBase* PopupOf(const engine::WalkItem& item) {
     return PopupOf(item.object);
+}
+
+// The main menu's button row the object belongs to; none for the rest of the screen.
+const engine::GameObject* MenuOf(const engine::GameObject* object) {
+    const screens::MainMenu* menu = screens::MainMenu::Instance();
+    return menu != nullptr && object->transform()->IsChildOf(menu->transform()) ? menu->gameObject()
+                                                                                : nullptr;
+}
+
+// A battle figure, a damage number, or an effect of a fight (a touch's coins, a hit's sparks): a
+// particle effect belongs to the fight unless a popup or the menu shows it.
+bool IsBattle(const engine::WalkItem& item) {
+    if (dynamic_cast<engine::SkeletonAnimation*>(item.drawable) != nullptr) {
+        return true;
+    }
+    if (dynamic_cast<engine::ParticleSystem*>(item.drawable) != nullptr && PopupOf(item) == nullptr &&
+        MenuOf(item.object) == nullptr) {
+        return true;
+    }
+    for (const engine::Transform* t = item.object->transform(); t != nullptr; t = t->Parent()) {
+        for (const auto& component : t->gameObject()->Components()) {
+            if (dynamic_cast<const battleview::DamageNumberParts*>(component.get()) != nullptr) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool IsWordLetter(char32_t c) {
@@ -303,14 +318,17 @@ std::vector<std::string> LookCheck::CheckCoveredButtons() {
 
 std::vector<std::string> LookCheck::CheckPopupsOverBattles() {
     std::vector<std::string> problems;
-    std::vector<const Drawn*> popups;
+    // What a fight must stay under: the popups and toasts, and the main menu's button row.
+    std::vector<std::pair<const Drawn*, const engine::GameObject*>> covers;
     const std::vector<Drawn> drawn = Walk(false);
     for (const Drawn& d : drawn) {
-        if (PopupOf(d.item) != nullptr) {
-            popups.push_back(&d);
+        if (const ui::PopupBase* popup = PopupOf(d.item)) {
+            covers.emplace_back(&d, popup->gameObject());
+        } else if (const engine::GameObject* menu = MenuOf(d.item.object)) {
+            covers.emplace_back(&d, menu);
         }
     }
-    std::set<std::pair<const engine::GameObject*, const ui::PopupBase*>> told;
+    std::set<std::pair<const engine::GameObject*, const engine::GameObject*>> told;
     for (const Drawn& d : drawn) {
         if (!IsBattle(d.item)) {
             continue;
@@ -320,15 +338,13 @@ std::vector<std::string> LookCheck::CheckPopupsOverBattles() {
             continue;
         }
         const engine::RectF battle = Shown(d.item, *bounds);
-        for (const Drawn* p : popups) {
-            const std::optional<engine::RectF> pb = p->item.drawable->LocalBounds();
-            if (p->order > d.order || !pb || !Shown(p->item, *pb).Overlaps(battle)) {
+        for (const auto& [cover, owner] : covers) {
+            const std::optional<engine::RectF> pb = cover->item.drawable->LocalBounds();
+            if (cover->order > d.order || !pb || !Shown(cover->item, *pb).Overlaps(battle)) {
                 continue;
             }
-            const ui::PopupBase* popup = PopupOf(p->item);
-            if (told.insert({d.item.object, popup}).second) {
-                problems.push_back(PathOf(d.item.object) + ": battle view drawn over " +
-                                   PathOf(popup->gameObject()));
+            if (told.insert({d.item.object, owner}).second) {
+                problems.push_back(PathOf(d.item.object) + ": battle view drawn over " + PathOf(owner));
             }
         }
     }

@@ -7,7 +7,8 @@
 // - no label or button is drawn partly outside the screen;
 // - no button is covered by another widget that takes its touches (a popup over the screen or
 //   over another popup, a full-screen blocker, or the tutorial's mask, counts as intended);
-// - no battle figure or damage number is drawn over a popup or toast;
+// - no battle figure, damage number or fight's effect is drawn over a popup, a toast or the
+//   main menu's button row;
 // - no sprite, drawn or hidden, names one its atlas lacks.
 // Each problem is one line naming the objects ("Root/Child/Label") and what is wrong.
 

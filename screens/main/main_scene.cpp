@@ -25,6 +25,9 @@ namespace {
 constexpr const char* kUiAtlas = "Art/UI";
 constexpr int kLoadingDepth = 500;
 constexpr float kDecorationPointY = 330.0f;
+// The menu's layer lies over the dungeon's figures, effects and damage numbers (their own
+// layers and the screen's default one), under the village's battles and the screen changer.
+constexpr const char* kMenuLayer = "OverSkeleton";
 
 // The village above the dungeon, each a half of the screen.
 engine::GameObject* BuildMainScreen(engine::GameObject* root) {
@@ -66,7 +69,9 @@ MainScene BuildMainScene(game::GameRoot& game) {
     engine::GameObject* village = BuildMainScreen(scene.root);
     BuildDungeonScreen(scene.root);
     auto* menu = engine::GameObject::Create("MainUIPanel", scene.root);
-    menu->AddComponent<engine::Panel>()->SetDepth(10);
+    auto* menuPanel = menu->AddComponent<engine::Panel>();
+    menuPanel->SetDepth(10);
+    menuPanel->sortingLayerName = kMenuLayer;
     MainMenu* mainMenu = BuildMainMenu(menu);
     BuildGuideMissionBanner(menu);
     BuildVillageView(village, mainMenu);
