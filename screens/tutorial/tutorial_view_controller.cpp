@@ -150,6 +150,10 @@ void TutorialViewController::OnDestroy() {
 }
 
 void TutorialViewController::LateUpdate() {
+    // The balloon follows its figure (the captain walks in from the dungeon's entrance).
+    if (MessageBalloon && MessageBalloon->ActiveSelf()) {
+        PlaceBalloon();
+    }
     // The tutorial's play has ended (or is gone): the views go with it.
     const std::shared_ptr<game::TutorialPlay> play = m_play.lock();
     const framework::DataManagerCore* data = framework::DataManagerCore::Current();
@@ -177,22 +181,26 @@ void TutorialViewController::ShowBalloon(game::UnitViewPort* over, const std::st
     }
     MessageBalloon->SetActive(true);
     SetBalloonText(textKey);
-    if (over != nullptr) {
-        if (engine::Transform* figure = over->ViewTransform()) {
-            // Over the figure on screen: the figure lies in the scene's space, the balloon in the
-            // interface's.
-            const engine::Vector3 above = figure->Position() + engine::Vector3{0, kBalloonHeight, 0};
-            engine::UICamera* scene = engine::UICamera::FindFor(figure);
-            engine::UICamera* views = engine::UICamera::FindFor(MessageBalloon->transform());
-            engine::Vector3 at = above;
-            if (scene != nullptr && views != nullptr && scene != views) {
-                const engine::PointF world =
-                    views->ScreenToWorld(scene->WorldToScreenPoint({above.x, above.y}));
-                at = {world.x, world.y, 0};
-            }
-            MessageBalloon->transform()->SetPosition(at);
-        }
+    m_balloonFigure = over != nullptr ? over->ViewTransform() : nullptr;
+    PlaceBalloon();
+}
+
+void TutorialViewController::PlaceBalloon() {
+    engine::Transform* figure = m_balloonFigure.Get();
+    if (figure == nullptr || !MessageBalloon) {
+        return;
     }
+    // Over the figure on screen: the figure lies in the scene's space, the balloon in the
+    // interface's.
+    const engine::Vector3 above = figure->Position() + engine::Vector3{0, kBalloonHeight, 0};
+    engine::UICamera* scene = engine::UICamera::FindFor(figure);
+    engine::UICamera* views = engine::UICamera::FindFor(MessageBalloon->transform());
+    engine::Vector3 at = above;
+    if (scene != nullptr && views != nullptr && scene != views) {
+        const engine::PointF world = views->ScreenToWorld(scene->WorldToScreenPoint({above.x, above.y}));
+        at = {world.x, world.y, 0};
+    }
+    MessageBalloon->transform()->SetPosition(at);
 }
 
 void TutorialViewController::SetBalloonText(const std::string& textKey) {
@@ -203,6 +211,7 @@ void TutorialViewController::SetBalloonText(const std::string& textKey) {
 
 void TutorialViewController::DestroyBalloon() {
     m_balloonOver = nullptr;
+    m_balloonFigure = nullptr;
     if (MessageBalloon) {
         MessageBalloon->SetActive(false);
     }

@@ -80,8 +80,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Keeps the balloon over its figure's head where the figure stands now.
+    void PlaceBalloon();
+
     std::weak_ptr<game::TutorialPlay> m_play;
     game::UnitViewPort* m_balloonOver = nullptr;
+    engine::Ref<engine::Transform> m_balloonFigure;
     bool m_bCanStart = false;
     framework::HookHandle m_installed;
     static inline engine::Ref<TutorialViewController> m_instance;
