@@ -26,7 +26,8 @@ using game::TutorialTarget;
 constexpr const char* kAtlas = "Art/UI";
 constexpr int kTutorialDepth = 400;
 constexpr int kTutorialRenderQueue = 3700;
-constexpr float kBalloonHeight = 260.0f;
+// From the figure's feet to the balloon's centre: the balloon sits just over the head.
+constexpr float kBalloonHeight = 140.0f;
 
 size_t TargetIndex(TutorialTarget target) {
     return static_cast<size_t>(target);

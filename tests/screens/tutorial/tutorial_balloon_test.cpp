@@ -14,8 +14,10 @@
 
 namespace {
 
-// Screen pixels the balloon's centre may stand beside the captain's.
+// Screen pixels the balloon's centre may stand beside the captain's, and at most above his feet
+// (a figure's height and half a balloon's).
 constexpr float kBeside = 4.0f;
+constexpr float kHighest = 180.0f;
 
 engine::PointF OnScreen(const engine::Transform& transform) {
     const engine::UICamera* camera = engine::UICamera::FindFor(&transform);
@@ -42,6 +44,7 @@ TEST_F(TutorialBalloonTest, TheOpeningBalloonFollowsTheCaptainAsHeWalksIn) {
         const engine::PointF balloon = OnScreen(*tutorial->MessageBalloon->transform());
         EXPECT_NEAR(balloon.x, captain.x, kBeside) << "look " << look;
         EXPECT_LT(balloon.y, captain.y) << "over his head, look " << look;
+        EXPECT_LT(captain.y - balloon.y, kHighest) << "just over his head, look " << look;
     }
     EXPECT_GT(std::abs(OnScreen(*view->ViewTransform()).x - start.x), 10.0f) << "the captain walked";
 }
