@@ -18,7 +18,6 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
-#include "framework/native/desktop_native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
@@ -126,15 +125,11 @@ TEST_F(FirstRunFlowTest, ATutorialPlayedByClicksThenQuickClicksInTheDungeonAreEa
     ASSERT_NE(renderer, nullptr);
     engine::Runtime engineRun;
     runtime = &engineRun;
-    auto bridge = std::make_shared<framework::DesktopNativeBridge>(
-        framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-    testing_support::StartClientUnderUi(bridge);
     {
-        game::GameRoot game;
-        testing_support::PointClientAt(server.BaseUrl(), server.BaseUrl());
-        screens::MainScene scene;
-        engine::Ref<screens::MainSceneLoading> loading;
-        ASSERT_TRUE(testing_support::BuildSignedInMainScene(engineRun, game, scene, loading));
+        testing_support::SignedInMainScreen screen(env.folder.Path(), server.BaseUrl());
+        game::GameRoot& game = screen.game;
+        engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
+        ASSERT_TRUE(screen.Build(engineRun));
         // The tutorial waits for the loading cover to go.
         bool earlyTutorial = false;
         ASSERT_TRUE(FramesUntil(
@@ -215,7 +210,6 @@ TEST_F(FirstRunFlowTest, ATutorialPlayedByClicksThenQuickClicksInTheDungeonAreEa
         Picture("7_quick_clicks");
 
         runtime->SetApplicationPause(true);
-        bridge->Drain();
     }
     framework::ZrUtil::UseBridge(nullptr);
 }

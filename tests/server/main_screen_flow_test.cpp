@@ -14,7 +14,6 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
-#include "framework/native/desktop_native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
@@ -116,15 +115,10 @@ protected:
 TEST_F(MainScreenFlowTest, ASavedGameReachesTheVillageWithWalkingHeroesNoticesAndAnAutomaticRewardPaidOnce) {
     engine::Runtime engineRun;
     runtime = &engineRun;
-    auto bridge = std::make_shared<framework::DesktopNativeBridge>(
-        framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-    testing_support::StartClientUnderUi(bridge);
     {
-        game::GameRoot game;
-        testing_support::PointClientAt(server.BaseUrl(), server.BaseUrl());
-        screens::MainScene scene;
-        engine::Ref<screens::MainSceneLoading> loading;
-        ASSERT_TRUE(testing_support::BuildSignedInMainScene(engineRun, game, scene, loading));
+        testing_support::SignedInMainScreen screen(env.folder.Path(), server.BaseUrl());
+        engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
+        ASSERT_TRUE(screen.Build(engineRun));
         // The saved game: the tutorial done and three stores built.
         game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
         for (int32_t type : {1, 2}) {
@@ -200,7 +194,6 @@ TEST_F(MainScreenFlowTest, ASavedGameReachesTheVillageWithWalkingHeroesNoticesAn
         EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("GuideMissionCompleted"));
 
         runtime->SetApplicationPause(true);
-        bridge->Drain();
     }
     framework::ZrUtil::UseBridge(nullptr);
 }

@@ -17,7 +17,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "framework/native/desktop_native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
@@ -151,15 +150,10 @@ protected:
 TEST_F(ModeChangesFlowTest, EveryModeIsEnteredAndLeftThroughTheStartersWithItsBattleOnTheRealModels) {
     engine::Runtime engineRun;
     runtime = &engineRun;
-    auto bridge = std::make_shared<framework::DesktopNativeBridge>(
-        framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-    testing_support::StartClientUnderUi(bridge);
     {
-        game::GameRoot game;
-        testing_support::PointClientAt(server.BaseUrl(), server.BaseUrl());
-        screens::MainScene scene;
-        engine::Ref<screens::MainSceneLoading> loading;
-        ASSERT_TRUE(testing_support::BuildSignedInMainScene(engineRun, game, scene, loading));
+        testing_support::SignedInMainScreen screen(env.folder.Path(), server.BaseUrl());
+        engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
+        ASSERT_TRUE(screen.Build(engineRun));
         game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
         for (int32_t type = 1; type <= 4; ++type) {
             game::HeroStoreStatus::Instance().Get(type, 0)->Open();
@@ -293,7 +287,6 @@ TEST_F(ModeChangesFlowTest, EveryModeIsEnteredAndLeftThroughTheStartersWithItsBa
         EXPECT_FALSE(screens::MainMenuModes::Instance().enterTower.IsInstalled());
 
         runtime->SetApplicationPause(true);
-        bridge->Drain();
     }
     framework::ZrUtil::UseBridge(nullptr);
 }

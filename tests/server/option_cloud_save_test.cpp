@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/http/http_client.h"
-#include "framework/native/desktop_native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
@@ -88,15 +87,10 @@ protected:
 
 TEST_F(OptionCloudSave, WithTheWarningNoUploadsNothingAndASuccessClearsIt) {
     engine::Runtime runtime;
-    auto bridge = std::make_shared<framework::DesktopNativeBridge>(
-        framework::DesktopNativeBridge::Options{env.folder.Path(), {}, {}});
-    testing_support::StartClientUnderUi(bridge);
     {
-        game::GameRoot game;
-        testing_support::PointClientAt(server.BaseUrl(), server.BaseUrl());
-        screens::MainScene scene;
-        engine::Ref<screens::MainSceneLoading> loading;
-        ASSERT_TRUE(testing_support::BuildSignedInMainScene(runtime, game, scene, loading));
+        testing_support::SignedInMainScreen screen(env.folder.Path(), server.BaseUrl());
+        engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
+        ASSERT_TRUE(screen.Build(runtime));
         game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
         ASSERT_TRUE(testing_support::FramesUntil(
             runtime, [&] { return !loading; }, 0.05f));
@@ -127,7 +121,6 @@ TEST_F(OptionCloudSave, WithTheWarningNoUploadsNothingAndASuccessClearsIt) {
         EXPECT_EQ(CloudCopies(), before + 1);
         EXPECT_FALSE(Question() != nullptr && Question()->gameObject()->ActiveInHierarchy());
         runtime.SetApplicationPause(true);
-        bridge->Drain();
     }
 }
 

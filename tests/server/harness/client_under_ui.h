@@ -5,6 +5,7 @@
 // a server, with no check-in done yet; and the main scene built once the game services have
 // answered the sign-in.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -63,5 +64,34 @@ inline bool BuildSignedInMainScene(engine::Runtime& runtime, game::GameRoot& gam
     loading = scene.loading;
     return FramesUntil(runtime, [&] { return game.Data() != nullptr && game.Data()->IsLoadCompleted(); });
 }
+
+// The main screen of a signed-in game over one server, as the flow tests play it: the bridge on
+// the test's folder, the client made ready under the UI root, a game root pointed at the server;
+// `Build` signs in and builds the main scene. The bridge's work is drained before the game goes.
+struct SignedInMainScreen {
+    SignedInMainScreen(const std::filesystem::path& folder, const std::string& serverUrl)
+        : bridge(StartedBridge(folder)) {
+        PointClientAt(serverUrl, serverUrl);
+    }
+    ~SignedInMainScreen() { bridge->Drain(); }
+    SignedInMainScreen(const SignedInMainScreen&) = delete;
+    SignedInMainScreen& operator=(const SignedInMainScreen&) = delete;
+
+    bool Build(engine::Runtime& runtime) { return BuildSignedInMainScene(runtime, game, scene, loading); }
+
+    std::shared_ptr<framework::DesktopNativeBridge> bridge;
+    game::GameRoot game;
+    screens::MainScene scene;
+    engine::Ref<screens::MainSceneLoading> loading;
+
+private:
+    static std::shared_ptr<framework::DesktopNativeBridge> StartedBridge(
+        const std::filesystem::path& folder) {
+        auto started = std::make_shared<framework::DesktopNativeBridge>(
+            framework::DesktopNativeBridge::Options{folder, {}, {}});
+        StartClientUnderUi(started);
+        return started;
+    }
+};
 
 }  // namespace testing_support
