@@ -13,6 +13,7 @@
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
+#include "screens/towers/tower_battle_seams.h"
 #include "screens/tutorial/main_screen_links.h"
 #include "screens/tutorial/tutorial_view_controller.h"
 #include "screens/village/village_layout.h"
@@ -75,6 +76,8 @@ MainScene BuildMainScene(game::GameRoot& game) {
     MainMenu* mainMenu = BuildMainMenu(menu);
     BuildGuideMissionBanner(menu);
     BuildVillageView(village, mainMenu);
+    // The towers' battle screens, hidden until a battle shows one.
+    TowerBattleSeams::Build(scene.root);
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;

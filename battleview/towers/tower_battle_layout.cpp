@@ -1,0 +1,294 @@
+#include "battleview/towers/tower_battle_layout.h"
+
+#include <string>
+
+#include "battleview/formations/formation_guide.h"
+#include "battleview/formations/tower_formations.h"
+#include "battleview/towers/tower_battle_result.h"
+#include "battleview/towers/tower_battle_view.h"
+#include "battleview/towers/tower_view_ports.h"
+#include "battleview/towers/war_tower_battle_view.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "game/skills/hero_skill_model.h"
+#include "ui/popup/dialog_layout.h"
+
+namespace battleview {
+
+namespace {
+
+using ui::dialog::kAtlas;
+
+constexpr int kScreenDepth = 20;
+constexpr int kResultDepth = 30;
+constexpr float kGaugeY = 310.0f;
+constexpr float kGaugeX = 330.0f;
+constexpr int kGaugeWidth = 480;
+constexpr int kGaugeHeight = 28;
+constexpr int kGaugeInset = 4;
+// A bar narrower than a tenth of this is hidden.
+constexpr int kGaugeMinimum = 40;
+constexpr float kAreaY = -30.0f;
+// The guides: the heroes' right edge and the enemies' left edge a little off the centre.
+constexpr int kGuideWidth = 540;
+constexpr int kGuideHeight = 420;
+constexpr float kGuideTop = 220.0f;
+constexpr float kHeroGuideX = -50.0f;
+constexpr float kEnemyGuideX = 590.0f;
+// The war tower's field is wider than the screen; the scroller moves it left.
+constexpr int kWarFieldWidth = 2560;
+constexpr int kWarFieldHeight = 560;
+constexpr float kWarFieldLeft = -640.0f;
+constexpr float kZombieGuideX = 120.0f;
+constexpr float kZombieGuideTop = 120.0f;
+constexpr int kZombieGuideWidth = 1800;
+constexpr int kZombieGuideHeight = 360;
+constexpr int kPanelWidth = 640;
+constexpr int kPanelHeight = 500;
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, float x = 0.0f,
+                          float y = 0.0f) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0.0f});
+    return object;
+}
+
+engine::Label* Text(engine::GameObject* parent, const std::string& name, float x, float y, int width,
+                    int fontSize, const std::string& key = {}) {
+    return ui::dialog::OutlinedLabel(
+        parent, ui::dialog::LabelAt(name, x, y, width, fontSize + 16, fontSize, ui::dialog::kLabelDepth, key),
+        ui::dialog::kButtonOutline);
+}
+
+TrainingTowerHPGuage* Gauge(engine::GameObject* parent, const std::string& name, float x, const char* bar) {
+    auto* root = Child(parent, name, x, kGaugeY);
+    auto* frame = root->AddComponent<engine::Sprite>();
+    frame->SetSprite(kAtlas, "ui_hp_frame");
+    frame->SetDimensions(kGaugeWidth, kGaugeHeight);
+    frame->SetDepth(2);
+    auto* progress = Child(root, "Progress", -static_cast<float>(kGaugeWidth - kGaugeInset) / 2.0f)
+                         ->AddComponent<engine::Sprite>();
+    progress->SetSprite(kAtlas, bar);
+    progress->SetPivot(engine::Pivot::Left);
+    progress->SetDimensions(kGaugeWidth - kGaugeInset, kGaugeHeight - kGaugeInset);
+    progress->SetDepth(3);
+    auto* gauge = root->AddComponent<TrainingTowerHPGuage>();
+    gauge->Frame = static_cast<engine::Widget*>(frame);
+    gauge->Progress = static_cast<engine::Widget*>(progress);
+    gauge->MinmumWidth = kGaugeMinimum;
+    return gauge;
+}
+
+template <typename T>
+T* Guide(engine::GameObject* area, const std::string& name, float x, float top, int width, int height) {
+    auto* guide = Child(area, name, x, top);
+    auto* widget = guide->AddComponent<GuideWidget>();
+    widget->SetDimensions(width, height);
+    return guide->AddComponent<T>();
+}
+
+engine::GameObject* Screen(engine::GameObject* parent, const std::string& name) {
+    auto* root = Child(parent, name);
+    root->AddComponent<engine::Panel>()->SetDepth(kScreenDepth);
+    return root;
+}
+
+engine::GameObject* ResultRoot(engine::GameObject* screen) {
+    auto* root = Child(screen, "Result");
+    root->AddComponent<engine::Panel>()->SetDepth(kResultDepth);
+    auto* frame = root->AddComponent<engine::Sprite>();
+    frame->SetSprite(kAtlas, "panel");
+    frame->SetDimensions(kPanelWidth, kPanelHeight);
+    return root;
+}
+
+template <typename R>
+void Titles(R& result, engine::GameObject* root) {
+    result.WinTitle = Text(root, "WinTitle", 0, 200, 560, 44, "TowerBattleWin")->gameObject();
+    result.LoseTitle = Text(root, "LoseTitle", 0, 200, 560, 44, "TowerBattleLose")->gameObject();
+}
+
+// The panel's parts and their labels, shared by the challenge and the hard tower.
+engine::GameObject* Parts(TowerBattleResult& result, engine::GameObject* root) {
+    Titles(result, root);
+    auto* top = Child(root, "Top", 0, 110);
+    result.Top = top;
+    result.ClearRewardTitle = Text(top, "ClearRewardTitle", 0, 30, 400, 28);
+    result.ClearReward = Text(top, "ClearReward", 40, -20, 260, 30);
+    auto* bottom = Child(root, "Bottom", 0, -170);
+    result.Bottom = bottom;
+    auto* take = ui::dialog::Button(
+        bottom, "TakeButton", "button_green", "TakeReward", 170, 0, [&result] { result.OnTouchTake(); },
+        "OnTouchTake");
+    result.ButtonText = take->GetComponentInChildren<engine::Label>();
+    // Their captions carry the countdown, written by the panel (a caption kept by key would put
+    // the bare title back whenever the bottom part shows).
+    result.RepeatMode = ui::dialog::CheckBox(bottom, "RepeatMode", -220, 24, {});
+    result.AutoMode = ui::dialog::CheckBox(bottom, "AutoMode", -220, -24, {});
+    result.AutoCount = Child(root, "AutoCount");
+    result.AdsReward = Child(root, "AdsReward");
+    return top;
+}
+
+engine::GameObject* RewardIconAt(engine::GameObject* parent, const std::string& name, const char* sprite) {
+    return ui::dialog::Icon(parent, name, sprite, -110, -20, 48, 48, 6)->gameObject();
+}
+
+TrainingTowerBattleResult* ChallengeResult(engine::GameObject* screen) {
+    auto* root = ResultRoot(screen);
+    auto* result = root->AddComponent<TrainingTowerBattleResult>();
+    engine::GameObject* top = Parts(*result, root);
+    result->ClearRewardGem = RewardIconAt(top, "ClearRewardGem", "Gem");
+    result->ClearRewardGold = RewardIconAt(top, "ClearRewardGold", "Gold");
+    result->ClearRewardSoul = RewardIconAt(top, "ClearRewardSoul", "SoulStone");
+    auto* middle = Child(root, "Middle", 0, -20);
+    result->Middle = middle;
+    Text(middle, "RunesTitle", -80, 0, 240, 28, "TowerRunes");
+    result->ChallengeReward1 = Text(middle, "ChallengeReward1", 120, 0, 160, 30);
+    return result;
+}
+
+HardTowerBattleResult* HardResult(engine::GameObject* screen) {
+    auto* root = ResultRoot(screen);
+    auto* result = root->AddComponent<HardTowerBattleResult>();
+    engine::GameObject* top = Parts(*result, root);
+    result->ClearRewardGem = RewardIconAt(top, "ClearRewardGem", "Gem");
+    result->ClearRewardBlackGold = RewardIconAt(top, "ClearRewardBlackGold", "BlackGold");
+    auto* win = Child(root, "WinMiddle", 0, -20);
+    result->WinMiddle = win;
+    result->PositionGuide = Child(win, "PositionGuide", -200, -60)->transform();
+    result->SkillTier =
+        ui::dialog::Icon(win, "SkillTier", game::HeroSkillModel::TierSprite(0), 0, 0, 64, 64, 6);
+    result->SkillIcon =
+        ui::dialog::Icon(win, "SkillIcon", game::HeroSkillModel::SkillIconSprite(0), 0, 0, 54, 54, 7);
+    result->ChallengeReward1 = Text(win, "ChallengeReward1", 120, 0, 160, 30);
+    auto* lose = Child(root, "LoseMiddle", 0, -20);
+    result->LoseMiddle = lose;
+    Text(lose, "NoSkillBook", 0, 0, 480, 26, "TowerNoSkillBook");
+    return result;
+}
+
+engine::GameObject* ExitButton(engine::GameObject* screen, std::function<void()> exit) {
+    return ui::dialog::Button(screen, "ExitButton", "button_red", "TowerGiveUp", 560, 240, std::move(exit),
+                              "ExitBattle",
+                              {.width = 130,
+                               .height = 56,
+                               .captionWidth = 110,
+                               .captionHeight = 44,
+                               .fontSize = 24,
+                               .depth = 3,
+                               .outline = ui::dialog::kButtonOutline})
+        ->gameObject();
+}
+
+TowerScreenFormations TowerArea(engine::GameObject* screen, engine::Ref<engine::Transform>& area,
+                                engine::Ref<engine::Transform>& effects) {
+    auto* battle = Child(screen, "BattleArea", 0, kAreaY);
+    area = battle->transform();
+    effects = Child(battle, "EffectPanel")->transform();
+    effects->gameObject()->AddComponent<engine::Panel>()->SetDepth(kScreenDepth + 1);
+    return {Guide<TrainingTowerBattleCatPositions>(battle, "HeroGuide", kHeroGuideX, kGuideTop, kGuideWidth,
+                                                   kGuideHeight),
+            Guide<TrainingTowerBattleFishPositions>(battle, "EnemyGuide", kEnemyGuideX, kGuideTop,
+                                                    kGuideWidth, kGuideHeight)};
+}
+
+template <typename V, typename R>
+V* TowerScreen(engine::GameObject* parent, const std::string& name, R* (*makeResult)(engine::GameObject*),
+               TowerScreenFormations& formations) {
+    auto* root = Screen(parent, name);
+    auto* view = root->AddComponent<V>();
+    view->CatsHP = Gauge(root, "CatsHP", -kGaugeX, "ui_hp_blue");
+    view->FishesHP = Gauge(root, "FishesHP", kGaugeX, "ui_hp_red");
+    formations = TowerArea(root, view->BattleArea, view->EffectPanel);
+    view->TowerUnitZone = view->BattleArea;
+    view->ExitButton = ExitButton(root, [view] { view->ExitBattle(); });
+    auto* phase = Child(root, "PhasePanel", 0, 250);
+    ui::dialog::Icon(phase, "Frame", "frame_dark", 0, 0, 260, 52, 4);
+    view->PhasePanel = phase;
+    view->PhaseLabel = Text(phase, "PhaseLabel", 0, 0, 240, 30);
+    phase->SetActive(false);
+    view->RepeatMode =
+        ui::dialog::CheckBox(Child(root, "RepeatSwitch", -560, -310), "RepeatMode", 0, 0, "RepeatModeTitle");
+    view->AutoMode =
+        ui::dialog::CheckBox(Child(root, "AutoSwitch", -330, -310), "AutoMode", 0, 0, "AutoModeTitle");
+    R* result = makeResult(root);
+    result->gameObject()->SetActive(false);
+    view->Result = static_cast<TowerBattleResult*>(result);
+    root->SetActive(false);
+    return view;
+}
+
+WarTowerResultPanel* WarResult(engine::GameObject* screen) {
+    auto* root = ResultRoot(screen);
+    auto* result = root->AddComponent<WarTowerResultPanel>();
+    Titles(*result, root);
+    auto* top = Child(root, "Top", 0, 100);
+    result->Top = top;
+    Text(top, "ClearRewardTitle", -80, 0, 260, 28, "TowerClearReward");
+    result->ClearReward = Text(top, "ClearReward", 150, 0, 200, 30);
+    auto* middle = Child(root, "Middle", 0, 0);
+    result->Middle = middle;
+    Text(middle, "TryRewardTitle", -80, 0, 260, 28, "TowerTryReward");
+    result->TryReward = Text(middle, "TryReward", 150, 0, 200, 30);
+    auto* bottom = Child(root, "Bottom", 0, -170);
+    result->Bottom = bottom;
+    auto* take = ui::dialog::Button(
+        bottom, "TakeButton", "button_green", "TakeReward", 0, 0, [result] { result->OnTouchTake(); },
+        "OnTouchTake");
+    result->ButtonText = take->GetComponentInChildren<engine::Label>();
+    root->SetActive(false);
+    return result;
+}
+
+WarTowerBattleViewController* WarTowerScreen(engine::GameObject* parent, TowerScreenFormations& formations) {
+    auto* root = Screen(parent, "WarTowerBattleView");
+    auto* view = root->AddComponent<WarTowerBattleViewController>();
+    view->HerosHP = Gauge(root, "HerosHP", -kGaugeX, "ui_hp_blue");
+    view->EnemiesHP = Gauge(root, "EnemiesHP", kGaugeX, "ui_hp_red");
+    // The visible frame over the screen; the scroller inside moves the wider field.
+    auto* frame = Child(root, "Frame", kWarFieldLeft, kAreaY);
+    auto* frameWidget = frame->AddComponent<GuideWidget>();
+    frameWidget->SetPivot(engine::Pivot::Left);
+    frameWidget->SetDimensions(1280, kWarFieldHeight);
+    auto* scroller = Child(frame, "Scroller");
+    auto* field = Child(scroller, "BGArea");
+    auto* fieldWidget = field->AddComponent<GuideWidget>();
+    fieldWidget->SetPivot(engine::Pivot::Left);
+    fieldWidget->SetDimensions(kWarFieldWidth, kWarFieldHeight);
+    auto* camera = scroller->AddComponent<WarTowerBattleViewCameraWork>();
+    camera->Frame = frameWidget;
+    camera->BGArea = fieldWidget;
+    auto* tween = scroller->AddComponent<engine::TweenPosition>();
+    tween->SetEnabled(false);
+    camera->Tween = tween;
+    view->CameraWork = camera;
+    view->BattleArea = field->transform();
+    view->UnitZone = field->transform();
+    view->EffectPanel = Child(field, "EffectPanel")->transform();
+    view->EffectPanel->gameObject()->AddComponent<engine::Panel>()->SetDepth(kScreenDepth + 1);
+    formations.heroes = Guide<TrainingTowerBattleCatPositions>(field, "HeroGuide", 600, kGuideTop + 20,
+                                                               kGuideWidth, kGuideHeight);
+    formations.enemies = Guide<TrainingTowerBattleFishPositions>(
+        field, "EnemyGuide", 600 + kZombieGuideX, kZombieGuideTop, kZombieGuideWidth, kZombieGuideHeight);
+    view->ExitButton = ExitButton(root, [view] { view->ExitBattle(); });
+    view->Result = WarResult(root);
+    root->SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+TowerBattleScreens BuildTowerBattleScreens(engine::GameObject* parent) {
+    TowerBattleScreens screens;
+    parent->AddComponent<TowerViewPorts>();
+    screens.challenge = TowerScreen<TrainingTowerBattleViewController>(
+        parent, "TrainingTowerBattleView", ChallengeResult, screens.challengeFormations);
+    screens.hard = TowerScreen<HardTowerBattleViewController>(parent, "HardTowerBattleView", HardResult,
+                                                              screens.hardFormations);
+    screens.warTower = WarTowerScreen(parent, screens.warTowerFormations);
+    return screens;
+}
+
+}  // namespace battleview
