@@ -13,6 +13,7 @@
 #include "battleview/units/hero_unit_view.h"
 #include "battleview/units/monster_unit_view.h"
 #include "battleview/units/unit_hp_bar.h"
+#include "bench/battleview/bench_heroes.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "engine/render/sdl_renderer.h"
@@ -27,35 +28,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kUnitScale = 0.62f;
 
-class BenchDirector : public framework::DirectorBase {
-public:
-    std::string AppName() const override { return "herotown"; }
-    std::string locale() override { return "KR"; }
-    void Coupon(std::string, CouponCallback) override {}
-};
-
-// The five tiers of every hero template, in its evolved look for every other type.
-std::vector<game::HeroSkin> HeroLooks() {
-    std::vector<game::HeroSkin> looks;
-    const auto text = engine::Resources::LoadText("Prefab/Skeletons.json");
-    const auto index = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!index.is_array()) {
-        return looks;
-    }
-    for (const auto& entry : index) {
-        if (entry.value("kind", "") != "hero") {
-            continue;
-        }
-        const std::string path = entry.value("template", "");
-        const std::string prefab = path.substr(path.rfind('/') + 1);
-        const int evolution = static_cast<int>(looks.size() / 5) % 2;
-        for (const char* tier : {"c", "b", "a", "s", "ss"}) {
-            looks.push_back({prefab, std::string(tier) + "_" + std::to_string(evolution), evolution});
-        }
-    }
-    return looks;
-}
-
 struct Attacker {
     std::shared_ptr<battleview::HeroUnitView> view;
     std::shared_ptr<battleview::UnitHPBar> bar;
@@ -66,12 +38,12 @@ struct Attacker {
 class DungeonStage {
 public:
     DungeonStage() {
-        engine::GameObject::Create("Director")->AddComponent<BenchDirector>();
+        engine::GameObject::Create("Director")->AddComponent<battleview_bench::BenchDirector>();
         auto* root = engine::GameObject::Create("Dungeon");
         root->AddComponent<engine::UICamera>()->clearColor = engine::Color(0.18f, 0.16f, 0.22f);
         root->AddComponent<engine::Panel>();
 
-        std::vector<game::HeroSkin> looks = HeroLooks();
+        std::vector<game::HeroSkin> looks = battleview_bench::HeroLooks();
         looks.push_back({"heros_captain", "costume_01", 0});
         for (size_t i = 0; i < looks.size(); ++i) {
             Attacker attacker;

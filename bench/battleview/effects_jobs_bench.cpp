@@ -5,11 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "battleview/effects/damage_effect_jobs.h"
@@ -17,6 +14,8 @@
 #include "battleview/effects/sprite_missile_view.h"
 #include "battleview/effects/unit_missile_view_job.h"
 #include "battleview/units/hero_unit_view.h"
+#include "bench/battleview/bench_heroes.h"
+#include "bench/battleview/heap_allocations.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
@@ -27,36 +26,8 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Out of line, so the compiler never sees a new paired with this free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
-
 constexpr int kCount = 2000;
 constexpr float kDelta = 1.0f / 30.0f;
-
-class BenchDirector : public framework::DirectorBase {
-public:
-    std::string AppName() const override { return "herotown"; }
-    std::string locale() override { return "KR"; }
-    void Coupon(std::string, CouponCallback) override {}
-};
 
 // Transforms scattered over the screen, with the per-index arrays of both kinds of job.
 struct JobData {
@@ -153,7 +124,7 @@ class EffectsStage : public game::DungeonViewPort {
 public:
     EffectsStage() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        engine::GameObject::Create("Director")->AddComponent<BenchDirector>();
+        engine::GameObject::Create("Director")->AddComponent<battleview_bench::BenchDirector>();
         auto* root = engine::GameObject::Create("Battle");
         root->AddComponent<engine::UICamera>();
         root->AddComponent<engine::Panel>();
@@ -213,7 +184,7 @@ void BM_MissilesFrame(benchmark::State& state) {
             fire();
         }
     }
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = battleview_bench::HeapAllocations();
     for (auto _ : state) {
         const long before = stage.landed;
         battleview::SpriteMissileView::DoUpdateParallel(kDelta);
@@ -223,8 +194,9 @@ void BM_MissilesFrame(benchmark::State& state) {
     }
     state.counters["in_flight"] =
         static_cast<double>(battleview::SpriteMissileView::ActiveCount(game::ScreenStage::Dungeon));
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) /
-                                         static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(battleview_bench::HeapAllocations() - allocationsBefore) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MissilesFrame)->Unit(benchmark::kMicrosecond);
 
@@ -244,14 +216,15 @@ void BM_DungeonNumbersFrame(benchmark::State& state) {
     for (int warm = 0; warm < 60; ++warm) {
         frame(hit += 97);
     }
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = battleview_bench::HeapAllocations();
     for (auto _ : state) {
         frame(hit += 97);
     }
     state.counters["numbers_up"] =
         static_cast<double>(battleview::DungeonDamageEffect::ActiveEffects().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) /
-                                         static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(battleview_bench::HeapAllocations() - allocationsBefore) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DungeonNumbersFrame)->Unit(benchmark::kMicrosecond);
 
@@ -264,13 +237,14 @@ void BM_TowerNumbersFrame(benchmark::State& state) {
                                             game::PetAttackType::None);
     }
     battleview::TowerDamageEffect::DoUpdateParallel(0.0f);
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = battleview_bench::HeapAllocations();
     for (auto _ : state) {
         battleview::TowerDamageEffect::DoUpdateParallel(0.0f);
     }
     state.counters["numbers_up"] = static_cast<double>(battleview::TowerDamageEffect::ActiveEffects().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) /
-                                         static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(battleview_bench::HeapAllocations() - allocationsBefore) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TowerNumbersFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,149 @@
+// The fullest floor of the challenge tower on its battle screen, a frame at a time: 66 heroes (every
+// type and tier and the captain) against the floor's 65 enemy copies, all attacking without
+// pause, each with its HP bar, both gauges refreshed and damage numbers shown each frame,
+// animated by the engine's frame and drawn by the software renderer at 1280 x 720; the warm
+// frames' heap allocations are counted.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "battleview/effects/tower_damage_effect.h"
+#include "battleview/formations/tower_formations.h"
+#include "battleview/towers/tower_battle_layout.h"
+#include "battleview/towers/tower_battle_view.h"
+#include "battleview/units/hero_unit_view.h"
+#include "battleview/units/unit_hp_bar.h"
+#include "bench/battleview/bench_heroes.h"
+#include "bench/battleview/heap_allocations.h"
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/ui_camera.h"
+#include "framework/singleton/director_base.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The display scale of a field of 66 on the larger side.
+constexpr float kUnitScale = 0.65f;
+constexpr int kHeroes = 66;
+constexpr int kEnemies = 65;
+constexpr int kRanges = 9;
+
+struct Fighter {
+    std::shared_ptr<battleview::HeroUnitView> view;
+    std::shared_ptr<battleview::UnitHPBar> bar;
+    float period = 1.0f;
+    bool done = true;
+};
+
+class TowerStage {
+public:
+    TowerStage() {
+        engine::GameObject::Create("Director")->AddComponent<battleview_bench::BenchDirector>();
+        auto* root = engine::GameObject::Create("Towers");
+        root->AddComponent<engine::UICamera>()->clearColor = engine::Color(0.3f, 0.25f, 0.45f);
+        root->AddComponent<engine::Panel>();
+        m_screens = battleview::BuildTowerBattleScreens(root);
+        m_screens.challenge->EnterBattle();
+        std::vector<game::HeroSkin> looks = battleview_bench::HeroLooks();
+        looks.push_back({"heros_captain", "costume_01", 0});
+        if (looks.empty()) {
+            return;
+        }
+        Place(looks, kHeroes, *m_screens.challengeFormations.heroes, game::UnitDirection::Right, 0);
+        Place(looks, kEnemies, *m_screens.challengeFormations.enemies, game::UnitDirection::Left, 7);
+        m_runtime.Tick(kFrame);
+    }
+
+    bool Ready() const { return m_fighters.size() == kHeroes + kEnemies; }
+
+    // One frame: every fighter whose attack ended attacks again, the hits show their numbers and
+    // the gauges, and the engine steps.
+    void Step(int numbers) {
+        for (Fighter& fighter : m_fighters) {
+            if (fighter.done) {
+                fighter.view->WaitingMotion();
+                fighter.done = !fighter.view->AttackMotion(
+                    game::BattleStage::ChallengeTower, fighter.period, nullptr, nullptr,
+                    [&fighter] { fighter.done = true; }, false, 0);
+            }
+        }
+        for (int i = 0; i < numbers; ++i) {
+            const Fighter& hit = m_fighters[static_cast<size_t>(m_next++ % m_fighters.size())];
+            battleview::TowerDamageEffect::Show(
+                1234567 + m_next, m_next % 5 == 0, m_next % 2 == 0, hit.view->ViewTransform(),
+                m_screens.challenge->EffectPanel.Get(), game::PetAttackType::None);
+        }
+        m_screens.challenge->CatsHP->Set(1000000, 1000000 - (m_next % 1000000));
+        m_screens.challenge->FishesHP->Set(1000000, 500000 + (m_next % 1000));
+        battleview::TowerDamageEffect::DoUpdateParallel(kFrame);
+        m_runtime.Tick(kFrame);
+    }
+
+private:
+    void Place(const std::vector<game::HeroSkin>& looks, int count, game::TowerFormation& formation,
+               game::UnitDirection facing, int shift) {
+        for (int i = 0; i < count; ++i) {
+            Fighter fighter;
+            fighter.view =
+                battleview::HeroUnitView::Make(looks[static_cast<size_t>(i + shift) % looks.size()]);
+            if (!fighter.view) {
+                continue;
+            }
+            const int range = i % kRanges;
+            const int inRange = count / kRanges + (range < count % kRanges ? 1 : 0);
+            fighter.view->SetParent(formation.Parent());
+            fighter.view->SetPosition(formation.GetPosition(range, inRange, i / kRanges));
+            fighter.view->SetLocalScale({kUnitScale, kUnitScale, 1.0f});
+            fighter.view->SetDirection(facing);
+            fighter.bar = battleview::UnitHPBar::Get();
+            fighter.bar->Setup(fighter.view.get(), {0.0f, -16.0f, 0.0f}, facing == game::UnitDirection::Right,
+                               false);
+            fighter.bar->SetProgress(100, 30 + i % 70);
+            fighter.period = 0.9f + 0.05f * static_cast<float>(i % 7);
+            m_fighters.push_back(std::move(fighter));
+        }
+    }
+
+    engine::Runtime m_runtime;
+    battleview::TowerBattleScreens m_screens;
+    std::vector<Fighter> m_fighters;
+    int64_t m_next = 0;
+};
+
+void BM_FullestTowerFloorFrameDrawn(benchmark::State& state) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    const auto numbers = static_cast<int>(state.range(0));
+    TowerStage stage;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
+    if (!stage.Ready() || !renderer) {
+        state.SkipWithError("skeleton files not found: set HEROTOWN_RESOURCES to the build's resources");
+        return;
+    }
+    // Warm: the pools, the numbers' list and the textures reach their size.
+    for (int i = 0; i < 120; ++i) {
+        stage.Step(numbers);
+        engine::UICamera::RenderAll(*renderer);
+        renderer->Present();
+    }
+    const long before = battleview_bench::HeapAllocations();
+    for (auto _ : state) {
+        stage.Step(numbers);
+        engine::UICamera::RenderAll(*renderer);
+        renderer->Present();
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(battleview_bench::HeapAllocations() - before) /
+                                         static_cast<double>(state.iterations());
+}
+// The argument: damage numbers shown a frame (131 fighters hitting about once a second make 2).
+BENCHMARK(BM_FullestTowerFloorFrameDrawn)->Arg(0)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
