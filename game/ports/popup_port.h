@@ -1,7 +1,7 @@
 #pragma once
 // The popup manager and the popups the models tell about a change: the back key's topmost
 // popup, how many popups are open, the start-up views' preparation, the laboratory's notices and
-// the decoration shop's list.
+// the decoration shop's list and the hero store upgrade popup's cells.
 
 #include <cstdint>
 
@@ -24,6 +24,8 @@ public:
     virtual void UpdateLaboratoryNoti() {}
     // The decoration shop, when open, rebinds its dungeon decoration cells. Headless: nothing.
     virtual void RefreshDecorationShop() {}
+    // The hero store upgrade popup, when open, redraws its cells. Headless: nothing.
+    virtual void UpdateStoreUpgradeCells() {}
 };
 
 }  // namespace game

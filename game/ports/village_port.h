@@ -39,6 +39,8 @@ public:
     virtual void SetNotEnoughPoint(bool /*visible*/) {}
     // The hero store strip rebuilt (a store was bought). Headless: nothing.
     virtual void UpdateStoreList() {}
+    // The cell of one store's type redrawn (a hero of it was bought). Headless: nothing.
+    virtual void UpdateStoreCell(int32_t /*type*/) {}
     // The road drawn with the style of an index. Headless: nothing.
     virtual void SetRoadImage(int32_t /*index*/) {}
 

@@ -2,6 +2,7 @@
 
 #include "framework/savepage/data_manager_core.h"
 #include "game/ports/dungeon_view_port.h"
+#include "game/ports/popup_port.h"
 #include "game/ports/village_port.h"
 #include "game/progression/economy/coupon_manager.h"
 #include "game/progression/economy/free_generate_model.h"
@@ -16,6 +17,8 @@ framework::HookHandles InstallViews(PurchaseLinks& links) {
     installed +=
         links.updateDecorationPointView.Install([] { VillagePort::Current().UpdateDecorationPoint(); });
     installed += links.checkPieceIsEnough.Install([] { VillagePort::Current().CheckPieceIsEnough(); });
+    installed +=
+        links.updateStoreUpgradeCells.Install([] { PopupPort::Current().UpdateStoreUpgradeCells(); });
     installed += links.hideMacroBlock.Install([] { VillagePort::Current().SetMacroBlockVisible(false); });
     installed += links.refreshDungeonDecorations.Install([] { DungeonViewPort::Current().CheckDecos(); });
     return installed;

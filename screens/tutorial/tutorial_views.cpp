@@ -141,7 +141,7 @@ TutorialMessanger* TutorialMessanger::Build(engine::GameObject* parent) {
     fade->duration = 0.25f;
     fade->SetEnabled(false);
     messenger->BGTween = fade;
-    messenger->GuideLine = TutorialActionBG::Build(object, "GuideLine");
+    messenger->GuideLine = ui::TutorialActionBG::Build(object, "GuideLine");
 
     auto* panel = engine::GameObject::Create("MessagePanel", object);
     panel->transform()->SetLocalPosition({60, -230, 0});
@@ -213,7 +213,7 @@ void TutorialAction::Close() {
 TutorialAction* TutorialAction::Build(engine::GameObject* parent) {
     auto* object = engine::GameObject::Create("UserAction", parent);
     auto* action = object->AddComponent<TutorialAction>();
-    action->BG = TutorialActionBG::Build(object, "BG");
+    action->BG = ui::TutorialActionBG::Build(object, "BG");
     object->SetActive(false);
     return action;
 }

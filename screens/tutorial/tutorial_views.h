@@ -11,7 +11,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
-#include "screens/tutorial/tutorial_action_bg.h"
+#include "ui/widgets/tutorial_action_bg.h"
 
 namespace battleview {
 class SkeletonView;
@@ -24,7 +24,7 @@ public:
     static constexpr float kBackgroundTime = 0.2f;
     static constexpr float kReadTime = 1.0f;
 
-    engine::Ref<TutorialActionBG> GuideLine;
+    engine::Ref<ui::TutorialActionBG> GuideLine;
     engine::Ref<engine::TweenAlpha> BGTween;
     engine::Ref<engine::GameObject> MessagePanel;
     engine::Ref<engine::Label> Message;
@@ -60,7 +60,7 @@ private:
 
 class TutorialAction : public engine::Behaviour {
 public:
-    engine::Ref<TutorialActionBG> BG;
+    engine::Ref<ui::TutorialActionBG> BG;
 
     bool IsProcessing() const { return m_bIsProcessing; }
     // The view shown with its mask hidden; then the target highlighted.

@@ -8,14 +8,14 @@
 #include "game/town/land_status.h"
 #include "game/units/hero_store.h"
 #include "game/units/hero_store_status.h"
+#include "game/units/hero_types.h"
 #include "screens/decoration/village_decoration_cell.h"
 #include "screens/menu/main_menu.h"
 #include "screens/village/landscape_view.h"
 #include "screens/village/resolution_helper.h"
 #include "screens/village/village_deco_cell.h"
 #include "screens/village/village_view.h"
-#include "ui/popup/popup_manager.h"
-#include "ui/popup/toast_popup.h"
+#include "ui/units/hero_store_upgrade_popup.h"
 
 namespace screens {
 
@@ -45,13 +45,7 @@ std::string HeroStoreCellData::TowerSprite() const {
 }
 
 void HeroStoreCellData::ShowUpgradePopup() const {
-    // The store upgrade comes with the hero popups; until then the tap is answered as not ready.
-    if (MainMenu::HasPopup(ui::ZrPopupType::HeroStoreUpgradePopup)) {
-        ui::PopupManager::CreatePopup(ui::ZrPopupType::HeroStoreUpgradePopup, true,
-                                      ui::PopupAddType::Overlap);
-    } else {
-        ui::ToastPopup::Show("Preparing");
-    }
+    ui::HeroStoreUpgradePopup::Show(Type(), static_cast<int32_t>(game::HeroTier::TierC));
 }
 
 void HeroStoreCell::UpdateData(ui::IReuseCellData* data) {

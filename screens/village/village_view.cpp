@@ -195,6 +195,12 @@ void VillageViewController::CheckPieceIsEnough() {
     HeroStoreViewController::CheckPieceIsEnough();
 }
 
+void VillageViewController::UpdateStoreCell(int32_t type) {
+    if (HeroStoreViewController* stores = HeroStores.Get()) {
+        stores->UpdateCell(type);
+    }
+}
+
 engine::Vector3 VillageViewController::GetPosition(int32_t slot) {
     HeroStoreViewController* stores = HeroStores.Get();
     if (stores == nullptr) {

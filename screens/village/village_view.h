@@ -83,6 +83,7 @@ public:
     void UpdateDecorationPoint() override;
     void SetNotEnoughPoint(bool visible) override;
     void UpdateStoreList() override;
+    void UpdateStoreCell(int32_t type) override;
     void SetRoadImage(int32_t index) override;
 
     // The countdown of a macro block: whole seconds as "mm:ss".

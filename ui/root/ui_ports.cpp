@@ -13,6 +13,7 @@
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/popups/coupon_result_popup.h"
 #include "ui/popups/decoration_purchase_popup.h"
+#include "ui/units/hero_store_upgrade_popup.h"
 #include "ui/widgets/loading_notification.h"
 #include "ui/widgets/startup_object.h"
 
@@ -122,6 +123,10 @@ void UiPorts::Awake() {
 
 void UiPopups::RefreshDecorationShop() {
     DecorationPurchasePopup::RefreshDungeonCells();
+}
+
+void UiPopups::UpdateStoreUpgradeCells() {
+    HeroStoreUpgradePopup::UpdateAllCellData();
 }
 
 }  // namespace ui

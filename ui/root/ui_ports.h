@@ -31,6 +31,7 @@ public:
     int32_t OpenPopupCount() override;
     void PrepareStartupViews() override;
     void RefreshDecorationShop() override;
+    void UpdateStoreUpgradeCells() override;
 };
 
 class ConfirmPopup;

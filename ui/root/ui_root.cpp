@@ -15,6 +15,8 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/root/ui_ports.h"
+#include "ui/units/hero_store_upgrade_popup.h"
+#include "ui/units/management_popup.h"
 #include "ui/widgets/loading_notification.h"
 
 namespace ui {
@@ -77,6 +79,9 @@ engine::GameObject* UIRoot::Build() {
     engine::SkeletonAtlas(kAtlas);
     framework::LanguageFonts::Apply(framework::LocaleManager::CurrentLanguage());
     PopupRegistry::RegisterTemplates();
+    // The hero popups' choices (steps, last tabs) last for the run of one root.
+    ManagementPopup::ResetChoices();
+    HeroStoreUpgradePopup::ResetChoices();
 
     auto* root = engine::GameObject::Create("UIRoot");
     root->DontDestroyOnLoad();

@@ -79,6 +79,7 @@ public:
     void SetMacroBlockVisible(bool visible) override { told.push_back(visible ? "block on" : "block off"); }
     void UpdateDecorationPoint() override { told.push_back("deco bar"); }
     void CheckPieceIsEnough() override { told.push_back("pieces"); }
+    void UpdateStoreCell(int32_t type) override { told.push_back("store cell " + std::to_string(type)); }
 
     void CheckDecos() override { told.push_back("decos"); }
     void ShowStunEffect(double seconds) override { told.push_back("stun " + std::to_string(seconds)); }

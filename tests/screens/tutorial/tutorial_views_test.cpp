@@ -321,7 +321,7 @@ TEST_F(TutorialViewsTest, ARestartedGameGoesOnAtItsSavedStepWithoutTheOpening) {
 TEST_F(TutorialViewsTest, TheMaskKeepsItsHoleOverAMovingTargetWithTheRewardOnTheFarSide) {
     ASSERT_NO_FATAL_FAILURE(Start(6));
     engine::GameObject* area = engine::GameObject::Find("PopupPanel");
-    screens::TutorialActionBG* mask = screens::TutorialActionBG::Build(area, "Mask");
+    ui::TutorialActionBG* mask = ui::TutorialActionBG::Build(area, "Mask");
     engine::Widget* target = Button(area, "Target", 100, -200, nullptr);
     mask->Show(target, 30, std::string("See the points"), nullptr);
     Frame();

@@ -1,4 +1,4 @@
-#include "screens/tutorial/tutorial_action_bg.h"
+#include "ui/widgets/tutorial_action_bg.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,9 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
-#include "game/progression/tutorial/tutorial_model.h"
 #include "ui/text/label_text.h"
 
-namespace screens {
+namespace ui {
 
 namespace {
 
@@ -65,8 +64,6 @@ engine::Vector3 TutorialActionBG::SubMessageSpot(const Hole& hole) {
     y = std::clamp(y, -halfHeight + halfPanel, halfHeight - halfPanel);
     return {x, y, 0};
 }
-
-namespace {}  // namespace
 
 TutorialActionBG::Hole TutorialActionBG::HoleOver(const engine::Transform& mask,
                                                   const engine::Widget& target) {
@@ -270,13 +267,13 @@ TutorialActionBG* TutorialActionBG::Build(engine::GameObject* parent, const std:
         frame->type = engine::SpriteType::Sliced;
         frame->SetDimensions(kRewardWidth, kRewardHeight);
         frame->SetDepth(2);
-        ui::LabelSpec spec;
+        LabelSpec spec;
         spec.name = "Reward";
         spec.width = kRewardWidth - 20;
         spec.height = kRewardHeight - 12;
         spec.fontSize = 28;
         spec.depth = 3;
-        label = ui::MakeLabel(badge, spec);
+        label = MakeLabel(badge, spec);
         panel->SetActive(false);
         return panel;
     };
@@ -289,7 +286,7 @@ TutorialActionBG* TutorialActionBG::Build(engine::GameObject* parent, const std:
     subFrame->SetPivot(engine::Pivot::Left);
     subFrame->SetDimensions(kSubMessageWidth, kSubMessageHeight);
     subFrame->SetDepth(2);
-    ui::LabelSpec subSpec;
+    LabelSpec subSpec;
     subSpec.name = "SubMessage";
     subSpec.x = 180;
     subSpec.width = 330;
@@ -297,7 +294,7 @@ TutorialActionBG* TutorialActionBG::Build(engine::GameObject* parent, const std:
     subSpec.fontSize = 22;
     subSpec.depth = 3;
     subSpec.color = engine::Color(0.16f, 0.14f, 0.14f, 1);
-    mask->SubMessage = ui::MakeLabel(sub, subSpec);
+    mask->SubMessage = MakeLabel(sub, subSpec);
     sub->SetActive(false);
     mask->SubMessagePanel = sub;
     object->SetActive(false);
@@ -356,4 +353,4 @@ void HandPointing::FinishTween() {
     m_bTweenForwarding = !m_bTweenForwarding;
 }
 
-}  // namespace screens
+}  // namespace ui

@@ -15,7 +15,7 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 
-namespace screens {
+namespace ui {
 
 class TutorialActionBG : public engine::Behaviour {
 public:
@@ -88,4 +88,4 @@ private:
     engine::Ref<engine::TweenPosition> m_currentHandTween;
 };
 
-}  // namespace screens
+}  // namespace ui

@@ -1,0 +1,949 @@
+#include "ui/units/hero_store_upgrade_popup.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/scene/templates.h"
+#include "engine/text/format.h"
+#include "engine/ui/panel.h"
+#include "framework/text/text_manager.h"
+#include "framework/util/util.h"
+#include "game/battle/hero.h"
+#include "game/battle/unit_view_makers_port.h"
+#include "game/core/sound_manager.h"
+#include "game/core/upgradable.h"
+#include "game/core/zr_resource.h"
+#include "game/ports/resource_panel_port.h"
+#include "game/units/reinforce_upgradable.h"
+#include "game/units/unit_links.h"
+#include "game/units/unit_model.h"
+#include "ui/popup/ask_with_price_popup.h"
+#include "ui/popup/dialog_layout.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/popup/popup_registry.h"
+#include "ui/popup/toast_popup.h"
+#include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/list_layout.h"
+#include "ui/render/unit_render_texture.h"
+#include "ui/units/hub_popup.h"
+#include "ui/units/management_popup.h"
+#include "ui/units/unit_popup_layout.h"
+#include "ui/units/upgrade_step_selector.h"
+#include "ui/widgets/package_button.h"
+
+namespace ui {
+
+namespace {
+
+using framework::TextManager;
+using game::HeroStatLine;
+using game::HeroUpgrade;
+
+constexpr int32_t kTierA = static_cast<int32_t>(game::HeroTier::TierA);
+constexpr int32_t kStep0 = static_cast<int32_t>(game::HeroEvolution::Step0);
+constexpr int32_t kStep1 = static_cast<int32_t>(game::HeroEvolution::Step1);
+constexpr int32_t kHeroAttackMelee = 0;
+constexpr int32_t kHeroAttackRange = 1;
+constexpr int32_t kHeroDamagePhysical = 0;
+constexpr int32_t kHeroDamageMagical = 1;
+const engine::Vector3 kViewOffset{-10, 25, 0};
+const engine::Vector3 kFirstGuideOffset{0, -150, 0};
+const engine::Vector3 kSecondGuideOffset{0, 150, 0};
+constexpr float kNotOpenedTint = 0.2f;
+
+// The shop's item and skin tabs; answered as the menu's locked buttons are until the shop exists.
+void OpenShopItems() {
+    if (PopupRegistry::Has(ZrPopupType::ShopPopup)) {
+        PopupManager::CreatePopup(ZrPopupType::ShopPopup, true, PopupAddType::Overlap);
+    } else {
+        ToastPopup::Show("Preparing");
+    }
+}
+
+void OpenShopSkins(int32_t /*tier*/) {
+    OpenShopItems();
+}
+
+// The question that offers the shop's item tab when soul stones are short.
+void AskShopForSoulStones() {
+    YesOrNoPopup::Show(
+        TextManager::Get(HeroUpgrade::kSoulShortAskBuy), [] { OpenShopItems(); }, nullptr);
+}
+
+void UpdateResourcePanel() {
+    game::ResourcePanelPort::Current().UpdateResource();
+}
+
+// The soul-stone member of a line's next price; none past its last level.
+std::optional<game::ZrResource> SoulPrice(game::Upgradable& line) {
+    game::ZrResourceSet* price = line.Price();
+    const game::ZrResource* stones =
+        price != nullptr ? price->Get(game::ZrResourceTypes::SoulStone) : nullptr;
+    return stones != nullptr ? std::optional<game::ZrResource>(stones->Clone()) : std::nullopt;
+}
+
+// A view as the render grid holds it.
+IReturnable* Returnable(const std::shared_ptr<game::HeroUnitViewPort>& view) {
+    return dynamic_cast<IReturnable*>(view.get());
+}
+
+}  // namespace
+
+// --- HeroStoreUpgradePopupCellData ---
+
+HeroStoreUpgradePopupCellData::HeroStoreUpgradePopupCellData(int32_t type, int32_t tier)
+    : m_hero(game::Hero::Make(type, tier)) {
+    if (m_hero) {
+        m_hero->MakeStat(game::BattleStage::None);
+    }
+}
+
+HeroStoreUpgradePopupCellData::~HeroStoreUpgradePopupCellData() = default;
+
+bool HeroStoreUpgradePopupCellData::IsOpened() const {
+    return m_hero && m_hero->Status().IsOpened();
+}
+
+std::string HeroStoreUpgradePopupCellData::AttackType() const {
+    return m_hero ? GetAttackType(*m_hero) : std::string();
+}
+
+game::Upgradable& HeroStoreUpgradePopupCellData::ATTUpgradable() {
+    if (!m_attUpgradable) {
+        m_attUpgradable = HeroUpgrade::GoldLine(*m_hero, HeroStatLine::ATT);
+    }
+    return *m_attUpgradable;
+}
+
+game::Upgradable& HeroStoreUpgradePopupCellData::HPUpgradable() {
+    if (!m_hpUpgradable) {
+        m_hpUpgradable = HeroUpgrade::GoldLine(*m_hero, HeroStatLine::HP);
+    }
+    return *m_hpUpgradable;
+}
+
+game::MultipleUpgradePrice& HeroStoreUpgradePopupCellData::ATTPriceHelper() {
+    if (!m_attPriceHelper) {
+        m_attPriceHelper =
+            std::make_unique<game::MultipleUpgradePrice>(ATTUpgradable(), game::ZrResourceTypes::Gold);
+    }
+    return *m_attPriceHelper;
+}
+
+game::MultipleUpgradePrice& HeroStoreUpgradePopupCellData::HPPriceHelper() {
+    if (!m_hpPriceHelper) {
+        m_hpPriceHelper =
+            std::make_unique<game::MultipleUpgradePrice>(HPUpgradable(), game::ZrResourceTypes::Gold);
+    }
+    return *m_hpPriceHelper;
+}
+
+namespace {
+
+// The owned and the needed pieces of the hero's next reinforcement.
+std::pair<int64_t, int64_t> Pieces(game::Hero& hero) {
+    std::unique_ptr<game::ReinforceUpgradable> reinforce = hero.ReinforceUpgradable();
+    game::ZrResourceSet* price = reinforce->Price();
+    const game::ZrResource* pieces = price != nullptr ? price->Get(hero.PieceType()) : nullptr;
+    return {game::ZrResource::Value(hero.PieceType()), pieces != nullptr ? pieces->Amount() : 0};
+}
+
+}  // namespace
+
+float HeroStoreUpgradePopupCellData::PieceProgress() const {
+    if (!m_hero) {
+        return 0;
+    }
+    const auto [owned, needed] = Pieces(*m_hero);
+    if (needed <= 0) {
+        return 1;
+    }
+    return static_cast<float>(std::min(1.0, static_cast<double>(owned) / static_cast<double>(needed)));
+}
+
+std::string HeroStoreUpgradePopupCellData::CanAmount() const {
+    if (!m_hero) {
+        return {};
+    }
+    const auto [owned, needed] = Pieces(*m_hero);
+    return engine::Format("{0}/{1}", owned, static_cast<double>(needed));
+}
+
+std::string HeroStoreUpgradePopupCellData::GetAttackType(const game::HeroBase& hero) {
+    std::string text;
+    if (hero.AttackType() == kHeroAttackMelee) {
+        text = TextManager::Get("MeleeAttack");
+    } else if (hero.AttackType() == kHeroAttackRange) {
+        text = TextManager::Get("RangeAttack");
+    }
+    text += "/";
+    if (hero.DamageType() == kHeroDamagePhysical) {
+        text += TextManager::Get("PhysicalAttack");
+    } else if (hero.DamageType() == kHeroDamageMagical) {
+        text += TextManager::Get("MagicAttack");
+    }
+    return text;
+}
+
+// --- HeroStoreUpgradePopupOpenCondition ---
+
+void HeroStoreUpgradePopupOpenCondition::SetCondition(game::HeroBase& hero) {
+    game::UnitModel& model = game::UnitModel::Instance();
+    size_t next = 0;
+    const auto show = [this, &next](const std::string& text) {
+        if (Conditions[next]) {
+            Conditions[next]->gameObject()->SetActive(true);
+            Conditions[next]->SetText(text);
+        }
+        ++next;
+    };
+    if (!model.EnoughDecoPointForAdopt(hero.Data())) {
+        show("[FF3636]" + TextManager::Get("HeroOpenCondition1", {model.CurrentNeedDecoPoint()}) + "[-]");
+    }
+    for (int32_t lower = 0; lower < 2; ++lower) {
+        if (std::optional<std::string> line = model.GetOpenConditionString(hero.Data(), lower)) {
+            show(*line);
+        }
+    }
+    for (; next < Conditions.size(); ++next) {
+        if (Conditions[next]) {
+            Conditions[next]->gameObject()->SetActive(false);
+        }
+    }
+}
+
+// --- HeroStoreUpgradePopupCell ---
+
+int32_t HeroStoreUpgradePopupCell::upgradeStep() {
+    return UpgradeStepSelector::Levels(HeroStoreUpgradePopup::UpgradeStep);
+}
+
+void HeroStoreUpgradePopupCell::UpdateData() {
+    game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr;
+    if (hero == nullptr) {
+        return;
+    }
+    Name->SetText(hero->Name());
+    const bool opened = m_data->IsOpened();
+    ReinforcePart->SetActive(opened);
+    GemUpgradePart->SetActive(opened);
+    Condition->gameObject()->SetActive(!opened);
+    PurchasePart->SetActive(!opened);
+    ATTIncrease->gameObject()->SetActive(false);
+    HPIncrease->gameObject()->SetActive(false);
+    m_needATTAnimatingCheck = m_needHPAnimatingCheck = false;
+
+    std::string grade = game::UnitModel::TierSprite(hero->Tier());
+    if (hero->Evolution() > kStep0) {
+        grade = engine::Format("{0}_{1}", grade, hero->Evolution());
+    }
+    Grade->SetSpriteName(grade);
+    const std::string title = TextManager::Get("Upgrade");
+    ATTUpgradeTitle->SetText(engine::Format("{0} +{1}", title, upgradeStep()));
+    HPUpgradeTitle->SetText(engine::Format("{0} +{1}", title, upgradeStep()));
+    AttackType->SetText(m_data->AttackType());
+
+    if (!opened) {
+        Condition->SetCondition(*hero);
+        if (std::optional<game::ZrResource> price = hero->Data().BuildPrice()) {
+            const bool gems = price->Type() == game::ZrResourceTypes::Gem;
+            GemIcon->SetActive(gems);
+            SoulIcon->SetActive(!gems);
+            Price->SetText(price->AmountString());
+        }
+        const bool can = game::UnitModel::Instance().CheckOpenCondition(hero->Data());
+        PurchaseEnabled->SetActive(can);
+        PurchaseDisabled->SetActive(!can);
+    }
+    SkinObject->SetActive(hero->Tier() <= kTierA && hero->Evolution() == kStep0);
+
+    const bool sameHero = m_befType == hero->Type() && m_befTier == hero->Tier();
+    if (!sameHero || hero->Evolution() != m_befEvolStep) {
+        UpdateViews(*hero);
+    }
+    updateStat(false);
+    m_befType = hero->Type();
+    m_befTier = hero->Tier();
+    m_befEvolStep = hero->Evolution();
+
+    const float tint = opened ? 1.0f : kNotOpenedTint;
+    for (const std::shared_ptr<game::HeroUnitViewPort>& view : {m_curHero, m_heroSkin}) {
+        if (view) {
+            view->SetTint(tint, tint, tint, 1);
+        }
+    }
+    std::optional<game::StoreUpgradeProgressView> store =
+        game::UnitModel::Instance().Links().StoreUpgrade(hero->Type());
+    const int32_t storeLevel = store ? store->Level : 0;
+    StoreUpgPanel->SetActive(storeLevel > 0);
+    StoreUpgLevel->SetText(std::to_string(storeLevel));
+}
+
+void HeroStoreUpgradePopupCell::UpdateViews(game::Hero& hero) {
+    if (hero.Evolution() != m_befEvolStep) {
+        hero.MakeStat(game::BattleStage::None);
+    }
+    UnitRenderTexture* grid = UnitRenderTexture::Instance();
+    game::UnitViewMakers& makers = game::UnitViewMakers::Current();
+    const int32_t heroSlot = 2 * CellIndex;
+    // Placing a view gives the slot's previous one back to its pool.
+    m_curHero = makers.MakeHero(hero.Skin());
+    if (grid != nullptr) {
+        if (IReturnable* view = Returnable(m_curHero)) {
+            grid->Set(view, heroSlot, kViewOffset);
+        }
+        grid->Set(UnitView.Get(), heroSlot);
+    }
+    if (hero.Tier() > kTierA || hero.Evolution() != kStep0) {
+        // The dropped preview goes back once, when its slot is reused or the job ends.
+        SkinView->gameObject()->SetActive(false);
+        m_heroSkin = nullptr;
+    } else {
+        m_heroSkin = makers.MakeHero(hero.Data().GetSkin(kStep1));
+        SkinView->gameObject()->SetActive(true);
+        if (grid != nullptr) {
+            if (IReturnable* view = Returnable(m_heroSkin)) {
+                grid->Set(view, heroSlot + 1, kViewOffset);
+            }
+            grid->Set(SkinView.Get(), heroSlot + 1);
+        }
+        if (m_heroSkin) {
+            m_heroSkin->SetDirection(game::UnitDirection::Right);
+            m_heroSkin->WaitingMotion();
+        }
+    }
+    if (m_curHero) {
+        m_curHero->SetDirection(game::UnitDirection::Right);
+        m_curHero->WaitingMotion();
+    }
+}
+
+void HeroStoreUpgradePopupCell::updateStat(bool needAnimation) {
+    game::Hero& hero = *m_data->Hero();
+    std::unique_ptr<game::ReinforceUpgradable> reinforce = hero.ReinforceUpgradable();
+    game::ZrResourceSet* reinforcePrice = reinforce->Price();
+
+    Progress->SetDimensions(
+        static_cast<int>(m_data->PieceProgress() * static_cast<float>(ProgressFrame->Width())),
+        Progress->Height());
+    ReinforceCanPrice->SetText(m_data->CanAmount());
+    game::ZrResource* gold =
+        reinforcePrice != nullptr ? reinforcePrice->Get(game::ZrResourceTypes::Gold) : nullptr;
+    const bool goldEnough = gold != nullptr && gold->IsEnoughForConsume();
+    ReinforceGoldPrice->SetText(std::string(goldEnough ? "[FFFFFF]" : "[FF0000]") +
+                                (gold != nullptr ? gold->AmountString() : std::string("0")) + "[-]");
+
+    if (m_updateSkipCell == CellIndex && hero.Evolution() == m_befEvolStep) {
+        // A reinforcement's own cell keeps its numbers for the animated set that follows.
+        m_updateSkipCell = -1;
+    } else {
+        ATT->SetNumber(hero.Damage(), needAnimation);
+        HP->SetNumber(hero.MaxHP(), needAnimation);
+    }
+    ATTLv->SetText("Lv. " + std::to_string(m_data->ATTUpgradable().Level() + 1));
+    HPLv->SetText("Lv. " + std::to_string(m_data->HPUpgradable().Level() + 1));
+    ReinforceLv->gameObject()->SetActive(reinforce->Level() > 0);
+    ReinforceLv->SetText("+" + std::to_string(reinforce->Level()));
+    const bool canReinforce = reinforcePrice != nullptr && reinforcePrice->IsEnoughForConsume();
+    ReinforceEnabled->SetActive(canReinforce);
+    ReinforceDisabled->SetActive(!canReinforce);
+
+    const int32_t e0 = reinforce->MainUpgradable().EffectRatio().Value(100);
+    std::unique_ptr<game::ReinforceUpgradable> next = reinforce->Clone();
+    next->LevelUp(1, true);
+    const int32_t e1 = next->MainUpgradable().EffectRatio().Value(100);
+    ReinforceEffect->SetText(engine::Format("+{0}%", e1 - e0));
+
+    const int32_t step = HeroStoreUpgradePopup::UpgradeStep;
+    ATTPrice->SetText(framework::Util::ToAmountString(m_data->ATTPriceHelper().GetPrice(step)));
+    HPPRice->SetText(framework::Util::ToAmountString(m_data->HPPriceHelper().GetPrice(step)));
+
+    std::unique_ptr<game::Upgradable> attSoul = HeroUpgrade::SoulLine(hero, HeroStatLine::ATT);
+    std::unique_ptr<game::Upgradable> hpSoul = HeroUpgrade::SoulLine(hero, HeroStatLine::HP);
+    ATTReinforce->SetText(engine::Format("+ {0:#,##0}%", attSoul->EffectLong()));
+    HPReinforce->SetText(engine::Format("+ {0:#,##0}%", hpSoul->EffectLong()));
+    ATTGemUpgradeIncrease->SetText("+ " + std::to_string(hero.Data().ATTSoulStat.StatIncrease.Value()) + "%");
+    HPGemUpgradeIncrease->SetText("+ " + std::to_string(hero.Data().HPSoulStat.StatIncrease.Value()) + "%");
+    const std::optional<game::ZrResource> attStones = SoulPrice(*attSoul);
+    const std::optional<game::ZrResource> hpStones = SoulPrice(*hpSoul);
+    ATTGemUpgradePrice->SetText(attStones ? attStones->AmountString() : std::string());
+    HPGemUpgradePrice->SetText(hpStones ? hpStones->AmountString() : std::string());
+}
+
+void HeroStoreUpgradePopupCell::testAndAnimatingStat(const std::function<bool()>& action) {
+    game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr;
+    if (hero == nullptr) {
+        return;
+    }
+    const int64_t d0 = hero->Damage();
+    const int64_t h0 = hero->MaxHP();
+    if (!action()) {
+        return;
+    }
+    const int64_t dD = hero->Damage() - d0;
+    const int64_t dH = hero->MaxHP() - h0;
+    if (dD > 0) {
+        ATTIncrease->gameObject()->SetActive(true);
+        ATTIncrease->SetText(engine::Format("+ {0:#,##0}", dD));
+        m_ATTAnimatingSpend = 0;
+        m_needATTAnimatingCheck = true;
+    }
+    if (dH > 0) {
+        HPIncrease->gameObject()->SetActive(true);
+        HPIncrease->SetText(engine::Format("+ {0:#,##0}", dH));
+        m_HPAnimatingSpend = 0;
+        m_needHPAnimatingCheck = true;
+    }
+    if (dD > 0 || dH > 0) {
+        updateStat(true);
+    }
+}
+
+void HeroStoreUpgradePopupCell::LateUpdate() {
+    const float delta = engine::Time::UnscaledDeltaTime();
+    const auto tick = [delta](bool& running, float& spent, engine::Label* label) {
+        if (!running) {
+            return;
+        }
+        spent += delta;
+        if (spent >= kGainTime) {
+            running = false;
+            if (label != nullptr) {
+                label->gameObject()->SetActive(false);
+            }
+        }
+    };
+    tick(m_needATTAnimatingCheck, m_ATTAnimatingSpend, ATTIncrease.Get());
+    tick(m_needHPAnimatingCheck, m_HPAnimatingSpend, HPIncrease.Get());
+}
+
+void HeroStoreUpgradePopupCell::OnUpgradeATT() {
+    testAndAnimatingStat([this] {
+        if (!HeroUpgrade::BuyGoldLevels(*m_data->Hero(), HeroStatLine::ATT, upgradeStep())) {
+            ToastPopup::Show(HeroUpgrade::kGoldShort);
+            return false;
+        }
+        UpdateResourcePanel();
+        return true;
+    });
+}
+
+void HeroStoreUpgradePopupCell::OnUpgradeHP() {
+    testAndAnimatingStat([this] {
+        if (!HeroUpgrade::BuyGoldLevels(*m_data->Hero(), HeroStatLine::HP, upgradeStep())) {
+            ToastPopup::Show(HeroUpgrade::kGoldShort);
+            return false;
+        }
+        UpdateResourcePanel();
+        return true;
+    });
+}
+
+void HeroStoreUpgradePopupCell::OnReinforceTouch() {
+    testAndAnimatingStat([this] {
+        if (!HeroUpgrade::BuyReinforce(*m_data->Hero())) {
+            return false;
+        }
+        UpdateResourcePanel();
+        m_updateSkipCell = CellIndex;
+        HeroStoreUpgradePopup::UpdateAllCellData();
+        game::SoundManager::Instance().PlaySound(game::SoundType::HeroReinforce);
+        return true;
+    });
+}
+
+void HeroStoreUpgradePopupCell::OnTouchATTGemUpgrade() {
+    SoulUpgrade(HeroStatLine::ATT);
+}
+
+void HeroStoreUpgradePopupCell::OnTouchHPGemUpgrade() {
+    SoulUpgrade(HeroStatLine::HP);
+}
+
+void HeroStoreUpgradePopupCell::SoulUpgrade(HeroStatLine line) {
+    game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr;
+    if (hero == nullptr) {
+        return;
+    }
+    if (!HeroUpgrade::SoulAsksFirst(*hero, line)) {
+        BuySoulLevel(line);
+        return;
+    }
+    const game::CheckResult check = HeroUpgrade::CheckSoul(*hero, line);
+    if (!check) {
+        if (check.RefusedFor(HeroUpgrade::kSoulShortAskBuy)) {
+            AskShopForSoulStones();
+        }
+        return;
+    }
+    std::unique_ptr<game::Upgradable> soul = HeroUpgrade::SoulLine(*hero, line);
+    const std::optional<game::ZrResource> price = SoulPrice(*soul);
+    const std::string what = TextManager::Get(line == HeroStatLine::ATT ? "AddATT" : "AddHP");
+    engine::Ref<HeroStoreUpgradePopupCell> self(this);
+    AskWithPricePopup::Show(
+        TextManager::Get("AskProductPurchase", {what}), *price,
+        [self, line] {
+            if (HeroStoreUpgradePopupCell* cell = self.Get()) {
+                cell->BuySoulLevel(line);
+            }
+        },
+        false);
+}
+
+void HeroStoreUpgradePopupCell::BuySoulLevel(HeroStatLine line) {
+    testAndAnimatingStat([this, line] {
+        if (!HeroUpgrade::BuySoulLevel(*m_data->Hero(), line)) {
+            AskShopForSoulStones();
+            return false;
+        }
+        UpdateResourcePanel();
+        game::SoundManager::Instance().PlaySound(game::SoundType::HeroSoulUpgrades);
+        return true;
+    });
+}
+
+void HeroStoreUpgradePopupCell::OnPurchaseTouch() {
+    game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr;
+    if (hero == nullptr) {
+        return;
+    }
+    const game::CheckResult check = HeroUpgrade::CheckPurchase(*hero);
+    if (!check) {
+        // Conditions not met: the disabled face buys nothing.
+        if (check.RefusedFor(HeroUpgrade::kSoulShortAskBuy)) {
+            AskShopForSoulStones();
+        } else if (!check.ReasonKey().empty()) {
+            ToastPopup::Show(check.ReasonKey());
+        }
+        return;
+    }
+    engine::Ref<HeroStoreUpgradePopupCell> self(this);
+    AskWithPricePopup::Show(
+        TextManager::Get("AskProductPurchase", {hero->Data().Name()}), *hero->Data().BuildPrice(),
+        [self] {
+            HeroStoreUpgradePopupCell* cell = self.Get();
+            game::Hero* bought = cell != nullptr && cell->m_data != nullptr ? cell->m_data->Hero() : nullptr;
+            if (bought == nullptr || !HeroUpgrade::Purchase(*bought)) {
+                return;
+            }
+            cell->UpdateData();
+            UpdateResourcePanel();
+            game::SoundManager::Instance().PlaySound(game::SoundType::HeroPurchased);
+        },
+        false);
+}
+
+void HeroStoreUpgradePopupCell::OnTouchSkin() {
+    if (game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr) {
+        OpenShopSkins(hero->Tier());
+    }
+}
+
+// --- HeroStoreUpgradePopup ---
+
+void HeroStoreUpgradePopup::ResetChoices() {
+    UpgradeStep = UpgradeStepSelector::kFirstStep;
+    HeroStoreUpgradePopupCell::m_updateSkipCell = -1;
+}
+
+HeroStoreUpgradePopup* HeroStoreUpgradePopup::Show(int32_t type, int32_t tier) {
+    auto* popup = PopupManager::Create<HeroStoreUpgradePopup>(ZrPopupType::HeroStoreUpgradePopup);
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    m_inst = popup;
+    popup->m_type = type;
+    popup->m_tier = tier;
+    return popup;
+}
+
+void HeroStoreUpgradePopup::UpdateAllCellData() {
+    HeroStoreUpgradePopup* popup = Instance();
+    if (popup != nullptr && popup->Grid) {
+        popup->Grid->UpdateAllCellData();
+    }
+}
+
+void HeroStoreUpgradePopup::InitializePopup() {
+    PopupBase::InitializePopup();
+    HubPopup::AdaptToScreen(*this, true);
+}
+
+void HeroStoreUpgradePopup::StartPopup() {
+    PopupBase::StartPopup();
+    if (Title) {
+        Title->SetText(TextManager::Get("HeroTowerName" + std::to_string(m_type)));
+    }
+    if (Grid) {
+        Grid->InitData(nullptr);
+        Grid->ClearItem(false);
+        m_items.clear();
+        for (int32_t tier = 0; tier < game::NumberOfHeroTiers; ++tier) {
+            m_items.push_back(std::make_unique<HeroStoreUpgradePopupCellData>(m_type, tier));
+            Grid->AddItem(m_items.back().get(), false);
+        }
+        Grid->UpdateAllCellBound();
+    }
+    if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
+        units->StartJob();
+    }
+    if (m_tier != 0 && Grid && Grid->m_ReuseScrollView) {
+        Grid->m_ReuseScrollView->MoveRelative(
+            {0, static_cast<float>(Grid->m_cellHeight) * static_cast<float>(m_tier), 0});
+        Grid->Validate(false);
+    }
+    HubPopup::Opened();
+    PackageButton::Show();
+    if (StepLabel) {
+        StepLabel->SetText(UpgradeStepSelector::Label(UpgradeStep));
+    }
+}
+
+void HeroStoreUpgradePopup::ClosePopup() {
+    PopupBase::ClosePopup();
+    ManagementPopup::UpdateCellData();
+    if (m_inst.Get() == this) {
+        m_inst = nullptr;
+    }
+    HubPopup::Closed();
+    PackageButton::Hide();
+}
+
+void HeroStoreUpgradePopup::OnDestroy() {
+    if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
+        units->EndJob();
+    }
+    PopupBase::OnDestroy();
+}
+
+void HeroStoreUpgradePopup::LateUpdatePopup() {
+    PopupBase::LateUpdatePopup();
+    if (!HeroUpgrade::GuideShown()) {
+        DoShowTutorial(true);
+    }
+}
+
+void HeroStoreUpgradePopup::updateCellDatas(int32_t step) {
+    const std::optional<int32_t> next = UpgradeStepSelector::Select(UpgradeStep, step);
+    if (!next) {
+        return;
+    }
+    UpgradeStep = *next;
+    if (StepLabel) {
+        StepLabel->SetText(UpgradeStepSelector::Label(UpgradeStep));
+    }
+    if (Grid) {
+        Grid->UpdateAllCellData();
+    }
+}
+
+engine::Widget* HeroStoreUpgradePopup::DragAreaOf(int32_t item) const {
+    engine::Widget* area = nullptr;
+    if (Grid) {
+        Grid->IterateAction<HeroStoreUpgradePopupCell>([&area, item](HeroStoreUpgradePopupCell& cell) {
+            if (area == nullptr && cell.Data() != nullptr && cell.Data()->Index() == item) {
+                area = cell.DragScrollArea.Get();
+            }
+        });
+    }
+    return area;
+}
+
+void HeroStoreUpgradePopup::DoShowTutorial(bool hasReward) {
+    if (!Grid || !GuideLine) {
+        return;
+    }
+    UIReuseScrollView* scroll = Grid->m_ReuseScrollView.Get();
+    if (scroll != nullptr) {
+        scroll->ResetPosition();
+        Grid->Validate(false);
+    }
+    TutorialArea->SetActive(true);
+    HeroUpgrade::MarkGuideShown();
+    Tuto1->SetActive(true);
+    Tuto2->SetActive(false);
+    GuideLine->RewardPanelOffet = kFirstGuideOffset;
+    GuideLine->Show(DragAreaOf(0), hasReward ? TutorialReward : 0, std::nullopt,
+                    [this, hasReward] { OnTouchTutorial(hasReward); });
+    if (scroll != nullptr) {
+        scroll->scrollLock = true;
+    }
+}
+
+void HeroStoreUpgradePopup::OnTouchTutorial(bool hasReward) {
+    Tuto1->SetActive(false);
+    Tuto2->SetActive(true);
+    if (hasReward) {
+        HeroUpgrade::PayGuideStep();
+        UpdateResourcePanel();
+    }
+    GuideLine->RewardPanelOffet = kSecondGuideOffset;
+    GuideLine->Show(DragAreaOf(1), hasReward ? TutorialReward : 0, std::nullopt,
+                    [this, hasReward] { EndTutorial(hasReward); });
+}
+
+void HeroStoreUpgradePopup::EndTutorial(bool hasReward) {
+    if (hasReward) {
+        HeroUpgrade::PayGuideStep();
+        UpdateResourcePanel();
+    }
+    Tuto2->SetActive(false);
+    GuideLine->gameObject()->SetActive(false);
+    TutorialArea->SetActive(false);
+    if (Grid && Grid->m_ReuseScrollView) {
+        Grid->m_ReuseScrollView->scrollLock = false;
+    }
+}
+
+}  // namespace ui
+
+// --- Templates ---
+
+namespace ui {
+
+namespace {
+
+constexpr float kListY = -40;
+constexpr int kListHeight = 590;
+constexpr int kUnitWidth = 137;
+constexpr int kUnitHeight = 220;
+constexpr int kSkinWidth = 90;
+constexpr int kSkinHeight = 144;
+constexpr int kProgressWidth = 240;
+constexpr int kProgressHeight = 30;
+// The list draws over the window, the guide over the list.
+constexpr int kListDepth = 10;
+constexpr int kGuideDepth = 20;
+constexpr dialog::FaceLook kCellButtonLook{.width = 200,
+                                           .height = 64,
+                                           .captionWidth = 180,
+                                           .captionHeight = 28,
+                                           .fontSize = 22,
+                                           .outline = dialog::kButtonOutline};
+constexpr dialog::FaceLook kSmallLook{.width = 120,
+                                      .height = 56,
+                                      .captionWidth = 104,
+                                      .captionHeight = 44,
+                                      .fontSize = 22,
+                                      .outline = dialog::kButtonOutline};
+
+engine::TextureWidget* Picture(engine::GameObject* parent, const char* name, float x, float y, int width,
+                               int height) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0});
+    auto* picture = object->AddComponent<engine::TextureWidget>();
+    picture->SetDimensions(width, height);
+    picture->SetDepth(dialog::kLabelDepth - 1);
+    return picture;
+}
+
+engine::Label* Gain(engine::GameObject* parent, const char* name, float x, float y) {
+    LabelSpec spec = dialog::LabelAt(name, x, y, 140, 28, 22);
+    spec.color = unit_layout::kGainColor;
+    engine::Label* label = dialog::OutlinedLabel(parent, spec, dialog::kButtonOutline);
+    label->gameObject()->SetActive(false);
+    return label;
+}
+
+// A button with a title on its upper half and a price with its icon on the lower; gives the title
+// and sets the price label.
+engine::Label* PriceButton(engine::GameObject* parent, const char* name, const char* sprite,
+                           const char* captionKey, const char* icon, float x, float y,
+                           std::function<void()> handler, const char* handlerName,
+                           engine::Ref<engine::Label>& price) {
+    ZrButton* button = dialog::Button(parent, name, sprite, captionKey, x, y, std::move(handler), handlerName,
+                                      kCellButtonLook);
+    engine::Label* title = unit_layout::CaptionOf(button->gameObject());
+    title->transform()->SetLocalPosition({0, 14, 0});
+    price = unit_layout::Price(button->gameObject(), "Price", icon, -60, -15, 110);
+    return title;
+}
+
+}  // namespace
+
+void HeroStoreUpgradePopupCell::RegisterTemplate() {
+    engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
+        engine::GameObject* content = layout::CellBody(root, kWidth, kHeight, "frame_light");
+        auto* cell = root.AddComponent<HeroStoreUpgradePopupCell>();
+        cell->DragScrollArea = root.GetComponent<engine::Sprite>();
+        cell->UnitView = Picture(content, "UnitView", -510, -15, kUnitWidth, kUnitHeight);
+        cell->Grade = dialog::Icon(content, "Grade", "ui_hero_tier_0", -555, 90, 44, 44, dialog::kLabelDepth);
+        cell->Name = dialog::DarkLabel(content, "Name", -420, 90, 200, 36, 26);
+        cell->AttackType = dialog::DarkLabel(content, "AttackType", -220, 90, 200, 30, 20);
+        cell->StoreUpgPanel = unit_layout::Group(content, "StoreUpgPanel", -550, -90);
+        dialog::Icon(cell->StoreUpgPanel.Get(), "Badge", "ui_store_upgrade", 0, 0, 40, 40,
+                     dialog::kLabelDepth);
+        cell->StoreUpgLevel =
+            unit_layout::Outlined(cell->StoreUpgPanel.Get(), "StoreUpgLevel", 0, 0, 36, 30, 20);
+
+        cell->SkinObject = unit_layout::Group(content, "SkinObject", -400, 5);
+        cell->SkinView = Picture(cell->SkinObject.Get(), "SkinView", 0, 20, kSkinWidth, kSkinHeight);
+        dialog::Button(cell->SkinObject.Get(), "SkinButton", "button_yellow", "Skin", 0, -80,
+                       [cell] { cell->OnTouchSkin(); }, "OnTouchSkin",
+                       {.width = 96,
+                        .height = 44,
+                        .captionWidth = 84,
+                        .captionHeight = 34,
+                        .fontSize = 20,
+                        .outline = dialog::kButtonOutline});
+
+        dialog::DarkLabel(content, "ATTTitle", -250, 55, 170, 28, 20, "ATT");
+        auto* att = unit_layout::Outlined(content, "ATT", -250, 25, 170, 34, 28)
+                        ->gameObject()
+                        ->AddComponent<NumberSweaper>();
+        att->Number = att->gameObject()->GetComponent<engine::Label>();
+        cell->ATT = att;
+        dialog::DarkLabel(content, "HPTitle", -250, -30, 170, 28, 20, "HP");
+        auto* hp = unit_layout::Outlined(content, "HP", -250, -60, 170, 34, 28)
+                       ->gameObject()
+                       ->AddComponent<NumberSweaper>();
+        hp->Number = hp->gameObject()->GetComponent<engine::Label>();
+        cell->HP = hp;
+        cell->ATTIncrease = Gain(content, "ATTIncrease", -250, 0);
+        cell->HPIncrease = Gain(content, "HPIncrease", -250, -88);
+
+        // The parts of an opened hero: gold levels and reinforcement, and the soul levels.
+        cell->ReinforcePart = unit_layout::Group(content, "ReinforcePart");
+        engine::GameObject* opened = cell->ReinforcePart.Get();
+        cell->ATTLv = dialog::DarkLabel(opened, "ATTLv", -60, 75, 200, 26, 20);
+        cell->ATTUpgradeTitle = PriceButton(
+            opened, "ATTUpgrade", "button_green", "", "Gold", -60, 35, [cell] { cell->OnUpgradeATT(); },
+            "OnUpgradeATT", cell->ATTPrice);
+        cell->HPLv = dialog::DarkLabel(opened, "HPLv", -60, -10, 200, 26, 20);
+        cell->HPUpgradeTitle = PriceButton(
+            opened, "HPUpgrade", "button_green", "", "Gold", -60, -50, [cell] { cell->OnUpgradeHP(); },
+            "OnUpgradeHP", cell->HPPRice);
+
+        engine::GameObject* reinforce = unit_layout::Group(opened, "Reinforce", 420, 0);
+        dialog::DarkLabel(reinforce, "Title", -60, 85, 130, 28, 22, "Reinforce");
+        cell->ReinforceLv = dialog::DarkLabel(reinforce, "ReinforceLv", 60, 85, 100, 28, 22);
+        cell->ReinforceEffect = dialog::DarkLabel(reinforce, "ReinforceEffect", 0, 55, 240, 26, 20);
+        engine::Sprite* frame = dialog::Icon(reinforce, "ProgressFrame", "frame_dark", 0, 22, kProgressWidth,
+                                             kProgressHeight, dialog::kLabelDepth - 2);
+        frame->type = engine::SpriteType::Sliced;
+        cell->ProgressFrame = frame;
+        engine::Sprite* fill = dialog::Icon(reinforce, "Progress", "button_green", -kProgressWidth / 2.0f, 22,
+                                            kProgressWidth, kProgressHeight, dialog::kLabelDepth - 1);
+        fill->type = engine::SpriteType::Sliced;
+        fill->SetPivot(engine::Pivot::Left);
+        cell->Progress = fill;
+        cell->ReinforceCanPrice = unit_layout::Outlined(reinforce, "ReinforceCanPrice", 0, 22, 220, 30, 22);
+        engine::GameObject* buttons = unit_layout::Group(reinforce, "Buttons", 0, -45);
+        cell->ReinforceEnabled =
+            dialog::Button(
+                buttons, "ReinforceEnabled", "button_green", "Reinforce", 0, 0,
+                [cell] { cell->OnReinforceTouch(); }, "OnReinforceTouch", kCellButtonLook)
+                ->gameObject();
+        cell->ReinforceDisabled =
+            dialog::Face(buttons, "ReinforceDisabled", "button_gray", "Reinforce", 0, 0, kCellButtonLook);
+        for (engine::GameObject* face : {cell->ReinforceEnabled.Get(), cell->ReinforceDisabled.Get()}) {
+            unit_layout::CaptionOf(face)->transform()->SetLocalPosition({0, 14, 0});
+        }
+        cell->ReinforceGoldPrice = unit_layout::Price(buttons, "ReinforceGoldPrice", "Gold", -60, -15, 110);
+        cell->ReinforceGoldPrice->SetDepth(dialog::kLabelDepth + 2);
+
+        cell->GemUpgradePart = unit_layout::Group(content, "GemUpgradePart", 170, 0);
+        engine::GameObject* soul = cell->GemUpgradePart.Get();
+        cell->ATTReinforce = dialog::DarkLabel(soul, "ATTReinforce", -50, 75, 100, 26, 20);
+        cell->ATTGemUpgradeIncrease = dialog::DarkLabel(soul, "ATTGemUpgradeIncrease", 50, 75, 100, 26, 20);
+        PriceButton(
+            soul, "ATTGemUpgrade", "button_blue", "AddATT", "SoulStone", 0, 35,
+            [cell] { cell->OnTouchATTGemUpgrade(); }, "OnTouchATTGemUpgrade", cell->ATTGemUpgradePrice);
+        cell->HPReinforce = dialog::DarkLabel(soul, "HPReinforce", -50, -10, 100, 26, 20);
+        cell->HPGemUpgradeIncrease = dialog::DarkLabel(soul, "HPGemUpgradeIncrease", 50, -10, 100, 26, 20);
+        PriceButton(
+            soul, "HPGemUpgrade", "button_blue", "AddHP", "SoulStone", 0, -50,
+            [cell] { cell->OnTouchHPGemUpgrade(); }, "OnTouchHPGemUpgrade", cell->HPGemUpgradePrice);
+
+        // A hero not yet opened: what opening needs and its purchase.
+        engine::GameObject* conditionObject = unit_layout::Group(content, "Condition", 40, 0);
+        auto* condition = conditionObject->AddComponent<HeroStoreUpgradePopupOpenCondition>();
+        condition->Area =
+            dialog::Icon(conditionObject, "Area", "frame_dark", 0, 0, 440, 150, dialog::kLabelDepth - 2);
+        condition->Area->GetComponent<engine::Sprite>()->type = engine::SpriteType::Sliced;
+        for (int line = 0; line < HeroStoreUpgradePopupOpenCondition::kLines; ++line) {
+            condition->Conditions[static_cast<size_t>(line)] =
+                unit_layout::Outlined(conditionObject, "Condition" + std::to_string(line + 1), 0,
+                                      45 - 45.0f * static_cast<float>(line), 420, 36, 22);
+        }
+        cell->Condition = condition;
+        cell->PurchasePart = unit_layout::Group(content, "PurchasePart", 420, 0);
+        engine::GameObject* purchase = cell->PurchasePart.Get();
+        cell->GemIcon =
+            dialog::Icon(purchase, "GemIcon", "Gem", -60, 40, 34, 34, dialog::kLabelDepth)->gameObject();
+        cell->SoulIcon = dialog::Icon(purchase, "SoulIcon", "SoulStone", -60, 40, 34, 34, dialog::kLabelDepth)
+                             ->gameObject();
+        cell->Price = unit_layout::Outlined(purchase, "Price", 20, 40, 120, 36, 26);
+        cell->PurchaseEnabled = dialog::Button(
+                                    purchase, "PurchaseEnabled", "button_green", "BuyHero", 0, -30,
+                                    [cell] { cell->OnPurchaseTouch(); }, "OnPurchaseTouch", kCellButtonLook)
+                                    ->gameObject();
+        cell->PurchaseDisabled =
+            dialog::Face(purchase, "PurchaseDisabled", "button_gray", "BuyHero", 0, -30, kCellButtonLook);
+    });
+}
+
+void HeroStoreUpgradePopup::BuildTemplate(engine::GameObject& root) {
+    auto* popup = root.AddComponent<HeroStoreUpgradePopup>();
+    engine::GameObject* window = dialog::Frame(root, *popup, HubPopup::kWindowWidth, HubPopup::kWindowHeight);
+    popup->Title = dialog::DarkLabel(window, "Title", -420, HubPopup::kTitleY, 300, 50, 32);
+    ZrButton* guide = dialog::Button(window, "ShowTutorial", "button_yellow", "", -230, HubPopup::kTitleY,
+                                     [popup] { popup->ShowTutorial(); }, "ShowTutorial",
+                                     {.width = 56,
+                                      .height = 56,
+                                      .captionWidth = 44,
+                                      .captionHeight = 44,
+                                      .fontSize = 28,
+                                      .outline = dialog::kButtonOutline});
+    unit_layout::CaptionOf(guide->gameObject())->SetText("?");
+    popup->StepLabel =
+        UpgradeStepSelector::Build(window, -60, HubPopup::kTitleY, ZrToggleGroup::HeroUpgradePopupTopButtons,
+                                   {.touchUpgrade1 = [popup] { popup->TouchUpgrade1(); },
+                                    .touchUpgrade2 = [popup] { popup->TouchUpgrade2(); },
+                                    .touchUpgrade3 = [popup] { popup->TouchUpgrade3(); },
+                                    .moreStep = [popup] { popup->OnTouchMoreStep(); },
+                                    .lessStep = [popup] { popup->OnTouchLessStep(); }});
+    dialog::Button(
+        window, "CloseButton", "button_red", "Close", 535, HubPopup::kTitleY,
+        [popup] { popup->ClosePopup(); }, "ClosePopup", kSmallLook);
+    // The list's view stands at its own origin, so its scroll offset is its local position.
+    engine::GameObject* area = unit_layout::Group(window, "ListArea", 0, kListY);
+    layout::ListSpec list;
+    list.name = "List";
+    list.width = HeroStoreUpgradePopupCell::kWidth + 20;
+    list.height = kListHeight;
+    list.cellWidth = HeroStoreUpgradePopupCell::kWidth;
+    list.cellHeight = HeroStoreUpgradePopupCell::kHeight;
+    list.cellTemplate = HeroStoreUpgradePopupCell::kTemplate;
+    popup->Grid = layout::MakeList(area, list);
+    if (auto* listPanel = popup->Grid->m_ReuseScrollView->gameObject()->GetComponent<engine::Panel>()) {
+        listPanel->SetDepth(kListDepth);
+    }
+
+    // The guide over the list: its own panel above the list's, the mask and the two texts.
+    engine::GameObject* guideArea = unit_layout::Group(&root, "Guide");
+    guideArea->AddComponent<engine::Panel>()->SetDepth(kGuideDepth);
+    popup->GuideLine = TutorialActionBG::Build(guideArea, "GuideLine");
+    popup->TutorialArea = unit_layout::Group(guideArea, "TutorialArea", 0, -290);
+    const auto text = [popup](const char* name, const char* key) {
+        engine::GameObject* panel = unit_layout::Group(popup->TutorialArea.Get(), name);
+        engine::Sprite* back = dialog::Icon(panel, "Frame", "panel", 0, 0, 760, 80, dialog::kLabelDepth + 2);
+        back->type = engine::SpriteType::Sliced;
+        dialog::DarkLabel(panel, "Text", 0, 0, 720, 64, 24, key)->SetDepth(dialog::kLabelDepth + 3);
+        panel->SetActive(false);
+        return panel;
+    };
+    popup->Tuto1 = text("Tuto1", "HeroUpgradeGuide1");
+    popup->Tuto2 = text("Tuto2", "HeroUpgradeGuide2");
+    popup->TutorialArea->SetActive(false);
+}
+
+namespace {
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::HeroStoreUpgradePopup,
+                                       .parts = &HeroStoreUpgradePopupCell::RegisterTemplate,
+                                       .build = &HeroStoreUpgradePopup::BuildTemplate}};
+
+}  // namespace
+
+}  // namespace ui
