@@ -77,7 +77,7 @@ void SkeletonAnimation::Draw(DrawContext& context) {
     const Affine2 toScreen{m.a, m.c, m.b, m.d, m.tx, m.ty};
     context.renderer->SetTag(gameObject()->Name());
     DrawSkeletonQuads(*context.renderer, m_quads, SkeletonAtlas(m_skeleton->Data().atlas), toScreen,
-                      context.tint);
+                      context.tint, m_batch);
 }
 
 }  // namespace engine

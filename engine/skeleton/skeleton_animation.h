@@ -10,6 +10,7 @@
 
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/skeleton/skeleton_geometry.h"
 #include "engine/ui/drawable.h"
 
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<AnimationState> m_state;
     float m_timeScale = 1.0f;
     std::vector<SkeletonQuad> m_quads;
+    // Kept between frames: drawing a posed skeleton allocates nothing.
+    SkeletonBatch m_batch;
 };
 
 }  // namespace engine

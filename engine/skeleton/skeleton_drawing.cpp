@@ -20,7 +20,8 @@ std::optional<Image> DecodeAtlasPicture(const std::string& name) {
 
 Atlas& SkeletonAtlas(std::string_view name) {
     static std::set<std::string, std::less<>> tried;
-    if (tried.insert(std::string(name)).second) {
+    // Looked up by view first: a skeleton drawn each frame makes no name string.
+    if (!tried.contains(name) && tried.emplace(name).second) {
         const auto sprites = Resources::LoadText(std::string(name) + ".json");
         std::optional<Image> image = DecodeAtlasPicture(std::string(name));
         if (image && sprites) {
@@ -38,8 +39,16 @@ Atlas& SkeletonAtlas(std::string_view name) {
 
 void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quads, Atlas& atlas,
                        const Affine2& toScreen, Color tint) {
-    std::vector<Vertex2D> vertices;
-    std::vector<int> indices;
+    SkeletonBatch batch;
+    DrawSkeletonQuads(renderer, quads, atlas, toScreen, tint, batch);
+}
+
+void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quads, Atlas& atlas,
+                       const Affine2& toScreen, Color tint, SkeletonBatch& batch) {
+    std::vector<Vertex2D>& vertices = batch.vertices;
+    std::vector<int>& indices = batch.indices;
+    vertices.clear();
+    indices.clear();
     TextureId batchTexture = 0;
     const Image* batchPicture = nullptr;
     const auto flush = [&] {

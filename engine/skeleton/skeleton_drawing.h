@@ -16,8 +16,18 @@ namespace engine {
 // and registered with the atlases; a missing atlas is logged and draws stand-ins.
 Atlas& SkeletonAtlas(std::string_view name);
 
+// The triangles of one skeleton's batches; a drawer that keeps them between frames draws without
+// allocating once they have grown to its skeleton's size.
+struct SkeletonBatch {
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+};
+
 // `toScreen` maps the quads' space to target pixels.
 void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quads, Atlas& atlas,
                        const Affine2& toScreen, Color tint);
+// The same in the given batch's room.
+void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quads, Atlas& atlas,
+                       const Affine2& toScreen, Color tint, SkeletonBatch& batch);
 
 }  // namespace engine
