@@ -1,32 +1,22 @@
 // The program. The window starts at the logo scene, goes through the title (and the story on the
 // first run) to the main scene, which builds the game through its composition root
 // (game/session/game_root.h): the save page, every model, the director and the servers' sessions.
-// Instead of the game: --gallery shows the skeleton gallery (every stand-in skeleton in turn, with
-// sound), --gallery-page N from its page N (counted from 1); --popups [ko|ja|en] the popup
-// showcase (a question over a toast over a confirmation, to click through); --popup-shots FOLDER
-// saves a picture of every dialog in Korean, Japanese and English there, headless, and ends;
-// --unit-shots FOLDER saves pictures of every battle figure in each motion there, and ends;
-// --demo the widget toolkit's demo screen; --startup-shots FOLDER plays the start from the logo
-// to the main scene and saves a picture of each of its screens there, then ends.
 // --headless runs the game without a window (the main scene's loading without its screen), until
 // it quits or, with --seconds N, for N seconds of real time.
 // Window options: --software (the software renderer), --screenshot PATH (saved after a second,
 // then the program ends).
+// A developer build also serves the developer tools in place of the game (--gallery, --demo,
+// --popup-shots ...: app/developer_options.h); the player's program refuses them.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
-#include "devtools/demo/demo_scene.h"
-#include "devtools/gallery/skeleton_gallery.h"
-#include "devtools/popups/popup_showcase.h"
-#include "devtools/startup/startup_shots.h"
-#include "devtools/unitshots/unit_shots.h"
+#include "app/developer_options.h"
 #include "engine/engine.h"
 #include "engine/platform/paths.h"
-#include "engine/render/screen.h"
 #include "engine/ui/display.h"
 #include "framework/native/desktop_native_bridge.h"
 #include "framework/native/web_opener.h"
@@ -92,24 +82,6 @@ private:
     float m_seconds;
 };
 
-framework::SupportedLanguages LanguageOf(const char* code) {
-    if (std::strcmp(code, "ko") == 0) {
-        return framework::SupportedLanguages::Korean;
-    }
-    if (std::strcmp(code, "ja") == 0) {
-        return framework::SupportedLanguages::Japanese;
-    }
-    return framework::SupportedLanguages::English;
-}
-
-int SavePopupShots(const std::string& folder) {
-    engine::Runtime runtime;
-    engine::Time::SetTargetFrameRate(60);
-    engine::Screen::SetSize(1280, 720);
-    devtools::PopupShowcase::Build(framework::SupportedLanguages::English)->SaveShots(folder);
-    return runtime.Run();
-}
-
 int RunHeadless(float seconds) {
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
@@ -132,26 +104,14 @@ Without options the game starts in a window (bash scripts/play also starts the l
   --screenshot PATH       saves a picture of the window after a second, then ends
   --headless              the game without a window, until it quits
   --seconds N             with --headless: ends after N seconds of real time
-  --startup-shots FOLDER  plays the start to the main screen, saves a picture of each screen, ends
-  --gallery               the skeleton gallery (every stand-in figure in turn, with sound)
-  --gallery-page N        the gallery from its page N (counted from 1)
-  --popups [ko|ja|en]     the popup showcase in that language (English without one)
-  --popup-shots FOLDER    saves a picture of every dialog there, headless, and ends
-  --unit-shots FOLDER     saves pictures of every battle figure in each motion there, and ends
-  --demo                  the widget toolkit's demo screen
 )";
 
 int main(int argc, char** argv) {
     engine::DisplaySettings settings;
     settings.window.title = "herotown";
-    bool gallery = false;
-    int galleryPage = 0;
-    bool popups = false;
     bool headless = false;
-    bool demo = false;
-    std::string startupShots;
     float seconds = 0.0f;
-    framework::SupportedLanguages popupLanguage = framework::SupportedLanguages::English;
+    app::DeveloperRequest tool;
     for (int i = 1; i < argc; ++i) {
         const char* option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -168,26 +128,19 @@ int main(int argc, char** argv) {
         };
         if (is("--help") || is("-h")) {
             std::fputs(kUsage, stdout);
+            std::fputs(app::DeveloperUsage().c_str(), stdout);
             return 0;
         }
-        if (is("--gallery")) {
-            gallery = true;
-        } else if (valued("--gallery-page")) {
-            gallery = true;
-            galleryPage = std::max(0, std::atoi(argv[++i]) - 1);
-        } else if (is("--popups")) {
-            popups = true;
-            if (hasValue && argv[i + 1][0] != '-') {
-                popupLanguage = LanguageOf(argv[++i]);
+        if (const app::DeveloperOption* developer = app::FindDeveloperOption(option)) {
+            if (!app::HasDeveloperTools()) {
+                std::fprintf(stderr, "herotown: %s needs a developer build (bash scripts/play --dev %s)\n",
+                             option, option);
+                return 1;
             }
-        } else if (valued("--unit-shots")) {
-            return devtools::SaveUnitShots(argv[i + 1]) > 0 ? 0 : 1;
-        } else if (valued("--popup-shots")) {
-            return SavePopupShots(argv[i + 1]);
-        } else if (valued("--startup-shots")) {
-            startupShots = argv[++i];
-        } else if (is("--demo")) {
-            demo = true;
+            if (!app::ReadDeveloperOption(*developer, argc, argv, i, tool)) {
+                std::fprintf(stderr, "herotown: %s needs a value (see --help)\n", option);
+                return 2;
+            }
         } else if (is("--headless")) {
             headless = true;
         } else if (valued("--seconds")) {
@@ -201,6 +154,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (const std::optional<int> done = app::RunToolWithoutWindow(tool)) {
+        return *done;
+    }
     if (headless) {
         return RunHeadless(seconds);
     }
@@ -211,22 +167,11 @@ int main(int argc, char** argv) {
         engine::Log::Error("herotown: no window could be opened");
         return 1;
     }
-    if (gallery) {
-        devtools::SkeletonGallery::Build()->SetFirstPage(galleryPage);
-        return runtime.Run();
-    }
-    if (popups) {
-        devtools::PopupShowcase::Build(popupLanguage)->OpenStackSoon();
-        return runtime.Run();
-    }
-    if (demo) {
-        devtools::demo::BuildDemoScene(1000);
+    if (app::BuildToolScene(tool)) {
         return runtime.Run();
     }
     Game game(true);
     game.StartWindowed();
-    if (!startupShots.empty()) {
-        devtools::StartupShots::Start(startupShots);
-    }
+    app::AfterGameStarted(tool);
     return runtime.Run();
 }

@@ -6,7 +6,10 @@ Samples /proc/<pid>/status while the program runs and prints the peak and the se
 (VmRSS, and its anonymous and file-backed parts). Where the machine has no display, the window
 opens on SDL's offscreen video driver.
 
-    bench/memory/resident_memory.py [--build build] [--seconds 25] [--runs 3]
+    bench/memory/resident_memory.py [--build build-dev] [--seconds 25] [--runs 3]
+
+The window run plays the start through `herotown --startup-shots`, a developer tool, so the
+program is a developer build's (`bash scripts/play --dev --help` makes one in build-dev/).
 """
 
 import argparse
@@ -59,7 +62,7 @@ def run(command, seconds, environment):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="build")
+    parser.add_argument("--build", default="build-dev")
     parser.add_argument("--seconds", type=float, default=25.0)
     parser.add_argument("--runs", type=int, default=3)
     args = parser.parse_args()
