@@ -27,6 +27,8 @@ constexpr std::array kOptions{
     DeveloperOption{"--unit-shots", Tool::UnitShots, Value::Required, "FOLDER",
                     "saves pictures of every battle figure in each motion there, and ends"},
     DeveloperOption{"--demo", Tool::Demo, Value::None, "", "the widget toolkit's demo screen"},
+    DeveloperOption{"--preview", Tool::Preview, Value::None, "",
+                    "the skin and attack preview: every skin in rows, a hero attacking a monster"},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The developer options of `herotown` (--gallery, --popup-shots, ...): the tools of
+// The developer options of `herotown` (--gallery, --popup-shots, --preview, ...): the tools of
 // devtools/. Only a developer build (cmake -DHEROTOWN_DEVELOPER=ON; bash scripts/play --dev)
 // links them (developer_tools.cpp); the player's program links no developer tools
 // (player_build.cpp) and answers each of these options with one line saying so.
@@ -10,7 +10,7 @@
 namespace app {
 
 struct DeveloperOption {
-    enum class Tool { None, StartupShots, Gallery, Popups, PopupShots, UnitShots, Demo };
+    enum class Tool { None, StartupShots, Gallery, Popups, PopupShots, UnitShots, Demo, Preview };
     // How the option takes its value.
     enum class Value { None, Required, Optional };
 

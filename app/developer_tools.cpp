@@ -5,6 +5,7 @@
 #include "devtools/demo/demo_scene.h"
 #include "devtools/gallery/skeleton_gallery.h"
 #include "devtools/popups/popup_showcase.h"
+#include "devtools/preview/preview_scene.h"
 #include "devtools/startup/startup_shots.h"
 #include "devtools/unitshots/unit_shots.h"
 #include "engine/core/time.h"
@@ -61,6 +62,9 @@ bool BuildToolScene(const DeveloperRequest& request) {
             return true;
         case Tool::Demo:
             devtools::demo::BuildDemoScene(1000);
+            return true;
+        case Tool::Preview:
+            devtools::BuildPreviewScene();
             return true;
         default:
             return false;

@@ -5,7 +5,7 @@
 // it quits or, with --seconds N, for N seconds of real time.
 // Window options: --software (the software renderer), --screenshot PATH (saved after a second,
 // then the program ends).
-// A developer build also serves the developer tools in place of the game (--gallery, --demo,
+// A developer build also serves the developer tools in place of the game (--gallery, --preview,
 // --popup-shots ...: app/developer_options.h); the player's program refuses them.
 
 #include <cstdio>
