@@ -43,6 +43,8 @@ protected:
         Model().StopBattle();
         Model().RepeatMode = false;
         Model().AutoMode = false;
+        // The next test starts on the main screen's stage, as a new game does.
+        game::BattleModel::CurrentStage = game::BattleStage::Dungeon;
     }
 
     static game::ChallengeTowerBattleModel& Model() { return game::BattleModel::Tower(); }
