@@ -102,7 +102,8 @@ void DesktopNativeBridge::CallText(const std::string& className, const std::stri
         } else if (className == kNativeClass && method == "GetCountry") {
             callback(Country());
         } else if (className == kNativeClass && method == "GetPushToken") {
-            // No push service on a desktop: the answer never comes.
+            // No push service on a desktop: the answer, at once, is that there is no token.
+            callback(std::string());
         } else {
             engine::Log::Error("native plug-in {} has no text method {}", className, method);
         }
@@ -169,10 +170,11 @@ std::string DesktopNativeBridge::Country() const {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         auto it = m_options.environment.find(name);
         if (it != m_options.environment.end() && !it->second.empty()) {
-            return CountryOfLocale(it->second);
+            std::string country = CountryOfLocale(it->second);
+            return country.empty() ? kUnknownCountry : country;
         }
     }
-    return "";
+    return kUnknownCountry;
 }
 
 std::string DesktopNativeBridge::CountryOfLocale(const std::string& locale) {

@@ -4,8 +4,11 @@
 // - the util plug-in's "GetCode" gives this install's device code: a random id made on first
 //   use and kept in the file "device_code" of the data folder;
 // - the native plug-in's "GetCountry" gives the country of the system locale (the region part
-//   of LC_ALL, LC_MESSAGES or LANG, e.g. "KR" for ko_KR.UTF-8; "" without one);
-//   "GetPushToken" never answers, as a desktop has no push service; "CheckPermission" is true;
+//   of LC_ALL, LC_MESSAGES or LANG, e.g. "KR" for ko_KR.UTF-8), or "ZZ", the code of an unknown
+//   region, for a locale that names none (C.UTF-8, say): an answer always comes, so the sign-up
+//   never waits for one;
+//   "GetPushToken" answers at once with no token (""), as a desktop has no push service, so the
+//   sign-up need not wait for one; "CheckPermission" is true;
 //   "RequestPermission" does nothing;
 // - Quit runs the quit handler given.
 
@@ -27,6 +30,8 @@ class DesktopNativeBridge : public NativeBridge {
 public:
     static constexpr const char* kUtilClass = ZrUtil::zrutilClassName;
     static constexpr const char* kNativeClass = ZrUtil::zrnativeClassName;
+    // The country of a locale that names no region.
+    static constexpr const char* kUnknownCountry = "ZZ";
 
     struct Options {
         std::filesystem::path dataFolder;

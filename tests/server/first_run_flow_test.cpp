@@ -1,5 +1,6 @@
 // A first run against the real server, played by injected clicks as a player plays it: the main
-// scene's loading signs in and only then hands the screen to the tutorial; each message is
+// scene's loading signs in and only then hands the screen to the tutorial, without waiting out
+// the sign-up's wait for a push token; each message is
 // tapped and each highlighted target clicked where it shows on screen (the store purchase, the
 // decoration shop and its three picks, each decoration set down on the village slot the tutorial
 // highlights, the second store) until the tutorial ends; then fifteen quick clicks in the
@@ -9,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
@@ -130,7 +133,18 @@ TEST_F(FirstRunFlowTest, ATutorialPlayedByClicksThenQuickClicksInTheDungeonAreEa
         game::GameRoot& game = screen.game;
         engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
         ASSERT_TRUE(screen.Build(engineRun));
+        // A desktop answers its push token and country at once: once checked in, the sign-up
+        // waits for neither.
+        game::Director* director = game.MainDirector();
+        ASSERT_NE(director, nullptr);
+        ASSERT_TRUE(FramesUntil(engineRun, [] { return SubServer::IsCheckedIn; }));
+        for (int frame = 0; frame < 5 && !director->SignUpRequested(); ++frame) {
+            testing_support::Frame(engineRun, 0.001f);
+            screen.bridge->Drain();
+        }
+        EXPECT_TRUE(director->SignUpRequested()) << "the sign-up waits out no push token";
         // The tutorial waits for the loading cover to go.
+        const double loaded = engine::Time::RealtimeSinceStartup();
         bool earlyTutorial = false;
         ASSERT_TRUE(FramesUntil(
             engineRun,
@@ -140,6 +154,8 @@ TEST_F(FirstRunFlowTest, ATutorialPlayedByClicksThenQuickClicksInTheDungeonAreEa
             },
             0.05f));
         EXPECT_FALSE(earlyTutorial) << "nothing of the tutorial shows over the loading cover";
+        std::printf("first run: the loading cover stayed %.2f s after the page had loaded\n",
+                    engine::Time::RealtimeSinceStartup() - loaded);
         for (int i = 0; i < 3; ++i) {
             Frame();
         }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/digest/digest.h"
@@ -96,19 +98,30 @@ TEST_F(ZrUtilTest, DesktopDeviceCodeIsMadeOnceAndKeptPerInstall) {
     EXPECT_NE(ZrUtil::Code(), first);
 }
 
-TEST_F(ZrUtilTest, DesktopCountryComesFromTheLocaleAndNoPushTokenEverArrives) {
+TEST_F(ZrUtilTest, DesktopCountryAndPushTokenAnswerAtOnceTheCountryFromTheLocale) {
     EXPECT_EQ(DesktopNativeBridge::CountryOfLocale("ko_KR.UTF-8"), "KR");
     EXPECT_EQ(DesktopNativeBridge::CountryOfLocale("sr_RS@latin"), "RS");
     EXPECT_EQ(DesktopNativeBridge::CountryOfLocale("C.UTF-8"), "");
 
     auto bridge = MakeBridge({{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", ""}});
     std::string country;
-    std::atomic<bool> tokenArrived{false};
+    std::vector<std::string> tokens;
     ZrUtil::GetCountry([&](std::string answer) { country = std::move(answer); });
-    ZrUtil::GetPushToken([&](std::string) { tokenArrived = true; });
+    ZrUtil::GetPushToken([&](std::string token) { tokens.push_back(std::move(token)); });
     bridge->Drain();
     EXPECT_EQ(country, "JP");
-    EXPECT_FALSE(tokenArrived);
+    // A desktop has no push service: it says so at once, with no token.
+    EXPECT_EQ(tokens, std::vector<std::string>{""});
+
+    // A locale that names no region, or none at all, still answers: an unknown region.
+    for (const std::map<std::string, std::string>& environment :
+         {std::map<std::string, std::string>{{"LANG", "C.UTF-8"}}, std::map<std::string, std::string>{}}) {
+        bridge = MakeBridge(environment);
+        country.clear();
+        ZrUtil::GetCountry([&](std::string answer) { country = std::move(answer); });
+        bridge->Drain();
+        EXPECT_EQ(country, DesktopNativeBridge::kUnknownCountry);
+    }
 }
 
 TEST_F(ZrUtilTest, PermissionAlreadyGrantedCallsBackOnceAndQuitReachesTheHandler) {
