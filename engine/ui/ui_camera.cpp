@@ -183,6 +183,11 @@ void UICamera::ProcessPendingTouches() {
 void UICamera::ProcessTouch(const Touch& touch) {
     auto& states = TouchStates();
     if (touch.phase == TouchPhase::Began) {
+        if (auto open = states.find(touch.id); open != states.end()) {
+            // The last touch of this id never ended (its release was lost): it is cancelled first,
+            // so what it pressed is released.
+            ProcessTouch({touch.id, open->second.last, TouchPhase::Canceled});
+        }
         TouchState state;
         state.id = touch.id;
         state.start = touch.position;

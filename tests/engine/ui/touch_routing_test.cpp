@@ -95,6 +95,35 @@ TEST_F(TouchRouting, TouchesQueuedInInputAreRoutedOnTheNextFrame) {
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"press", "release"}));
 }
 
+TEST_F(TouchRouting, ATouchThatBeginsAgainBeforeItsEndReleasesWhatItPressedWithoutAClick) {
+    auto* first = AddSprite("First", root, -200, 0, 100, 100, 0, true);
+    auto* second = AddSprite("Second", root, 200, 0, 100, 100, 0, true);
+    auto* firstEvents = first->gameObject()->AddComponent<Recorder>();
+    auto* secondEvents = second->gameObject()->AddComponent<Recorder>();
+    auto* button = first->gameObject()->AddComponent<engine::Button>();
+    button->duration = 0;
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    for (bool dragged : {false, true}) {
+        firstEvents->events.clear();
+        secondEvents->events.clear();
+        UICamera::ProcessTouch({0, Screen(-200, 0), engine::TouchPhase::Began});
+        if (dragged) {
+            UICamera::ProcessTouch({0, Screen(-190, 0), engine::TouchPhase::Moved});
+        }
+        // The release was lost; the same touch comes down again elsewhere.
+        UICamera::ProcessTouch({0, Screen(200, 0), engine::TouchPhase::Began});
+        UICamera::ProcessTouch({0, Screen(200, 0), engine::TouchPhase::Ended});
+        const std::vector<std::string> expected =
+            dragged ? std::vector<std::string>{"press", "dragstart", "drag", "release", "dragend"}
+                    : std::vector<std::string>{"press", "release"};
+        EXPECT_EQ(firstEvents->events, expected) << (dragged ? "dragged" : "held");
+        EXPECT_EQ(secondEvents->events, (std::vector<std::string>{"press", "release", "click"}));
+        EXPECT_EQ(button->GetState(), engine::Button::State::Normal);
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(TouchRouting, ButtonsRunTheirHandlersTintByStateAndIgnoreTouchesWhenDisabled) {
     auto* sprite = AddSprite("Ok", root, 0, 0, 100, 50, 0, true);
     sprite->SetColor(engine::Color(1, 0.5f, 0.5f));
