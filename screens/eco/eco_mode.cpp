@@ -71,8 +71,16 @@ bool EcoMode::IsShowing() const {
     return Screen && Screen->ActiveSelf();
 }
 
+void EcoMode::OnDestroy() {
+    m_installed.RemoveAll();
+    if (m_slowed) {
+        Restore();
+    }
+}
+
 void EcoMode::Show() {
     engine::Time::SetTargetFrameRate(kEcoFrameRate);
+    m_slowed = true;
     if (BG) {
         BG->SetActive(true);
     }
@@ -90,9 +98,14 @@ void EcoMode::Show() {
 }
 
 void EcoMode::DoClose() {
+    Restore();
+    Hide();
+}
+
+void EcoMode::Restore() {
+    m_slowed = false;
     engine::Time::SetTargetFrameRate(kNormalFrameRate);
     game::SoundManager::Instance().SetEcoMode(false);
-    Hide();
 }
 
 void EcoMode::Hide() {

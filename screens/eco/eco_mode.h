@@ -65,16 +65,20 @@ protected:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override { m_installed.RemoveAll(); }
+    // Going with its scene while it shows, it gives the frame rate and the music back.
+    void OnDestroy() override;
 
 private:
     engine::Routine ClockRoutine();
     engine::Routine WanderRoutine();
     void WriteLabel();
     void Hide();
+    // The normal frame rate and the music again.
+    void Restore();
 
     framework::LanguageFreeText m_title{"EcoMode"};
     framework::HookHandles m_installed;
+    bool m_slowed = false;
 };
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 // The eco screen: its clock follows the minute, its label first moves after five seconds and
 // stays in the middle on an axis it fills, closing brings back 60 frames a second and stops both
-// routines, and it opens from the main menu and from the option popup and closes by a tap.
+// routines (as does leaving its scene while it shows), and it opens from the main menu and from the option
+// popup and closes by a tap.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -110,6 +111,21 @@ TEST_F(EcoModeTest, ClosingGivesSixtyFramesFromFortyFiveAndStopsBothRoutines) {
     EXPECT_EQ(eco->Label->Text(), Shows("09:05")) << "the clock stopped";
     EXPECT_FLOAT_EQ(Place().x, place.x) << "the wander stopped";
     EXPECT_FLOAT_EQ(Place().y, place.y);
+}
+
+TEST_F(EcoModeTest, LeavingItsSceneWhileItShowsGivesBackSixtyFramesAndTheMusic) {
+    engine::GameObject* scene = engine::GameObject::Create("Scene", uiRoot);
+    EcoMode* shown = EcoMode::Build(uiRoot, scene);
+    Frame();
+    shown->Show();
+    ASSERT_EQ(engine::Time::TargetFrameRate(), EcoMode::kEcoFrameRate);
+    ASSERT_TRUE(game::SoundManager::Instance().IsEcoMode());
+    engine::Ref<EcoMode> screen(shown);
+    engine::Destroy(scene);
+    Frames(2);
+    EXPECT_FALSE(screen) << "the eco screen went with its scene";
+    EXPECT_EQ(engine::Time::TargetFrameRate(), EcoMode::kNormalFrameRate);
+    EXPECT_FALSE(game::SoundManager::Instance().IsEcoMode());
 }
 
 // In $HEROTOWN_PICTURES when set; else in the temporary folder, named for this process.
