@@ -1,8 +1,9 @@
 #include "battleview/towers/tower_battle_result.h"
 
 #include <utility>
-#include "battleview/towers/tower_result_reveal.h"
 
+#include "battleview/towers/tower_result_reveal.h"
+#include "battleview/units/skeleton_view.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "framework/singleton/director_base.h"
@@ -10,7 +11,6 @@
 #include "framework/util/util.h"
 #include "game/balance/common_header.h"
 #include "game/battle/common/battle_model.h"
-#include "game/battle/hero.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/challenge_tower_data.h"
 #include "game/battle/towers/challenge_tower_model.h"
@@ -23,6 +23,7 @@
 #include "game/items/rune_status.h"
 #include "game/skills/hero_skill_book.h"
 #include "game/skills/hero_skill_model.h"
+#include "game/units/hero_base.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/root/screen_changes.h"
 
@@ -39,6 +40,7 @@ constexpr engine::Vector3 kParked{-100000.0f, -100000.0f, 0.0f};
 constexpr engine::Vector3 kParkedScale{0.1f, 0.1f, 0.0f};
 constexpr engine::Vector3 kShownScale{0.8f, 0.8f, 0.0f};
 constexpr const char* kHeroLayer = "ScreenChanger";
+constexpr int kHeroOrder = 2;
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) {
@@ -329,14 +331,15 @@ void HardTowerBattleResult::Win(const game::HardTowerDataRow& /*data*/, bool isF
     didTakeSkillBook = book.Amount() > 0;
     if (didTakeSkillBook) {
         if (const std::shared_ptr<game::HeroBase> base = book.Hero()) {
-            m_unitView = game::UnitViewMakers::Current().MakeHero(game::Hero(*base));
+            m_unitView = game::UnitViewMakers::Current().MakeHero(base->Skin());
         }
         if (m_unitView) {
             framework::DirectorBase* director =
                 framework::DirectorBase::HasInstance() ? framework::DirectorBase::Instance() : nullptr;
             m_unitView->SetParent(director != nullptr ? director->transform() : nullptr);
-            if (game::UnitSkeletonView* skeleton = m_unitView->SkeletonView()) {
-                skeleton->SetSortingLayer(kHeroLayer);
+            if (auto* skeleton = dynamic_cast<SkeletonView*>(m_unitView->SkeletonView())) {
+                skeleton->SortingLayer(kHeroLayer);
+                skeleton->SortingOrder(kHeroOrder);
             }
             m_unitView->WaitingMotion();
             m_unitView->SetLocalScale(kParkedScale);

@@ -2,7 +2,7 @@
 // type and tier and the captain) against the floor's 65 enemy copies, all attacking without
 // pause, each with its HP bar, both gauges refreshed and damage numbers shown each frame,
 // animated by the engine's frame and drawn by the software renderer at 1280 x 720; the warm
-// frames' heap allocations are counted.
+// frames' heap allocations are counted. And the screens' share of the start-up.
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_camera.h"
-#include "framework/singleton/director_base.h"
+#include "framework/text/text_manager.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ class TowerStage {
 public:
     TowerStage() {
         engine::GameObject::Create("Director")->AddComponent<battleview_bench::BenchDirector>();
+        framework::TextManager::LoadScript(1.0f);
         auto* root = engine::GameObject::Create("Towers");
         root->AddComponent<engine::UICamera>()->clearColor = engine::Color(0.3f, 0.25f, 0.45f);
         root->AddComponent<engine::Panel>();
@@ -145,5 +146,25 @@ void BM_FullestTowerFloorFrameDrawn(benchmark::State& state) {
 }
 // The argument: damage numbers shown a frame (131 fighters hitting about once a second make 2).
 BENCHMARK(BM_FullestTowerFloorFrameDrawn)->Arg(0)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// What the three towers' screens add to the main scene's start-up: built, then gone at the
+// frame's end.
+void BM_TowerBattleScreensBuilt(benchmark::State& state) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::Runtime runtime;
+    framework::TextManager::LoadScript(1.0f);
+    auto* root = engine::GameObject::Create("Towers");
+    root->AddComponent<engine::UICamera>();
+    root->AddComponent<engine::Panel>();
+    for (auto _ : state) {
+        auto* holder = engine::GameObject::Create("TowerBattleViews", root);
+        benchmark::DoNotOptimize(battleview::BuildTowerBattleScreens(holder));
+        state.PauseTiming();
+        engine::Destroy(holder);
+        runtime.Tick(kFrame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TowerBattleScreensBuilt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,9 +16,13 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/challenge_tower_model.h"
+#include "game/battle/towers/hard_tower_data.h"
+#include "game/battle/towers/hard_tower_model.h"
 #include "game/battle/towers/war_tower_data.h"
 #include "game/core/resource_types.h"
+#include "game/core/zr_resource.h"
 #include "game/ports/tower_battle_view_port.h"
+#include "game/skills/hero_skill_book.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "tests/support/starting_state.h"
 #include "ui/popup/toast_popup.h"
@@ -269,6 +273,31 @@ TEST_F(TowerBattleScreensTest, ALostFloorNeverReentersItselfButTheTakeButtonFoll
     Result().OnTouchTake();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].floor, Model().CurrentFloor());
+}
+
+TEST_F(TowerBattleScreensTest, AHardWinWithABookShowsItsHeroOnLoanUntilTheNextResult) {
+    TowerBattleViewController& view = *TowerBattleViewController::Of(game::TowerMode::Hard);
+    view.EnterBattle();
+    auto& result = *dynamic_cast<battleview::HardTowerBattleResult*>(view.Result.Get());
+    const game::HardTowerDataRow& row = *game::HardTowerModel::GetData(0);
+    const game::HeroSkillBook book(0, 0, 0, 0, 1200);
+    game::ZrResource reward(ZrResourceTypes::BlackGold, 30);
+    game::TowerBattleViewPort::Current().HardWin(row, false, book, reward);
+    ASSERT_NE(result.HeroOnLoan(), nullptr);
+    EXPECT_EQ(result.HeroOnLoan()->Position(), (engine::Vector3{-100000.0f, -100000.0f, 0.0f}));
+    EXPECT_TRUE(result.ClearRewardBlackGold->ActiveSelf());
+    EXPECT_EQ(result.ClearReward->Text(), "30");
+    EXPECT_EQ(result.ChallengeReward1->Text(), "1,200");
+    Seconds(2.5f);
+    EXPECT_TRUE(result.WinMiddle->ActiveSelf());
+    EXPECT_FALSE(result.LoseMiddle->ActiveSelf());
+    EXPECT_EQ(result.HeroOnLoan()->Parent(), result.PositionGuide.Get());
+    EXPECT_EQ(result.HeroOnLoan()->LocalScale(), (engine::Vector3{0.8f, 0.8f, 0.0f}));
+    EXPECT_EQ(result.HeroOnLoan()->Direction(), game::UnitDirection::Right);
+    game::TowerBattleViewPort::Current().Lose(game::TowerMode::Hard, true);
+    EXPECT_EQ(result.HeroOnLoan(), nullptr);
+    EXPECT_TRUE(result.LoseMiddle->ActiveSelf());
+    EXPECT_TRUE(result.ClearRewardGem->ActiveSelf());
 }
 
 TEST_F(TowerBattleScreensTest, TheWarTowerPanelRevealsItsRewardsAndLeadsBackToTheLobby) {
