@@ -84,17 +84,20 @@ engine::RectF Shown(const engine::WalkItem& item, const engine::RectF& local) {
     return rect;
 }
 
-// The open popup (or toast) the object belongs to; none for the screens'.
-const ui::PopupBase* PopupOf(const engine::GameObject* object) {
+// Whether the object lies in the popups' area (a popup, or an effect a popup made there).
+bool InPopupArea(const engine::GameObject* object) {
     ui::PopupManager* manager = ui::PopupManager::Instance();
     if (manager == nullptr) {
-        return nullptr;
+        return false;
     }
     const engine::Transform* t = object->transform();
-    const bool inPopupArea =
-        (manager->PopupParent && t->IsChildOf(manager->PopupParent->transform())) ||
-        (manager->IngamePopupParent && t->IsChildOf(manager->IngamePopupParent->transform()));
-    return inPopupArea ? object->GetComponentInParent<ui::PopupBase>() : nullptr;
+    return (manager->PopupParent && t->IsChildOf(manager->PopupParent->transform())) ||
+           (manager->IngamePopupParent && t->IsChildOf(manager->IngamePopupParent->transform()));
+}
+
+// The open popup (or toast) the object belongs to; none for the screens'.
+const ui::PopupBase* PopupOf(const engine::GameObject* object) {
+    return InPopupArea(object) ? object->GetComponentInParent<ui::PopupBase>() : nullptr;
 }
 
 const ui::PopupBase* PopupOf(const engine::WalkItem& item) {
@@ -111,6 +114,11 @@ const engine::GameObject* MenuOf(const engine::GameObject* object) {
 // A battle figure, a damage number, or an effect of a fight (a touch's coins, a hit's sparks): a
 // particle effect belongs to the fight unless a popup or the menu shows it.
 bool IsBattle(const engine::WalkItem& item) {
+    // A figure or an effect in the popups' area is the popups' own (the character offer's hero,
+    // the purchase result's confetti), no fight.
+    if (InPopupArea(item.object)) {
+        return false;
+    }
     if (dynamic_cast<engine::SkeletonAnimation*>(item.drawable) != nullptr) {
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The shop's popups that the purchase models open: the result of a completed purchase and the
-// character offer. Headless: nothing shows.
+// character offer; and the open shop's refresh after a grant. Headless: nothing shows.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +15,9 @@ public:
     virtual void ShowPurchaseResult(const std::string& /*title*/) {}
     // The character-offer popup for a hero of a type and tier. Headless: nothing.
     virtual void ShowCharacterOffer(int32_t /*heroType*/, int32_t /*heroTier*/) {}
+    // The open shop's visible tab rebuilt from the models (a product was granted); with no shop
+    // open, an open character offer closes. Headless: nothing.
+    virtual void UpdateCurrentTab() {}
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "framework/savepage/data_manager_core.h"
 #include "game/ports/dungeon_view_port.h"
 #include "game/ports/popup_port.h"
+#include "game/ports/shop_port.h"
 #include "game/ports/village_port.h"
 #include "game/progression/economy/coupon_manager.h"
 #include "game/progression/economy/free_generate_model.h"
@@ -21,6 +22,8 @@ framework::HookHandles InstallViews(PurchaseLinks& links) {
         links.updateStoreUpgradeCells.Install([] { PopupPort::Current().UpdateStoreUpgradeCells(); });
     installed += links.hideMacroBlock.Install([] { VillagePort::Current().SetMacroBlockVisible(false); });
     installed += links.refreshDungeonDecorations.Install([] { DungeonViewPort::Current().CheckDecos(); });
+    installed += links.updateShopTab.Install([] { ShopPort::Current().UpdateCurrentTab(); });
+    installed += links.updateHeroStoreCells.Install([] { VillagePort::Current().UpdateStoreList(); });
     return installed;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/render/render_grid.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/sprite.h"
 
@@ -88,6 +90,11 @@ void RenderGrid::Set(IReturnable* unit, int index, const engine::Vector3& offet)
     t->SetLocalPosition(CellPosition(n) + offet);
     slot = Slot{unit, unit->GetSceneObject()};
     AfterPlaced(*unit);
+}
+
+bool RenderGrid::Holds(const IReturnable* unit) const {
+    return unit != nullptr && std::any_of(m_unitList.begin(), m_unitList.end(),
+                                          [unit](const Slot& slot) { return slot.Live() == unit; });
 }
 
 void RenderGrid::Set(engine::TextureWidget* tex, int index) {

@@ -48,6 +48,8 @@ public:
     void Set(IReturnable* unit, int index, const engine::Vector3& offet);
     // Makes the texture widget show the cell.
     void Set(engine::TextureWidget* tex, int index);
+    // Whether the view stands in one of the cells (it has not been given back).
+    bool Holds(const IReturnable* unit) const;
 
 protected:
     RenderGrid(int cellX, int cellY, Standing standing)
@@ -61,9 +63,10 @@ protected:
 private:
     struct Slot {
         IReturnable* view = nullptr;
-        // The view's object: a view destroyed elsewhere is never touched again.
+        // The view's object: a view destroyed elsewhere (its object going, even before the end of
+        // the frame) is never touched again.
         engine::Ref<engine::GameObject> object;
-        IReturnable* Live() const { return object ? view : nullptr; }
+        IReturnable* Live() const { return object && !object->IsDestroyRequested() ? view : nullptr; }
     };
     void ReturnSlot(Slot& slot);
 

@@ -11,8 +11,11 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/character_offer_popup.h"
 #include "ui/popups/coupon_result_popup.h"
 #include "ui/popups/decoration_purchase_popup.h"
+#include "ui/popups/purchase_result_popup.h"
+#include "ui/popups/shop_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
 #include "ui/widgets/loading_notification.h"
 #include "ui/widgets/startup_object.h"
@@ -118,7 +121,20 @@ void UiPopups::PrepareStartupViews() {
 void UiPorts::Awake() {
     m_installed += game::DialogPort::Install(m_dialogs);
     m_installed += game::PopupPort::Install(m_popups);
+    m_installed += game::ShopPort::Install(m_shop);
     m_installed += framework::AdStandInCardView::Install(m_adCards);
+}
+
+void UiShop::ShowPurchaseResult(const std::string& title) {
+    PurchaseResultPopup::Show(title);
+}
+
+void UiShop::ShowCharacterOffer(int32_t heroType, int32_t heroTier) {
+    CharacterOfferPopup::Show(heroType, heroTier);
+}
+
+void UiShop::UpdateCurrentTab() {
+    ShopPopup::UpdateCurrentTab();
 }
 
 void UiPopups::RefreshDecorationShop() {

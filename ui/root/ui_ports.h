@@ -12,6 +12,7 @@
 #include "framework/native/ad_stand_in_card.h"
 #include "game/ports/dialog_port.h"
 #include "game/ports/popup_port.h"
+#include "game/ports/shop_port.h"
 
 namespace ui {
 
@@ -34,6 +35,14 @@ public:
     void UpdateStoreUpgradeCells() override;
 };
 
+// The shop's popups: the purchase result, the character offer and the open shop's refresh.
+class UiShop : public game::ShopPort {
+public:
+    void ShowPurchaseResult(const std::string& title) override;
+    void ShowCharacterOffer(int32_t heroType, int32_t heroTier) override;
+    void UpdateCurrentTab() override;
+};
+
 class ConfirmPopup;
 
 // The desktop ad stand-ins' card: a message popup with the ad's title and, for a timed card, the
@@ -49,7 +58,7 @@ private:
     engine::Ref<ConfirmPopup> m_card;
 };
 
-// Installs the three on the UI root while it lives.
+// Installs them on the UI root while it lives.
 class UiPorts : public engine::Behaviour {
 protected:
     void Awake() override;
@@ -58,6 +67,7 @@ protected:
 private:
     UiDialogs m_dialogs;
     UiPopups m_popups;
+    UiShop m_shop;
     UiAdCards m_adCards{*this};
     framework::HookHandles m_installed;
 };

@@ -14,6 +14,8 @@
 #include "framework/text/locale_manager.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
+#include "ui/popups/shop_popup.h"
+#include "ui/render/unit_render_texture.h"
 #include "ui/root/ui_ports.h"
 #include "ui/units/hero_store_upgrade_popup.h"
 #include "ui/units/management_popup.h"
@@ -82,6 +84,7 @@ engine::GameObject* UIRoot::Build() {
     // The hero popups' choices (steps, last tabs) last for the run of one root.
     ManagementPopup::ResetChoices();
     HeroStoreUpgradePopup::ResetChoices();
+    ShopPopup::ResetChoices();
 
     auto* root = engine::GameObject::Create("UIRoot");
     root->DontDestroyOnLoad();
@@ -112,6 +115,7 @@ engine::GameObject* UIRoot::Build() {
     manager->TouchBlockingObject = blocker->gameObject();
 
     BuildBusyIndicator(area);
+    UnitRenderTexture::Create(root);
     root->AddComponent<UiPorts>();
     return root;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/art/generator/shapes.h"
+#include "data/art/generator/shop_art.h"
 
 namespace artgen {
 
@@ -59,12 +60,14 @@ void AddDungeonPictures(std::vector<Picture>& list) {
          96,
          0,
          {Solid(Coin(), Rgba{0.6f, 0.3f, 0.9f, 1}), Solid(Star(0.5f), Rgba{0.85f, 0.7f, 1.0f, 1})}});
+    AddShopPictures(list);
 }
 
 PartAtlas DrawEquipmentsAtlas() {
     std::vector<Picture> list;
     list.push_back(
         {"shop_ui_red_magicstones3", 96, 96, 0, {Solid(Diamond(1.1f), Rgba{0.9f, 0.2f, 0.25f, 1})}});
+    AddShopEquipmentPictures(list);
     return PackPictures(list, 256);
 }
 

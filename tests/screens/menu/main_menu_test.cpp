@@ -18,6 +18,7 @@
 #include "screens/menu/main_menu_layout.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "ui/popup/toast_popup.h"
+#include "ui/popups/shop_popup.h"
 #include "ui/widgets/loading_notification.h"
 
 namespace {
@@ -65,8 +66,12 @@ TEST_F(MainMenuTest, DuringTheTutorialOnlyTheWorldButtonAnswersAndAfterItTheLock
     EXPECT_FALSE(Shown(Menu()->RaidTicketPanel));
     EXPECT_EQ(Menu()->RaidTickets->Text(), "");
     EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), framework::TextManager::Get("TowerOpenCondition"));
-    // Popups the game does not have yet answer as not ready, the hero battle's too.
-    EXPECT_EQ(ToastAfterTapping("Shop"), framework::TextManager::Get("Preparing"));
+    // The shop opens without a word; the hero battle, not built yet, answers as not ready.
+    EXPECT_EQ(ToastAfterTapping("Shop"), "");
+    Seconds(0.4f);
+    ASSERT_NE(ui::ShopPopup::Instance(), nullptr);
+    ui::ShopPopup::Instance()->ClosePopup();
+    Seconds(0.5f);
     EXPECT_EQ(ToastAfterTapping("Buttons/HeroBattle"), framework::TextManager::Get("Preparing"));
 
     // The twelfth guide mission opens the towers, the twenty-third the raid, with 0 tickets.

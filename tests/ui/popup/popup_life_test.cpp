@@ -120,7 +120,14 @@ TEST_F(PopupLife, AClosingPopupTakesNoMoreTapsSoOkRunsItsCallbackOnce) {
 
 TEST_F(PopupLife, AKindWithoutATemplateIsRefusedWithAnErrorAndCallersGetNone) {
     engine::LogCapture log;
-    for (int32_t kind : {static_cast<int32_t>(ui::ZrPopupType::ShopPopup), ui::kNumberOfPopups, -1}) {
+    // A kind no popup is built for yet (the kinds fill up as popups land).
+    int32_t unbuilt = 0;
+    while (unbuilt < ui::kNumberOfPopups &&
+           engine::Templates::Has(ui::PopupPath(static_cast<ui::ZrPopupType>(unbuilt)))) {
+        ++unbuilt;
+    }
+    ASSERT_LT(unbuilt, ui::kNumberOfPopups);
+    for (int32_t kind : {unbuilt, ui::kNumberOfPopups, -1}) {
         EXPECT_EQ(ui::PopupManager::CreatePopup(static_cast<ui::ZrPopupType>(kind)), nullptr) << kind;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);

@@ -116,6 +116,13 @@ TEST_F(RenderGrids, GiveBackAViewOnlyWhenAnotherTakesItsCellNeverTwice) {
     units->EndJob();  // nothing left to give back
     EXPECT_EQ(first->returns, 2);
 
+    CountedView* going = MakeView("Going");
+    units->Set(going, 6, {});
+    engine::Destroy(going->gameObject());  // its owner dropped it in this frame
+    units->Set(MakeView("Next"), 6, {});
+    EXPECT_EQ(going->returns, 0) << "a view going in this frame is never given back";
+    EXPECT_FALSE(units->Holds(going));
+
     CountedView* gone = MakeView("Gone");
     units->Set(gone, 5, {});
     engine::Destroy(gone->gameObject());
