@@ -253,12 +253,15 @@ void ShopPopup::ReleaseUnitGrid() {
     if (units == nullptr) {
         return;
     }
+    const bool below = StoreUpgradePopupOpen();
+    // Ending the job gives back this opening's figures (from the pushed cells on, when pushed).
+    units->EndJob();
     if (m_pushedUnitGrid) {
         units->PopState();
-    }
-    // The popup below closed first: nobody else ends the job.
-    if (!StoreUpgradePopupOpen()) {
-        units->EndJob();
+        // The popup below shows its figures again; closed first, it left nothing to show.
+        if (below) {
+            units->StartJob();
+        }
     }
 }
 

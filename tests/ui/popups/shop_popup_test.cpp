@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/scene/find.h"
-#include "engine/scene/templates.h"
 #include "framework/native/desktop_stand_in_store.h"
 #include "framework/text/text_manager.h"
 #include "game/core/common_status.h"
@@ -33,6 +32,7 @@
 #include "ui/popups/shop_money_price.h"
 #include "ui/popups/shop_product_tabs.h"
 #include "ui/render/unit_render_texture.h"
+#include "ui/units/hero_store_upgrade_popup.h"
 
 namespace {
 
@@ -41,8 +41,6 @@ using game::ZrResourceTypes;
 using ui::ShopPopup;
 using Tab = ShopPopup::TabType;
 using Outcome = framework::DesktopStandInStore::Outcome;
-
-constexpr const char* kStoreUpgradePopup = "Prefab/Popup/HeroStoreUpgradePopup";
 
 // Scrolls the item list to the product's row.
 void ScrollToItem(ShopPopup* shop, ProductTypes type) {
@@ -339,28 +337,26 @@ TEST_F(ShopTest, TheTicketAndKeyPackageTellsEachAmountByItsOwnWord) {
 }
 
 TEST_F(ShopTest, OverTheStoreUpgradePopupTheUnitGridIsPushedAndPoppedWhicheverClosesFirst) {
-    engine::Templates::Register(kStoreUpgradePopup, [](engine::GameObject& root) {
-        auto* popup = root.AddComponent<ui::PopupBase>();
-        ui::dialog::Frame(root, *popup, 400, 300);
-    });
+    OpenHeroes(2, {0});
     ui::UnitRenderTexture* units = ui::UnitRenderTexture::Instance();
     ASSERT_NE(units, nullptr);
     for (bool belowClosesFirst : {false, true}) {
-        auto* below = ui::PopupManager::CreatePopup(ui::ZrPopupType::HeroStoreUpgradePopup);
+        ui::HeroStoreUpgradePopup* below = ui::HeroStoreUpgradePopup::Show(2, 0);
         ASSERT_NE(below, nullptr);
-        units->StartJob();
         Seconds(0.4f);
         ShopPopup* shop = Settle(ShopPopup::ShowSkinTab(0));
         EXPECT_TRUE(shop->PushedUnitGrid());
         EXPECT_EQ(units->indexOffest, ui::UnitRenderTexture::kStateStep);
+        ASSERT_EQ(shop->SkinTab->Items().size(), 1u);
         if (belowClosesFirst) {
-            Close(below->GetComponent<ui::PopupBase>());
+            Close(below);
         }
         Close(shop);
         EXPECT_EQ(units->indexOffest, 0) << belowClosesFirst;
-        EXPECT_EQ(units->gameObject()->ActiveSelf(), !belowClosesFirst) << belowClosesFirst;
+        EXPECT_EQ(units->gameObject()->ActiveSelf(), !belowClosesFirst)
+            << "the job runs on exactly while the popup below shows";
         if (!belowClosesFirst) {
-            Close(below->GetComponent<ui::PopupBase>());
+            Close(below);
         }
     }
     ShopPopup* alone = Settle(ShopPopup::ShowSkinTab(0));
