@@ -50,26 +50,25 @@ void SetShown(const engine::Ref<ui::ZrCheckBox>& box, bool shown) {
 
 }  // namespace
 
-bool AskExitBattle(const char* textKey, bool& asking, std::function<void()> leave) {
-    if (asking) {
+bool AskExitBattle(const char* textKey, const std::shared_ptr<bool>& asking, std::function<void()> leave) {
+    if (*asking) {
         return false;
     }
-    asking = true;
+    *asking = true;
     engine::Time::SetTimeScale(0.0f);
-    bool* flag = &asking;
     ui::YesOrNoPopup* popup = ui::YesOrNoPopup::Show(
         framework::TextManager::Get(textKey),
-        [flag, leave = std::move(leave)] {
-            *flag = false;
+        [asking, leave = std::move(leave)] {
+            *asking = false;
             engine::Time::SetTimeScale(1.0f);
             leave();
         },
-        [flag] {
-            *flag = false;
+        [asking] {
+            *asking = false;
             engine::Time::SetTimeScale(1.0f);
         });
     if (popup == nullptr) {
-        asking = false;
+        *asking = false;
         engine::Time::SetTimeScale(1.0f);
         return false;
     }

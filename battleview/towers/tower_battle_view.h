@@ -6,6 +6,8 @@
 // and exit question back to the model. The two members differ only in their mode's rules.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "battleview/towers/training_tower_hp_guage.h"
 #include "engine/scene/behaviour.h"
@@ -55,7 +57,7 @@ public:
     void CleanUp();
     // The exit button: the battle stands still under the question; one question at a time.
     void ExitBattle();
-    bool IsAskingExit() const { return m_askingExit; }
+    bool IsAskingExit() const { return *m_askingExit; }
 
     void UpdateHeroHP();
     void UpdateEnemyHP();
@@ -80,7 +82,8 @@ private:
     void ShowSwitches(bool shown);
 
     TowerViewRules m_rules;
-    bool m_askingExit = false;
+    // Shared with the question's answers, which may come after this view is gone.
+    std::shared_ptr<bool> m_askingExit = std::make_shared<bool>(false);
 };
 
 class TrainingTowerBattleViewController : public TowerBattleViewController {
@@ -94,7 +97,8 @@ public:
 };
 
 // The screens' exit question: time stands still while it is open; yes restores it and runs
-// leave, no restores it. A question already open takes no second one (false).
-bool AskExitBattle(const char* textKey, bool& asking, std::function<void()> leave);
+// leave, no restores it. While asking is set a question is open and a second one is not asked
+// (false).
+bool AskExitBattle(const char* textKey, const std::shared_ptr<bool>& asking, std::function<void()> leave);
 
 }  // namespace battleview

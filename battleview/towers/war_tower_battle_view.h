@@ -5,6 +5,7 @@
 // reveals its rewards (the first clear's, the try's) and leads back to the lobby.
 
 #include <cstdint>
+#include <memory>
 
 #include "battleview/towers/training_tower_hp_guage.h"
 #include "battleview/towers/war_tower_camera_work.h"
@@ -52,7 +53,7 @@ public:
     void EnterBattle();
     void CleanUp();
     void ExitBattle();
-    bool IsAskingExit() const { return m_askingExit; }
+    bool IsAskingExit() const { return *m_askingExit; }
     void UpdateHeroHP();
     void UpdateEnemyHP();
     void Win(const game::WarTowerDataRow& data, bool isFirstClear);
@@ -64,7 +65,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool m_askingExit = false;
+    // Shared with the question's answers, which may come after this view is gone.
+    std::shared_ptr<bool> m_askingExit = std::make_shared<bool>(false);
 };
 
 }  // namespace battleview
