@@ -13,6 +13,7 @@
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
+#include "screens/storeupgrade/store_upgrade_screen_links.h"
 #include "screens/towers/tower_battle_seams.h"
 #include "screens/tutorial/main_screen_links.h"
 #include "screens/tutorial/tutorial_view_controller.h"
@@ -82,6 +83,7 @@ MainScene BuildMainScene(game::GameRoot& game) {
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;
     scene.changer->gameObject()->AddComponent<ScreenChangeLinks>();
+    scene.changer->gameObject()->AddComponent<StoreUpgradeScreenLinks>();
     scene.loading = BuildLoadingScreen(scene.root);
     village->AddComponent<DecorationEditing>();
     village->AddComponent<MainScreenLinks>();
