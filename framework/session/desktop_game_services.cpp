@@ -130,6 +130,14 @@ nlohmann::json DesktopGameServices::ReportedAchievements() const {
     return kept.is_object() ? kept : nlohmann::json::object();
 }
 
+void DesktopGameServices::ShowAchievements() {
+    engine::Log::Info("game services: the achievements screen was asked for");
+}
+
+void DesktopGameServices::ShowLeaderboards() {
+    engine::Log::Info("game services: the leaderboards screen was asked for");
+}
+
 void DesktopGameServices::ReportAchievement(const std::string& id, double progress) {
     engine::Log::Info("game services: achievement {} at {}", id, progress);
     nlohmann::json kept = ReportedAchievements();

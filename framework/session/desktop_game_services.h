@@ -11,6 +11,7 @@
 //
 // Achievements reported here are logged and kept in the file "game-services-achievements" of
 // the app's data folder: a JSON object from achievement id to the highest progress reported.
+// The achievements and leaderboards screens are only logged.
 
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,9 @@ public:
     std::string LocalUserId() const override { return m_accountId; }
     std::string ServerCredential() const override;
     void ReportAchievement(const std::string& id, double progress) override;
+    // The desktop has no such screens: each request is logged.
+    void ShowAchievements() override;
+    void ShowLeaderboards() override;
     // The kept progress of every achievement reported so far (an empty object when none).
     nlohmann::json ReportedAchievements() const;
 

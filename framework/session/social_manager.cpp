@@ -49,6 +49,18 @@ void SocialManager::ReportAchievement(const std::string& id, double progress) {
     }
 }
 
+void SocialManager::ShowAchievements() {
+    if (std::shared_ptr<GameServicesClient> client = Client()) {
+        client->ShowAchievements();
+    }
+}
+
+void SocialManager::ShowLeaderboards() {
+    if (std::shared_ptr<GameServicesClient> client = Client()) {
+        client->ShowLeaderboards();
+    }
+}
+
 std::string SocialManager::PlayerId() {
     std::shared_ptr<GameServicesClient> client = Client();
     return client ? client->LocalUserId() : std::string();

@@ -28,6 +28,9 @@ public:
     static std::string Credential();
     // Hands an achievement's progress to the client (signed in or not; the client decides).
     static void ReportAchievement(const std::string& id, double progress);
+    // Opens the client's achievements or leaderboards screen (nothing without a client).
+    static void ShowAchievements();
+    static void ShowLeaderboards();
 };
 
 }  // namespace framework

@@ -1,7 +1,8 @@
 #pragma once
 // The popup manager and the popups the models tell about a change: the back key's topmost
-// popup, how many popups are open, the start-up views' preparation, the laboratory's notices and
-// the decoration shop's list and the hero store upgrade popup's cells.
+// popup, how many popups are open, the start-up views' preparation, the laboratory's notices,
+// the decoration shop's list, the hero store upgrade popup's cells and the live-ops popups a
+// purchase grant refreshes.
 
 #include <cstdint>
 
@@ -26,6 +27,17 @@ public:
     virtual void RefreshDecorationShop() {}
     // The hero store upgrade popup, when open, redraws its cells. Headless: nothing.
     virtual void UpdateStoreUpgradeCells() {}
+    // The attendance popup, when open, rebinds its premium row (the premium was bought).
+    // Headless: nothing.
+    virtual void UpdateAttendancePremium() {}
+    // The free-charge premium was bought: its guide, when open, closes. Headless: nothing.
+    virtual void FreeGeneratorPremiumPurchased() {}
+    // The free-charge popup, when open, redraws its cells. Headless: nothing.
+    virtual void UpdateFreeGenerator() {}
+    // A battle pass was bought: its guide, when open, closes. Headless: nothing.
+    virtual void CloseBattlePassGuide() {}
+    // The battle pass popup, when open, rebuilds its tab. Headless: nothing.
+    virtual void RefreshBattlePass() {}
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "framework/savepage/data_manager_core.h"
 #include "game/ports/dungeon_view_port.h"
+#include "game/ports/main_menu_port.h"
 #include "game/ports/popup_port.h"
 #include "game/ports/shop_port.h"
 #include "game/ports/village_port.h"
@@ -12,6 +13,19 @@
 
 namespace game {
 namespace {
+
+// The live-ops popups that show what a premium, attendance or battle pass grant changed.
+framework::HookHandles InstallLiveOpsPopups(PurchaseLinks& links) {
+    framework::HookHandles installed;
+    installed +=
+        links.updateAttendancePremium.Install([] { PopupPort::Current().UpdateAttendancePremium(); });
+    installed += links.freeGeneratorPremiumPurchased.Install(
+        [] { PopupPort::Current().FreeGeneratorPremiumPurchased(); });
+    installed += links.updateFreeGenerator.Install([] { PopupPort::Current().UpdateFreeGenerator(); });
+    installed += links.closeBattlePassGuide.Install([] { PopupPort::Current().CloseBattlePassGuide(); });
+    installed += links.refreshBattlePass.Install([] { PopupPort::Current().RefreshBattlePass(); });
+    return installed;
+}
 
 framework::HookHandles InstallViews(PurchaseLinks& links) {
     framework::HookHandles installed;
@@ -24,6 +38,8 @@ framework::HookHandles InstallViews(PurchaseLinks& links) {
     installed += links.refreshDungeonDecorations.Install([] { DungeonViewPort::Current().CheckDecos(); });
     installed += links.updateShopTab.Install([] { ShopPort::Current().UpdateCurrentTab(); });
     installed += links.updateHeroStoreCells.Install([] { VillagePort::Current().UpdateStoreList(); });
+    installed += links.updateMainMenuInfo.Install([] { MainMenuPort::Current().UpdateInfo(); });
+    installed += InstallLiveOpsPopups(links);
     return installed;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
 #include "framework/text/text_manager.h"
+#include "framework/time/session_clock.h"
 #include "framework/util/util.h"
 #include "game/balance/common_header.h"
 #include "game/balance/common_header_challenge_tower.h"
@@ -21,8 +22,10 @@
 #include "game/items/draw_tickets.h"
 #include "game/items/rune_equipment_monitor.h"
 #include "game/progression/achievement_model.h"
+#include "game/progression/ads/ads_manager.h"
 #include "game/progression/attendance_model.h"
 #include "game/progression/economy/battle_pass_model.h"
+#include "game/progression/economy/free_generate_model.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/director.h"
 #include "game/skills/hero_research_model.h"
@@ -189,7 +192,19 @@ bool MainMenu::KeysAtCapacity() {
 }
 
 bool MainMenu::FreeRewardWaits() {
-    // The advertisement generators come with the ads; until then no free reward waits.
+    game::AdsManager* ads = game::AdsManager::Instance();
+    const framework::SessionClock* clock = framework::SessionClock::Current();
+    if (ads == nullptr || !ads->CanShowAd() || clock == nullptr || !clock->CurrentSecond()) {
+        return false;
+    }
+    // Only the video generators count; the premium ones wait for no video.
+    for (int32_t type = game::FreeGenerateModel::VideoStart; type < game::FreeGenerateModel::VideoEnd;
+         ++type) {
+        if (std::optional<game::FreeGenerateModel> model = game::FreeGenerateModel::Get(type);
+            model && model->CanReceive()) {
+            return true;
+        }
+    }
     return false;
 }
 

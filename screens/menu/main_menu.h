@@ -104,6 +104,9 @@ public:
     // Whether the game has a popup of the kind yet.
     static bool HasPopup(ui::ZrPopupType type);
     bool AutoRewardBusy() const { return m_autoRewardBusy; }
+    // The free-reward notice: a video ready, the server clock known and a video generator
+    // ready to pay (the premium generators wait for no video).
+    static bool FreeRewardWaits();
 
 protected:
     void Awake() override;
@@ -117,7 +120,6 @@ private:
     static void OpenPopup(ui::ZrPopupType type);
     // The tower keys at capacity, or the hard-tower keys at theirs.
     static bool KeysAtCapacity();
-    static bool FreeRewardWaits();
 
     static inline engine::Ref<MainMenu> m_inst;
 

@@ -11,9 +11,13 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/attendance_popup.h"
+#include "ui/popups/battle_pass_guide_popup.h"
+#include "ui/popups/battle_pass_popup.h"
 #include "ui/popups/character_offer_popup.h"
 #include "ui/popups/coupon_result_popup.h"
 #include "ui/popups/decoration_purchase_popup.h"
+#include "ui/popups/free_generator_popup.h"
 #include "ui/popups/purchase_result_popup.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
@@ -143,6 +147,26 @@ void UiPopups::RefreshDecorationShop() {
 
 void UiPopups::UpdateStoreUpgradeCells() {
     HeroStoreUpgradePopup::UpdateAllCellData();
+}
+
+void UiPopups::UpdateAttendancePremium() {
+    AttendancePopup::UpdatePremiumRewards();
+}
+
+void UiPopups::FreeGeneratorPremiumPurchased() {
+    FreeGeneratorPremiumGuide::Purchased();
+}
+
+void UiPopups::UpdateFreeGenerator() {
+    FreeGeneratorPopup::UpdateViews();
+}
+
+void UiPopups::CloseBattlePassGuide() {
+    BattlePassGuidePopup::Purchased();
+}
+
+void UiPopups::RefreshBattlePass() {
+    BattlePassPopup::Refresh();
 }
 
 }  // namespace ui

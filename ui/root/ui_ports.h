@@ -5,7 +5,8 @@
 // the popup port (the back key's topmost popup, the open popup count, the start-up views'
 // preparation). A dialog the popup manager refuses answers as headless: the question is
 // declined, the quit notice still quits.
-// The refreshes of popups not built yet keep their headless answers.
+// The refreshes of popups not built yet keep their headless answers; the live-ops popups refresh
+// as a purchase grant asks.
 
 #include "engine/scene/behaviour.h"
 #include "framework/hooks/hook_handle.h"
@@ -33,6 +34,11 @@ public:
     void PrepareStartupViews() override;
     void RefreshDecorationShop() override;
     void UpdateStoreUpgradeCells() override;
+    void UpdateAttendancePremium() override;
+    void FreeGeneratorPremiumPurchased() override;
+    void UpdateFreeGenerator() override;
+    void CloseBattlePassGuide() override;
+    void RefreshBattlePass() override;
 };
 
 // The shop's popups: the purchase result, the character offer and the open shop's refresh.
