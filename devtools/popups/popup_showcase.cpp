@@ -37,6 +37,10 @@ const char* Code(SupportedLanguages language) {
             return "ko";
         case SupportedLanguages::Japanese:
             return "ja";
+        case SupportedLanguages::CN_Traditional:
+            return "zh_tw";
+        case SupportedLanguages::CN_Simplified:
+            return "zh_cn";
         default:
             return "en";
     }
@@ -124,7 +128,8 @@ void PopupShowcase::SaveShots(std::string folder) {
 engine::Routine PopupShowcase::TakeShots(std::string folder) {
     std::filesystem::create_directories(folder);
     for (SupportedLanguages language :
-         {SupportedLanguages::Korean, SupportedLanguages::Japanese, SupportedLanguages::English}) {
+         {SupportedLanguages::Korean, SupportedLanguages::Japanese, SupportedLanguages::English,
+          SupportedLanguages::CN_Traditional, SupportedLanguages::CN_Simplified}) {
         framework::LocaleManager::ChangeLanguage(language);
         for (const ui::PopupEntry& entry : ui::PopupRegistry::All()) {
             for (const ui::PopupSample& shot : entry.samples) {
