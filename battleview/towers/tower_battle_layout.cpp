@@ -16,6 +16,19 @@
 
 namespace battleview {
 
+engine::GameObject* LayoutChild(engine::GameObject* parent, const std::string& name, float x, float y) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0.0f});
+    return object;
+}
+
+engine::Label* LayoutText(engine::GameObject* parent, const std::string& name, float x, float y, int width,
+                          int fontSize, const std::string& key) {
+    return ui::dialog::OutlinedLabel(
+        parent, ui::dialog::LabelAt(name, x, y, width, fontSize + 16, fontSize, ui::dialog::kLabelDepth, key),
+        ui::dialog::kButtonOutline);
+}
+
 namespace {
 
 using ui::dialog::kAtlas;
@@ -47,55 +60,26 @@ constexpr int kZombieGuideHeight = 360;
 constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 500;
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, float x = 0.0f,
-                          float y = 0.0f) {
-    auto* object = engine::GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition({x, y, 0.0f});
-    return object;
-}
-
-engine::Label* Text(engine::GameObject* parent, const std::string& name, float x, float y, int width,
-                    int fontSize, const std::string& key = {}) {
-    return ui::dialog::OutlinedLabel(
-        parent, ui::dialog::LabelAt(name, x, y, width, fontSize + 16, fontSize, ui::dialog::kLabelDepth, key),
-        ui::dialog::kButtonOutline);
-}
-
 TrainingTowerHPGuage* Gauge(engine::GameObject* parent, const std::string& name, float x, const char* bar) {
-    auto* root = Child(parent, name, x, kGaugeY);
-    auto* frame = root->AddComponent<engine::Sprite>();
-    frame->SetSprite(kAtlas, "ui_hp_frame");
-    frame->SetDimensions(kGaugeWidth, kGaugeHeight);
-    frame->SetDepth(2);
-    auto* progress = Child(root, "Progress", -static_cast<float>(kGaugeWidth - kGaugeInset) / 2.0f)
-                         ->AddComponent<engine::Sprite>();
-    progress->SetSprite(kAtlas, bar);
-    progress->SetPivot(engine::Pivot::Left);
-    progress->SetDimensions(kGaugeWidth - kGaugeInset, kGaugeHeight - kGaugeInset);
-    progress->SetDepth(3);
-    auto* gauge = root->AddComponent<TrainingTowerHPGuage>();
-    gauge->Frame = static_cast<engine::Widget*>(frame);
-    gauge->Progress = static_cast<engine::Widget*>(progress);
-    gauge->MinmumWidth = kGaugeMinimum;
-    return gauge;
+    return MakeHPGauge(parent, name, x, kGaugeY, bar);
 }
 
 template <typename T>
 T* Guide(engine::GameObject* area, const std::string& name, float x, float top, int width, int height) {
-    auto* guide = Child(area, name, x, top);
+    auto* guide = LayoutChild(area, name, x, top);
     auto* widget = guide->AddComponent<GuideWidget>();
     widget->SetDimensions(width, height);
     return guide->AddComponent<T>();
 }
 
 engine::GameObject* Screen(engine::GameObject* parent, const std::string& name) {
-    auto* root = Child(parent, name);
+    auto* root = LayoutChild(parent, name);
     root->AddComponent<engine::Panel>()->SetDepth(kScreenDepth);
     return root;
 }
 
 engine::GameObject* ResultRoot(engine::GameObject* screen) {
-    auto* root = Child(screen, "Result");
+    auto* root = LayoutChild(screen, "Result");
     root->AddComponent<engine::Panel>()->SetDepth(kResultDepth);
     auto* frame = root->AddComponent<engine::Sprite>();
     frame->SetSprite(kAtlas, "panel");
@@ -105,18 +89,18 @@ engine::GameObject* ResultRoot(engine::GameObject* screen) {
 
 template <typename R>
 void Titles(R& result, engine::GameObject* root) {
-    result.WinTitle = Text(root, "WinTitle", 0, 200, 560, 44, "TowerBattleWin")->gameObject();
-    result.LoseTitle = Text(root, "LoseTitle", 0, 200, 560, 44, "TowerBattleLose")->gameObject();
+    result.WinTitle = LayoutText(root, "WinTitle", 0, 200, 560, 44, "TowerBattleWin")->gameObject();
+    result.LoseTitle = LayoutText(root, "LoseTitle", 0, 200, 560, 44, "TowerBattleLose")->gameObject();
 }
 
 // The panel's parts and their labels, shared by the challenge and the hard tower.
 engine::GameObject* Parts(TowerBattleResult& result, engine::GameObject* root) {
     Titles(result, root);
-    auto* top = Child(root, "Top", 0, 110);
+    auto* top = LayoutChild(root, "Top", 0, 110);
     result.Top = top;
-    result.ClearRewardTitle = Text(top, "ClearRewardTitle", 0, 30, 400, 28);
-    result.ClearReward = Text(top, "ClearReward", 40, -20, 260, 30);
-    auto* bottom = Child(root, "Bottom", 0, -170);
+    result.ClearRewardTitle = LayoutText(top, "ClearRewardTitle", 0, 30, 400, 28);
+    result.ClearReward = LayoutText(top, "ClearReward", 40, -20, 260, 30);
+    auto* bottom = LayoutChild(root, "Bottom", 0, -170);
     result.Bottom = bottom;
     auto* take = ui::dialog::Button(
         bottom, "TakeButton", "button_green", "TakeReward", 170, 0, [&result] { result.OnTouchTake(); },
@@ -126,8 +110,8 @@ engine::GameObject* Parts(TowerBattleResult& result, engine::GameObject* root) {
     // the bare title back whenever the bottom part shows).
     result.RepeatMode = ui::dialog::CheckBox(bottom, "RepeatMode", -220, 24, {});
     result.AutoMode = ui::dialog::CheckBox(bottom, "AutoMode", -220, -24, {});
-    result.AutoCount = Child(root, "AutoCount");
-    result.AdsReward = Child(root, "AdsReward");
+    result.AutoCount = LayoutChild(root, "AutoCount");
+    result.AdsReward = LayoutChild(root, "AdsReward");
     return top;
 }
 
@@ -142,10 +126,10 @@ TrainingTowerBattleResult* ChallengeResult(engine::GameObject* screen) {
     result->ClearRewardGem = RewardIconAt(top, "ClearRewardGem", "Gem");
     result->ClearRewardGold = RewardIconAt(top, "ClearRewardGold", "Gold");
     result->ClearRewardSoul = RewardIconAt(top, "ClearRewardSoul", "SoulStone");
-    auto* middle = Child(root, "Middle", 0, -20);
+    auto* middle = LayoutChild(root, "Middle", 0, -20);
     result->Middle = middle;
-    Text(middle, "RunesTitle", -80, 0, 240, 28, "TowerRunes");
-    result->ChallengeReward1 = Text(middle, "ChallengeReward1", 120, 0, 160, 30);
+    LayoutText(middle, "RunesTitle", -80, 0, 240, 28, "TowerRunes");
+    result->ChallengeReward1 = LayoutText(middle, "ChallengeReward1", 120, 0, 160, 30);
     return result;
 }
 
@@ -155,17 +139,17 @@ HardTowerBattleResult* HardResult(engine::GameObject* screen) {
     engine::GameObject* top = Parts(*result, root);
     result->ClearRewardGem = RewardIconAt(top, "ClearRewardGem", "Gem");
     result->ClearRewardBlackGold = RewardIconAt(top, "ClearRewardBlackGold", "BlackGold");
-    auto* win = Child(root, "WinMiddle", 0, -20);
+    auto* win = LayoutChild(root, "WinMiddle", 0, -20);
     result->WinMiddle = win;
-    result->PositionGuide = Child(win, "PositionGuide", -200, -60)->transform();
+    result->PositionGuide = LayoutChild(win, "PositionGuide", -200, -60)->transform();
     result->SkillTier =
         ui::dialog::Icon(win, "SkillTier", game::HeroSkillModel::TierSprite(0), 0, 0, 64, 64, 6);
     result->SkillIcon =
         ui::dialog::Icon(win, "SkillIcon", game::HeroSkillModel::SkillIconSprite(0), 0, 0, 54, 54, 7);
-    result->ChallengeReward1 = Text(win, "ChallengeReward1", 120, 0, 160, 30);
-    auto* lose = Child(root, "LoseMiddle", 0, -20);
+    result->ChallengeReward1 = LayoutText(win, "ChallengeReward1", 120, 0, 160, 30);
+    auto* lose = LayoutChild(root, "LoseMiddle", 0, -20);
     result->LoseMiddle = lose;
-    Text(lose, "NoSkillBook", 0, 0, 480, 26, "TowerNoSkillBook");
+    LayoutText(lose, "NoSkillBook", 0, 0, 480, 26, "TowerNoSkillBook");
     return result;
 }
 
@@ -184,9 +168,9 @@ engine::GameObject* ExitButton(engine::GameObject* screen, std::function<void()>
 
 TowerScreenFormations TowerArea(engine::GameObject* screen, engine::Ref<engine::Transform>& area,
                                 engine::Ref<engine::Transform>& effects) {
-    auto* battle = Child(screen, "BattleArea", 0, kAreaY);
+    auto* battle = LayoutChild(screen, "BattleArea", 0, kAreaY);
     area = battle->transform();
-    effects = Child(battle, "EffectPanel")->transform();
+    effects = LayoutChild(battle, "EffectPanel")->transform();
     effects->gameObject()->AddComponent<engine::Panel>()->SetDepth(kScreenDepth + 1);
     return {Guide<TrainingTowerBattleCatPositions>(battle, "HeroGuide", kHeroGuideX, kGuideTop, kGuideWidth,
                                                    kGuideHeight),
@@ -204,15 +188,15 @@ V* TowerScreen(engine::GameObject* parent, const std::string& name, R* (*makeRes
     formations = TowerArea(root, view->BattleArea, view->EffectPanel);
     view->TowerUnitZone = view->BattleArea;
     view->ExitButton = ExitButton(root, [view] { view->ExitBattle(); });
-    auto* phase = Child(root, "PhasePanel", 0, 250);
+    auto* phase = LayoutChild(root, "PhasePanel", 0, 250);
     ui::dialog::Icon(phase, "Frame", "frame_dark", 0, 0, 260, 52, 4);
     view->PhasePanel = phase;
-    view->PhaseLabel = Text(phase, "PhaseLabel", 0, 0, 240, 30);
+    view->PhaseLabel = LayoutText(phase, "PhaseLabel", 0, 0, 240, 30);
     phase->SetActive(false);
-    view->RepeatMode =
-        ui::dialog::CheckBox(Child(root, "RepeatSwitch", -560, -310), "RepeatMode", 0, 0, "RepeatModeTitle");
+    view->RepeatMode = ui::dialog::CheckBox(LayoutChild(root, "RepeatSwitch", -560, -310), "RepeatMode", 0, 0,
+                                            "RepeatModeTitle");
     view->AutoMode =
-        ui::dialog::CheckBox(Child(root, "AutoSwitch", -330, -310), "AutoMode", 0, 0, "AutoModeTitle");
+        ui::dialog::CheckBox(LayoutChild(root, "AutoSwitch", -330, -310), "AutoMode", 0, 0, "AutoModeTitle");
     R* result = makeResult(root);
     result->gameObject()->SetActive(false);
     view->Result = static_cast<TowerBattleResult*>(result);
@@ -224,15 +208,15 @@ WarTowerResultPanel* WarResult(engine::GameObject* screen) {
     auto* root = ResultRoot(screen);
     auto* result = root->AddComponent<WarTowerResultPanel>();
     Titles(*result, root);
-    auto* top = Child(root, "Top", 0, 100);
+    auto* top = LayoutChild(root, "Top", 0, 100);
     result->Top = top;
-    Text(top, "ClearRewardTitle", -80, 0, 260, 28, "TowerClearReward");
-    result->ClearReward = Text(top, "ClearReward", 150, 0, 200, 30);
-    auto* middle = Child(root, "Middle", 0, 0);
+    LayoutText(top, "ClearRewardTitle", -80, 0, 260, 28, "TowerClearReward");
+    result->ClearReward = LayoutText(top, "ClearReward", 150, 0, 200, 30);
+    auto* middle = LayoutChild(root, "Middle", 0, 0);
     result->Middle = middle;
-    Text(middle, "TryRewardTitle", -80, 0, 260, 28, "TowerTryReward");
-    result->TryReward = Text(middle, "TryReward", 150, 0, 200, 30);
-    auto* bottom = Child(root, "Bottom", 0, -170);
+    LayoutText(middle, "TryRewardTitle", -80, 0, 260, 28, "TowerTryReward");
+    result->TryReward = LayoutText(middle, "TryReward", 150, 0, 200, 30);
+    auto* bottom = LayoutChild(root, "Bottom", 0, -170);
     result->Bottom = bottom;
     auto* take = ui::dialog::Button(
         bottom, "TakeButton", "button_green", "TakeReward", 0, 0, [result] { result->OnTouchTake(); },
@@ -248,12 +232,12 @@ WarTowerBattleViewController* WarTowerScreen(engine::GameObject* parent, TowerSc
     view->HerosHP = Gauge(root, "HerosHP", -kGaugeX, "ui_hp_blue");
     view->EnemiesHP = Gauge(root, "EnemiesHP", kGaugeX, "ui_hp_red");
     // The visible frame over the screen; the scroller inside moves the wider field.
-    auto* frame = Child(root, "Frame", kWarFieldLeft, kAreaY);
+    auto* frame = LayoutChild(root, "Frame", kWarFieldLeft, kAreaY);
     auto* frameWidget = frame->AddComponent<GuideWidget>();
     frameWidget->SetPivot(engine::Pivot::Left);
     frameWidget->SetDimensions(1280, kWarFieldHeight);
-    auto* scroller = Child(frame, "Scroller");
-    auto* field = Child(scroller, "BGArea");
+    auto* scroller = LayoutChild(frame, "Scroller");
+    auto* field = LayoutChild(scroller, "BGArea");
     auto* fieldWidget = field->AddComponent<GuideWidget>();
     fieldWidget->SetPivot(engine::Pivot::Left);
     fieldWidget->SetDimensions(kWarFieldWidth, kWarFieldHeight);
@@ -266,7 +250,7 @@ WarTowerBattleViewController* WarTowerScreen(engine::GameObject* parent, TowerSc
     view->CameraWork = camera;
     view->BattleArea = field->transform();
     view->UnitZone = field->transform();
-    view->EffectPanel = Child(field, "EffectPanel")->transform();
+    view->EffectPanel = LayoutChild(field, "EffectPanel")->transform();
     view->EffectPanel->gameObject()->AddComponent<engine::Panel>()->SetDepth(kScreenDepth + 1);
     formations.heroes = Guide<TrainingTowerBattleCatPositions>(field, "HeroGuide", 600, kGuideTop + 20,
                                                                kGuideWidth, kGuideHeight);
@@ -279,6 +263,26 @@ WarTowerBattleViewController* WarTowerScreen(engine::GameObject* parent, TowerSc
 }
 
 }  // namespace
+
+TrainingTowerHPGuage* MakeHPGauge(engine::GameObject* parent, const std::string& name, float x, float y,
+                                  const char* bar) {
+    auto* root = LayoutChild(parent, name, x, y);
+    auto* frame = root->AddComponent<engine::Sprite>();
+    frame->SetSprite(kAtlas, "ui_hp_frame");
+    frame->SetDimensions(kGaugeWidth, kGaugeHeight);
+    frame->SetDepth(2);
+    auto* progress = LayoutChild(root, "Progress", -static_cast<float>(kGaugeWidth - kGaugeInset) / 2.0f)
+                         ->AddComponent<engine::Sprite>();
+    progress->SetSprite(kAtlas, bar);
+    progress->SetPivot(engine::Pivot::Left);
+    progress->SetDimensions(kGaugeWidth - kGaugeInset, kGaugeHeight - kGaugeInset);
+    progress->SetDepth(3);
+    auto* gauge = root->AddComponent<TrainingTowerHPGuage>();
+    gauge->Frame = static_cast<engine::Widget*>(frame);
+    gauge->Progress = static_cast<engine::Widget*>(progress);
+    gauge->MinmumWidth = kGaugeMinimum;
+    return gauge;
+}
 
 TowerBattleScreens BuildTowerBattleScreens(engine::GameObject* parent) {
     TowerBattleScreens screens;

@@ -5,15 +5,19 @@
 // button at the top right, the switches at the bottom left and the result panel in the middle.
 // Each screen starts hidden; the battle transitions show it.
 
+#include <string>
+
 #include "game/ports/tower_battle_view_port.h"
 
 namespace engine {
 class GameObject;
-}
+class Label;
+}  // namespace engine
 
 namespace battleview {
 
 class TowerBattleViewController;
+class TrainingTowerHPGuage;
 class WarTowerBattleViewController;
 class TrainingTowerBattleCatPositions;
 class TrainingTowerBattleFishPositions;
@@ -32,6 +36,18 @@ struct TowerBattleScreens {
     TowerScreenFormations hardFormations;
     TowerScreenFormations warTowerFormations;
 };
+
+// An object at (x, y) under parent, and an outlined label on it (with a key, the key's text):
+// the pieces the battle screens are laid out from.
+engine::GameObject* LayoutChild(engine::GameObject* parent, const std::string& name, float x = 0.0f,
+                                float y = 0.0f);
+engine::Label* LayoutText(engine::GameObject* parent, const std::string& name, float x, float y, int width,
+                          int fontSize, const std::string& key = {});
+
+// An HP gauge at (x, y) under parent: the frame and its bar of the given sprite, shrinking from
+// its left end.
+TrainingTowerHPGuage* MakeHPGauge(engine::GameObject* parent, const std::string& name, float x, float y,
+                                  const char* bar);
 
 // The three screens under parent, with the views behind the models' ports while parent lives.
 TowerBattleScreens BuildTowerBattleScreens(engine::GameObject* parent);

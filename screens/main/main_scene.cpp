@@ -79,11 +79,11 @@ MainScene BuildMainScene(game::GameRoot& game) {
     BuildVillageView(village, mainMenu);
     // The towers' battle screens, hidden until a battle shows one.
     TowerBattleSeams::Build(scene.root);
+    StoreUpgradeScreenLinks::Build(scene.root);
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;
     scene.changer->gameObject()->AddComponent<ScreenChangeLinks>();
-    scene.changer->gameObject()->AddComponent<StoreUpgradeScreenLinks>();
     scene.loading = BuildLoadingScreen(scene.root);
     village->AddComponent<DecorationEditing>();
     village->AddComponent<MainScreenLinks>();

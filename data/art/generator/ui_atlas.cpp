@@ -246,12 +246,14 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
                     20,
                     {Layer{RoundBox(0.95f, 0.95f, 0.3f), Rgba{0.95f, 0.9f, 0.8f, 1},
                            Rgba{0.85f, 0.78f, 0.65f, 1}, Rgba{0.35f, 0.28f, 0.2f, 1}}}});
-    const std::array<std::pair<const char*, std::pair<Rgba, Rgba>>, 5> backgrounds = {
+    const std::array<std::pair<const char*, std::pair<Rgba, Rgba>>, 6> backgrounds = {
         {{"bg_dungeon", {Rgba{0.18f, 0.16f, 0.22f, 1}, Rgba{0.32f, 0.26f, 0.22f, 1}}},
          {"bg_village", {Rgba{0.55f, 0.78f, 0.95f, 1}, Rgba{0.45f, 0.7f, 0.35f, 1}}},
          {"bg_tower", {Rgba{0.3f, 0.25f, 0.45f, 1}, Rgba{0.4f, 0.38f, 0.42f, 1}}},
          {"bg_raid", {Rgba{0.45f, 0.15f, 0.12f, 1}, Rgba{0.25f, 0.18f, 0.15f, 1}}},
-         {"bg_world", {Rgba{0.6f, 0.8f, 0.9f, 1}, Rgba{0.55f, 0.65f, 0.4f, 1}}}}};
+         {"bg_world", {Rgba{0.6f, 0.8f, 0.9f, 1}, Rgba{0.55f, 0.65f, 0.4f, 1}}},
+         // The hero battle's arena: an evening sky over sand.
+         {"bg_hero_battle", {Rgba{0.85f, 0.55f, 0.35f, 1}, Rgba{0.78f, 0.66f, 0.45f, 1}}}}};
     for (const auto& [name, colors] : backgrounds) {
         list.push_back(
             {name,

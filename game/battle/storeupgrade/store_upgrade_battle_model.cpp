@@ -212,6 +212,14 @@ void StoreUpgradeBattleModel::StopBattle() {
 }
 
 void StoreUpgradeBattleModel::CleanUp() {
+    // The enemy's figure goes back with its pet and impact effect on, as the next hero of its look
+    // shows them.
+    if (m_enemy) {
+        if (auto* figure = dynamic_cast<HeroUnitViewPort*>(m_enemy->View().get())) {
+            figure->PetVisible(true);
+            figure->UseImpactEffect(true);
+        }
+    }
     for (const std::shared_ptr<Hero>& hero : m_aliveHeros) {
         hero->Return();
     }
