@@ -5,6 +5,7 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/captain_tutorial_states.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/dungeon/dungeon_hide_reward_model.h"
 #include "game/battle/hero.h"
 #include "game/progression/buff_model.h"
 #include "game/progression/touch_gold_model.h"
@@ -49,6 +50,10 @@ DungeonLinks::~DungeonLinks() {
     HeroGenerator::Reset();
     TouchGoldModel::Reset();
     DungeonDecoModel::Reset();
+    // A game left on another screen stopped the buff timers and counted hidden time; the next
+    // game starts with the timers running and nothing counted.
+    BuffModel::SetActive(true);
+    DungeonHideRewardModel::Reset();
 }
 
 void DungeonLinks::StartOn(framework::DirectorBase& director) {

@@ -3,6 +3,8 @@
 #include "game/balance/balance_types.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/common/ranking_model.h"
+#include "game/battle/towers/challenge_tower_battle_model.h"
+#include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_model.h"
 #include "game/battle/towers/tower_progress_hooks.h"
 #include "game/battle/towers/war_tower_battle_model.h"
@@ -22,6 +24,9 @@ TowerLinks::TowerLinks() {
 
 TowerLinks::~TowerLinks() {
     m_installed.RemoveAll();
+    // A tower battle left playing, and the modes chosen for the next, end with the game.
+    BattleModel::Tower().ForgetRun();
+    BattleModel::HardTower().ForgetRun();
 }
 
 }  // namespace game

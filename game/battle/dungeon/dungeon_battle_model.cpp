@@ -54,6 +54,8 @@ void DungeonBattleModel::Reset() {
     ++m_monsterChange;
     m_inDungeon.clear();
     m_village.Clear();
+    // A game left on another screen had stopped the walkers; the next one starts them walking.
+    m_village.SetActive(true);
     HeroStateNovice::ClearPool();
     m_bIsWaitingForHero = true;
     m_policy.reset();

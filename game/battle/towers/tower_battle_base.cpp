@@ -235,4 +235,12 @@ void TowerBattleBase::CleanUp() {
     m_enemyAuras.clear();
 }
 
+void TowerBattleBase::ForgetRun() {
+    StopBattle();
+    CleanUp();
+    RepeatMode = false;
+    AutoMode = false;
+    m_lowPerformance.reset();
+}
+
 }  // namespace game

@@ -83,6 +83,9 @@ public:
     std::shared_ptr<Unit> FindClosestTarget(Unit& from, bool fromEnemy) override;
     // Gives every unit and aura back; the lists are empty then.
     void CleanUp();
+    // What the battle kept of a run, forgotten as the run ends: a battle still playing stops and
+    // gives its units back, both modes go off and the low-performance switch is read anew.
+    void ForgetRun();
     engine::Transform* EffectPanel() override { return TowerBattleViewPort::Current().EffectPanel(Mode()); }
 
     size_t EnemyAuraCount() const { return m_enemyAuras.size(); }

@@ -4,15 +4,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 
 #include "engine/core/random.h"
 #include "engine/runtime/runtime.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/battle/dungeon/dungeon_hide_reward_model.h"
+#include "game/battle/towers/challenge_tower_battle_model.h"
+#include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/achievement_status.h"
+#include "game/progression/buff_model.h"
 #include "game/session/director.h"
 #include "game/session/game_root.h"
 #include "tests/support/play_fixture.h"
@@ -36,7 +41,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 }
 
 // A fresh save, a new engine run and a new game; two minutes of dungeon play with the tutorial done.
-Outcome PlayTwoMinutes() {
+// Then, when given, what the game does last before it goes.
+Outcome PlayTwoMinutes(const std::function<void()>& last = {}) {
     constexpr float kFrame = 1.0f / 30.0f;
     engine::Random::Seed(48);
     testing_support::SaveTestEnv env;
@@ -53,7 +59,20 @@ Outcome PlayTwoMinutes() {
     outcome.floor = CommonStatus::Instance().DungeonFloor.Value();
     outcome.kills = AchievementStatus::Instance().DungeonMonsterKill.Value();
     outcome.gold = ZrResource::Value(ZrResourceTypes::Gold);
+    if (last) {
+        last();
+    }
     return outcome;
+}
+
+// What a screen other than the main one stops or counts while it shows, and the tower modes
+// chosen for the next battle.
+void LeaveOnAnotherScreen() {
+    BattleModel::Dungeon().Village().SetActive(false);
+    BuffModel::SetActive(false);
+    DungeonHideRewardModel::Start();
+    BattleModel::Tower().AutoMode = true;
+    BattleModel::HardTower().RepeatMode = true;
 }
 
 TEST(SameFlowTwice, ASecondGameInTheProcessPlaysAsTheFirstDid) {
@@ -65,6 +84,22 @@ TEST(SameFlowTwice, ASecondGameInTheProcessPlaysAsTheFirstDid) {
     Director::Server = Director::DefaultServer();
     testing_support::ForgetTheRun();
     EXPECT_EQ(second, first);
+}
+
+TEST(SameFlowTwice, AGameLeftOnAnotherScreenHoldsNothingOfTheNextStill) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    Director::Server = testing_support::kNoServer;
+    const Outcome first = PlayTwoMinutes();
+    PlayTwoMinutes(&LeaveOnAnotherScreen);
+    EXPECT_TRUE(BattleModel::Dungeon().Village().IsActive());
+    EXPECT_TRUE(BuffModel::IsActive());
+    EXPECT_FALSE(DungeonHideRewardModel::IsActivated);
+    EXPECT_FALSE(BattleModel::Tower().AutoMode);
+    EXPECT_FALSE(BattleModel::HardTower().RepeatMode);
+    const Outcome next = PlayTwoMinutes();
+    Director::Server = Director::DefaultServer();
+    testing_support::ForgetTheRun();
+    EXPECT_EQ(next, first);
 }
 
 }  // namespace
