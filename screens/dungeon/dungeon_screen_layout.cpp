@@ -5,6 +5,7 @@
 #include "battleview/drops/hero_fragment_banner.h"
 #include "battleview/effects/drop_coin_animation.h"
 #include "battleview/effects/effect_panel.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/particle_system.h"
 #include "engine/ui/sprite.h"
@@ -341,6 +342,9 @@ battleview::HeroPieceDrop* BuildPieceBanner(engine::GameObject* screen) {
 }  // namespace
 
 DungeonScreen BuildDungeonScreen(engine::GameObject* sceneRoot) {
+    // The coin showers and the stun stars draw from the effects atlas before any battle effect
+    // has loaded it.
+    engine::SkeletonAtlas(kEffectsAtlas);
     DungeonScreen built;
     auto* screen = engine::GameObject::Create("DungeonScreen", sceneRoot);
     built.root = screen;
