@@ -15,6 +15,7 @@
 #include "screens/startup/title_scene.h"
 #include "screens/storeupgrade/store_upgrade_screen_links.h"
 #include "screens/towers/tower_battle_seams.h"
+#include "screens/towers/tower_lobby_layout.h"
 #include "screens/tutorial/main_screen_links.h"
 #include "screens/tutorial/tutorial_view_controller.h"
 #include "screens/village/village_layout.h"
@@ -77,8 +78,10 @@ MainScene BuildMainScene(game::GameRoot& game) {
     MainMenu* mainMenu = BuildMainMenu(menu);
     BuildGuideMissionBanner(menu);
     BuildVillageView(village, mainMenu);
-    // The towers' battle screens, hidden until a battle shows one.
-    TowerBattleSeams::Build(scene.root);
+    // The tower lobbies cover the main screen and its menu while they show; the towers' battle
+    // screens, hidden until a battle shows one, draw over the lobbies' backgrounds.
+    const TowerLobbies lobbies = BuildTowerLobbies(scene.root);
+    TowerBattleSeams::Build(lobbies.screen);
     StoreUpgradeScreenLinks::Build(scene.root);
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;

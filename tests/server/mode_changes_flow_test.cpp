@@ -277,14 +277,17 @@ TEST_F(ModeChangesFlowTest, EveryModeIsEnteredAndLeftThroughTheStartersWithItsBa
         ASSERT_TRUE(PlayUntil([] { return !ScreenChanger::Instance()->IsChanging(); }));
         seen = Change([&] { return changes.exitWorldRaidToLobby(); });
 
-        // The mode buttons keep their locks until their lobbies come into the game.
-        for (const char* lock : {"Buttons/Tower/NotYet", "Buttons/Raid/NotYet", "Buttons/WarTower/NotYet",
-                                 "Buttons/World/NotYet"}) {
+        // The mode buttons keep their locks until their lobbies come into the game; the towers'
+        // lobbies are in.
+        for (const char* lock : {"Buttons/Raid/NotYet", "Buttons/WarTower/NotYet", "Buttons/World/NotYet"}) {
             engine::GameObject* sign = MenuButton(lock);
             ASSERT_NE(sign, nullptr) << lock;
             EXPECT_TRUE(sign->ActiveSelf()) << lock;
         }
-        EXPECT_FALSE(screens::MainMenuModes::Instance().enterTower.IsInstalled());
+        ASSERT_NE(MenuButton("Buttons/Tower/NotYet"), nullptr);
+        EXPECT_FALSE(MenuButton("Buttons/Tower/NotYet")->ActiveSelf());
+        EXPECT_TRUE(screens::MainMenuModes::Instance().enterTower.IsInstalled());
+        EXPECT_FALSE(screens::MainMenuModes::Instance().enterWorldRaidLobby.IsInstalled());
 
         runtime->SetApplicationPause(true);
     }

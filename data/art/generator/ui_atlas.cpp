@@ -163,6 +163,14 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
          {Solid(Coin(), Rgba{0.6f, 0.3f, 0.9f, 1}), Solid(Star(0.5f), Rgba{0.85f, 0.7f, 1.0f, 1})});
     icon("MagicStone", {Solid(Star(1.0f), Rgba{0.3f, 0.9f, 0.85f, 1})});
     icon("ui_tower_key", {Solid(Key(), kGold)});
+    // The hard tower's key: the same key in dark violet with a gold rim.
+    icon("ui_hard_tower_key", {Solid([](float x, float y) { return Key()(x, y) - 0.05f; }, kGold),
+                               Solid(Key(), Rgba{0.45f, 0.2f, 0.6f, 1})});
+    // A skill book: a closed cover with a light page edge and a gold clasp.
+    icon("ui_skill_book", {Solid(RoundBox(0.6f, 0.78f, 0.08f), Rgba{0.55f, 0.2f, 0.25f, 1}),
+                           Solid([](float x, float y) { return Box(x - 0.5f, y, 0.08f, 0.7f, 0.02f); },
+                                 Rgba{0.95f, 0.92f, 0.8f, 1}),
+                           Solid([](float x, float y) { return Circle(x + 0.05f, y, 0.2f); }, kGold)});
     icon("ui_worldraid_ticket", {Solid(Ticket(), Rgba{1.0f, 0.55f, 0.2f, 1})});
     icon("ui_main_icon_Fame", {Solid(Star(1.0f), kGold)});
     icon("ui_rune", {Solid(Ring(0.75f, 0.1f), Rgba{0.3f, 0.75f, 0.7f, 1}),

@@ -20,12 +20,16 @@
 #include "framework/text/locale_manager.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
+#include "game/core/common_status.h"
+#include "game/core/zr_resource.h"
 #include "game/town/land_status.h"
 #include "game/units/hero_store_status.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/startup_scenes.h"
 #include "screens/startup/story_scene.h"
 #include "screens/startup/title_scene.h"
+#include "screens/towers/hard_tower_view_controller.h"
+#include "screens/towers/training_tower_view_controller.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
@@ -168,6 +172,33 @@ TEST_P(LookScreensTest, TheMainScreenTheVillageEditingEveryPopupAndAToastLookRig
     ui::ToastPopup::Show("Preparing");
     Seconds(0.3f);
     Look("toast");
+    ExpectNoProblems();
+}
+
+TEST_P(LookScreensTest, BothTowerLobbiesLookRight) {
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The hard tower open, floors of both cleared, every counter busy.
+    game::CommonStatus& status = game::CommonStatus::Instance();
+    status.TowerFloor.SetValue(299);
+    status.TowerLastClearFloor.SetValue(299);
+    status.HardTowerFloor.SetValue(1);
+    status.HardTowerLastClearFloor.SetValue(1);
+    game::ZrResource::Earn(game::ZrResourceTypes::TowerKey, 1234);
+    game::ZrResource::Earn(game::ZrResourceTypes::HardTowerKey, 3);
+    game::ZrResource::Earn(game::ZrResourceTypes::BlackGold, 1234567);
+    ASSERT_TRUE(screens::ScreenChanger::EnterTower());
+    Seconds(1.0f);
+    Look("tower lobby");
+    auto* training = screens::TrainingTowerViewController::Instance();
+    ASSERT_NE(training, nullptr);
+    Tap(training->gameObject()->transform()->Find("Group/InfoPanel/Buttons/ModeButton")->gameObject());
+    Seconds(1.0f);
+    ASSERT_NE(screens::HardTowerViewController::Instance(), nullptr);
+    Look("hard lobby");
+    // A repeat reward of the hard tower shows its black-gold range.
+    screens::HardTowerViewController::SelectFloor(0);
+    Look("hard lobby repeat");
     ExpectNoProblems();
 }
 

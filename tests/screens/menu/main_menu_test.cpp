@@ -87,9 +87,11 @@ TEST_F(MainMenuTest, DuringTheTutorialOnlyTheWorldButtonAnswersAndAfterItTheLock
     // The raid waits for the session's switch; the war tower for its dungeon floor.
     EXPECT_EQ(ToastAfterTapping("Buttons/Raid"), framework::TextManager::Get("Preparing"));
     EXPECT_EQ(ToastAfterTapping("Buttons/WarTower"), framework::TextManager::Get("WarTowerCondition"));
-    // Modes whose lobbies are not in the game keep their lock and answer as not ready.
-    EXPECT_TRUE(Button("Buttons/Tower/NotYet")->ActiveSelf());
-    EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), framework::TextManager::Get("Preparing"));
+    // The towers' lobbies are in the game: the button has no lock and enters the lobby.
+    EXPECT_FALSE(Button("Buttons/Tower/NotYet")->ActiveSelf());
+    EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), "");
+    Seconds(1.0f);
+    EXPECT_EQ(screens::ScreenChanger::Current(), screens::ScreenStage::ChallengeTower);
     EXPECT_EQ(Button("Cheat") != nullptr, screens::IsDeveloperBuild())
         << "the cheat popup is a developer tool";
 }
