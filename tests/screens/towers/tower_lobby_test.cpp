@@ -235,6 +235,8 @@ TEST_F(TowerLobbyFixture, RepeatAndAutoExcludeEachOtherAndAutoGoesOffOnTheLastFl
     EXPECT_FALSE(battle.AutoMode);
     EXPECT_TRUE(lobby->AutoMode->Value());
     Seconds(kChange);
+    // Given up, as the battle screen's exit question does.
+    battle.StopBattle();
     ASSERT_TRUE(ScreenChanger::ExitTowerBattle());
     Seconds(kChange);
     EXPECT_FALSE(lobby->AutoMode->Value());
