@@ -1,6 +1,7 @@
 #include "game/session/game_root.h"
 
 #include "engine/scene/game_object.h"
+#include "game/battle/common/battle_model.h"
 #include "game/items/equipment_status.h"
 #include "game/items/pet_status.h"
 #include "game/items/rune_equipment_monitor.h"
@@ -66,6 +67,8 @@ GameRoot::RunMemory::~RunMemory() {
     RuneEquipmentMonitor::Clear();
     HeroResearchModel::SetHasNoti(false);
     TutorialStepHolder::Reset();
+    // A game that goes during a mode's battle leaves the next one on the dungeon's stage.
+    BattleModel::CurrentStage = BattleStage::Dungeon;
 }
 
 void GameRoot::StartMainScene() {

@@ -73,6 +73,7 @@ void LeaveOnAnotherScreen() {
     DungeonHideRewardModel::Start();
     BattleModel::Tower().AutoMode = true;
     BattleModel::HardTower().RepeatMode = true;
+    BattleModel::CurrentStage = BattleStage::ChallengeTower;
 }
 
 TEST(SameFlowTwice, ASecondGameInTheProcessPlaysAsTheFirstDid) {
@@ -96,6 +97,7 @@ TEST(SameFlowTwice, AGameLeftOnAnotherScreenHoldsNothingOfTheNextStill) {
     EXPECT_FALSE(DungeonHideRewardModel::IsActivated);
     EXPECT_FALSE(BattleModel::Tower().AutoMode);
     EXPECT_FALSE(BattleModel::HardTower().RepeatMode);
+    EXPECT_EQ(BattleModel::CurrentStage, BattleStage::Dungeon);
     const Outcome next = PlayTwoMinutes();
     Director::Server = Director::DefaultServer();
     testing_support::ForgetTheRun();
