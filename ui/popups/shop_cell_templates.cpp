@@ -18,8 +18,8 @@ constexpr float kTextX = -200.0f;
 constexpr float kBuyX = 460.0f;
 constexpr int kPicture = 96;
 // The texture showing one cell of the unit grid (its 160 x 205 shown part), scaled down.
-constexpr int kFigureWidth = 100;
-constexpr int kFigureHeight = 128;
+constexpr int kFigureWidth = 116;
+constexpr int kFigureHeight = 148;
 
 engine::Label* Title(engine::GameObject* content, const char* name) {
     return dialog::DarkLabel(content, name, kTextX, 30, 480, 40, 28);
@@ -61,7 +61,7 @@ void IAPCell(engine::GameObject& root) {
     cell->Title = Title(content, "Title");
     cell->Desc = Description(content);
     cell->EventPanel = Badge(content, "EventPanel", "ShopEvent", kPictureX + 20, 50);
-    cell->DC = Badge(content, "DC", "ShopBonus", 200, 40);
+    cell->DC = Badge(content, "DC", "ShopBonus", 200, 40, "button_green");
     cell->IAPPrice = BuyButton(content, "BuyButton", kBuyX, "button_yellow", cell,
                                &ShopPopupIAPTabCell::OnTouchPurchase, "OnTouchPurchase");
     cell->NonIAPParts = Empty(content, "NonIAPParts", kBuyX, 0);
@@ -75,7 +75,7 @@ void ItemCell(engine::GameObject& root) {
     auto* cell = root.AddComponent<ShopPopupItemTabCell>();
     cell->Image = dialog::Icon(content, "Image", "", kPictureX, 0, kPicture, kPicture, 4);
     cell->Image2 = dialog::Icon(content, "Image2", "", kPictureX, 0, kPicture, kPicture, 4, kEquipmentsAtlas);
-    cell->MaxIcon = Badge(content, "MaxIcon", "ShopMax", kPictureX, -50);
+    cell->MaxIcon = Badge(content, "MaxIcon", "ShopMax", kPictureX, -50, "button_green");
     cell->Title = Title(content, "Title");
     cell->Desc = Description(content);
     cell->IAPPrice = BuyButton(content, "BuyButton", kBuyX, "button_yellow", cell,
@@ -106,9 +106,9 @@ void PackageCell(engine::GameObject& root) {
         dialog::Icon(content, "Newbie2", "shop_ui_newbie_package2", kPictureX, 0, 96, 96, 4)->gameObject();
     cell->Name = Title(content, "Name");
     cell->Desc = Description(content);
-    cell->DC = Badge(content, "DC", "ShopBonus", 200, 40);
-    cell->OnePerDay = Badge(content, "OnePerDay", "ShopOnePerDay", 200, -10);
-    cell->Once = Badge(content, "Once", "ShopOnce", 200, -10);
+    cell->DC = Badge(content, "DC", "ShopBonus", 200, 40, "button_green");
+    cell->OnePerDay = Badge(content, "OnePerDay", "ShopOnePerDay", 200, -10, "button_blue");
+    cell->Once = Badge(content, "Once", "ShopOnce", 200, -10, "button_blue");
     cell->Price = BuyButton(content, "BuyButton", kBuyX, "button_yellow", cell,
                             &ShopPopupPackageTabCell::OnTouchPurchase, "OnTouchPurchase");
 }
@@ -129,7 +129,11 @@ void SkinCell(engine::GameObject& root) {
         layout::CellBody(root, ShopPopupSkinTabCell::kWidth, ShopPopupSkinTabCell::kHeight, "frame_light");
     auto* cell = root.AddComponent<ShopPopupSkinTabCell>();
     cell->FromView = Figure(content, "FromView", -520);
-    dialog::Icon(content, "Arrow", "ui_arrow", -445, 0, 36, 36, 4, dialog::kTownAtlas);
+    // From the look before the skin to the one after: the arrow (drawn pointing down) turned to
+    // point right.
+    dialog::Icon(content, "Arrow", "ui_arrow", -445, 0, 36, 36, 4, dialog::kTownAtlas)
+        ->transform()
+        ->SetLocalEulerAngles({0, 0, 90});
     cell->ToView = Figure(content, "ToView", -370);
     cell->Tier = dialog::Icon(content, "Tier", "", -265, 0, 56, 56, 4);
     cell->HeroName = dialog::DarkLabel(content, "HeroName", -20, 35, 380, 40, 28);

@@ -6,6 +6,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/routines/waits.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/sprite.h"
 #include "game/core/common_status.h"
 #include "game/ports/main_menu_port.h"
@@ -95,6 +96,7 @@ void ShopPopup::InitializePopup() {
 }
 
 void ShopPopup::StartPopup() {
+    engine::SkeletonAtlas(dialog::kTownAtlas);  // the notice marks and arrows; loads once and stays
     s_instance = this;
     selectedTier = ShopPopupHeroProductTab::FindMinumumTierForPurchase();
     if (!ShopPopupSkinTab::HasSkinsForTier(selectedTierForSkin)) {
@@ -284,6 +286,7 @@ engine::Routine TouchHeroTabSoon(engine::Ref<ShopPopup> shop) {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     if (shop) {
+        shop->ToggleTabs[static_cast<size_t>(TabType::Heros)]->Set(true, false);
         shop->OnTouchTab3();
     }
 }

@@ -103,9 +103,9 @@ engine::GameObject* TierBar(engine::GameObject* window, const char* name, Popup*
 
 }  // namespace
 
-engine::GameObject* Badge(engine::GameObject* parent, const char* name, const char* textKey, float x,
-                          float y) {
-    engine::GameObject* badge = dialog::Face(parent, name, "frame_dark", textKey, x, y,
+engine::GameObject* Badge(engine::GameObject* parent, const char* name, const char* textKey, float x, float y,
+                          const char* sprite) {
+    engine::GameObject* badge = dialog::Face(parent, name, sprite, textKey, x, y,
                                              dialog::FaceLook{.width = 150,
                                                               .height = 34,
                                                               .captionWidth = 140,

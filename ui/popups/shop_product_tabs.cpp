@@ -120,14 +120,18 @@ std::string PackageDescription(P type) {
     }
 }
 
-// The price label of a daily or once-only row: its waiting time while it cannot be bought.
+// The buy button of a daily or once-only row: its price on the buying face, or while it cannot
+// be bought the disabled face with the time left (the price while the server clock is unknown).
+// True while it cannot be bought.
 bool ShowPriceOrWait(engine::Label* label, P type, bool canPurchase) {
-    if (canPurchase) {
-        label->SetText(MoneyPriceText(type));
-        return false;
+    if (engine::Transform* button = label->transform()->Parent()) {
+        if (auto* face = button->gameObject()->GetComponent<engine::Sprite>()) {
+            face->SetSpriteName(canPurchase ? shop_layout::kBuyFace : shop_layout::kDisabledFace);
+        }
     }
-    label->SetText(shop_rows::RemainTimeText());
-    return true;
+    const std::string wait = canPurchase ? std::string() : shop_rows::RemainTimeText();
+    label->SetText(wait.empty() ? MoneyPriceText(type) : wait);
+    return !canPurchase;
 }
 
 }  // namespace

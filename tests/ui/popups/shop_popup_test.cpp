@@ -30,6 +30,7 @@
 #include "ui/popups/purchase_result_popup.h"
 #include "ui/popups/shop_hero_tabs.h"
 #include "ui/popups/shop_money_price.h"
+#include "ui/popups/shop_popup_layout.h"
 #include "ui/popups/shop_product_tabs.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/units/hero_store_upgrade_popup.h"
@@ -214,6 +215,8 @@ TEST_F(ShopTest, ABundleBoughtTodayCountsDownToMidnightAndSellsAgainAfterIt) {
         shop->IAPTab->Grid.Get(),
         [](const ui::ShopProductCellData& d) { return d.Type() == ProductTypes::IAPSpecialGem1; });
     EXPECT_EQ(row->IAPPrice->Text(), framework::TextManager::Get("FreeChargeRemainTime", {1, 30}));
+    auto* face = Button(row, "BuyButton")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(face->SpriteName(), ui::shop_layout::kDisabledFace);
     Tap(Button(row, "BuyButton"));
     Frames(2);
     EXPECT_EQ(testing_support::Held(ZrResourceTypes::Gem), gems + 1500) << "bought once a day";
@@ -221,6 +224,31 @@ TEST_F(ShopTest, ABundleBoughtTodayCountsDownToMidnightAndSellsAgainAfterIt) {
     clock.now = game::testing_clock::Utc(2026, 12, 30, 0, 0, 1);
     Frames(2);
     EXPECT_EQ(row->IAPPrice->Text(), ui::MoneyPriceText(ProductTypes::IAPSpecialGem1));
+    EXPECT_EQ(face->SpriteName(), ui::shop_layout::kBuyFace);
+}
+
+TEST_F(ShopTest, BeforeTheServerClockIsKnownADailyRowShowsItsPriceOnTheDisabledFaceUntilItIs) {
+    testing_support::ScopedTimeZone zone{"UTC"};
+    game::testing_clock::FakeSessionClock clock;
+    clock.now = game::testing_clock::Utc(2026, 12, 28, 12);
+    game::PackageStatus::Instance().YMDMarker(ProductTypes::IAPSpecialSoul1)->MarkToday();
+    clock.now.reset();  // a new start: the server has not told the time yet
+    ShopPopup* shop = Settle(ShopPopup::Show(Tab::Package));
+    auto* row = uitest::ShopRow<ui::ShopPopupPackageTabCell, ui::ShopProductCellData>(
+        shop->PackageTab->Grid.Get(),
+        [](const ui::ShopProductCellData& d) { return d.Type() == ProductTypes::IAPSpecialSoul1; });
+    ASSERT_NE(row, nullptr);
+    auto* face = Button(row, "BuyButton")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(row->Price->Text(), ui::MoneyPriceText(ProductTypes::IAPSpecialSoul1));
+    EXPECT_EQ(face->SpriteName(), ui::shop_layout::kDisabledFace);
+    const int64_t souls = testing_support::Held(ZrResourceTypes::SoulStone);
+    Tap(Button(row, "BuyButton"));
+    Frames(2);
+    EXPECT_EQ(testing_support::Held(ZrResourceTypes::SoulStone), souls);
+
+    clock.now = game::testing_clock::Utc(2026, 12, 29, 12);
+    Frames(2);
+    EXPECT_EQ(face->SpriteName(), ui::shop_layout::kBuyFace) << "tested again each fixed step";
 }
 
 TEST_F(ShopTest, TheTopKeyCapacityReadsMaxWithoutPriceAndBuysNothing) {
