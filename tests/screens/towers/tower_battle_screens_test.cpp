@@ -16,6 +16,7 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/challenge_tower_model.h"
+#include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_data.h"
 #include "game/battle/towers/hard_tower_model.h"
 #include "game/battle/towers/war_tower_data.h"
@@ -44,9 +45,15 @@ protected:
         SetHeld(ZrResourceTypes::TowerKey, 100);
     }
     void TearDown() override {
-        Model().StopBattle();
-        Model().RepeatMode = false;
-        Model().AutoMode = false;
+        // The battles' units go back while their scene still stands.
+        for (game::TowerBattleBase* battle :
+             {static_cast<game::TowerBattleBase*>(&Model()),
+              static_cast<game::TowerBattleBase*>(&game::BattleModel::HardTower())}) {
+            battle->StopBattle();
+            battle->CleanUp();
+            battle->RepeatMode = false;
+            battle->AutoMode = false;
+        }
         // The next test starts on the main screen's stage, as a new game does.
         game::BattleModel::CurrentStage = game::BattleStage::Dungeon;
     }
