@@ -43,6 +43,7 @@
 #include "screens/main/main_scene.h"
 #include "screens/tutorial/tutorial_view_controller.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/server/harness/clicks.h"
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
@@ -84,15 +85,7 @@ protected:
         engine::Input::EndFrame();
     }
     // A press, a frame, the release and a frame at the widget's place on screen, as a finger does.
-    void Click(engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const std::optional<engine::PointF> point = engine::UICamera::ScreenPointOf(object);
-        ASSERT_TRUE(point.has_value()) << object->Name();
-        engine::Input::InjectTouch(0, *point, engine::TouchPhase::Began);
-        Frame();
-        engine::Input::InjectTouch(0, *point, engine::TouchPhase::Ended);
-        Frame();
-    }
+    void Click(engine::GameObject* object) { testing_support::ClickOn(*runtime, object, kFrame); }
     void Picture(const std::string& name) {
         engine::UICamera::RenderAll(*renderer);
         EXPECT_TRUE(

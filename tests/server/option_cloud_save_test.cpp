@@ -17,6 +17,7 @@
 #include "screens/main/main_scene.h"
 #include "server/storage/database.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/server/harness/clicks.h"
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
@@ -53,14 +54,7 @@ protected:
     }
 
     void Tap(engine::Runtime& runtime, engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const auto point = engine::UICamera::ScreenPointOf(object);
-        ASSERT_TRUE(point.has_value()) << object->Name();
-        for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Input::InjectTouch(0, *point, phase);
-            testing_support::Frame(runtime, 1.0f / 60.0f);
-            engine::Input::EndFrame();
-        }
+        testing_support::ClickOn(runtime, object, 1.0f / 60.0f);
     }
     void Wait(engine::Runtime& runtime, float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) {

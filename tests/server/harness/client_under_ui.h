@@ -6,8 +6,10 @@
 // answered the sign-in.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
@@ -67,10 +69,12 @@ inline bool BuildSignedInMainScene(engine::Runtime& runtime, game::GameRoot& gam
 
 // The main screen of a signed-in game over one server, as the flow tests play it: the bridge on
 // the test's folder, the client made ready under the UI root, a game root pointed at the server;
-// `Build` signs in and builds the main scene. The bridge's work is drained before the game goes.
+// `Build` signs in and builds the main scene. The bridge's work is drained before the game goes;
+// a quit the game asks for runs `quit`.
 struct SignedInMainScreen {
-    SignedInMainScreen(const std::filesystem::path& folder, const std::string& serverUrl)
-        : bridge(StartedBridge(folder)) {
+    SignedInMainScreen(const std::filesystem::path& folder, const std::string& serverUrl,
+                       std::function<void()> quit = {})
+        : bridge(StartedBridge(folder, std::move(quit))) {
         PointClientAt(serverUrl, serverUrl);
     }
     ~SignedInMainScreen() { bridge->Drain(); }
@@ -85,10 +89,10 @@ struct SignedInMainScreen {
     engine::Ref<screens::MainSceneLoading> loading;
 
 private:
-    static std::shared_ptr<framework::DesktopNativeBridge> StartedBridge(
-        const std::filesystem::path& folder) {
+    static std::shared_ptr<framework::DesktopNativeBridge> StartedBridge(const std::filesystem::path& folder,
+                                                                         std::function<void()> quit) {
         auto started = std::make_shared<framework::DesktopNativeBridge>(
-            framework::DesktopNativeBridge::Options{folder, {}, {}});
+            framework::DesktopNativeBridge::Options{folder, {}, std::move(quit)});
         StartClientUnderUi(started);
         return started;
     }
