@@ -161,7 +161,7 @@ TEST_F(TowerBattleScreensTest, AutoIsRefusedOnTheLastFloorAndTheSwitchesExcludeE
 TEST_F(TowerBattleScreensTest, TheExitQuestionStopsTimeOneAtATimeAndYesLeavesWithoutRepeat) {
     ASSERT_NO_FATAL_FAILURE(EnterFloor(0));
     Model().RepeatMode = true;
-    View().ExitBattle();
+    Tap(View().ExitButton.Get());
     ui::YesOrNoPopup* first = ui::YesOrNoPopup::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
@@ -272,12 +272,13 @@ TEST_F(TowerBattleScreensTest, ALostFloorNeverReentersItselfButTheTakeButtonFoll
     EXPECT_TRUE(Result().Bottom->ActiveSelf());
     EXPECT_EQ(Result().ClearReward->Text(), "0");
     EXPECT_EQ(Result().RepeatMode->Label->Text(), Title("RepeatModeTitle", " (-)"));
-    Result().RepeatMode->Touch();
+    // The panel's own widgets take the player's taps.
+    Tap(Result().RepeatMode->gameObject());
     ASSERT_TRUE(Model().RepeatMode);
     Seconds(7.0f);
     EXPECT_EQ(Result().RepeatMode->Label->Text(), Title("RepeatModeTitle", " (0)"));
     EXPECT_TRUE(entries.empty());
-    Result().OnTouchTake();
+    Tap(Result().ButtonText->transform()->Parent()->gameObject());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].floor, Model().CurrentFloor());
 }
