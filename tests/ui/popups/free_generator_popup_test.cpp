@@ -3,19 +3,25 @@
 // after a filled video, nothing after a skipped one, and once for a video that ends after the
 // popup closed; with the premium bought a video cell still needs a ready video; the guide buys
 // the premium through the store, which closes it and turns the cells to free takes. The reward
-// box closes only after its opening.
+// box closes only after its opening with confetti. Every opener copes with a refused popup.
 #include "ui/popups/free_generator_popup.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/native/desktop_ad_stand_ins.h"
 #include "game/core/common_status.h"
+#include "game/ports/battle_effect_port.h"
 #include "game/progression/ads/ads_manager.h"
 #include "game/progression/ads/interstitial_manager.h"
 #include "game/progression/economy/purchase_model.h"
 #include "tests/ui/popups/live_ops_fixture.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/achievement_popup.h"
+#include "ui/popups/attendance_popup.h"
+#include "ui/popups/battle_pass_guide_popup.h"
 #include "ui/popups/free_generator_show_popup.h"
 
 namespace {
@@ -142,8 +148,19 @@ TEST_F(FreeGeneratorPopupTest, WithThePremiumBoughtAVideoCellStillNeedsAReadyVid
     EXPECT_EQ(Gems(), gems);
 }
 
-TEST_F(FreeGeneratorPopupTest, TheRewardBoxClosesOnlyAfterItsOpening) {
+// The effects the reward box asks the battle presentation for.
+class RecordingEffects : public game::BattleEffectPort {
+public:
+    void MakeEffect(game::EffectType type, const engine::Vector3&, engine::Transform*) override {
+        made.push_back(type);
+    }
+    std::vector<game::EffectType> made;
+};
+
+TEST_F(FreeGeneratorPopupTest, TheRewardBoxClosesOnlyAfterItsConfettiOpening) {
     ASSERT_TRUE(started);
+    RecordingEffects effects;
+    const framework::HookHandle installed = game::BattleEffectPort::Install(effects);
     Seconds(1.5f);
     ASSERT_TRUE(game::InterstitialManager::CanShowAds());
     ui::FreeGeneratorShowPopup* box = ui::FreeGeneratorShowPopup::Show(*FreeGenerateModel::Get(kGemVideo));
@@ -151,7 +168,9 @@ TEST_F(FreeGeneratorPopupTest, TheRewardBoxClosesOnlyAfterItsOpening) {
     Seconds(0.5f);
     box->ClosePopup();
     EXPECT_FALSE(box->IsClosing()) << "still opening";
+    EXPECT_TRUE(effects.made.empty());
     Seconds(1.5f);
+    EXPECT_EQ(effects.made, std::vector<game::EffectType>{game::EffectType::ConfettiBlast});
     EXPECT_TRUE(Shown(box->EnableButton));
     const int64_t gems = Gems();
     const int32_t shows = game::CommonStatus::Instance().AdsShowCount.Value();
@@ -160,6 +179,23 @@ TEST_F(FreeGeneratorPopupTest, TheRewardBoxClosesOnlyAfterItsOpening) {
     EXPECT_EQ(game::CommonStatus::Instance().AdsShowCount.Value(), shows + 1);
     box->ClosePopup();
     EXPECT_TRUE(box->IsClosing());
+}
+
+// A popup asked for while another is being placed is refused: the openers give none and show
+// nothing.
+TEST_F(FreeGeneratorPopupTest, EveryOpenerCopesWithARefusedPopup) {
+    ASSERT_TRUE(started);
+    Seconds(1.5f);
+    Manager().PopupUseTouchImpossible = true;  // another popup is being placed
+    EXPECT_EQ(ui::AchievementPopup::Show(), nullptr);
+    EXPECT_EQ(FreeGeneratorPopup::Show(), nullptr);
+    EXPECT_EQ(ui::FreeGeneratorShowPopup::Show(*FreeGenerateModel::Get(kGemVideo)), nullptr);
+    EXPECT_EQ(ui::BattlePassGuidePopup::Show(game::ProductTypes::BattlePass1), nullptr);
+    EXPECT_EQ(ui::BattlePassRewardTakenPopup::Show({60, 1, 1, -1, -1}), nullptr);
+    EXPECT_EQ(ui::AutoRewardResultPopup::Show("100 gems"), nullptr);
+    Manager().PopupUseTouchImpossible = false;
+    Settle();
+    EXPECT_TRUE(Manager().Popups().empty());
 }
 
 }  // namespace
