@@ -118,17 +118,17 @@ void AchievementPopupCell::RegisterTemplate() {
         cell->GoldIcon = live_ops::IconObject(content, "GoldIcon", live_ops::kGoldIcon, 90, 0, 56);
         cell->SoulIcon = live_ops::IconObject(content, "SoulIcon", live_ops::kSoulIcon, 90, 0, 56);
         cell->RewardAmount = dialog::DarkLabel(content, "RewardAmount", 185, 0, 120, 40, 26);
-        constexpr dialog::FaceLook kTakeLook{.width = 200,
+        constexpr dialog::FaceLook kTakeLook{.width = 230,
                                              .height = 70,
-                                             .captionWidth = 180,
+                                             .captionWidth = 214,
                                              .captionHeight = 54,
-                                             .fontSize = 26,
+                                             .fontSize = 24,
                                              .outline = dialog::kButtonOutline};
         cell->EnabledButton = dialog::Button(
-                                  content, "EnabledButton", "button_green", "TakeReward", 340, 0,
+                                  content, "EnabledButton", "button_green", "TakeReward", 325, 0,
                                   [cell] { cell->OnTouchTakeRewared(); }, "OnTouchTakeRewared", kTakeLook)
                                   ->gameObject();
-        cell->DisabledButton = dialog::Face(content, "DisabledButton", "button_gray", "", 340, 0, kTakeLook);
+        cell->DisabledButton = dialog::Face(content, "DisabledButton", "button_gray", "", 325, 0, kTakeLook);
         cell->DisabledReason = live_ops::Caption(cell->DisabledButton.Get());
     });
 }

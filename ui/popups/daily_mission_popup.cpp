@@ -107,19 +107,19 @@ void DailyMissionPopupCell::RegisterTemplate() {
         cell->Amount = dialog::DarkLabel(content, "Amount", -400, -32, 100, 28, 20);
         cell->Title = dialog::DarkLabel(content, "Title", -80, 18, 520, 36, 26);
         cell->Progress = dialog::DarkLabel(content, "Progress", -80, -22, 520, 32, 22);
-        constexpr dialog::FaceLook kLook{.width = 200,
+        constexpr dialog::FaceLook kLook{.width = 230,
                                          .height = 66,
-                                         .captionWidth = 180,
+                                         .captionWidth = 214,
                                          .captionHeight = 52,
                                          .fontSize = 24,
                                          .outline = dialog::kButtonOutline};
         cell->CanTake = dialog::Button(
-                            content, "CanTake", "button_green", "TakeReward", 340, 0,
+                            content, "CanTake", "button_green", "TakeReward", 325, 0,
                             [cell] { cell->TakeReward(); }, "TakeReward", kLook)
                             ->gameObject();
         cell->CanNotTake =
-            dialog::Face(content, "CanNotTake", "button_gray", "MissionInProgress", 340, 0, kLook);
-        cell->Taken = dialog::Face(content, "Taken", "frame_dark", "RewardTakenMark", 340, 0, kLook);
+            dialog::Face(content, "CanNotTake", "button_gray", "MissionInProgress", 325, 0, kLook);
+        cell->Taken = dialog::Face(content, "Taken", "frame_dark", "RewardTakenMark", 325, 0, kLook);
     });
 }
 
