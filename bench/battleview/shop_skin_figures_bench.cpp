@@ -58,7 +58,7 @@ public:
                     engine::GameObject::Create("Figure", root)->AddComponent<engine::TextureWidget>();
                 picture->transform()->SetLocalPosition({-560.0f + 140.0f * static_cast<float>(step),
                                                         300.0f - 70.0f * static_cast<float>(row), 0});
-                picture->SetDimensions(100, 128);
+                picture->SetDimensions(ui::kShopFigureWidth, ui::kShopFigureHeight);
                 if (ui::PlaceShopFigure(figure.get(), picture, 2 * row + step)) {
                     figure->WaitingMotion();
                     figure->SetDirection(game::UnitDirection::Right);

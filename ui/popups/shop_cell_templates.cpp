@@ -8,6 +8,7 @@
 #include "ui/popups/shop_hero_tabs.h"
 #include "ui/popups/shop_popup_layout.h"
 #include "ui/popups/shop_product_tabs.h"
+#include "ui/popups/shop_unit_figure.h"
 
 namespace ui::shop_layout {
 
@@ -17,9 +18,6 @@ constexpr float kPictureX = -500.0f;
 constexpr float kTextX = -200.0f;
 constexpr float kBuyX = 460.0f;
 constexpr int kPicture = 96;
-// The texture showing one cell of the unit grid (its 160 x 205 shown part), scaled down.
-constexpr int kFigureWidth = 116;
-constexpr int kFigureHeight = 148;
 
 engine::Label* Title(engine::GameObject* content, const char* name) {
     return dialog::DarkLabel(content, name, kTextX, 30, 480, 40, 28);
@@ -49,7 +47,7 @@ engine::GameObject* Empty(engine::GameObject* parent, const char* name, float x,
 engine::TextureWidget* Figure(engine::GameObject* content, const char* name, float x) {
     auto* texture = engine::GameObject::Create(name, content)->AddComponent<engine::TextureWidget>();
     texture->transform()->SetLocalPosition({x, 0, 0});
-    texture->SetDimensions(kFigureWidth, kFigureHeight);
+    texture->SetDimensions(kShopFigureWidth, kShopFigureHeight);
     texture->SetDepth(4);
     return texture;
 }
@@ -128,17 +126,17 @@ void SkinCell(engine::GameObject& root) {
     engine::GameObject* content =
         layout::CellBody(root, ShopPopupSkinTabCell::kWidth, ShopPopupSkinTabCell::kHeight, "frame_light");
     auto* cell = root.AddComponent<ShopPopupSkinTabCell>();
-    cell->FromView = Figure(content, "FromView", -520);
+    cell->FromView = Figure(content, "FromView", -510);
     // From the look before the skin to the one after: the arrow (drawn pointing down) turned to
     // point right.
-    dialog::Icon(content, "Arrow", "ui_arrow", -445, 0, 36, 36, 4, dialog::kTownAtlas)
+    dialog::Icon(content, "Arrow", "ui_arrow", -420, 0, 36, 36, 5, dialog::kTownAtlas)
         ->transform()
         ->SetLocalEulerAngles({0, 0, 90});
-    cell->ToView = Figure(content, "ToView", -370);
-    cell->Tier = dialog::Icon(content, "Tier", "", -265, 0, 56, 56, 4);
-    cell->HeroName = dialog::DarkLabel(content, "HeroName", -20, 35, 380, 40, 28);
-    cell->PerformanceDesc = dialog::DarkLabel(content, "PerformanceDesc", -20, -20, 380, 56, 22);
-    cell->EventPanel = Badge(content, "EventPanel", "ShopEvent", -445, 55);
+    cell->ToView = Figure(content, "ToView", -330);
+    cell->Tier = dialog::Icon(content, "Tier", "", -225, 0, 56, 56, 4);
+    cell->HeroName = dialog::DarkLabel(content, "HeroName", 0, 35, 330, 40, 28);
+    cell->PerformanceDesc = dialog::DarkLabel(content, "PerformanceDesc", 0, -20, 330, 56, 22);
+    cell->EventPanel = Badge(content, "EventPanel", "ShopEvent", -420, 55);
     cell->IAPPrice = BuyButton(content, "IAPBuyButton", 260, "button_yellow", cell,
                                &ShopPopupSkinTabCell::OnTouchIAPPurchase, "OnTouchIAPPurchase");
     cell->Price = BuyButton(content, "BuyButton", 475, "button_green", cell,

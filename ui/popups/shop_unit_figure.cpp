@@ -25,6 +25,9 @@ bool PlaceShopFigure(game::HeroUnitViewPort* figure, engine::TextureWidget* text
     if (texture != nullptr) {
         texture->gameObject()->SetActive(true);
         grid->Set(texture, cell);
+        // The row's bottom at the texture's own size: the grid's cells are a texture pixel a unit.
+        texture->uvRect.w = static_cast<float>(texture->Width()) / static_cast<float>(grid->Width);
+        texture->uvRect.h = static_cast<float>(texture->Height()) / static_cast<float>(grid->Height);
     }
     return true;
 }

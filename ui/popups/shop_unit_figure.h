@@ -12,10 +12,14 @@ namespace ui {
 
 // How far above its cell's floor a shop row's figure stands.
 inline const engine::Vector3 kShopFigureOffset{0, 20, 0};
+// A figure's picture: a cell's full width and the bottom of its height, at one texture pixel a
+// screen pixel (at 720 lines), so the picture is copied without scaling.
+inline constexpr int kShopFigureWidth = 160;
+inline constexpr int kShopFigureHeight = 150;
 
-// Places the figure into the unit grid's cell (after the grid's pushed offset) and shows that
-// cell in the texture. A cell past the grid's last gives the figure back to its pool, hides the
-// texture and logs it; false then, and without a grid or a figure.
+// Places the figure into the unit grid's cell (after the grid's pushed offset) and shows the
+// bottom of that cell, as much as the texture is high, in the texture. A cell past the grid's last gives the
+// figure back to its pool, hides the texture and logs it; false then, and without a grid or a figure.
 bool PlaceShopFigure(game::HeroUnitViewPort* figure, engine::TextureWidget* texture, int cell);
 
 // Whether the unit grid still holds the figure (it has not given it back to its pool).

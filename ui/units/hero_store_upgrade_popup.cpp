@@ -24,6 +24,7 @@
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/popups/list_layout.h"
+#include "ui/popups/shop_popup.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/management_popup.h"
@@ -51,17 +52,13 @@ const engine::Vector3 kFirstGuideOffset{0, -150, 0};
 const engine::Vector3 kSecondGuideOffset{0, 150, 0};
 constexpr float kNotOpenedTint = 0.2f;
 
-// The shop's item and skin tabs; answered as the menu's locked buttons are until the shop exists.
+// The shop on its item tab, and on its skin tab at a hero's tier.
 void OpenShopItems() {
-    if (PopupRegistry::Has(ZrPopupType::ShopPopup)) {
-        PopupManager::CreatePopup(ZrPopupType::ShopPopup, true, PopupAddType::Overlap);
-    } else {
-        ToastPopup::Show("Preparing");
-    }
+    ShopPopup::Show(ShopPopup::TabType::Items);
 }
 
-void OpenShopSkins(int32_t /*tier*/) {
-    OpenShopItems();
+void OpenShopSkins(int32_t tier) {
+    ShopPopup::ShowSkinTab(tier);
 }
 
 // The question that offers the shop's item tab when soul stones are short.

@@ -12,6 +12,7 @@
 #include "engine/scene/find.h"
 #include "framework/native/desktop_stand_in_store.h"
 #include "framework/text/text_manager.h"
+#include "game/battle/hero.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/ports/shop_port.h"
@@ -392,6 +393,24 @@ TEST_F(ShopTest, OverTheStoreUpgradePopupTheUnitGridIsPushedAndPoppedWhicheverCl
     EXPECT_TRUE(units->gameObject()->ActiveSelf());
     Close(alone);
     EXPECT_FALSE(units->gameObject()->ActiveSelf()) << "opened alone, the shop ends the grid's job";
+}
+
+TEST_F(ShopTest, TheStorePopupsSkinButtonOpensTheSkinTabAtItsHerosTier) {
+    OpenHeroes(7, {0, 1});
+    SetEvolution(7, 0, 1);
+    ui::HeroStoreUpgradePopup* store = ui::HeroStoreUpgradePopup::Show(7, 0);
+    ASSERT_NE(store, nullptr);
+    Seconds(0.4f);
+    auto* tierB = uitest::ShopRow<ui::HeroStoreUpgradePopupCell, ui::HeroStoreUpgradePopupCellData>(
+        store->Grid.Get(), [](const ui::HeroStoreUpgradePopupCellData& d) { return d.Hero()->Tier() == 1; });
+    ASSERT_NE(tierB, nullptr);
+    tierB->OnTouchSkin();
+    Seconds(0.4f);
+    ShopPopup* shop = ShopPopup::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrentTab(), Tab::Skin);
+    EXPECT_EQ(ShopPopup::selectedTierForSkin, 1);
+    EXPECT_TRUE(shop->PushedUnitGrid());
 }
 
 TEST_F(ShopTest, TheCharacterOfferShowsTheHeroAndAGrantClosesItOnlyWithNoShopOpen) {
