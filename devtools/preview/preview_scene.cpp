@@ -50,6 +50,7 @@ constexpr float kFiguresY = 40;
 // The stage.
 constexpr engine::Vector3 kHeroAt{-460, -310, 0};
 constexpr engine::Vector3 kMonsterAt{60, -310, 0};
+constexpr float kStageScale = 1.6f;
 // A battle's moves are clamped to this frame time, as the game's director does.
 constexpr float kMoveDeltaLimit = 1.0f / 30.0f;
 
@@ -103,9 +104,9 @@ std::vector<RowSkeleton> RowSkeletons() {
 
 float ScaleOf(const std::string& kind) {
     if (kind == "dragon") {
-        return 0.22f;
+        return 0.4f;
     }
-    return kind == "monster" ? 0.42f : 0.55f;
+    return kind == "monster" ? 0.8f : 1.0f;
 }
 
 engine::Sprite* Rect(engine::GameObject* parent, const std::string& name, float x, float y, int width,
@@ -302,8 +303,10 @@ Dev* BuildPreviewScene(engine::GameObject& uiRoot) {
     Rect(root, "Stage", 0, -190, 1280, 340, engine::Color(0.22f, 0.26f, 0.22f), -5);
     auto* unit = engine::GameObject::Create("UnitPosition", root);
     unit->transform()->SetLocalPosition(kHeroAt);
+    unit->transform()->SetLocalScale({kStageScale, kStageScale, 1});
     auto* target = engine::GameObject::Create("TargetPosition", root);
     target->transform()->SetLocalPosition(kMonsterAt);
+    target->transform()->SetLocalScale({kStageScale, kStageScale, 1});
     auto* effects = engine::GameObject::Create("EffectPanel", root);
     effects->AddComponent<engine::Panel>()->SetDepth(5);
     dev->UnitPosition = unit;
