@@ -198,4 +198,26 @@ TEST_F(FreeGeneratorPopupTest, EveryOpenerCopesWithARefusedPopup) {
     EXPECT_TRUE(Manager().Popups().empty());
 }
 
+// Screens narrower than 3 : 2 show the free-charge and attendance popups at 90 %.
+TEST_F(FreeGeneratorPopupTest, NarrowScreensShowTheWideLiveOpsPopupsSmaller) {
+    ASSERT_TRUE(started);
+    const struct {
+        int width, height;
+        float scale;
+    } screens[] = {{1280, 720, 1.0f}, {1080, 720, 1.0f}, {1024, 768, 0.9f}};
+    for (const auto& screen : screens) {
+        engine::Screen::SetSize(screen.width, screen.height);
+        for (ui::PopupBase* popup : {static_cast<ui::PopupBase*>(FreeGeneratorPopup::Show()),
+                                     static_cast<ui::PopupBase*>(ui::AttendancePopup::Show())}) {
+            ASSERT_NE(popup, nullptr);
+            Settle();
+            EXPECT_FLOAT_EQ(Child(popup->gameObject(), "Window")->transform()->LocalScale().x, screen.scale)
+                << popup->gameObject()->Name() << " on " << screen.width << " x " << screen.height;
+            popup->ClosePopup();
+            Settle();
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+}
+
 }  // namespace
