@@ -7,6 +7,7 @@
 #include "game/balance/common_header_challenge_tower.h"
 #include "game/balance/common_header_game_modes.h"
 #include "game/battle/raid/world_raid_model.h"
+#include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/battle/towers/war_tower_model.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "screens/menu/main_menu.h"
@@ -26,10 +27,10 @@ bool DecorationsMayOpen() {
     return TutorialFinished() || game::TutorialModel::State() == game::TutorialState::PurchaseDecos;
 }
 
-// Until its popup is built the button answers "Preparing" as the other locked ones do.
-bool HeroBattleMayOpen() {
-    return TutorialFinished() && (!MainMenu::HasPopup(Type::StoreUpgradeBattlePopup) ||
-                                  game::CommonHeader::StoreUpgrade().CanEnter());
+// Until the dungeon is deep enough the hero battle says where it opens.
+std::string HeroBattleRefusal() {
+    return game::CommonHeader::StoreUpgrade().CanEnter() ? ""
+                                                         : TextManager::Get(game::store_upgrade::kModeClosed);
 }
 
 std::string TowerRefusal() {
@@ -97,7 +98,8 @@ const std::array kRows = {
                 .textKey = "MenuHeroBattle",
                 .bar = MenuBar::Sliding,
                 .target = Type::StoreUpgradeBattlePopup,
-                .answers = &HeroBattleMayOpen},
+                .answers = &TutorialFinished,
+                .refusal = &HeroBattleRefusal},
     MainMenuRow{.name = "Tower",
                 .textKey = "MenuTower",
                 .bar = MenuBar::Sliding,

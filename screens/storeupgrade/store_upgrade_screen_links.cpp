@@ -20,6 +20,8 @@ void StoreUpgradeScreenLinks::Install() {
     ModeScreens& screens = ModeScreens::Instance();
     battleview::StoreUpgradeBattleViewController* screen = m_screen;
     m_installed += screens.enterStoreUpgradeBattle.Install([screen](game::StoreUpgradeProgress& progress) {
+        // The popup that started the try waits hidden over the battle's screen.
+        ui::StoreUpgradeBattlePopup::SetVisible(false);
         screen->EnterBattle(progress);
         return true;
     });

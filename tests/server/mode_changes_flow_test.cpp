@@ -154,6 +154,7 @@ TEST_F(ModeChangesFlowTest, EveryModeIsEnteredAndLeftThroughTheStartersWithItsBa
         testing_support::SignedInMainScreen screen(env.folder.Path(), server.BaseUrl());
         engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
         ASSERT_TRUE(screen.Build(engineRun));
+        screens.Install();  // over the main scene's own mode screens
         game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
         for (int32_t type = 1; type <= 4; ++type) {
             game::HeroStoreStatus::Instance().Get(type, 0)->Open();

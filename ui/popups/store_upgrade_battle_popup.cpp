@@ -81,7 +81,21 @@ StoreUpgradeBattlePopup* StoreUpgradeBattlePopup::Show() {
     return PopupManager::Create<StoreUpgradeBattlePopup>(ZrPopupType::StoreUpgradeBattlePopup);
 }
 
+void StoreUpgradeBattlePopup::SetVisible(bool show) {
+    StoreUpgradeBattlePopup* popup = Instance();
+    if (popup == nullptr) {
+        return;
+    }
+    popup->gameObject()->SetActive(show);
+    if (PopupManager* manager = PopupManager::Instance()) {
+        if (manager->TouchBlockingObject) {
+            manager->TouchBlockingObject->SetActive(show);
+        }
+    }
+}
+
 void StoreUpgradeBattlePopup::UpgradeBattleFinished() {
+    SetVisible(true);
     StoreUpgradeBattlePopup* popup = Instance();
     if (popup != nullptr && popup->Grid) {
         popup->Grid->UpdateAllCellData();

@@ -65,8 +65,12 @@ public:
     engine::Ref<engine::Label> RemainTime;
 
     static StoreUpgradeBattlePopup* Show();
-    // The store-upgrade battle is over and the village shows again: the open popup's rows redraw.
+    // The store-upgrade battle is over and the village shows again: the open popup shows again
+    // and its rows redraw.
     static void UpgradeBattleFinished();
+    // Hides or shows the open popup together with the popup manager's touch blocker: the battle's
+    // screen shows in the main scene, under the popups, while the popup stays open.
+    static void SetVisible(bool show);
 
     void StartPopup() override;
     void ClosePopup() override;

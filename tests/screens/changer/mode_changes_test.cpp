@@ -46,6 +46,7 @@ protected:
     void SetUp() override {
         game::WorldServerClock::Set([] { return std::optional<int64_t>(1'777'000'000); });
         ASSERT_NO_FATAL_FAILURE(Start());
+        screens.Install();  // over the main scene's own mode screens
         game::CommonStatus::SetBGM(true);
         game::CommonStatus::SetSFX(true);
         Sound().PlayMainBGM();

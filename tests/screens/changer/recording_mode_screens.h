@@ -3,7 +3,7 @@
 // written down in order ("show ChallengeTower", "battle view WarTower", ...), and the steps that
 // prepare a battle prepare it on the real models as the views will (the world maps, the raid
 // battle view, the store-upgrade battle view), answering whether they did. Installed while it
-// lives.
+// lives; a test whose main scene brings real screens installs it again over them.
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,12 @@ class RecordingModeScreens {
 public:
     using View = screens::ModeView;
 
-    RecordingModeScreens() {
+    RecordingModeScreens() { Install(); }
+
+    // Installs the stand-ins again, over the screens a main scene built since brought: the steps
+    // that answer are asked of the entry installed last.
+    void Install() {
+        m_installed.RemoveAll();
         screens::ModeScreens& s = screens::ModeScreens::Instance();
         m_installed += s.showLobby.Install([this](View v) { Note("show", v); });
         m_installed += s.hideLobby.Install([this](View v) { Note("hide", v); });

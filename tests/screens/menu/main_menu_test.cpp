@@ -66,13 +66,14 @@ TEST_F(MainMenuTest, DuringTheTutorialOnlyTheWorldButtonAnswersAndAfterItTheLock
     EXPECT_FALSE(Shown(Menu()->RaidTicketPanel));
     EXPECT_EQ(Menu()->RaidTickets->Text(), "");
     EXPECT_EQ(ToastAfterTapping("Buttons/Tower"), framework::TextManager::Get("TowerOpenCondition"));
-    // The shop opens without a word; the hero battle, not built yet, answers as not ready.
+    // The shop opens without a word; the hero battle, below its dungeon floor, says where it opens.
     EXPECT_EQ(ToastAfterTapping("Shop"), "");
     Seconds(0.4f);
     ASSERT_NE(ui::ShopPopup::Instance(), nullptr);
     ui::ShopPopup::Instance()->ClosePopup();
     Seconds(0.5f);
-    EXPECT_EQ(ToastAfterTapping("Buttons/HeroBattle"), framework::TextManager::Get("Preparing"));
+    EXPECT_EQ(ToastAfterTapping("Buttons/HeroBattle"),
+              framework::TextManager::Get("HeroBattleConditionMessage"));
 
     // The twelfth guide mission opens the towers, the twenty-third the raid, with 0 tickets.
     game::GuideMissionStatus::Instance().CurrentMission.SetValue(12);
