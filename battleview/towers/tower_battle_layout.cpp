@@ -57,8 +57,16 @@ constexpr float kZombieGuideX = 120.0f;
 constexpr float kZombieGuideTop = 120.0f;
 constexpr int kZombieGuideWidth = 1800;
 constexpr int kZombieGuideHeight = 360;
+// The result panel and the effect panel draw over the figures.
+constexpr const char* kOverFigures = "OverVillageEffect";
 constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 500;
+// The battle's switches along the bottom left (each mark 110 left of its switch).
+constexpr float kSwitchY = -310.0f;
+constexpr float kRepeatSwitchX = -480.0f;
+constexpr float kAutoSwitchX = -180.0f;
+// The result's switches left of its take button, inside the panel.
+constexpr float kResultSwitchX = -110.0f;
 
 TrainingTowerHPGuage* Gauge(engine::GameObject* parent, const std::string& name, float x, const char* bar) {
     return MakeHPGauge(parent, name, x, kGaugeY, bar);
@@ -78,9 +86,27 @@ engine::GameObject* Screen(engine::GameObject* parent, const std::string& name) 
     return root;
 }
 
+void EffectLayer(engine::Transform& effects) {
+    auto* panel = effects.gameObject()->AddComponent<engine::Panel>();
+    panel->SetDepth(kScreenDepth + 1);
+    panel->sortingLayerName = kOverFigures;
+}
+
+// A battle screen's switch: white text over the lobby's dark background.
+ui::ZrCheckBox* BattleSwitch(engine::GameObject* root, const std::string& name, float x, const char* key) {
+    ui::ZrCheckBox* box =
+        ui::dialog::CheckBox(LayoutChild(root, name + "Switch", x, kSwitchY), name, 0, 0, key);
+    box->Label->SetColor(engine::Color::White());
+    box->Label->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, ui::dialog::kButtonOutline),
+                          2);
+    return box;
+}
+
 engine::GameObject* ResultRoot(engine::GameObject* screen) {
     auto* root = LayoutChild(screen, "Result");
-    root->AddComponent<engine::Panel>()->SetDepth(kResultDepth);
+    auto* panel = root->AddComponent<engine::Panel>();
+    panel->SetDepth(kResultDepth);
+    panel->sortingLayerName = kOverFigures;
     auto* frame = root->AddComponent<engine::Sprite>();
     frame->SetSprite(kAtlas, "panel");
     frame->SetDimensions(kPanelWidth, kPanelHeight);
@@ -108,8 +134,8 @@ engine::GameObject* Parts(TowerBattleResult& result, engine::GameObject* root) {
     result.ButtonText = take->GetComponentInChildren<engine::Label>();
     // Their captions carry the countdown, written by the panel (a caption kept by key would put
     // the bare title back whenever the bottom part shows).
-    result.RepeatMode = ui::dialog::CheckBox(bottom, "RepeatMode", -220, 24, {});
-    result.AutoMode = ui::dialog::CheckBox(bottom, "AutoMode", -220, -24, {});
+    result.RepeatMode = ui::dialog::CheckBox(bottom, "RepeatMode", kResultSwitchX, 28, {});
+    result.AutoMode = ui::dialog::CheckBox(bottom, "AutoMode", kResultSwitchX, -28, {});
     result.AutoCount = LayoutChild(root, "AutoCount");
     result.AdsReward = LayoutChild(root, "AdsReward");
     return top;
@@ -171,7 +197,7 @@ TowerScreenFormations TowerArea(engine::GameObject* screen, engine::Ref<engine::
     auto* battle = LayoutChild(screen, "BattleArea", 0, kAreaY);
     area = battle->transform();
     effects = LayoutChild(battle, "EffectPanel")->transform();
-    effects->gameObject()->AddComponent<engine::Panel>()->SetDepth(kScreenDepth + 1);
+    EffectLayer(*effects);
     return {Guide<TrainingTowerBattleCatPositions>(battle, "HeroGuide", kHeroGuideX, kGuideTop, kGuideWidth,
                                                    kGuideHeight),
             Guide<TrainingTowerBattleFishPositions>(battle, "EnemyGuide", kEnemyGuideX, kGuideTop,
@@ -193,10 +219,8 @@ V* TowerScreen(engine::GameObject* parent, const std::string& name, R* (*makeRes
     view->PhasePanel = phase;
     view->PhaseLabel = LayoutText(phase, "PhaseLabel", 0, 0, 240, 30);
     phase->SetActive(false);
-    view->RepeatMode = ui::dialog::CheckBox(LayoutChild(root, "RepeatSwitch", -560, -310), "RepeatMode", 0, 0,
-                                            "RepeatModeTitle");
-    view->AutoMode =
-        ui::dialog::CheckBox(LayoutChild(root, "AutoSwitch", -330, -310), "AutoMode", 0, 0, "AutoModeTitle");
+    view->RepeatMode = BattleSwitch(root, "RepeatMode", kRepeatSwitchX, "RepeatModeTitle");
+    view->AutoMode = BattleSwitch(root, "AutoMode", kAutoSwitchX, "AutoModeTitle");
     R* result = makeResult(root);
     result->gameObject()->SetActive(false);
     view->Result = static_cast<TowerBattleResult*>(result);
@@ -251,7 +275,7 @@ WarTowerBattleViewController* WarTowerScreen(engine::GameObject* parent, TowerSc
     view->BattleArea = field->transform();
     view->UnitZone = field->transform();
     view->EffectPanel = LayoutChild(field, "EffectPanel")->transform();
-    view->EffectPanel->gameObject()->AddComponent<engine::Panel>()->SetDepth(kScreenDepth + 1);
+    EffectLayer(*view->EffectPanel);
     formations.heroes = Guide<TrainingTowerBattleCatPositions>(field, "HeroGuide", 600, kGuideTop + 20,
                                                                kGuideWidth, kGuideHeight);
     formations.enemies = Guide<TrainingTowerBattleFishPositions>(

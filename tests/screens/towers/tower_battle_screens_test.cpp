@@ -3,6 +3,10 @@
 // panels' reveal, countdown and re-entries, and what a result pays.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -11,6 +15,8 @@
 #include "battleview/towers/tower_battle_view.h"
 #include "battleview/towers/war_tower_battle_view.h"
 #include "engine/core/time.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/ui/ui_camera.h"
 #include "framework/hooks/hook_handle.h"
 #include "framework/text/text_manager.h"
 #include "game/battle/common/battle_model.h"
@@ -33,6 +39,22 @@
 namespace {
 
 using battleview::TowerBattleViewController;
+
+// In $HEROTOWN_PICTURES when set; else in the temporary folder, named for this process.
+std::filesystem::path PicturePath(const std::string& name) {
+    if (const char* folder = std::getenv("HEROTOWN_PICTURES")) {
+        return std::filesystem::path(folder) / (name + ".png");
+    }
+    return std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+}
+
+// The screen as the player sees it, saved as a picture.
+void SavePicture(const std::string& name) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    engine::UICamera::RenderAll(*renderer);
+    EXPECT_TRUE(renderer->SaveScreenshot(PicturePath(name).string())) << PicturePath(name);
+}
 using battleview::TrainingTowerBattleResult;
 using game::ZrResourceTypes;
 using testing_support::Held;
@@ -67,8 +89,13 @@ protected:
     }
     static bool Changing() { return screens::ScreenChanger::Instance()->IsChanging(); }
 
-    // Enters a floor through the changer and waits for its fade to end.
+    // Enters a floor through the changer (from the lobby) and waits for its fade to end.
     void EnterFloor(int32_t floor) {
+        if (screens::ScreenChanger::Current() != game::ScreenStage::ChallengeTower) {
+            // Through the lobby, as the player comes.
+            ASSERT_TRUE(ui::ScreenChanges::Instance().enterTower());
+            ASSERT_TRUE(Until([] { return !Changing(); }));
+        }
         ASSERT_TRUE(ui::ScreenChanges::Instance().enterTowerBattle(floor));
         ASSERT_TRUE(Until([] { return !Changing(); }));
         ASSERT_TRUE(Model().IsPlaying());
@@ -138,6 +165,7 @@ TEST_F(TowerBattleScreensTest, ABattleShowsItsScreenWithTheUnitsInItsFormations)
         }
     }
     EXPECT_GT(placed, 1);
+    SavePicture("tower_battle");
 }
 
 TEST_F(TowerBattleScreensTest, AutoIsRefusedOnTheLastFloorAndTheSwitchesExcludeEachOther) {
@@ -258,6 +286,9 @@ TEST_F(TowerBattleScreensTest, AFirstClearPaysItsClearRewardOnceARepeatItsBattle
         EXPECT_EQ(Result().ClearRewardGem->ActiveSelf(), c.type == ZrResourceTypes::Gem);
         EXPECT_EQ(Result().ClearRewardSoul->ActiveSelf(), c.type == ZrResourceTypes::SoulStone);
         EXPECT_FALSE(View().ExitButton->ActiveSelf());
+        if (c.isFirstClear) {
+            SavePicture("tower_result");
+        }
         ASSERT_TRUE(ui::ScreenChanges::Instance().exitTowerBattle());
         ASSERT_TRUE(Until([] { return !Changing(); }));
     }
@@ -302,6 +333,7 @@ TEST_F(TowerBattleScreensTest, AHardWinWithABookShowsItsHeroOnLoanUntilTheNextRe
     EXPECT_EQ(result.HeroOnLoan()->Parent(), result.PositionGuide.Get());
     EXPECT_EQ(result.HeroOnLoan()->LocalScale(), (engine::Vector3{0.8f, 0.8f, 0.0f}));
     EXPECT_EQ(result.HeroOnLoan()->Direction(), game::UnitDirection::Right);
+    SavePicture("hard_tower_result");
     game::TowerBattleViewPort::Current().Lose(game::TowerMode::Hard, true);
     EXPECT_EQ(result.HeroOnLoan(), nullptr);
     EXPECT_TRUE(result.LoseMiddle->ActiveSelf());
@@ -323,6 +355,7 @@ TEST_F(TowerBattleScreensTest, TheWarTowerPanelRevealsItsRewardsAndLeadsBackToTh
     EXPECT_TRUE(view->Result->Bottom->ActiveSelf());
     EXPECT_EQ(view->Result->ClearReward->Text(), "1,500");
     EXPECT_EQ(view->Result->TryReward->Text(), "20");
+    SavePicture("war_tower_result");
     view->Result->OnTouchTake();
     EXPECT_TRUE(left);
 }
