@@ -11,9 +11,12 @@
 
 #include "battleview/units/hero_unit_view.h"
 #include "battleview/units/unit_view_makers.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/texture_widget.h"
+#include "game/battle/hero.h"
 #include "game/units/hero_store_status.h"
 #include "tests/ui/popups/town_popup_fixture.h"
+#include "ui/popups/character_offer_popup.h"
 #include "ui/popups/shop_hero_tabs.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/popups/shop_unit_figure.h"
@@ -151,6 +154,25 @@ TEST_F(ShopFigures, ARowPastTheGridsLastCellGivesItsFigureBackAndShowsNone) {
     EXPECT_EQ(battleview::HeroUnitView::Make(game::HeroSkin{"heros_05", "b_0", 0})->SkeletonView(), skeleton);
     units->PopState();
     units->PopState();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopFigures, TheCharacterOfferStandsItsHeroInItsWindowAtOneAndAHalfOverThePopup) {
+    ui::CharacterOfferPopup* offer = ui::CharacterOfferPopup::Show(6, 2);
+    ASSERT_NE(offer, nullptr);
+    Seconds(0.4f);
+    std::shared_ptr<game::UnitViewPort> view = offer->OfferedHero()->View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Parent(), offer->UnitPosition->transform());
+    EXPECT_FLOAT_EQ(view->LocalScale().x, ui::CharacterOfferPopup::kFigureScale);
+    EXPECT_EQ(view->Direction(), game::UnitDirection::Right);
+    auto* skeleton = offer->UnitPosition->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->SortingLayerName(), "Character");
+    EXPECT_EQ(skeleton->SortingOrder(), ui::CharacterOfferPopup::kFigureSortingOrder);
 }
 
 }  // namespace

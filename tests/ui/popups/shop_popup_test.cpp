@@ -15,7 +15,9 @@
 #include "game/battle/hero.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "game/ports/battle_effect_port.h"
 #include "game/ports/shop_port.h"
+#include "game/progression/economy/products.h"
 #include "game/progression/economy/purchase_model.h"
 #include "game/progression/package_status.h"
 #include "game/units/hero_store_status.h"
@@ -178,6 +180,7 @@ TEST_F(ShopTest, AHeroBoughtInTheStoreMovesTheTierAndItsToggleWhenItWasTheTiersL
     Tap(Button(row, "BuyButton"));
     Frames(2);
     EXPECT_TRUE(game::HeroStoreStatus::IsPurchased(3, 1));
+    EXPECT_GE(views.storeListUpdates, 1) << "the grant redraws the village's store strip";
     EXPECT_EQ(ShopPopup::selectedTier, 2);
     EXPECT_TRUE(shop->HeroPackageTierTabs[1]->Value());
     EXPECT_FALSE(shop->HeroPackageTierTabs[0]->Value());
@@ -411,6 +414,53 @@ TEST_F(ShopTest, TheStorePopupsSkinButtonOpensTheSkinTabAtItsHerosTier) {
     EXPECT_EQ(shop->CurrentTab(), Tab::Skin);
     EXPECT_EQ(ShopPopup::selectedTierForSkin, 1);
     EXPECT_TRUE(shop->PushedUnitGrid());
+}
+
+// Stands in for the battle presentation's effects.
+class RecordedEffects : public game::BattleEffectPort {
+public:
+    RecordedEffects() : m_installed(Install(*this)) {}
+    void MakeEffect(game::EffectType type, const engine::Vector3& /*position*/,
+                    engine::Transform* parent) override {
+        made.emplace_back(type, parent);
+    }
+    std::vector<std::pair<game::EffectType, engine::Transform*>> made;
+
+private:
+    framework::HookHandle m_installed;
+};
+
+TEST_F(ShopTest, APurchaseResultBurstsConfettiInThePopupAreaOverThePopupsBelow) {
+    RecordedEffects effects;
+    Settle(ShopPopup::Show(Tab::IAP));
+    game::PurchaseModel::IAPPurchaseResult(ProductTypes::IAPGem2, true);
+    Seconds(0.4f);
+    auto* result = engine::FindObjectOfType<ui::PurchaseResultPopup>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Title->Text(), game::Products::ProductName(ProductTypes::IAPGem2));
+    EXPECT_EQ(result->GetPanel()->Depth(), ui::PurchaseResultPopup::kPanelDepth);
+    ASSERT_EQ(effects.made.size(), 1u);
+    EXPECT_EQ(effects.made[0].first, game::EffectType::ConfettiBlast);
+    EXPECT_EQ(effects.made[0].second, Manager().PopupParent->transform());
+}
+
+TEST_F(ShopTest, OneTouchGoldPackageIsOfferedAtATimeTheFirstNotBought) {
+    ui::ShopPopupPackageTab tab;
+    const auto touchGold = [&tab] {
+        std::vector<ProductTypes> offered;
+        for (ProductTypes type : tab.GetProducts()) {
+            if (type >= ProductTypes::IAPTouchGoldPackage1 && type <= ProductTypes::IAPTouchGoldPackage3) {
+                offered.push_back(type);
+            }
+        }
+        return offered;
+    };
+    EXPECT_EQ(touchGold(), std::vector<ProductTypes>{ProductTypes::IAPTouchGoldPackage1});
+    game::PurchaseModel::IAPPurchaseResult(ProductTypes::IAPTouchGoldPackage1, true);
+    EXPECT_EQ(touchGold(), std::vector<ProductTypes>{ProductTypes::IAPTouchGoldPackage2});
+    game::PurchaseModel::IAPPurchaseResult(ProductTypes::IAPTouchGoldPackage2, true);
+    game::PurchaseModel::IAPPurchaseResult(ProductTypes::IAPTouchGoldPackage3, true);
+    EXPECT_TRUE(touchGold().empty());
 }
 
 TEST_F(ShopTest, TheCharacterOfferShowsTheHeroAndAGrantClosesItOnlyWithNoShopOpen) {
