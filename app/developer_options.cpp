@@ -16,6 +16,9 @@ using Value = DeveloperOption::Value;
 constexpr std::array kOptions{
     DeveloperOption{"--startup-shots", Tool::StartupShots, Value::Required, "FOLDER",
                     "plays the start to the main screen, saves a picture of each screen, ends"},
+    DeveloperOption{"--measure", Tool::Measure, Value::Optional, "[popups]",
+                    "plays the start, logs the main screen's first frame and the heap (with popups:\n"
+                    "                          opens every popup once) for bench/window/window_bench.py"},
     DeveloperOption{"--gallery", Tool::Gallery, Value::None, "",
                     "the skeleton gallery (every stand-in figure in turn, with sound)"},
     DeveloperOption{"--gallery-page", Tool::Gallery, Value::Required, "N",

@@ -10,7 +10,7 @@
 namespace app {
 
 struct DeveloperOption {
-    enum class Tool { None, StartupShots, Gallery, Popups, PopupShots, UnitShots, Demo, Preview };
+    enum class Tool { None, StartupShots, Measure, Gallery, Popups, PopupShots, UnitShots, Demo, Preview };
     // How the option takes its value.
     enum class Value { None, Required, Optional };
 
@@ -25,7 +25,7 @@ struct DeveloperOption {
 // What the developer options asked for (the last tool named wins).
 struct DeveloperRequest {
     DeveloperOption::Tool tool = DeveloperOption::Tool::None;
-    // The folder of the pictures, or the showcase's language code.
+    // The folder of the pictures, the showcase's language code, or what the measure adds.
     std::string value;
     // The gallery's first page, counted from 0.
     int galleryPage = 0;

@@ -4,6 +4,7 @@
 #include "app/developer_options.h"
 #include "devtools/demo/demo_scene.h"
 #include "devtools/gallery/skeleton_gallery.h"
+#include "devtools/measure/window_measure.h"
 #include "devtools/popups/popup_showcase.h"
 #include "devtools/preview/preview_scene.h"
 #include "devtools/startup/startup_shots.h"
@@ -74,6 +75,9 @@ bool BuildToolScene(const DeveloperRequest& request) {
 void AfterGameStarted(const DeveloperRequest& request) {
     if (request.tool == Tool::StartupShots) {
         devtools::StartupShots::Start(request.value);
+    }
+    if (request.tool == Tool::Measure) {
+        devtools::WindowMeasure::Start(request.value == "popups");
     }
 }
 

@@ -3,8 +3,10 @@
 // (game/session/game_root.h): the save page, every model, the director and the servers' sessions.
 // --headless runs the game without a window (the main scene's loading without its screen), until
 // it quits or, with --seconds N, for N seconds of real time.
-// Window options: --software (the software renderer), --screenshot PATH (saved after a second,
-// then the program ends).
+// Window options: --renderer auto|gl|software (the renderer the window draws with: by default
+// the accelerated one unless its GL driver draws in software, where SDL's software renderer costs
+// less; --software is --renderer software), --screenshot PATH (saved after a second, then the
+// program ends).
 // A developer build also serves the developer tools in place of the game (--gallery, --preview,
 // --popup-shots ...: app/developer_options.h); the player's program refuses them.
 
@@ -16,6 +18,7 @@
 
 #include "app/developer_options.h"
 #include "engine/engine.h"
+#include "engine/platform/memory_use.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/display.h"
 #include "framework/native/desktop_native_bridge.h"
@@ -64,7 +67,9 @@ private:
     game::GameRoot m_root;
 };
 
-// Ends the run after a number of seconds of real time.
+constexpr size_t kKilobyte = 1024;
+
+// Ends the run after a number of seconds of real time, logging the heap in use.
 class RunTimer : public engine::Behaviour {
 public:
     explicit RunTimer(float seconds) : m_seconds(seconds) {}
@@ -76,6 +81,7 @@ private:
     engine::Routine End() {
         co_await engine::WaitForSecondsRealtime{m_seconds};
         engine::Log::Info("herotown: {} s have passed, the headless run ends", m_seconds);
+        engine::Log::Info("measure: heap {} KB", engine::MemoryUse::Now().heapBytes / kKilobyte);
         engine::Application::Quit();
     }
 
@@ -100,7 +106,10 @@ int RunHeadless(float seconds) {
 constexpr const char* kUsage = R"(usage: herotown [option...]
 Without options the game starts in a window (bash scripts/play also starts the local servers).
   --help                  this list
-  --software              the window draws with the software renderer
+  --renderer auto|gl|software
+                          the renderer the window draws with (auto: the accelerated one, unless
+                          its GL driver draws in software, as without a graphics processor)
+  --software              the window draws with the software renderer (--renderer software)
   --screenshot PATH       saves a picture of the window after a second, then ends
   --headless              the game without a window, until it quits
   --seconds N             with --headless: ends after N seconds of real time
@@ -146,7 +155,19 @@ int main(int argc, char** argv) {
         } else if (valued("--seconds")) {
             seconds = static_cast<float>(std::atof(argv[++i]));
         } else if (is("--software")) {
-            settings.window.software = true;
+            settings.window.renderer = engine::RendererChoice::Software;
+        } else if (valued("--renderer")) {
+            const std::string choice = argv[++i];
+            if (choice == "auto") {
+                settings.window.renderer = engine::RendererChoice::Automatic;
+            } else if (choice == "gl") {
+                settings.window.renderer = engine::RendererChoice::Accelerated;
+            } else if (choice == "software") {
+                settings.window.renderer = engine::RendererChoice::Software;
+            } else {
+                std::fprintf(stderr, "herotown: --renderer takes auto, gl or software (see --help)\n");
+                return 2;
+            }
         } else if (valued("--screenshot")) {
             settings.screenshotPath = std::string(argv[++i]);
         } else {

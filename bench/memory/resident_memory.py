@@ -3,17 +3,19 @@
 headless (the main scene's loading without its screen), each run in a private data folder.
 
 Samples /proc/<pid>/status while the program runs and prints the peak and the settled figures
-(VmRSS, and its anonymous and file-backed parts). Where the machine has no display, the window
-opens on SDL's offscreen video driver.
+(VmRSS, and its anonymous and file-backed parts) and the game's own heap in use at settle (the
+last "measure: heap" line the game logs). Where the machine has no display, the window opens on
+SDL's offscreen video driver (bench/window/window_bench.py measures it under a virtual X server).
 
     bench/memory/resident_memory.py [--build build-dev] [--seconds 25] [--runs 3]
 
-The window run plays the start through `herotown --startup-shots`, a developer tool, so the
+The window run plays the start through `herotown --measure`, a developer tool, so the
 program is a developer build's (`bash scripts/play --dev --help` makes one in build-dev/).
 """
 
 import argparse
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -21,6 +23,7 @@ import tempfile
 import time
 
 FIELDS = ("VmRSS", "RssAnon", "RssFile", "VmHWM")
+HEAP = re.compile(r"measure: heap ([0-9]+) KB")
 
 
 def status(pid):
@@ -42,9 +45,8 @@ def run(command, seconds, environment):
         env = dict(os.environ, **environment)
         env["HEROTOWN_DATA_HOME"] = folder
         env["XDG_DATA_HOME"] = folder
-        process = subprocess.Popen(command + [folder + "/shots"] if command[-1] == "--startup-shots"
-                                   else command, env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        log = open(os.path.join(folder, "log.txt"), "w+")
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=log)
         peak, last = {}, {}
         end = time.monotonic() + seconds
         while time.monotonic() < end and process.poll() is None:
@@ -57,6 +59,10 @@ def run(command, seconds, environment):
         if process.poll() is None:
             process.terminate()
         process.wait()
+        log.seek(0)
+        heaps = HEAP.findall(log.read())
+        log.close()
+        last["heap"] = int(heaps[-1]) / 1024.0 if heaps else 0.0
         return peak, last
 
 
@@ -72,7 +78,7 @@ def main():
     video = {} if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY") else {
         "SDL_VIDEODRIVER": "offscreen"}
     modes = {
-        "window": ([program, "--startup-shots"], dict(video, SDL_AUDIODRIVER="dummy")),
+        "window": ([program, "--measure"], dict(video, SDL_AUDIODRIVER="dummy")),
         "headless": ([program, "--headless", "--seconds", str(args.seconds)],
                      {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"}),
     }
@@ -83,9 +89,10 @@ def main():
             peaks.append(peak)
             settled.append(last)
         for label, samples in (("peak", peaks), ("settled", settled)):
+            names = ("VmRSS", "RssAnon", "RssFile") + (("heap",) if label == "settled" else ())
             figures = " ".join(
                 f"{name} {statistics.median(s.get(name, 0.0) for s in samples):6.1f} MB"
-                for name in ("VmRSS", "RssAnon", "RssFile"))
+                for name in names)
             print(f"{mode:8} {label:7} {figures}  (median of {args.runs})")
 
 

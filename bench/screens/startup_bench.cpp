@@ -1,8 +1,12 @@
 // The headless start-up to the main scene (the text table, the save page, every table and model,
 // through the composition root and the main scene's loading, frame by frame) against reading and
 // decoding the same files alone: every packaged table's bytes, the text table and the save page.
-// The ratio is printed as "x_files_alone" on the start-up's line.
+// The ratio is printed as "x_files_alone" on the start-up's line. The files a window's start
+// reads besides (every picture decoded, every figure and atlas description parsed, the CJK font
+// opened and a line drawn with it, the title's music) alone are WindowStartFilesAlone, which
+// bench/window/window_bench.py sets its windowed start against.
 
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -10,12 +14,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
+#include "engine/render/font_library.h"
+#include "engine/render/image.h"
 #include "engine/runtime/runtime.h"
 #include "framework/savepage/data_stream_helper.h"
 #include "framework/savepage/save_page.h"
@@ -92,6 +99,51 @@ double FilesAloneSeconds() {
     benchmark::DoNotOptimize(bytes);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The pictures, atlas and figure descriptions and the title's music, read and decoded, and the
+// CJK font opened with a line drawn (the story's picture, for a first run only, left out).
+double WindowFilesAloneSeconds() {
+    const auto start = std::chrono::steady_clock::now();
+    const fs::path folder = engine::Resources::Folder();
+    size_t decoded = 0;
+    for (const char* part : {"Art", "Prefab"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder / part)) {
+            const std::string name = fs::relative(entry.path(), folder).string();
+            if (!entry.is_regular_file() || name == "Art/Story.png" || name == "Art/Story.json") {
+                continue;
+            }
+            std::optional<std::vector<uint8_t>> bytes = engine::Resources::Load(name);
+            if (!bytes) {
+                continue;
+            }
+            if (entry.path().extension() == ".png") {
+                decoded += engine::Image::LoadPng(*bytes) ? 1 : 0;
+            } else {
+                decoded += nlohmann::json::parse(*bytes, nullptr, false).is_discarded() ? 0 : 1;
+            }
+        }
+    }
+    decoded += engine::Resources::Load("Sound/bgm_title") ? 1 : 0;
+    engine::FontLibrary::CloseAll();
+    if (TTF_Font* font = engine::FontLibrary::Get("Default", 24)) {
+        if (SDL_Surface* line =
+                TTF_RenderUTF8_Blended(font, "Hero Town 히어로 타운", SDL_Color{255, 255, 255, 255})) {
+            SDL_FreeSurface(line);
+            ++decoded;
+        }
+    }
+    benchmark::DoNotOptimize(decoded);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_WindowStartFilesAlone(benchmark::State& state) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    StoredPage page;
+    for (auto _ : state) {
+        state.SetIterationTime(FilesAloneSeconds() + WindowFilesAloneSeconds());
+    }
+}
+BENCHMARK(BM_WindowStartFilesAlone)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_ReadAndDecodeTheFilesAlone(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);

@@ -8,98 +8,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <optional>
-#include <string>
 
-#include "engine/core/log.h"
-#include "engine/platform/preferences.h"
-#include "engine/render/screen.h"
-#include "engine/runtime/runtime.h"
-#include "engine/ui/input.h"
-#include "framework/savepage/save_services.h"
-#include "framework/text/locale_manager.h"
-#include "framework/text/text_manager.h"
+#include "bench/screens/main_screen_stage.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/hero.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/challenge_tower_model.h"
-#include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
-#include "game/progression/tutorial/tutorial_model.h"
-#include "game/session/data_manager.h"
-#include "game/session/game_root.h"
-#include "game/units/hero_store_status.h"
-#include "screens/changer/screen_changer.h"
-#include "screens/main/main_scene.h"
-#include "tests/game/session/fresh_play.h"
-#include "tests/support/save_test_env.h"
-#include "tests/support/scoped_device_id.h"
-#include "ui/root/ui_root.h"
-#include "ui/widgets/startup_object.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using benchstage::kFrame;
 constexpr double kBudgetSeconds = 0.050;
-constexpr int32_t kStoreCount = 13;
-constexpr int32_t kTiers = 5;
-
-// Private preferences without a save page (a first play), and a check-in that answers at once.
-class FreshPreferences {
-public:
-    FreshPreferences() {
-        std::filesystem::create_directories(m_folder);
-        engine::Preferences::Open(m_folder / "prefs.json");
-        framework::SaveServices::InstallCheckIn(&m_checkIn);
-    }
-    ~FreshPreferences() {
-        framework::SaveServices::InstallCheckIn(nullptr);
-        engine::Preferences::Close();
-        std::filesystem::remove_all(m_folder);
-    }
-    FreshPreferences(const FreshPreferences&) = delete;
-    FreshPreferences& operator=(const FreshPreferences&) = delete;
-
-private:
-    const std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() / ("herotown-tower-bench-" + std::to_string(::getpid()));
-    testing_support::ScriptedCheckIn m_checkIn;
-};
 
 class TowerScene {
 public:
-    TowerScene() {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        game::fresh_play::Reset();
-        framework::TextManager::Instance().Reset();
-        framework::TextManager::LoadScript(1.0f);
-        framework::LocaleManager::ForgetRunLanguage();
-        framework::LocaleManager::ChangeLanguage(framework::SupportedLanguages::English);
-        ui::StartupObject::ResetRegistry();
-        screens::ScreenChanger::ResetClassState();
-        ui::UIRoot::Build();
-        m_runtime.Tick(kFrame);
-        m_game.emplace(game::GameRoot::Options{.session = false});
-        m_scene = screens::BuildMainScene(*m_game);
-        engine::Destroy(m_scene.loading->gameObject());
-        for (int i = 0; i < 600 && !(m_game->Data() != nullptr && m_game->Data()->IsLoadCompleted()); ++i) {
-            m_runtime.Tick(kFrame);
-        }
-        game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
-        for (int32_t type = 0; type < kStoreCount; ++type) {
-            for (int32_t tier = 0; tier < kTiers; ++tier) {
-                if (auto* hero = game::HeroStoreStatus::Instance().Get(type, tier)) {
-                    hero->Open();
-                }
-            }
-        }
+    TowerScene() : m_stage("tower-entrance-bench") {
         game::ZrResource::Earn(game::ZrResourceTypes::TowerKey, 1000000);
         for (int32_t floor = 0; floor < game::ChallengeTowerModel::MaxFloor(); ++floor) {
             const game::ChallengeTowerDataRow* row = game::ChallengeTowerModel::GetData(floor);
@@ -109,13 +35,11 @@ public:
             }
         }
         screens::ScreenChanger::EnterTower();
-        Settle();
+        m_stage.SettleChanges();
     }
     ~TowerScene() {
         game::BattleModel::Tower().StopBattle();
         game::BattleModel::Tower().CleanUp();
-        m_game.reset();
-        game::fresh_play::Restore();
     }
 
     // One entrance of the floor: the seconds of the longest frame of its change, the one whose
@@ -124,9 +48,9 @@ public:
         game::BattleModel::Tower().StopBattle();
         screens::ScreenChanger::EnterTowerBattle(m_floor);
         double longest = 0.0;
-        for (int i = 0; i < 600 && m_scene.changer->IsChanging(); ++i) {
+        for (int i = 0; i < 600 && m_stage.Scene().changer->IsChanging(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            m_runtime.Tick(kFrame);
+            m_stage.Runtime().Tick(kFrame);
             longest = std::max(
                 longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
@@ -147,17 +71,7 @@ public:
     size_t Enemies() const { return game::BattleModel::Tower().AliveEnemies().size(); }
 
 private:
-    void Settle() {
-        for (int i = 0; i < 600 && m_scene.changer->IsChanging(); ++i) {
-            m_runtime.Tick(kFrame);
-        }
-    }
-
-    FreshPreferences m_preferences;
-    testing_support::ScopedDeviceId m_device{"tower-entrance-bench"};
-    engine::Runtime m_runtime;
-    std::optional<game::GameRoot> m_game;
-    screens::MainScene m_scene;
+    benchstage::MainScreenStage m_stage;
     int32_t m_floor = 0;
     int32_t m_enemies = 0;
 };

@@ -46,20 +46,6 @@ const char* Code(SupportedLanguages language) {
     }
 }
 
-// Closes every popup, and those a closing popup opens (the blocked notice opens the feedback
-// form); undoes the stop the blocked form's closing asks for.
-void CloseEverything() {
-    // The boss rewards close only with a pick.
-    if (ui::DungeonBossRewardPopup::Instance() != nullptr) {
-        ui::DungeonBossRewardPopup::RewardTaken(1);
-    }
-    ui::PopupManager* manager = ui::PopupManager::Instance();
-    while (manager != nullptr && manager->AndroidBackKeyPopupCheck()) {
-    }
-    ui::ToastPopup::ForceClose();
-    engine::Time::SetTimeScale(1.0f);
-}
-
 }  // namespace
 
 PopupShowcase* PopupShowcase::Build(SupportedLanguages language) {
@@ -118,6 +104,20 @@ engine::Routine PopupShowcase::WatchStack() {
     co_await engine::WaitUntil{[] { return ui::PopupManager::Instance()->PopupOpenCount() == 0; }};
     co_await engine::WaitForSecondsRealtime{3.0f};
     OpenStack();
+}
+
+// Closes every popup, and those a closing popup opens (the blocked notice opens the feedback
+// form); undoes the stop the blocked form's closing asks for.
+void PopupShowcase::CloseEverything() {
+    // The boss rewards close only with a pick.
+    if (ui::DungeonBossRewardPopup::Instance() != nullptr) {
+        ui::DungeonBossRewardPopup::RewardTaken(1);
+    }
+    ui::PopupManager* manager = ui::PopupManager::Instance();
+    while (manager != nullptr && manager->AndroidBackKeyPopupCheck()) {
+    }
+    ui::ToastPopup::ForceClose();
+    engine::Time::SetTimeScale(1.0f);
 }
 
 void PopupShowcase::SaveShots(std::string folder) {

@@ -33,6 +33,9 @@ public:
 
     const std::vector<std::string>& Heard() const { return m_heard; }
 
+    // Closes every popup, and those a closing popup opens.
+    static void CloseEverything();
+
 private:
     engine::Routine OpenAfterStart();
     engine::Routine WatchStack();

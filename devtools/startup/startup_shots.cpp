@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "devtools/startup/start_scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -26,16 +27,6 @@ namespace {
 constexpr float kLogoShows = 1.2f;
 constexpr float kSettle = 0.5f;
 constexpr float kLongestWait = 60.0f;
-
-template <typename T>
-T* Controller(const char* scene) {
-    engine::GameObject* root = engine::GameObject::Find(scene);
-    return root != nullptr ? root->GetComponent<T>() : nullptr;
-}
-
-bool Shows(const char* scene) {
-    return engine::SceneManager::ActiveSceneName() == scene;
-}
 
 }  // namespace
 

@@ -2,12 +2,24 @@
 
 #include <utf8.h>
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace engine {
 
 bool Utf8::IsValid(std::string_view text) {
-    return utf8::is_valid(text.begin(), text.end());
+    // Plain ASCII (the save page's Base64 text, most keys) needs no decoding: eight bytes are
+    // checked at a time for a high bit; from the first byte that has one, the text is decoded.
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    size_t ascii = 0;
+    for (uint64_t word = 0; ascii + sizeof word <= text.size(); ascii += sizeof word) {
+        std::memcpy(&word, text.data() + ascii, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
+    return utf8::is_valid(text.begin() + static_cast<std::ptrdiff_t>(ascii), text.end());
 }
 
 std::optional<size_t> Utf8::CountCodePoints(std::string_view text) {

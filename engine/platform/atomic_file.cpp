@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -69,23 +70,50 @@ std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& fil
     return temporary;
 }
 
+namespace {
+
+// Writes the bytes to the file (made or emptied, owner-only) and flushes them to the disk; the
+// reason when that failed.
+std::optional<std::string> WriteSynced(const std::filesystem::path& file, std::string_view bytes) {
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (fd.Get() < 0) {
+        return "cannot create " + file.string() + ": " + ErrnoText();
+    }
+    // An earlier file of the same name may have had other permissions.
+    const bool ok = ::fchmod(fd.Get(), 0600) == 0 && WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
+    const std::string reason = ErrnoText();
+    if (!fd.Close() || !ok) {
+        return "cannot write " + file.string() + ": " + (ok ? ErrnoText() : reason);
+    }
+    return std::nullopt;
+}
+
+void SyncFolderOf(const std::filesystem::path& file) {
+    if (!SyncFolder(file.parent_path())) {
+        // The new content is in place; only its survival of a power cut is in doubt.
+        Log::Warning("cannot flush the folder of {}: {}", file.string(), ErrnoText());
+    }
+}
+
+}  // namespace
+
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes,
                        const std::optional<std::filesystem::path>& keepPrevious) {
+    // Keeping the previous copy costs one step of the folder: the new bytes go into the previous
+    // copy's file, which then trades places with the file. Until the trade the file is whole;
+    // a previous copy cut short by a crash is only the copy.
+    if (keepPrevious && ::access(file.c_str(), F_OK) == 0 && !WriteSynced(*keepPrevious, bytes) &&
+        ::renameat2(AT_FDCWD, keepPrevious->c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) {
+        SyncFolderOf(file);
+        return true;
+    }
+    // No file yet, or a previous copy that cannot be written or a file system that cannot trade
+    // two names: a temporary file, and the names moved one by one.
     const std::filesystem::path temporary = TemporaryPath(file);
-    {
-        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (fd.Get() < 0) {
-            Log::Error("cannot create {}: {}", temporary.string(), ErrnoText());
-            return false;
-        }
-        // An earlier file of the same name may have had other permissions.
-        const bool ok = ::fchmod(fd.Get(), 0600) == 0 && WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
-        const std::string reason = ErrnoText();
-        if (!fd.Close() || !ok) {
-            Log::Error("cannot write {}: {}", temporary.string(), ok ? ErrnoText() : reason);
-            ::unlink(temporary.c_str());
-            return false;
-        }
+    if (const std::optional<std::string> failure = WriteSynced(temporary, bytes)) {
+        Log::Error("{}", *failure);
+        ::unlink(temporary.c_str());
+        return false;
     }
     if (keepPrevious && ::rename(file.c_str(), keepPrevious->c_str()) != 0 && errno != ENOENT) {
         Log::Error("cannot keep the previous {} as {}: {}", file.string(), keepPrevious->string(),
@@ -98,10 +126,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
         ::unlink(temporary.c_str());
         return false;
     }
-    if (!SyncFolder(file.parent_path())) {
-        // The new content is in place; only its survival of a power cut is in doubt.
-        Log::Warning("cannot flush the folder of {}: {}", file.string(), ErrnoText());
-    }
+    SyncFolderOf(file);
     return true;
 }
 

@@ -13,8 +13,10 @@ namespace engine {
 class AtomicFile {
 public:
     // Writes the bytes as the file's new content. When keepPrevious names a path, the file's
-    // current content is moved there first (so it survives as the previous copy). On failure
-    // the error is logged, the old file stays as it was and false comes back.
+    // current content ends there (so it survives as the previous copy): the bytes are written
+    // into that path and the two files trade names in one step (where the file system cannot,
+    // the file is moved there before the new one takes its name). On failure the error is
+    // logged, the old file stays as it was and false comes back.
     static bool Write(const std::filesystem::path& file, std::string_view bytes,
                       const std::optional<std::filesystem::path>& keepPrevious = std::nullopt);
 

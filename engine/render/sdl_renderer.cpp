@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/render/triangle_raster.h"
@@ -31,6 +32,56 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 
 }  // namespace
 
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (glRenderer.find(software) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TakesSoftwareRenderer(RendererChoice choice, bool glDrawsInSoftware) {
+    switch (choice) {
+        case RendererChoice::Software:
+            return true;
+        case RendererChoice::Accelerated:
+            return false;
+        case RendererChoice::Automatic:
+            return glDrawsInSoftware;
+    }
+    return false;
+}
+
+namespace {
+
+// Whether the machine has a graphics processor a GL driver can draw on (a render node of the
+// kernel's graphics drivers).
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The GL_RENDERER name of the renderer's GL driver; empty for a renderer not drawn through GL.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return {};
+    }
+    constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+}  // namespace
+
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("renderer: cannot start video: {}", SDL_GetError());
@@ -45,19 +96,41 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const WindowSettings& s
     if (settings.hidden) {
         windowFlags |= SDL_WINDOW_HIDDEN;
     }
-    r->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   settings.width, settings.height, windowFlags);
-    if (r->m_window == nullptr) {
-        Log::Error("renderer: cannot open a window: {}", SDL_GetError());
+    auto openWindow = [&] {
+        r->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       settings.width, settings.height, windowFlags);
+        if (r->m_window == nullptr) {
+            Log::Error("renderer: cannot open a window: {}", SDL_GetError());
+        }
+        return r->m_window != nullptr;
+    };
+    if (!openWindow()) {
         return nullptr;
     }
     Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!settings.software) {
+    // Without a graphics processor GL would draw in software too: it is never loaded then.
+    if (!TakesSoftwareRenderer(settings.renderer, !HasGraphicsDevice())) {
         r->m_renderer = SDL_CreateRenderer(r->m_window, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     }
+    if (r->m_renderer != nullptr) {
+        const std::string gl = GlRendererName(r->m_renderer);
+        if (TakesSoftwareRenderer(settings.renderer, IsSoftwareRasteriser(gl))) {
+            Log::Info("renderer: the GL driver ({}) draws in software; the software renderer costs less", gl);
+            SDL_DestroyRenderer(r->m_renderer);
+            r->m_renderer = nullptr;
+            SDL_DestroyWindow(r->m_window);
+            r->m_window = nullptr;
+            if (!openWindow()) {
+                return nullptr;
+            }
+        }
+    }
     if (r->m_renderer == nullptr) {
-        // The dummy driver and some machines have no accelerated renderer.
+        // Asked for, chosen above, or the only one (the dummy driver and some machines have no
+        // accelerated renderer). Its window surface is SDL's own, not a GL texture, so that SDL
+        // does not load a GL driver to try one.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (r->m_renderer == nullptr) {
@@ -157,7 +230,25 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     ToArgb(image, m_scratchPixels);
     SDL_UpdateTexture(texture, nullptr, m_scratchPixels.data(), image.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return Register(texture);
+    const TextureId id = Register(texture);
+    KeepOpaqueMask(id, image);
+    return id;
+}
+
+void SdlRenderer::KeepOpaqueMask(TextureId id, const Image& image) {
+    m_opaque.erase(id);
+    if (!m_software) {
+        return;
+    }
+    OpaqueMask mask(image);
+    if (!mask.None()) {
+        m_opaque.emplace(id, std::move(mask));
+    }
+}
+
+bool SdlRenderer::Covers(TextureId id, const RectI& part) const {
+    auto it = m_opaque.find(id);
+    return it != m_opaque.end() && it->second.Covers(part);
 }
 
 TextureId SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
@@ -171,6 +262,7 @@ TextureId SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
     }
     ToArgb(image, m_scratchPixels);
     SDL_UpdateTexture(texture, nullptr, m_scratchPixels.data(), image.Width() * 4);
+    KeepOpaqueMask(id, image);
     return id;
 }
 
@@ -195,6 +287,7 @@ void SdlRenderer::DestroyTexture(TextureId id) {
     }
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
+    m_opaque.erase(id);
 }
 
 std::optional<std::pair<int, int>> SdlRenderer::TextureSize(TextureId id) const {
@@ -277,7 +370,7 @@ SDL_Texture* SdlRenderer::FillTexture(Color color, int width, int height) {
     return texture;
 }
 
-bool SdlRenderer::DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> v,
+bool SdlRenderer::DrawRectQuad(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> v,
                                std::span<const int> indices, BlendMode blend) {
     // An upright rectangle of one colour (most UI quads) goes through the rectangle calls, which
     // the software renderer blits far faster than it fills triangles.
@@ -304,6 +397,22 @@ bool SdlRenderer::DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> v
         return true;
     }
     if (texture == nullptr) {
+        // Only the part inside the target shows; the fill texture need be no larger than that
+        // (an overlay drawn far past the screen's edges would otherwise make one that large).
+        int targetWidth = OutputWidth();
+        int targetHeight = OutputHeight();
+        if (m_target != 0) {
+            SDL_QueryTexture(Find(m_target), nullptr, nullptr, &targetWidth, &targetHeight);
+        }
+        const float left = std::max(dst.x, 0.0f);
+        const float top = std::max(dst.y, 0.0f);
+        dst.w = std::min(dst.x + dst.w, static_cast<float>(targetWidth)) - left;
+        dst.h = std::min(dst.y + dst.h, static_cast<float>(targetHeight)) - top;
+        dst.x = left;
+        dst.y = top;
+        if (dst.w <= 0 || dst.h <= 0) {
+            return true;
+        }
         if (blend == BlendMode::Alpha && c.A8() < 255 && dst.w * dst.h >= kLargeFillArea) {
             if (SDL_Texture* fill =
                     FillTexture(c, static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)))) {
@@ -342,7 +451,10 @@ bool SdlRenderer::DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> v
     if (src.w <= 0 || src.h <= 0) {
         return true;
     }
-    SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    // An opaque part drawn without see-through covers what is below whatever the blending.
+    const bool covers =
+        blend == BlendMode::Alpha && c.A8() == 255 && Covers(id, RectI{src.x, src.y, src.w, src.h});
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : ToSdl(blend));
     SDL_SetTextureColorMod(texture, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(texture, c.A8());
     if (flip == SDL_FLIP_NONE) {
@@ -364,7 +476,7 @@ void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices,
     if (m_clip && m_clip->Empty()) {
         return;
     }
-    if (DrawRectQuad(texture, vertices, indices, blend)) {
+    if (DrawRectQuad(id, texture, vertices, indices, blend)) {
         CountDrawCall();
         return;
     }

@@ -1,15 +1,16 @@
 #pragma once
-// The SDL renderer: a window with the best renderer SDL offers (or the software one when asked,
-// or when no accelerated one exists, as under the dummy video driver), or an off-screen software
-// surface with no window at all. The software renderer draws byte-identical frames on every
-// machine, which is what image comparisons in tests rely on.
+// The SDL renderer: a window with the renderer its settings choose (see RendererChoice), or an
+// off-screen software surface with no window at all. The software renderer draws byte-identical frames on
+// every machine, which is what image comparisons in tests rely on.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/opaque_mask.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Window;
@@ -19,12 +20,25 @@ struct SDL_Texture;
 
 namespace engine {
 
+// Which renderer a window draws with. Automatic takes the accelerated one unless its GL driver
+// draws in software itself (a machine without a graphics processor, a virtual display): SDL's
+// software renderer then costs less memory and processor time a frame. Accelerated always takes
+// an accelerated renderer where SDL has one; Software always the software one. Where SDL has no
+// accelerated renderer (the dummy video driver), each falls back to the software one.
+enum class RendererChoice { Automatic, Accelerated, Software };
+
+// Whether a GL driver of this GL_RENDERER name rasterises on the processor.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
+// Whether a window of this choice, whose accelerated renderer is GL-based with a driver that
+// draws in software (or not), takes the software renderer.
+bool TakesSoftwareRenderer(RendererChoice choice, bool glDrawsInSoftware);
+
 struct WindowSettings {
     std::string title = "herotown";
     int width = 1280;
     int height = 720;
-    bool software = false;  // force the software renderer
-    bool vsync = true;      // ask for it; headless drivers ignore it, so the loop limits frames itself
+    RendererChoice renderer = RendererChoice::Automatic;
+    bool vsync = true;  // ask for it; headless drivers ignore it, so the loop limits frames itself
     bool resizable = true;
     bool hidden = false;
 };
@@ -68,8 +82,11 @@ private:
     SdlRenderer() = default;
     TextureId Register(SDL_Texture* texture);
     SDL_Texture* FillTexture(Color color, int width, int height);
-    bool DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
-                      BlendMode blend);
+    bool DrawRectQuad(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> vertices,
+                      std::span<const int> indices, BlendMode blend);
+    // Whether the texture's part is fully opaque (known for textures made from pictures).
+    bool Covers(TextureId id, const RectI& part) const;
+    void KeepOpaqueMask(TextureId id, const Image& image);
     SDL_Texture* Find(TextureId texture) const;
 
     SDL_Window* m_window = nullptr;
@@ -81,6 +98,8 @@ private:
     std::optional<RectI> m_clip;
     TextureId m_nextId = 1;
     std::unordered_map<TextureId, SDL_Texture*> m_textures;
+    // In software, the opaque pixels of the textures made from pictures that have any.
+    std::unordered_map<TextureId, OpaqueMask> m_opaque;
     std::vector<uint32_t> m_scratchPixels;
     struct FillTextureEntry {
         uint32_t key;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/routines/waits.h"
 #include "game/core/common_status.h"
@@ -80,14 +82,24 @@ const char* SoundManager::getFileName(SoundType type) {
 }
 
 void SoundManager::PrepareSoundFiles() {
+    // Every sound is read from its file on its first play; what an earlier start read goes.
+    for (std::unique_ptr<engine::AudioSource>& source : m_audioSources) {
+        if (source) {
+            source->Stop();
+            source.reset();
+        }
+    }
     m_pool = std::make_unique<engine::SoundPool>(kPoolStreams);
-    for (int i = 0; i < kHeroAttackSoundCount; ++i) {
-        heroAttackSounds[static_cast<size_t>(i)] =
-            m_pool->Load(engine::AudioClip::Load(fmt::format("Sound/HeroAttack{}", i + 1)));
-    }
-    for (int32_t i = 0; i < kSoundTypeCount; ++i) {
-        preareSound(static_cast<SoundType>(i));
-    }
+    heroAttackSounds.fill(kNotRead);
+}
+
+bool SoundManager::IsRead(SoundType sound) const {
+    return IsSoundType(sound) && m_audioSources[Index(sound)] != nullptr;
+}
+
+int SoundManager::HeroAttackSoundsRead() const {
+    return static_cast<int>(std::count_if(heroAttackSounds.begin(), heroAttackSounds.end(),
+                                          [](int sound) { return sound != kNotRead; }));
 }
 
 engine::AudioSource& SoundManager::preareSound(SoundType sound) {
@@ -204,7 +216,11 @@ void SoundManager::PlayHeroAttack() {
         return;
     }
     const int index = engine::Random::Range(0, kHeroAttackSoundCount);
-    self.m_pool->Play(self.heroAttackSounds[static_cast<size_t>(index)], 1.0f, -1.0f, 1, 0, 1.0f);
+    int& sound = self.heroAttackSounds[static_cast<size_t>(index)];
+    if (sound == kNotRead) {
+        sound = self.m_pool->Load(engine::AudioClip::Load(fmt::format("Sound/HeroAttack{}", index + 1)));
+    }
+    self.m_pool->Play(sound, 1.0f, -1.0f, 1, 0, 1.0f);
 }
 
 engine::Routine SoundManager::delayedPlay(float delay, SoundType type, float v, bool repeat) {

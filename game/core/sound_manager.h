@@ -1,8 +1,8 @@
 #pragma once
-// The game's music and sound effects: one audio source per sound type, made on first need from
-// the packaged "Sound/" resources, with fixed volumes per type. The player record's two switches
-// gate music and effects; battery-saving eco mode silences everything and, when it ends, starts
-// the music that was current again. The short hero-attack sounds, which fire many times a second
+// The game's music and sound effects: one audio source per sound type, read from the packaged
+// "Sound/" resources on its first play (the start reads none), with fixed volumes per type. The player
+// record's two switches gate music and effects; battery-saving eco mode silences everything and, when it
+// ends, starts the music that was current again. The short hero-attack sounds, which fire many times a second
 // in battle, go through a small sound pool instead.
 
 #include <array>
@@ -28,10 +28,15 @@ public:
     // The type's member name ("TouchGold"), which also names its audio source.
     static const char* TypeName(SoundType sound);
 
-    // Loads the hero-attack sounds into the pool, then prepares every type's audio source.
+    // Makes the hero-attack pool and forgets the sounds read so far (stopping them); each sound
+    // is read again on its first play.
     void PrepareSoundFiles();
-    // The audio source of a type, made on first need.
+    // The audio source of a type, made (and its file read) on first need.
     engine::AudioSource& preareSound(SoundType sound);
+    // Whether the type's file has been read since PrepareSoundFiles.
+    bool IsRead(SoundType sound) const;
+    // How many of the hero-attack sounds have been read since PrepareSoundFiles.
+    int HeroAttackSoundsRead() const;
     static const char* getFileName(SoundType type);
 
     // Plays a type from its start when the effects switch is on.
@@ -71,7 +76,9 @@ private:
 
     std::array<std::unique_ptr<engine::AudioSource>, kSoundTypeCount> m_audioSources;
     std::unique_ptr<engine::SoundPool> m_pool;
-    std::array<int, kHeroAttackSoundCount> heroAttackSounds{};
+    // A hero-attack sound's id in the pool once read (0 when its file is missing).
+    static constexpr int kNotRead = -1;
+    std::array<int, kHeroAttackSoundCount> heroAttackSounds{kNotRead, kNotRead, kNotRead, kNotRead};
     SoundType m_currentBGM = SoundType::NumberOfSound;
     bool m_bIsEcoMode = false;
 };

@@ -1,6 +1,7 @@
 #include "server/storage/database.h"
 
 #include <string>
+#include <utility>
 
 namespace server {
 namespace {
@@ -141,6 +142,24 @@ int64_t Database::LastInsertId() const {
 
 int Database::Changes() const {
     return sqlite3_changes(m_db);
+}
+
+void Database::LeaveCheckpointsToOthers(std::function<void(int)> afterCommit) {
+    m_afterCommit = std::move(afterCommit);
+    // The hook replaces the automatic checkpoint.
+    sqlite3_wal_hook(m_db, &Database::AfterCommit, this);
+}
+
+int Database::AfterCommit(void* self, sqlite3*, const char*, int pages) {
+    static_cast<Database*>(self)->m_afterCommit(pages);
+    return SQLITE_OK;
+}
+
+void Database::CheckpointWithoutWaiting() {
+    const int code = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK && code != SQLITE_BUSY) {
+        Fail(m_db, "checkpoint failed");
+    }
 }
 
 Transaction::Transaction(Database& db) : m_db(db) {

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -81,9 +82,19 @@ public:
     int64_t LastInsertId() const;
     int Changes() const;
 
+    // Leaves the write-ahead log's checkpoints to another connection: commits no longer copy the
+    // log into the database themselves; after each commit, afterCommit gets the log's pages.
+    void LeaveCheckpointsToOthers(std::function<void(int)> afterCommit);
+    // Copies what the write-ahead log holds into the database, waiting for no reader or writer
+    // (what they still use stays for the next time).
+    void CheckpointWithoutWaiting();
+
 private:
+    static int AfterCommit(void* self, sqlite3*, const char*, int pages);
+
     sqlite3* m_db = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> m_cache;
+    std::function<void(int)> m_afterCommit;
 };
 
 // BEGIN IMMEDIATE on construction; rolled back on destruction unless committed.

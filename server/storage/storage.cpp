@@ -1,11 +1,34 @@
 #include "server/storage/storage.h"
 
+#include <memory>
+
+#include "engine/core/log.h"
 #include "server/storage/migrations.h"
 
 namespace server {
 
+namespace {
+
+constexpr const char* kInMemory = ":memory:";
+
+}  // namespace
+
 Storage::Storage(const std::string& path) : m_db(path) {
     Migrate(m_db);
+    if (path != kInMemory) {
+        // Opened here, so a database that cannot be opened twice fails the start.
+        auto checkpointDb = std::make_shared<Database>(path);
+        m_db.LeaveCheckpointsToOthers([this](int pages) {
+            if (pages >= kCheckpointPages) {
+                {
+                    std::lock_guard lock(m_checkpointMutex);
+                    m_checkpointDue = true;
+                }
+                m_checkpointAsked.notify_one();
+            }
+        });
+        m_checkpointer = std::thread([this, checkpointDb] { CheckpointWhenAsked(*checkpointDb); });
+    }
     m_writer = std::thread([this] { WriteQueued(); });
 }
 
@@ -16,6 +39,34 @@ Storage::~Storage() {
     }
     m_queued.notify_one();
     m_writer.join();
+    if (m_checkpointer.joinable()) {
+        {
+            std::lock_guard lock(m_checkpointMutex);
+            m_checkpointerStopping = true;
+        }
+        m_checkpointAsked.notify_one();
+        m_checkpointer.join();
+    }
+}
+
+void Storage::CheckpointWhenAsked(Database& db) {
+    std::unique_lock lock(m_checkpointMutex);
+    for (;;) {
+        m_checkpointAsked.wait(lock, [this] { return m_checkpointerStopping || m_checkpointDue; });
+        if (m_checkpointerStopping) {
+            return;
+        }
+        m_checkpointDue = false;
+        lock.unlock();
+        try {
+            db.CheckpointWithoutWaiting();
+            ++m_checkpoints;
+        } catch (const DatabaseError& error) {
+            // The log stays as it is; the next commit past the mark asks again.
+            engine::Log::Warning("storage: a checkpoint failed: {}", error.what());
+        }
+        lock.lock();
+    }
 }
 
 void Storage::Submit(std::function<void(Database&)> run) {

@@ -5,8 +5,11 @@
 // every write that gathered while the last commit was under way in one transaction, each inside
 // a savepoint of its own, so one failing write undoes only itself. Write returns after the
 // commit, so an answer is never sent for data that is not stored yet; as a commit waits for the
-// disk, the more writes arrive together, the fewer commits they cost.
+// disk, the more writes arrive together, the fewer commits they cost. Copying the write-ahead
+// log into the database (a checkpoint, which syncs the database file) stays off the commits: a
+// checkpointer thread on a connection of its own does it once the log holds kCheckpointPages.
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -30,6 +33,11 @@ public:
     ~Storage();
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
+
+    // The write-ahead log's pages at which the checkpointer copies it into the database.
+    static constexpr int kCheckpointPages = 1000;
+    // How many checkpoints the checkpointer has made.
+    int Checkpoints() const { return m_checkpoints.load(); }
 
     // Runs work(Database&) while no other thread uses the database, and gives its result.
     template <typename Work>
@@ -64,6 +72,7 @@ private:
     void Submit(std::function<void(Database&)> run);
     void WriteQueued();
     void RunBatch(const std::vector<PendingWrite*>& batch);
+    void CheckpointWhenAsked(Database& db);
 
     std::mutex m_dbMutex;
     Database m_db;
@@ -73,6 +82,14 @@ private:
     std::vector<PendingWrite*> m_queue;
     bool m_stopping = false;
     std::thread m_writer;
+
+    // Guarded by m_checkpointMutex.
+    std::mutex m_checkpointMutex;
+    std::condition_variable m_checkpointAsked;
+    bool m_checkpointDue = false;
+    bool m_checkpointerStopping = false;
+    std::atomic<int> m_checkpoints{0};
+    std::thread m_checkpointer;
 };
 
 }  // namespace server

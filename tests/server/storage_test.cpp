@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -120,6 +122,38 @@ TEST(Storage, ConcurrentWritesAreAllStoredAndAFailingOneUndoesOnlyItself) {
         return count.Integer(0);
     });
     EXPECT_EQ(stored, kThreads * kWrites - refused);
+}
+
+// The commits leave the log's copying to the checkpointer: once the log passes its mark, the
+// rows reach the database file itself while the storage is still open.
+TEST(Storage, TheCheckpointerCopiesALongLogIntoTheDatabaseFile) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("db");
+    server::Storage storage(path);
+    const std::string page(8 * 1024, 'x');  // two pages of the database a row
+    constexpr int kRows = server::Storage::kCheckpointPages;
+    for (int i = 0; i < kRows; ++i) {
+        storage.Write([&](Database& db) {
+            db.Prepare(
+                  "INSERT INTO cloud_saves (access_id, owner_uuid, owner_account, bytes, playtime, saved_at)"
+                  " VALUES (?1, 'test', 'test', ?2, 0, 0)")
+                .Bind(1, "copy-" + std::to_string(i))
+                .Bind(2, page)
+                .Run();
+        });
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (storage.Checkpoints() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(storage.Checkpoints(), 1);
+    EXPECT_GE(std::filesystem::file_size(path), page.size() * kRows / 2);
+    const int64_t stored = storage.Use([](Database& db) {
+        server::Statement count = db.Prepare("SELECT COUNT(*) FROM cloud_saves");
+        count.Step();
+        return count.Integer(0);
+    });
+    EXPECT_EQ(stored, kRows);
 }
 
 }  // namespace

@@ -152,6 +152,23 @@ TEST_F(PreferenceStoreTest, ATornFileNeverReplacesTheGoodCopy) {
     EXPECT_EQ(PreferenceStore(File()).GetInt("Gold"), 100);
 }
 
+// A save writes the new state into the previous copy's file and then trades the two names: a
+// crash before the trade leaves a torn previous copy, never a torn file.
+TEST_F(PreferenceStoreTest, ACrashWhileWritingThePreviousCopyKeepsTheFile) {
+    SaveGold(100);
+    SaveGold(200);
+    Overwrite(File().string() + ".bak", "{\"format\":1,\"ints\":{\"Gol");
+    {
+        PreferenceStore store(File());
+        EXPECT_EQ(store.GetInt("Gold"), 200);
+        store.SetInt("Gold", 300);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PreferenceStore(File()).GetInt("Gold"), 300);
+    fs::remove(File());
+    EXPECT_EQ(PreferenceStore(File()).GetInt("Gold"), 200);
+}
+
 TEST_F(PreferenceStoreTest, AnUnfinishedWriteIsDiscarded) {
     SaveGold(100);
     Overwrite(engine::AtomicFile::TemporaryPath(File()), "{\"format\":1,\"ints\":{\"Gol");

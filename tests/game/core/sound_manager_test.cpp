@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ protected:
         CommonStatus::Instance().Initialize();
         Sounds().SetEcoMode(false);
         Switches(false, false);
-        Sounds().PlayMainBGM();  // with music off: no current music
+        Sounds().PlayMainBGM();        // with music off: no current music
+        Sounds().PrepareSoundFiles();  // what earlier tests read goes
         log->plays.clear();
+        log->stops.clear();
     }
     void TearDown() override {
         for (int32_t i = 0; i < kSoundTypeCount; ++i) {
@@ -128,6 +131,36 @@ TEST_F(SoundManagerTest, EcoModeSilencesEverythingAndRestartsTheCurrentMusicAfte
     engine::Random::ClearScript();
     ASSERT_EQ(log->plays.size(), 1u);
     EXPECT_EQ(log->plays[0].sound, "Sound/HeroAttack3");
+}
+
+TEST_F(SoundManagerTest, TheStartReadsNoSoundAndEachIsReadOnItsFirstPlay) {
+    Switches(true, true);
+    Sounds().PrepareSoundFiles();
+    for (int32_t i = 0; i < kSoundTypeCount; ++i) {
+        EXPECT_FALSE(Sounds().IsRead(static_cast<SoundType>(i)))
+            << SoundManager::TypeName(static_cast<SoundType>(i));
+    }
+    EXPECT_EQ(Sounds().HeroAttackSoundsRead(), 0);
+
+    Sounds().PlaySound(SoundType::Payment);
+    Sounds().PlaySound(SoundType::Payment);
+    engine::Random::ScriptInts({1, 1});
+    SoundManager::PlayHeroAttack();
+    SoundManager::PlayHeroAttack();
+    engine::Random::ClearScript();
+    EXPECT_EQ(Played(), (std::vector<std::string>{"Sound/Payment", "Sound/Payment", "Sound/HeroAttack2",
+                                                  "Sound/HeroAttack2"}));
+    EXPECT_TRUE(Sounds().IsRead(SoundType::Payment));
+    EXPECT_FALSE(Sounds().IsRead(SoundType::ButtonClick));
+    EXPECT_EQ(Sounds().HeroAttackSoundsRead(), 1);
+
+    // A new start forgets them, stopping what plays.
+    Sounds().PlayMainBGM();
+    const engine::VoiceId music = log->plays.back().voice;
+    Sounds().PrepareSoundFiles();
+    EXPECT_NE(std::find(log->stops.begin(), log->stops.end(), music), log->stops.end());
+    EXPECT_FALSE(Sounds().IsRead(SoundType::Payment));
+    EXPECT_EQ(Sounds().HeroAttackSoundsRead(), 0);
 }
 
 TEST_F(SoundManagerTest, LeavingEcoModeStartsNothingWhenTheMusicWasSwitchedOff) {

@@ -1,0 +1,88 @@
+#include "devtools/measure/window_measure.h"
+
+#include "devtools/popups/popup_showcase.h"
+#include "devtools/startup/start_scenes.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/memory_use.h"
+#include "engine/platform/preferences.h"
+#include "engine/routines/waits.h"
+#include "engine/scene/find.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_camera.h"
+#include "screens/loading/main_scene_loading.h"
+#include "screens/startup/logo_scene.h"
+#include "screens/startup/scene_names.h"
+#include "screens/startup/title_scene.h"
+#include "ui/popup/popup_registry.h"
+
+namespace devtools {
+
+namespace {
+
+constexpr float kLongestWait = 60.0f;
+constexpr float kPopupsAfter = 5.0f;
+constexpr float kPopupShows = 0.3f;
+constexpr float kHeapEvery = 1.0f;
+constexpr size_t kKilobyte = 1024;
+
+}  // namespace
+
+WindowMeasure* WindowMeasure::Start(bool openPopups) {
+    // A returning player's start: the story has been seen.
+    engine::Preferences::SetInt(screens::kStoryShownPreference, 1);
+    auto* object = engine::GameObject::Create("WindowMeasure");
+    object->DontDestroyOnLoad();
+    auto* measure = object->AddComponent<WindowMeasure>();
+    measure->m_openPopups = openPopups;
+    measure->StartRoutine(measure->PlayTheStart());
+    return measure;
+}
+
+engine::Routine WindowMeasure::PlayTheStart() {
+    co_await engine::WaitUntil{[] { return Shows(screens::kLogoScene); }};
+    float waited = screens::LogoScene::kTitleDelay + screens::TitleScene::kMinimumWait;
+    if (auto* logo = Controller<screens::LogoScene>(screens::kLogoScene); logo != nullptr && logo->tween) {
+        waited += logo->tween->delay + logo->tween->duration;
+    }
+    co_await engine::WaitUntil{[] {
+        auto* title = Controller<screens::TitleScene>(screens::kTitleScene);
+        return Shows(screens::kTitleScene) && title != nullptr && title->CanNext();
+    }};
+    engine::UICamera::TapPath("TitleScene/TapArea");
+    co_await engine::WaitUntil{[] { return Shows(screens::kMainScene); }};
+    co_await engine::WaitUntil{[started = engine::Time::RealtimeSinceStartup()] {
+        return engine::FindObjectOfType<screens::MainSceneLoading>() == nullptr ||
+               engine::Time::RealtimeSinceStartup() - started > kLongestWait;
+    }};
+    // The frame the loading left is drawn once the next one begins.
+    co_await engine::NextFrame{};
+    engine::Log::Info("measure: main screen drawn, {:.3f} s waited by design", waited);
+    StartRoutine(LogHeap());
+    if (m_openPopups) {
+        StartRoutine(OpenEveryPopup());
+    }
+}
+
+engine::Routine WindowMeasure::OpenEveryPopup() {
+    co_await engine::WaitForSecondsRealtime{kPopupsAfter};
+    for (const ui::PopupEntry& entry : ui::PopupRegistry::All()) {
+        for (const ui::PopupSample& sample : entry.samples) {
+            sample.open();
+            co_await engine::WaitForSecondsRealtime{kPopupShows};
+            PopupShowcase::CloseEverything();
+            co_await engine::WaitForSecondsRealtime{kPopupShows};
+        }
+    }
+    engine::Log::Info("measure: popups opened");
+}
+
+engine::Routine WindowMeasure::LogHeap() {
+    for (;;) {
+        engine::Log::Info("measure: heap {} KB", engine::MemoryUse::Now().heapBytes / kKilobyte);
+        co_await engine::WaitForSecondsRealtime{kHeapEvery};
+    }
+}
+
+}  // namespace devtools

@@ -1,0 +1,29 @@
+#pragma once
+// What bench/window/window_bench.py reads of the game in a window: it plays the start as a
+// returning player who taps the title as soon as it lets them (no story), and logs
+//   "measure: main screen drawn, N s waited by design" after the first frame of the main screen
+//   past its loading (N: the logo's fade and delay and the title's shortest showing),
+//   "measure: heap N KB" every second from then on (the heap's bytes in use),
+//   with popups, "measure: popups opened" once every registered popup sample has been opened
+//   and closed, a settling time after the main screen showed.
+// It never ends the run. `herotown --measure` or `herotown --measure popups`.
+
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+
+namespace devtools {
+
+class WindowMeasure : public engine::Behaviour {
+public:
+    // Starts measuring; the game's scenes must be registered.
+    static WindowMeasure* Start(bool openPopups);
+
+private:
+    engine::Routine PlayTheStart();
+    engine::Routine OpenEveryPopup();
+    engine::Routine LogHeap();
+
+    bool m_openPopups = false;
+};
+
+}  // namespace devtools

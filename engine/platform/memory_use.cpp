@@ -1,0 +1,44 @@
+#include "engine/platform/memory_use.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kKilobyte = 1024;
+
+// The resident figures of /proc/self/status, in bytes.
+void ReadResident(MemoryUse& use) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        unsigned long kilobytes = 0;
+        if (std::sscanf(line, "VmRSS: %lu", &kilobytes) == 1) {
+            use.residentBytes = kilobytes * kKilobyte;
+        } else if (std::sscanf(line, "RssAnon: %lu", &kilobytes) == 1) {
+            use.residentAnonymousBytes = kilobytes * kKilobyte;
+        } else if (std::sscanf(line, "RssFile: %lu", &kilobytes) == 1) {
+            use.residentFileBytes = kilobytes * kKilobyte;
+        }
+    }
+    std::fclose(status);
+}
+
+}  // namespace
+
+MemoryUse MemoryUse::Now() {
+    MemoryUse use;
+    const struct mallinfo2 heap = ::mallinfo2();
+    use.heapBytes = heap.uordblks + heap.hblkhd;
+    ReadResident(use);
+    return use;
+}
+
+}  // namespace engine
