@@ -10,6 +10,7 @@
 #include "framework/util/util.h"
 #include "game/battle/hero.h"
 #include "game/battle/unit_view_makers_port.h"
+#include "game/core/common_status.h"
 #include "game/core/sound_manager.h"
 #include "game/core/upgradable.h"
 #include "game/core/zr_resource.h"
@@ -26,6 +27,7 @@
 #include "ui/popups/list_layout.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/render/unit_render_texture.h"
+#include "ui/units/hero_popup_samples.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/management_popup.h"
 #include "ui/units/unit_popup_layout.h"
@@ -51,6 +53,7 @@ const engine::Vector3 kViewOffset{-10, 25, 0};
 const engine::Vector3 kFirstGuideOffset{0, -150, 0};
 const engine::Vector3 kSecondGuideOffset{0, 150, 0};
 constexpr float kNotOpenedTint = 0.2f;
+constexpr int kMinProgressFill = 12;
 
 // The shop on its item tab, and on its skin tab at a hero's tier.
 void OpenShopItems() {
@@ -243,9 +246,10 @@ void HeroStoreUpgradePopupCell::UpdateData() {
     if (!opened) {
         Condition->SetCondition(*hero);
         if (std::optional<game::ZrResource> price = hero->Data().BuildPrice()) {
-            const bool gems = price->Type() == game::ZrResourceTypes::Gem;
-            GemIcon->SetActive(gems);
-            SoulIcon->SetActive(!gems);
+            // Tiers C to A cost gold: its own icon rather than the soul stone's.
+            GemIcon->SetActive(price->Type() == game::ZrResourceTypes::Gem);
+            GoldIcon->SetActive(price->Type() == game::ZrResourceTypes::Gold);
+            SoulIcon->SetActive(!GemIcon->ActiveSelf() && !GoldIcon->ActiveSelf());
             Price->SetText(price->AmountString());
         }
         const bool can = game::UnitModel::Instance().CheckOpenCondition(hero->Data());
@@ -320,9 +324,10 @@ void HeroStoreUpgradePopupCell::updateStat(bool needAnimation) {
     std::unique_ptr<game::ReinforceUpgradable> reinforce = hero.ReinforceUpgradable();
     game::ZrResourceSet* reinforcePrice = reinforce->Price();
 
-    Progress->SetDimensions(
-        static_cast<int>(m_data->PieceProgress() * static_cast<float>(ProgressFrame->Width())),
-        Progress->Height());
+    const int fill = static_cast<int>(m_data->PieceProgress() * static_cast<float>(ProgressFrame->Width()));
+    Progress->SetDimensions(fill, Progress->Height());
+    // A sliced fill narrower than its two borders would still draw them.
+    Progress->gameObject()->SetActive(fill >= kMinProgressFill);
     ReinforceCanPrice->SetText(m_data->CanAmount());
     game::ZrResource* gold =
         reinforcePrice != nullptr ? reinforcePrice->Get(game::ZrResourceTypes::Gold) : nullptr;
@@ -870,6 +875,8 @@ void HeroStoreUpgradePopupCell::RegisterTemplate() {
             dialog::Icon(purchase, "GemIcon", "Gem", -60, 40, 34, 34, dialog::kLabelDepth)->gameObject();
         cell->SoulIcon = dialog::Icon(purchase, "SoulIcon", "SoulStone", -60, 40, 34, 34, dialog::kLabelDepth)
                              ->gameObject();
+        cell->GoldIcon =
+            dialog::Icon(purchase, "GoldIcon", "Gold", -60, 40, 34, 34, dialog::kLabelDepth)->gameObject();
         cell->Price = unit_layout::Outlined(purchase, "Price", 20, 40, 120, 36, 26);
         cell->PurchaseEnabled = dialog::Button(
                                     purchase, "PurchaseEnabled", "button_green", "BuyHero", 0, -30,
@@ -937,9 +944,23 @@ void HeroStoreUpgradePopup::BuildTemplate(engine::GameObject& root) {
 
 namespace {
 
-const PopupRegistration kRegistration{{.kind = ZrPopupType::HeroStoreUpgradePopup,
-                                       .parts = &HeroStoreUpgradePopupCell::RegisterTemplate,
-                                       .build = &HeroStoreUpgradePopup::BuildTemplate}};
+void ShowStoreSample() {
+    PrepareSampleHeroes();
+    HeroUpgrade::MarkGuideShown();
+    HeroStoreUpgradePopup::Show(0, 0);
+}
+
+void ShowGuideSample() {
+    PrepareSampleHeroes();
+    game::CommonStatus::SetState(game::ExtraStatsTypes::HeroUpgradeTutorialShown, false);
+    HeroStoreUpgradePopup::Show(0, 0);
+}
+
+const PopupRegistration kRegistration{
+    {.kind = ZrPopupType::HeroStoreUpgradePopup,
+     .parts = &HeroStoreUpgradePopupCell::RegisterTemplate,
+     .samples = {{"hero-store", &ShowStoreSample}, {"hero-store-guide", &ShowGuideSample}},
+     .build = &HeroStoreUpgradePopup::BuildTemplate}};
 
 }  // namespace
 

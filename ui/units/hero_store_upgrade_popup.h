@@ -114,6 +114,7 @@ public:
     engine::Ref<engine::GameObject> PurchasePart;
     engine::Ref<engine::GameObject> GemIcon;
     engine::Ref<engine::GameObject> SoulIcon;
+    engine::Ref<engine::GameObject> GoldIcon;
     engine::Ref<engine::Label> Price;
     engine::Ref<engine::Label> ATTGemUpgradeIncrease;
     engine::Ref<engine::Label> ATTGemUpgradePrice;

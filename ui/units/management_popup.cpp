@@ -24,6 +24,7 @@
 #include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popups/list_layout.h"
+#include "ui/units/hero_popup_samples.h"
 #include "ui/units/hero_store_upgrade_popup.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/unit_popup_layout.h"
@@ -593,6 +594,13 @@ constexpr dialog::FaceLook kSmallLook{.width = 170,
                                       .captionHeight = 44,
                                       .fontSize = 22,
                                       .outline = dialog::kButtonOutline};
+// The lowest-level button: room for its caption on one line.
+constexpr dialog::FaceLook kWideLook{.width = 240,
+                                     .height = 56,
+                                     .captionWidth = 224,
+                                     .captionHeight = 44,
+                                     .fontSize = 22,
+                                     .outline = dialog::kButtonOutline};
 constexpr float kNotiTime = 0.6f;
 
 // The faces of a slot's button: the button, the grayed face and the maximum mark; the price
@@ -689,20 +697,20 @@ void ManagementPopup::BuildTemplate(engine::GameObject& root) {
     dialog::Button(
         window, "CloseButton", "button_red", "Close", 510, HubPopup::kTitleY,
         [popup] { popup->ClosePopup(); }, "ClosePopup", kSmallLook);
-    engine::GameObject* minLevel = unit_layout::Group(window, "MinLevelButton", -490, HubPopup::kTitleY);
+    engine::GameObject* minLevel = unit_layout::Group(window, "MinLevelButton", -470, HubPopup::kTitleY);
     popup->MinLevelButtonEnabled =
         dialog::Button(
             minLevel, "Enabled", "button_green", "MinLevelUpgrade", 0, 0,
-            [popup] { popup->OnTouchMinLevelUpgrade(); }, "OnTouchMinLevelUpgrade", kSmallLook)
+            [popup] { popup->OnTouchMinLevelUpgrade(); }, "OnTouchMinLevelUpgrade", kWideLook)
             ->gameObject();
     popup->MinLevelButtonDisabled =
-        dialog::Face(minLevel, "Disabled", "button_gray", "MinLevelUpgrade", 0, 0, kSmallLook);
+        dialog::Face(minLevel, "Disabled", "button_gray", "MinLevelUpgrade", 0, 0, kWideLook);
     popup->MinLevelButtonEnabled->SetActive(false);
     TierTabs::Build(
         window, -540, kTopRowY, ZrToggleGroup::MaintainPopupTiers,
         [popup](int32_t tier) { popup->OnTouchTab(tier); }, popup->TabToggles);
     popup->StepLabel =
-        UpgradeStepSelector::Build(window, 40, kTopRowY, ZrToggleGroup::MaintainPopupTopButtons,
+        UpgradeStepSelector::Build(window, 70, kTopRowY, ZrToggleGroup::MaintainPopupTopButtons,
                                    {.touchUpgrade1 = [popup] { popup->TouchUpgrade1(); },
                                     .touchUpgrade2 = [popup] { popup->TouchUpgrade2(); },
                                     .touchUpgrade3 = [popup] { popup->TouchUpgrade3(); },
@@ -722,8 +730,14 @@ void ManagementPopup::BuildTemplate(engine::GameObject& root) {
 
 namespace {
 
+void ShowManagementSample() {
+    PrepareSampleHeroes();
+    PopupManager::CreatePopup(ZrPopupType::ManagementPopup, true, PopupAddType::Overlap);
+}
+
 const PopupRegistration kRegistration{{.kind = ZrPopupType::ManagementPopup,
                                        .parts = &ManagementPopupCell::RegisterTemplate,
+                                       .samples = {{"management", &ShowManagementSample}},
                                        .build = &ManagementPopup::BuildTemplate}};
 
 }  // namespace

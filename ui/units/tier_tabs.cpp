@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/box_collider.h"
+#include "engine/ui/sprite.h"
 #include "game/units/hero_holder.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/units/unit_popup_layout.h"
@@ -18,6 +19,8 @@ constexpr dialog::FaceLook kTabLook{.width = 110,
                                     .captionHeight = 46,
                                     .fontSize = 26,
                                     .outline = dialog::kButtonOutline};
+
+const engine::Color kDisabledTint{0.5f, 0.5f, 0.52f, 1};
 
 bool InRange(int32_t tier) {
     return tier >= 0 && tier < TierTabs::kTierCount;
@@ -43,6 +46,10 @@ void TierTabs::EnableTabs(const Toggles& toggles) {
         toggle->SetEnabled(enabled);
         if (auto* collider = toggle->gameObject()->GetComponent<engine::BoxCollider>()) {
             collider->SetEnabled(enabled);
+        }
+        // A disabled tab shows grayed.
+        if (auto* face = toggle->gameObject()->GetComponent<engine::Sprite>()) {
+            face->SetColor(enabled ? engine::Color::White() : kDisabledTint);
         }
         if (!enabled) {
             toggle->Set(false, false);
