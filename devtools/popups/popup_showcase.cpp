@@ -61,6 +61,7 @@ PopupShowcase* PopupShowcase::Build(SupportedLanguages language) {
     floor->SetDimensions(1280, 720);
     floor->SetAnchor(root->transform());
     auto* showcase = backdrop->AddComponent<PopupShowcase>();
+    showcase->m_unitViews = std::make_unique<battleview::SkeletonUnitViewMakers>();
     showcase->m_status = ui::MakeLabel(
         backdrop, {.name = "Status", .y = 320, .width = 1200, .height = 48, .fontSize = 26, .depth = 2});
     showcase->m_status->SetEffect(engine::LabelEffect::Outline, engine::Color::Black(), 2);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battleview/units/unit_view_makers.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
@@ -45,6 +46,8 @@ private:
     engine::Ref<engine::Label> m_status;
     std::vector<std::string> m_heard;
     std::unique_ptr<engine::SdlRenderer> m_camera;
+    // The popups' live heroes stand on pooled skeletons, as over the main screen.
+    std::unique_ptr<battleview::SkeletonUnitViewMakers> m_unitViews;
 };
 
 }  // namespace devtools

@@ -92,6 +92,13 @@ void RenderGrid::Set(IReturnable* unit, int index, const engine::Vector3& offet)
     AfterPlaced(*unit);
 }
 
+void RenderGrid::ReturnCells(int first, int last) {
+    const int end = std::min(last, static_cast<int>(m_unitList.size()));
+    for (int n = std::max(first, 0); n < end; ++n) {
+        ReturnSlot(m_unitList[static_cast<size_t>(n)]);
+    }
+}
+
 bool RenderGrid::Holds(const IReturnable* unit) const {
     return unit != nullptr && std::any_of(m_unitList.begin(), m_unitList.end(),
                                           [unit](const Slot& slot) { return slot.Live() == unit; });

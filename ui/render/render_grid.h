@@ -50,6 +50,8 @@ public:
     void Set(engine::TextureWidget* tex, int index);
     // Whether the view stands in one of the cells (it has not been given back).
     bool Holds(const IReturnable* unit) const;
+    // Returns the views of the cells first to last - 1 (after no offset); the job goes on.
+    void ReturnCells(int first, int last);
 
 protected:
     RenderGrid(int cellX, int cellY, Standing standing)

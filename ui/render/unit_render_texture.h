@@ -16,6 +16,10 @@ public:
     int indexOffest = 0;
     void PushState() { indexOffest += kStateStep; }
     void PopState() { indexOffest -= kStateStep; }
+    bool IsPushed() const { return indexOffest > 0; }
+    // The popup below the pushed one closes first: its cells' views go back, while the popup
+    // above keeps the grid drawing its own.
+    void ReturnBelowState() { ReturnCells(0, indexOffest); }
 
 protected:
     int IndexOffset() const override { return indexOffest; }

@@ -27,6 +27,7 @@
 #include "ui/popups/list_layout.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/render/unit_render_texture.h"
+#include "ui/units/hero_attack_type_text.h"
 #include "ui/units/hero_popup_samples.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/management_popup.h"
@@ -45,29 +46,17 @@ using game::HeroUpgrade;
 constexpr int32_t kTierA = static_cast<int32_t>(game::HeroTier::TierA);
 constexpr int32_t kStep0 = static_cast<int32_t>(game::HeroEvolution::Step0);
 constexpr int32_t kStep1 = static_cast<int32_t>(game::HeroEvolution::Step1);
-constexpr int32_t kHeroAttackMelee = 0;
-constexpr int32_t kHeroAttackRange = 1;
-constexpr int32_t kHeroDamagePhysical = 0;
-constexpr int32_t kHeroDamageMagical = 1;
 const engine::Vector3 kViewOffset{-10, 25, 0};
 const engine::Vector3 kFirstGuideOffset{0, -150, 0};
 const engine::Vector3 kSecondGuideOffset{0, 150, 0};
 constexpr float kNotOpenedTint = 0.2f;
 constexpr int kMinProgressFill = 12;
 
-// The shop on its item tab, and on its skin tab at a hero's tier.
-void OpenShopItems() {
-    ShopPopup::Show(ShopPopup::TabType::Items);
-}
-
-void OpenShopSkins(int32_t tier) {
-    ShopPopup::ShowSkinTab(tier);
-}
-
 // The question that offers the shop's item tab when soul stones are short.
 void AskShopForSoulStones() {
     YesOrNoPopup::Show(
-        TextManager::Get(HeroUpgrade::kSoulShortAskBuy), [] { OpenShopItems(); }, nullptr);
+        TextManager::Get(HeroUpgrade::kSoulShortAskBuy), [] { ShopPopup::Show(ShopPopup::TabType::Items); },
+        nullptr);
 }
 
 void UpdateResourcePanel() {
@@ -170,19 +159,7 @@ std::string HeroStoreUpgradePopupCellData::CanAmount() const {
 }
 
 std::string HeroStoreUpgradePopupCellData::GetAttackType(const game::HeroBase& hero) {
-    std::string text;
-    if (hero.AttackType() == kHeroAttackMelee) {
-        text = TextManager::Get("MeleeAttack");
-    } else if (hero.AttackType() == kHeroAttackRange) {
-        text = TextManager::Get("RangeAttack");
-    }
-    text += "/";
-    if (hero.DamageType() == kHeroDamagePhysical) {
-        text += TextManager::Get("PhysicalAttack");
-    } else if (hero.DamageType() == kHeroDamageMagical) {
-        text += TextManager::Get("MagicAttack");
-    }
-    return text;
+    return HeroAttackTypeText(hero.Data());
 }
 
 // --- HeroStoreUpgradePopupOpenCondition ---
@@ -537,7 +514,7 @@ void HeroStoreUpgradePopupCell::OnPurchaseTouch() {
 
 void HeroStoreUpgradePopupCell::OnTouchSkin() {
     if (game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr) {
-        OpenShopSkins(hero->Tier());
+        ShopPopup::ShowSkinTab(hero->Tier());
     }
 }
 
@@ -613,7 +590,12 @@ void HeroStoreUpgradePopup::ClosePopup() {
 
 void HeroStoreUpgradePopup::OnDestroy() {
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->EndJob();
+        // Under a shop that pushed the grid, only this popup's own cells end; the shop's go on.
+        if (units->IsPushed()) {
+            units->ReturnBelowState();
+        } else {
+            units->EndJob();
+        }
     }
     PopupBase::OnDestroy();
 }

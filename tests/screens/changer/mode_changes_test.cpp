@@ -548,21 +548,7 @@ TEST_F(ModeChangesTest, TheWorldButtonOpensTheMapLeftLastAlsoAfterARestart) {
     };
     ASSERT_NO_FATAL_FAILURE(enterAndLeave(true));
     EXPECT_TRUE(game::SecondWorldBattleStatus::Instance().LastWorldIsSecond());
-    ASSERT_TRUE(game->Data()->SaveData(true));
-
-    // The game starts again from its saved page (the director lives on, as it does across scenes).
-    engine::Destroy(game->Data()->gameObject());
-    Frame();
-    game.reset();
-    engine::Destroy(scene.root);
-    Frame();
-    game::fresh_play::Reset();
-    framework::TextManager::Instance().Reset();
-    framework::TextManager::LoadScript(1.0f);
-    ui::StartupObject::ResetRegistry();
-    ScreenChanger::ResetClassState();
-    env.ReopenPreferences();
-    ASSERT_NO_FATAL_FAILURE(Start()) << (env.quitNotices.empty() ? "" : env.quitNotices.front());
+    ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_TRUE(game::SecondWorldBattleStatus::Instance().LastWorldIsSecond());
     screens.Take();
     ASSERT_TRUE(ScreenChanger::EnterWorldSubjugationLoby());

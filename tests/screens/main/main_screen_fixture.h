@@ -8,6 +8,7 @@
 
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/game_root.h"
+#include "screens/changer/screen_changer.h"
 #include "screens/main/main_scene.h"
 #include "screens/menu/main_menu.h"
 #include "screens/village/village_view.h"
@@ -15,6 +16,7 @@
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/scoped_device_id.h"
+#include "ui/widgets/startup_object.h"
 
 namespace screenstest {
 
@@ -45,6 +47,24 @@ protected:
         }
         ASSERT_TRUE(Until([] { return Menu() != nullptr && Menu()->IsPrepared(); }, 5.0f));
         ASSERT_TRUE(Until([] { return Village() != nullptr && Village()->IsReadyForUpdate(); }, 5.0f));
+    }
+
+    // Saves, then starts the game again from its saved page as a new process would (the director
+    // lives on, as it does across scenes).
+    void Restart() {
+        ASSERT_TRUE(game->Data()->SaveData(true));
+        engine::Destroy(game->Data()->gameObject());
+        Frame();
+        game.reset();
+        engine::Destroy(scene.root);
+        Frame();
+        game::fresh_play::Reset();
+        framework::TextManager::Instance().Reset();
+        framework::TextManager::LoadScript(1.0f);
+        ui::StartupObject::ResetRegistry();
+        screens::ScreenChanger::ResetClassState();
+        env.ReopenPreferences();
+        ASSERT_NO_FATAL_FAILURE(Start()) << (env.quitNotices.empty() ? "" : env.quitNotices.front());
     }
 
     static screens::MainMenu* Menu() { return screens::MainMenu::Instance(); }

@@ -102,22 +102,6 @@ protected:
         });
         return found;
     }
-    // The game again from its saved page, as a new process would start it.
-    void Restart() {
-        ASSERT_TRUE(game->Data()->SaveData(true));
-        engine::Destroy(game->Data()->gameObject());
-        Frame();
-        game.reset();
-        engine::Destroy(scene.root);
-        Frame();
-        game::fresh_play::Reset();
-        framework::TextManager::Instance().Reset();
-        framework::TextManager::LoadScript(1.0f);
-        ui::StartupObject::ResetRegistry();
-        screens::ScreenChanger::ResetClassState();
-        env.ReopenPreferences();
-        ASSERT_NO_FATAL_FAILURE(Start());
-    }
 };
 
 TEST_F(HeroUpgradesFlowTest, ManagementAndAStoreLevelReinforceBuyAndGuideAndItAllIsSaved) {

@@ -23,6 +23,8 @@
 #include "ui/popup/ask_with_price_popup.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/shop_popup.h"
+#include "ui/popups/shop_product_tabs.h"
 
 namespace {
 
@@ -168,7 +170,11 @@ TEST_F(HeroStoreUpgradePopupTest, TheFirstSoulLevelAsksWithItsPriceAndLaterOnesB
     cell->OnTouchHPGemUpgrade();
     Seconds(0.4f);
     EXPECT_EQ(soul->Level(), 2);
-    EXPECT_NE(ui::YesOrNoPopup::Instance(), nullptr) << "short: the shop is offered";
+    ASSERT_NE(ui::YesOrNoPopup::Instance(), nullptr) << "short: the shop is offered";
+    ui::YesOrNoPopup::Instance()->OnTouchYes();
+    Seconds(0.4f);
+    ASSERT_NE(ui::ShopPopup::Instance(), nullptr);
+    EXPECT_TRUE(ui::ShopPopup::Instance()->ItemTab->gameObject()->ActiveSelf()) << "on its item tab";
 }
 
 TEST_F(HeroStoreUpgradePopupTest, AReinforcementSweepsItsCellWhileTheOthersRefreshAtOnce) {
