@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battleview/effects/phase_banners.h"
 #include "battleview/towers/tower_battle_result.h"
 #include "battleview/towers/tower_battle_view.h"
 #include "battleview/towers/war_tower_battle_view.h"
@@ -166,6 +167,17 @@ TEST_F(TowerBattleScreensTest, ABattleShowsItsScreenWithTheUnitsInItsFormations)
     }
     EXPECT_GT(placed, 1);
     SavePicture("tower_battle");
+    // Each enemy stands on its aura; a new phase shows its panel and banner.
+    EXPECT_EQ(Model().EnemyAuraCount(), Model().AliveEnemies().size());
+    EXPECT_FALSE(View().PhasePanel->ActiveSelf());
+    Model().CurrentPhase = 1;
+    game::TowerBattleViewPort::Current().RefreshPhase(game::TowerMode::Challenge);
+    EXPECT_TRUE(View().PhasePanel->ActiveSelf());
+    const std::string phase =
+        framework::TextManager::Get("ATT") + " x" + std::to_string(Model().CurrentPhaseEffectMult());
+    EXPECT_EQ(View().PhaseLabel->Text(), phase);
+    ASSERT_NE(battleview::TowerPhaseEffect::Current(), nullptr);
+    EXPECT_EQ(battleview::TowerPhaseEffect::Current()->Phase->Text(), phase);
 }
 
 TEST_F(TowerBattleScreensTest, AutoIsRefusedOnTheLastFloorAndTheSwitchesExcludeEachOther) {
