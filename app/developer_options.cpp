@@ -19,6 +19,8 @@ constexpr std::array kOptions{
     DeveloperOption{"--measure", Tool::Measure, Value::Optional, "[popups]",
                     "plays the start, logs the main screen's first frame and the heap (with popups:\n"
                     "                          opens every popup once) for bench/window/window_bench.py"},
+    DeveloperOption{"--mode-shots", Tool::ModeShots, Value::Required, "FOLDER",
+                    "taps into the towers on a prepared profile, saves their pictures, ends"},
     DeveloperOption{"--gallery", Tool::Gallery, Value::None, "",
                     "the skeleton gallery (every stand-in figure in turn, with sound)"},
     DeveloperOption{"--gallery-page", Tool::Gallery, Value::Required, "N",

@@ -4,13 +4,29 @@
 // links them (developer_tools.cpp); the player's program links no developer tools
 // (player_build.cpp) and answers each of these options with one line saying so.
 
+#include <filesystem>
 #include <optional>
 #include <string>
+
+namespace game {
+class GameRoot;
+}
 
 namespace app {
 
 struct DeveloperOption {
-    enum class Tool { None, StartupShots, Measure, Gallery, Popups, PopupShots, UnitShots, Demo, Preview };
+    enum class Tool {
+        None,
+        StartupShots,
+        ModeShots,
+        Measure,
+        Gallery,
+        Popups,
+        PopupShots,
+        UnitShots,
+        Demo,
+        Preview
+    };
     // How the option takes its value.
     enum class Value { None, Required, Optional };
 
@@ -29,6 +45,8 @@ struct DeveloperRequest {
     std::string value;
     // The gallery's first page, counted from 0.
     int galleryPage = 0;
+    // The profile a tool plays the game on instead of the player's (none: the player's).
+    std::filesystem::path profile;
 };
 
 // The developer option of that name; none for any other.
@@ -47,7 +65,10 @@ std::optional<int> RunToolWithoutWindow(const DeveloperRequest& request);
 // With the window open: builds the tool's scene in place of the game; false when the request
 // names no such tool.
 bool BuildToolScene(const DeveloperRequest& request);
+// Before the game is made: a tool that plays on a profile of its own points the game at it;
+// false when it could not be made.
+bool PrepareGame(DeveloperRequest& request);
 // After the game has started in the window.
-void AfterGameStarted(const DeveloperRequest& request);
+void AfterGameStarted(const DeveloperRequest& request, game::GameRoot& root);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "devtools/demo/demo_scene.h"
 #include "devtools/gallery/skeleton_gallery.h"
 #include "devtools/measure/window_measure.h"
+#include "devtools/modeshots/mode_shots.h"
 #include "devtools/popups/popup_showcase.h"
 #include "devtools/preview/preview_scene.h"
 #include "devtools/startup/startup_shots.h"
@@ -72,11 +73,20 @@ bool BuildToolScene(const DeveloperRequest& request) {
     }
 }
 
-void AfterGameStarted(const DeveloperRequest& request) {
+bool PrepareGame(DeveloperRequest& request) {
+    if (request.tool != Tool::ModeShots) {
+        return true;
+    }
+    request.profile = devtools::ModeShots::UseFreshProfile();
+    return !request.profile.empty();
+}
+
+void AfterGameStarted(const DeveloperRequest& request, game::GameRoot& root) {
     if (request.tool == Tool::StartupShots) {
         devtools::StartupShots::Start(request.value);
-    }
-    if (request.tool == Tool::Measure) {
+    } else if (request.tool == Tool::ModeShots) {
+        devtools::ModeShots::Start(request.value, root, request.profile);
+    } else if (request.tool == Tool::Measure) {
         devtools::WindowMeasure::Start(request.value == "popups");
     }
 }

@@ -51,6 +51,7 @@ public:
     }
 
     void StartWindowed() { screens::StartGame(m_root); }
+    game::GameRoot& Root() { return m_root; }
     void StartHeadless() {
         framework::ZrUtil::Init();
         screens::StartHeadless(m_root);
@@ -191,8 +192,11 @@ int main(int argc, char** argv) {
     if (app::BuildToolScene(tool)) {
         return runtime.Run();
     }
+    if (!app::PrepareGame(tool)) {
+        return 1;
+    }
     Game game(true);
     game.StartWindowed();
-    app::AfterGameStarted(tool);
+    app::AfterGameStarted(tool, game.Root());
     return runtime.Run();
 }

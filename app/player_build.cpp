@@ -16,6 +16,10 @@ bool BuildToolScene(const DeveloperRequest& /*request*/) {
     return false;
 }
 
-void AfterGameStarted(const DeveloperRequest& /*request*/) {}
+bool PrepareGame(DeveloperRequest& /*request*/) {
+    return true;
+}
+
+void AfterGameStarted(const DeveloperRequest& /*request*/, game::GameRoot& /*root*/) {}
 
 }  // namespace app

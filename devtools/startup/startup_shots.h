@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/sdl_renderer.h"
+#include "devtools/startup/startup_road.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 
@@ -21,10 +21,8 @@ public:
 
 private:
     engine::Routine TakeShots();
-    void Shot(const char* name);
 
-    std::string m_folder;
-    std::unique_ptr<engine::SdlRenderer> m_camera;
+    std::unique_ptr<ScreenShots> m_shots;
 };
 
 }  // namespace devtools

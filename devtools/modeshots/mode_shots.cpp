@@ -1,0 +1,152 @@
+#include "devtools/modeshots/mode_shots.h"
+
+#include <stdlib.h>
+
+#include <array>
+#include <system_error>
+#include <utility>
+
+#include "devtools/modeshots/prepared_save.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/routines/waits.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_camera.h"
+#include "framework/text/locale_manager.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/towers/challenge_tower_battle_model.h"
+#include "screens/changer/screen_changer.h"
+#include "screens/main/main_scene.h"
+#include "screens/menu/main_menu.h"
+#include "screens/startup/scene_names.h"
+#include "screens/towers/hard_tower_view_controller.h"
+#include "screens/towers/training_tower_view_controller.h"
+
+namespace devtools {
+
+namespace {
+
+using framework::SupportedLanguages;
+
+// Real seconds: a screen change runs its fade to the end, a battle fights a moment before its
+// picture and is given time to finish.
+constexpr float kChange = 1.5f;
+constexpr float kBattleShows = 0.4f;
+constexpr float kLongestBattle = 90.0f;
+// The floor fought: the first, where the player's side stands a chance.
+constexpr int32_t kBattleFloor = 0;
+
+struct Language {
+    SupportedLanguages language;
+    const char* name;
+};
+constexpr std::array<Language, 5> kLanguages = {{{SupportedLanguages::Korean, "ko"},
+                                                 {SupportedLanguages::English, "en"},
+                                                 {SupportedLanguages::Japanese, "ja"},
+                                                 {SupportedLanguages::CN_Traditional, "zh_tw"},
+                                                 {SupportedLanguages::CN_Simplified, "zh_cn"}}};
+
+// Taps the object under path below the root object; false (logged) when it is not there.
+bool Tap(engine::GameObject* root, const char* path) {
+    engine::Transform* found = root != nullptr ? root->transform()->Find(path) : nullptr;
+    if (found == nullptr || engine::UICamera::TapObject(found->gameObject()) == nullptr) {
+        engine::Log::Error("mode shots: nothing to tap at {}", path);
+        return false;
+    }
+    return true;
+}
+
+bool BattleRuns() {
+    return game::BattleModel::Tower().IsPlaying();
+}
+
+}  // namespace
+
+std::filesystem::path ModeShots::UseFreshProfile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "herotown-mode-shots-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        engine::Log::Error("mode shots: no temporary profile could be made");
+        return {};
+    }
+    const std::filesystem::path profile = pattern;
+    setenv("HEROTOWN_DATA_HOME", (profile / "data").c_str(), 1);
+    setenv("HEROTOWN_CONFIG_HOME", (profile / "config").c_str(), 1);
+    return profile;
+}
+
+ModeShots* ModeShots::Start(std::string folder, game::GameRoot& root, std::filesystem::path profile) {
+    // The save is prepared as the main scene loads, before its loading hands over.
+    engine::SceneManager::Register(screens::kMainScene, [&root] {
+        engine::GameObject::Create("PreparedSave")->AddComponent<PreparedSave>();
+        screens::BuildMainScene(root);
+    });
+    auto* object = engine::GameObject::Create("ModeShots");
+    object->DontDestroyOnLoad();
+    auto* shots = object->AddComponent<ModeShots>();
+    shots->m_shots = std::make_unique<ScreenShots>(std::move(folder));
+    shots->m_profile = std::move(profile);
+    shots->StartRoutine(shots->TakeShots());
+    return shots;
+}
+
+void ModeShots::OnDestroy() {
+    if (!m_profile.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_profile, ignored);
+    }
+}
+
+engine::Routine ModeShots::TakeShots() {
+    co_await PlayToMainScene(nullptr);
+    for (const Language& language : kLanguages) {
+        framework::LocaleManager::ChangeLanguage(language.language);
+        co_await VisitTowers(language.name);
+    }
+    engine::Application::Quit();
+}
+
+engine::Routine ModeShots::VisitTowers(const std::string& language) {
+    screens::MainMenu* menu = screens::MainMenu::Instance();
+    if (menu == nullptr || !Tap(menu->gameObject(), "Buttons/Tower")) {
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    auto* training = screens::TrainingTowerViewController::Instance();
+    if (training == nullptr) {
+        engine::Log::Error("mode shots: the tower button opened no lobby");
+        co_return;
+    }
+    m_shots->Save(language + "_tower_lobby");
+
+    Tap(training->gameObject(), "Group/InfoPanel/Buttons/ModeButton");
+    co_await engine::WaitForSecondsRealtime{kChange};
+    if (auto* hard = screens::HardTowerViewController::Instance()) {
+        m_shots->Save(language + "_hard_lobby");
+        Tap(hard->gameObject(), "Group/InfoPanel/Buttons/ModeButton");
+        co_await engine::WaitForSecondsRealtime{kChange};
+    }
+
+    // The list shows its top floors; the floor fought is chosen as a touch on its row would.
+    screens::TrainingTowerViewController::SelectFloor(kBattleFloor);
+    Tap(training->gameObject(), "Group/InfoPanel/Buttons/ChallengeButton");
+    // The first floor is over in a few seconds: the picture is taken as the fighting begins.
+    const double entered = engine::Time::RealtimeSinceStartup();
+    co_await engine::WaitUntil{
+        [entered] { return BattleRuns() || engine::Time::RealtimeSinceStartup() - entered > kChange; }};
+    co_await engine::WaitForSecondsRealtime{kBattleShows};
+    m_shots->Save(language + "_tower_battle");
+    const double started = engine::Time::RealtimeSinceStartup();
+    co_await engine::WaitUntil{[started] {
+        return !BattleRuns() || engine::Time::RealtimeSinceStartup() - started > kLongestBattle;
+    }};
+    co_await engine::WaitForSecondsRealtime{kChange};
+    m_shots->Save(language + "_tower_result");
+    screens::ScreenChanger::ExitTowerBattle();
+    co_await engine::WaitForSecondsRealtime{kChange};
+    Tap(training->gameObject(), "Group/ExitButton");
+    co_await engine::WaitForSecondsRealtime{kChange};
+}
+
+}  // namespace devtools

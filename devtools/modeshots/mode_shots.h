@@ -1,0 +1,44 @@
+#pragma once
+// Pictures of the game's modes as a player reaches them: the game starts on a fresh profile in a
+// temporary folder, which is prepared as it loads (the tutorial done, the towers open, floors of
+// both towers cleared, keys and black gold held); then, in each of the five languages, taps from
+// the main menu lead into the challenge tower's lobby, over to the hard tower's lobby and back,
+// into a battle and to its end, and back to the village, and a picture is saved at each stop:
+// <language>_tower_lobby, _hard_lobby, _tower_battle, _tower_result. Drawn by the software
+// renderer; the run ends after the last picture and the profile is removed.
+// `herotown --mode-shots FOLDER`.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "devtools/startup/startup_road.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+
+namespace game {
+class GameRoot;
+}
+
+namespace devtools {
+
+class ModeShots : public engine::Behaviour {
+public:
+    // Points the game's data and settings folders at a new temporary profile; call before the
+    // game is made. Gives the profile's folder (empty when none could be made).
+    static std::filesystem::path UseFreshProfile();
+    // Starts taking the pictures; the game's scenes must be registered.
+    static ModeShots* Start(std::string folder, game::GameRoot& root, std::filesystem::path profile);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Routine TakeShots();
+    engine::Routine VisitTowers(const std::string& language);
+
+    std::unique_ptr<ScreenShots> m_shots;
+    std::filesystem::path m_profile;
+};
+
+}  // namespace devtools

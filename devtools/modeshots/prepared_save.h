@@ -1,0 +1,23 @@
+#pragma once
+// The state the mode pictures are taken in, written into the loaded save before the loading
+// screen hands over: the tutorial done, the towers open (the challenge tower stands at the hard
+// tower's floor), two hard-tower floors cleared, keys and black gold held.
+
+#include "ui/widgets/startup_object.h"
+
+namespace devtools {
+
+class PreparedSave : public ui::StartupObject {
+public:
+    static constexpr int32_t kGuideMissions = 12;
+    static constexpr int32_t kTowerFloor = 299;
+    static constexpr int32_t kHardTowerFloor = 1;
+    static constexpr int64_t kTowerKeys = 40;
+    static constexpr int64_t kHardTowerKeys = 3;
+    static constexpr int64_t kBlackGold = 12345;
+
+protected:
+    engine::Routine prepare() override;
+};
+
+}  // namespace devtools
