@@ -22,7 +22,10 @@ constexpr float kTabStep = 200.0f;
 constexpr float kCloseX = 520.0f;
 constexpr float kTierY = 215.0f;
 constexpr float kTierStep = 160.0f;
+// The hero lists sit under their tier bar; the product lists take the room up to the tabs.
 constexpr float kListY = -65.0f;
+constexpr float kProductListY = -30.0f;
+constexpr int kProductListHeight = 490;
 constexpr int kListWidth = 1200;
 constexpr int kListHeight = 420;
 constexpr dialog::FaceLook kTierLook{.width = 140, .height = 56, .captionWidth = 120, .captionHeight = 44};
@@ -39,14 +42,15 @@ ZrToggle* AddToggle(ZrButton* button, ZrToggleGroup group) {
 
 // A tab object with its list of rows.
 template <typename Tab>
-Tab* TabWithList(engine::GameObject* window, const char* name, const char* cellTemplate, int rowHeight) {
+Tab* TabWithList(engine::GameObject* window, const char* name, const char* cellTemplate, int rowHeight,
+                 float y = kListY, int height = kListHeight) {
     engine::GameObject* object = engine::GameObject::Create(name, window);
     auto* tab = object->AddComponent<Tab>();
     layout::ListSpec list;
     list.name = "List";
-    list.y = kListY;
+    list.y = y;
     list.width = kListWidth;
-    list.height = kListHeight;
+    list.height = height;
     list.cellWidth = kRowWidth;
     list.cellHeight = rowHeight;
     list.cellTemplate = cellTemplate;
@@ -122,12 +126,13 @@ void BuildShopPopup(engine::GameObject& root) {
     dialog::Button(
         window, "CloseButton", "button_red", "Close", kCloseX, kTabY, [popup] { popup->ClosePopup(); },
         "ClosePopup");
-    popup->IAPTab =
-        TabWithList<ShopPopupIAPTab>(window, "IAPTab", ShopPopupIAPTabCell::kTemplate, kRowHeight);
-    popup->ItemTab =
-        TabWithList<ShopPopupItemTab>(window, "ItemTab", ShopPopupItemTabCell::kTemplate, kRowHeight);
-    popup->PackageTab = TabWithList<ShopPopupPackageTab>(window, "PackageTab",
-                                                         ShopPopupPackageTabCell::kTemplate, kRowHeight);
+    popup->IAPTab = TabWithList<ShopPopupIAPTab>(window, "IAPTab", ShopPopupIAPTabCell::kTemplate, kRowHeight,
+                                                 kProductListY, kProductListHeight);
+    popup->ItemTab = TabWithList<ShopPopupItemTab>(window, "ItemTab", ShopPopupItemTabCell::kTemplate,
+                                                   kRowHeight, kProductListY, kProductListHeight);
+    popup->PackageTab =
+        TabWithList<ShopPopupPackageTab>(window, "PackageTab", ShopPopupPackageTabCell::kTemplate, kRowHeight,
+                                         kProductListY, kProductListHeight);
     popup->HeroTab = TabWithList<ShopPopupHeroProductTab>(
         window, "HeroTab", ShopPopupHeroProductTabCell::kTemplate, ShopPopupHeroProductTabCell::kHeight);
     popup->HeroTab->NoItems = NoItems(popup->HeroTab->gameObject());
