@@ -19,8 +19,10 @@ namespace {
 
 using ui::dialog::kAtlas;
 
-constexpr int kScreenDepth = 20;
-constexpr int kResultDepth = 30;
+// Over the dungeon half's own panels (its hidden-reward banner lies at 30), which stay up behind
+// the battle.
+constexpr int kScreenDepth = 40;
+constexpr int kResultDepth = 50;
 constexpr float kGaugeY = 310.0f;
 constexpr float kGaugeX = 330.0f;
 constexpr float kAreaY = -30.0f;

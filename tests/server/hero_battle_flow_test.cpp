@@ -3,12 +3,17 @@
 // free try runs the store's battle to its end paying soul stones for each tenth of the enemy's HP,
 // the result's OK leads back to the village, where the row shows its new state and price; a
 // second, paid try against an enemy on its last HP levels the store, and the row plays its effect.
+// With HEROTOWN_HERO_BATTLE_SHOTS set to a folder, each battle and result is saved there.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "battleview/storeupgrade/store_upgrade_battle_view.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
 #include "framework/native/zr_util.h"
@@ -29,6 +34,7 @@
 #include "screens/loading/main_scene_loading.h"
 #include "screens/menu/main_menu.h"
 #include "tests/game/session/known_save_state.h"
+#include "tests/server/harness/clicks.h"
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/test_server.h"
@@ -72,13 +78,22 @@ protected:
     void Tap(engine::GameObject* object) {
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
-        const auto point = engine::UICamera::ScreenPointOf(object);
-        ASSERT_TRUE(point.has_value()) << object->Name();
-        for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Input::InjectTouch(0, *point, phase);
-            testing_support::Frame(*runtime, 1.0f / 60.0f);
-            engine::Input::EndFrame();
+        testing_support::ClickOn(*runtime, object, 1.0f / 60.0f);
+    }
+    // With HEROTOWN_HERO_BATTLE_SHOTS naming a folder, the screen is saved there as a picture.
+    void Picture(const std::string& name) {
+        const char* folder = std::getenv("HEROTOWN_HERO_BATTLE_SHOTS");
+        if (folder == nullptr || *folder == '\0') {
+            return;
         }
+        if (!renderer) {
+            renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
+            ASSERT_NE(renderer, nullptr);
+        }
+        std::filesystem::create_directories(folder);
+        engine::UICamera::RenderAll(*renderer);
+        EXPECT_TRUE(
+            renderer->ReadPixels().SavePng((std::filesystem::path(folder) / (name + ".png")).string()));
     }
     void Wait(float seconds) {
         for (float t = 0; t < seconds; t += kStep) {
@@ -114,12 +129,18 @@ protected:
         game::StoreUpgradeBattleModel& battle = game::BattleModel::StoreUpgrade();
         ASSERT_TRUE(FramesUntil(
             *runtime, [&] { return battle.IsPlaying(); }, kStep));
+        Wait(2.0f);
+        EXPECT_FALSE(screens::MainMenu::Instance()->gameObject()->ActiveInHierarchy())
+            << "no menu over the battle";
+        Picture("battle_" + std::to_string(++m_battles));
         ASSERT_TRUE(FramesUntil(
             *runtime, [&] { return !battle.IsPlaying(); }, kStep));
         battleview::StoreUpgradeBattleViewController* view =
             battleview::StoreUpgradeBattleViewController::Instance();
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(view->Result->gameObject()->ActiveInHierarchy());
+        Wait(0.5f);
+        Picture("result_" + std::to_string(m_battles));
         soulsTaken = battle.SoulstoneTaken();
         EXPECT_EQ(view->Result->SoulStone->Text(), framework::Util::ToAmountString(soulsTaken));
         Tap(Child(view->Result->gameObject(), "OKButton"));
@@ -132,11 +153,16 @@ protected:
             },
             kStep));
         EXPECT_FALSE(view->gameObject()->ActiveSelf());
+        EXPECT_TRUE(screens::MainMenu::Instance()->gameObject()->ActiveInHierarchy()) << "the menu back";
     }
 
     testing_support::SaveTestEnv env;
     testing_support::TestServer server;
     engine::Runtime* runtime = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+
+private:
+    int m_battles = 0;
 };
 
 TEST_F(HeroBattleFlowTest, AFreeTryPaysSoulStonesAndAPaidOneLevelsTheStore) {

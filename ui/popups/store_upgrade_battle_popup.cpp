@@ -178,6 +178,12 @@ namespace {
 // The showcase's stores: one untried at level 0, one part-way with paid tries, one at the top.
 void ShowHeroBattleSample() {
     constexpr int32_t kShownStores = 3;
+    // The pictures' showcase runs without the game's models: the levels' table is read here.
+    game::StoreUpgradeModel& model = game::StoreUpgradeModel::Instance();
+    if (model.Table() == nullptr) {
+        model.LoadTables();
+        model.ParseTables();
+    }
     for (int32_t type = 0; type < kShownStores; ++type) {
         if (game::HeroStoreStatusData* store = game::HeroStoreStatus::Instance().Get(type)) {
             store->Open(0);
