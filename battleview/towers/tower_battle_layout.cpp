@@ -11,8 +11,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "game/skills/hero_skill_model.h"
 #include "ui/popup/dialog_layout.h"
+#include "ui/units/hero_skill_slot_image.h"
 
 namespace battleview {
 
@@ -40,6 +40,7 @@ constexpr float kGaugeX = 330.0f;
 constexpr int kGaugeWidth = 480;
 constexpr int kGaugeHeight = 28;
 constexpr int kGaugeInset = 4;
+constexpr int kSkillSlotSize = 64;
 // A bar narrower than a tenth of this is hidden.
 constexpr int kGaugeMinimum = 40;
 constexpr float kAreaY = -30.0f;
@@ -168,10 +169,7 @@ HardTowerBattleResult* HardResult(engine::GameObject* screen) {
     auto* win = LayoutChild(root, "WinMiddle", 0, -20);
     result->WinMiddle = win;
     result->PositionGuide = LayoutChild(win, "PositionGuide", -200, -60)->transform();
-    result->SkillTier =
-        ui::dialog::Icon(win, "SkillTier", game::HeroSkillModel::TierSprite(0), 0, 0, 64, 64, 6);
-    result->SkillIcon =
-        ui::dialog::Icon(win, "SkillIcon", game::HeroSkillModel::SkillIconSprite(0), 0, 0, 54, 54, 7);
+    result->SkillSlot = ui::HeroSkillSlotImage::Build(win, "SkillSlot", 0, 0, kSkillSlotSize, 6, false);
     result->ChallengeReward1 = LayoutText(win, "ChallengeReward1", 120, 0, 160, 30);
     auto* lose = LayoutChild(root, "LoseMiddle", 0, -20);
     result->LoseMiddle = lose;

@@ -22,7 +22,6 @@
 #include "game/core/zr_resource.h"
 #include "game/items/rune_status.h"
 #include "game/skills/hero_skill_book.h"
-#include "game/skills/hero_skill_model.h"
 #include "game/units/hero_base.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/root/screen_changes.h"
@@ -345,11 +344,8 @@ void HardTowerBattleResult::Win(const game::HardTowerDataRow& /*data*/, bool isF
             m_unitView->SetLocalScale(kParkedScale);
             m_unitView->SetPosition(kParked);
         }
-        if (SkillTier) {
-            SkillTier->SetSpriteName(game::HeroSkillModel::TierSprite(book.SkillTier()));
-        }
-        if (SkillIcon) {
-            SkillIcon->SetSpriteName(game::HeroSkillModel::SkillIconSprite(book.SkillType()));
+        if (SkillSlot) {
+            SkillSlot->Set(&book);
         }
         SetText(ChallengeReward1, framework::Util::ToAmountString(book.Amount()));
     }

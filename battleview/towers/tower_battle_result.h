@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/core/resource_types.h"
+#include "ui/units/hero_skill_slot_image.h"
 #include "ui/widgets/zr_check_box.h"
 
 namespace game {
@@ -120,8 +121,7 @@ public:
     engine::Ref<engine::GameObject> ClearRewardBlackGold;
     engine::Ref<engine::Transform> PositionGuide;
     // The won book's picture: its tier frame and its skill's icon.
-    engine::Ref<engine::Sprite> SkillTier;
-    engine::Ref<engine::Sprite> SkillIcon;
+    engine::Ref<ui::HeroSkillSlotImage> SkillSlot;
     bool didTakeSkillBook = false;
 
     // reward: what the model has already paid; book: the skill books won (amount 0: none).

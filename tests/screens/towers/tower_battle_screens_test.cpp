@@ -331,9 +331,11 @@ TEST_F(TowerBattleScreensTest, AHardWinWithABookShowsItsHeroOnLoanUntilTheNextRe
     view.EnterBattle();
     auto& result = *dynamic_cast<battleview::HardTowerBattleResult*>(view.Result.Get());
     const game::HardTowerDataRow& row = *game::HardTowerModel::GetData(0);
-    const game::HeroSkillBook book(0, 0, 0, 0, 1200);
+    const game::HeroSkillBook book(0, 0, 7, 2, 1200);
     game::ZrResource reward(ZrResourceTypes::BlackGold, 30);
     game::TowerBattleViewPort::Current().HardWin(row, false, book, reward);
+    EXPECT_EQ(result.SkillSlot->Tier->SpriteName(), "ui_skill_tier_2");
+    EXPECT_EQ(result.SkillSlot->IconImage->SpriteName(), "ui_skill_icon_7");
     ASSERT_NE(result.HeroOnLoan(), nullptr);
     EXPECT_EQ(result.HeroOnLoan()->Position(), (engine::Vector3{-100000.0f, -100000.0f, 0.0f}));
     EXPECT_TRUE(result.ClearRewardBlackGold->ActiveSelf());
