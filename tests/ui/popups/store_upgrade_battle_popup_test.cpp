@@ -248,6 +248,20 @@ TEST_F(HeroBattlePopupTest, ABattleBackRedrawsTheRowsAndARisenLevelPlaysItsEffec
     EXPECT_EQ(effects.made.size(), 1u);
 }
 
+TEST_F(HeroBattlePopupTest, OnlyAStoreBelowItsTopLevelWithItsFreeTryLightsTheMenusNotice) {
+    ASSERT_TRUE(started);
+    game::CommonStatus::Instance().DungeonFloor.SetValue(1000);
+    for (int32_t type = 0; type < game::StoreUpgradeStatus::NumberOfStores; ++type) {
+        Progress(type).TryCount.SetValue(1);
+    }
+    Purchase(0);
+    Progress(0).TryCount.SetValue(0);
+    Progress(0).Level.SetValue(game::StoreUpgradeModel::MaxLevel());
+    EXPECT_FALSE(game::store_upgrade::FreeTry()) << "a top-level store has nothing to try";
+    Progress(0).Level.SetValue(game::StoreUpgradeModel::MaxLevel() - 1);
+    EXPECT_TRUE(game::store_upgrade::FreeTry());
+}
+
 TEST(HeroBattlePopupTexts, RemainingTimeAndEnemyHPLeft) {
     EXPECT_EQ(StoreUpgradeBattlePopup::RemainTimeText(-1), "--:--:--");
     EXPECT_EQ(StoreUpgradeBattlePopup::RemainTimeText(0), "00:00:00");
