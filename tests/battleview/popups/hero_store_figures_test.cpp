@@ -72,11 +72,13 @@ TEST_F(HeroStoreFigures, EachCellShowsItsHeroAndItsSkinPreviewInItsOwnGridCells)
     game::HeroUnitViewPort* first = cells.front()->CurrentHeroView();
     HeroStoreUpgradePopup::UpdateAllCellData();
     EXPECT_EQ(cells.front()->CurrentHeroView(), first);
+    // Compared by address only once the popup is gone.
+    const ui::IReturnable* firstShown = Returnable(first);
 
     popup->ClosePopup();
     Seconds(0.5f);
     EXPECT_FALSE(units->gameObject()->ActiveSelf()) << "the job ends with the popup";
-    EXPECT_FALSE(units->Holds(Returnable(first)));
+    EXPECT_FALSE(units->Holds(firstShown));
 }
 
 TEST_F(HeroStoreFigures, ClosedUnderTheShopItGivesBackOnlyItsOwnFigures) {

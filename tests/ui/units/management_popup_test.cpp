@@ -1,7 +1,8 @@
 // The hero management popup over a fresh game: its first opening (tier C, one level a touch, the
 // captain's row first without the store upgrade's HP), the step wrapping both ways, the
-// minimum-level button bringing a row from below the view to the top and upgrading it, a second
-// upgrade during the gain's count, and a soul level bought in the store popup showing on its row.
+// minimum-level button bringing a row from below the view to the top and upgrading it (and its
+// highlight also when the step is too dear), a second upgrade during the gain's count, a
+// reinforcement with its effect, and a soul level bought in the store popup showing on its row.
 #include "ui/units/management_popup.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "framework/text/text_manager.h"
 #include "framework/util/util.h"
 #include "game/battle/hero.h"
 #include "game/battle/store_upgrade_status.h"
 #include "game/core/upgradable.h"
+#include "game/ports/battle_effect_port.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/hero_types.h"
 #include "tests/support/starting_state.h"
 #include "tests/ui/popups/town_popup_fixture.h"
+#include "ui/popup/toast_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
 
 namespace {
@@ -188,6 +192,61 @@ TEST_F(ManagementPopupTest, ASoulLevelBoughtInTheStorePopupShowsOnItsRow) {
     EXPECT_EQ(HeroUpgrade::SoulLine(*hero, HeroStatLine::ATT)->Level(), 2) << "bought without a question";
     store->ClosePopup();
     EXPECT_GT(cell->Damage->Data()->CurStat(), before);
+}
+
+TEST_F(ManagementPopupTest, TheLowestLevelButtonHighlightsItsRowEvenWhenTheStepIsTooDear) {
+    ASSERT_TRUE(started);
+    ManagementPopup* popup = Open();
+    // One level of the captain's ATT affordable, not five hundred.
+    SetHeld(game::ZrResourceTypes::Gold, Row(popup, 0)->Damage().TargetPrice());
+    popup->OnTouchLessStep();  // 500 levels
+    ASSERT_EQ(popup->StepLabel->Text(), "+500");
+    EXPECT_TRUE(popup->MinLevelButtonDisabled->ActiveSelf());
+    popup->OnTouchMinLevelUpgrade();
+    ManagementPopupCell* captain = CellOf(popup, kCaptainType);
+    ASSERT_NE(captain, nullptr);
+    EXPECT_TRUE(captain->NotiEffect->gameObject()->ActiveSelf()) << "kept as the game has it";
+    EXPECT_EQ(Row(popup, 0)->Damage().Level(), 0) << "nothing bought";
+
+    // The captain's own popup is not built yet.
+    Tap(captain->gameObject()->transform()->Find("Content/UpgradePopupButton")->gameObject());
+    EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("Preparing"));
+}
+
+// The battle presentation's effects, written down.
+class RecordingEffects : public game::BattleEffectPort {
+public:
+    RecordingEffects() : m_installed(Install(*this)) {}
+    void MakeEffect(game::EffectType type, const engine::Vector3&, engine::Transform* parent) override {
+        made.emplace_back(type, parent);
+    }
+    std::vector<std::pair<game::EffectType, engine::Transform*>> made;
+
+private:
+    framework::HookHandle m_installed;
+};
+
+TEST_F(ManagementPopupTest, AReinforcementPaysItsPiecesGrowsBothStatsAndShowsItsEffectOnThePopup) {
+    ASSERT_TRUE(started);
+    RecordingEffects effects;
+    Rich();
+    SetHeld(game::ZrResource::PieceType(0, 0), 0);
+    ManagementPopup* popup = Open();
+    ManagementPopupCell* cell = CellOf(popup, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->Reinforce->CanNotUpgrade->ActiveSelf());
+    EXPECT_EQ(cell->Reinforce->CanPrice->Text().rfind("[FF0000]", 0), 0u) << "too few pieces in red";
+    SetHeld(game::ZrResource::PieceType(0, 0), 1'000);
+    Frames(2);
+    EXPECT_TRUE(cell->Reinforce->CanUpgrade->ActiveSelf()) << "re-tested each fixed step";
+    EXPECT_EQ(cell->Reinforce->Stat->Text(), "+0 ▶ +1");
+    cell->Reinforce->TryUpgrade();
+    EXPECT_EQ(cell->Reinforce->Stat->Text(), "+1 ▶ +2");
+    EXPECT_TRUE(cell->Damage->IsAnimating());
+    EXPECT_TRUE(cell->HP->IsAnimating());
+    ASSERT_EQ(effects.made.size(), 1u);
+    EXPECT_EQ(effects.made[0].first, game::EffectType::CatReinforce);
+    EXPECT_EQ(effects.made[0].second, popup->transform());
 }
 
 }  // namespace
