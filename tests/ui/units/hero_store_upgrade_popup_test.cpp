@@ -1,7 +1,8 @@
 // The hero store upgrade popup over a fresh game: the requirement lines of heroes not yet opened,
 // the first-time guide paying 10 gems once, the first soul level asked and later ones bought at
 // once, a reinforcement sweeping its own cell while the others refresh, the disabled purchase face
-// and the gem shortage's toast, and a purchase opening the tier.
+// and the gem shortage's toast, a purchase opening the tier, a grant redrawing the cells and the
+// list opened at a tier.
 #include "ui/units/hero_store_upgrade_popup.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,23 @@ TEST_F(HeroStoreUpgradePopupTest, AGrantRedrawsTheOpenPopupsCellsThroughThePurch
     HeroUpgrade::GoldLine(*game::Hero::Make(0, 0), HeroStatLine::ATT)->SetLevel(9);
     game::PurchaseLinks::Links().updateStoreUpgradeCells();
     EXPECT_EQ(cell->ATTLv->Text(), "Lv. 10");
+}
+
+TEST_F(HeroStoreUpgradePopupTest, ShownAtATierTheListStartsWithThatTiersCell) {
+    ASSERT_TRUE(started);
+    HeroStoreUpgradePopup* popup = Open(0, 2);
+    EXPECT_EQ(popup->Title->Text(), TextManager::Get("HeroTowerName0"));
+    EXPECT_FLOAT_EQ(popup->Grid->m_ReuseScrollView->transform()->LocalPosition().y,
+                    2.0f * HeroStoreUpgradePopupCell::kHeight);
+    // The tier's cell stands at the view's top edge: as far down the grid as the view moved up.
+    HeroStoreUpgradePopupCell* b = CellOf(popup, 2);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(b->transform()->LocalPosition().y, -2.0f * HeroStoreUpgradePopupCell::kHeight);
+    popup->ClosePopup();
+    Seconds(0.5f);
+    popup = Open(0, 0);
+    EXPECT_FLOAT_EQ(popup->Grid->m_ReuseScrollView->transform()->LocalPosition().y, 0.0f);
+    EXPECT_NE(CellOf(popup, 0), nullptr);
 }
 
 }  // namespace
