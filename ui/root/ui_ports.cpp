@@ -21,6 +21,7 @@
 #include "ui/popups/purchase_result_popup.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
+#include "ui/units/laboratory_popup.h"
 #include "ui/widgets/loading_notification.h"
 #include "ui/widgets/startup_object.h"
 
@@ -143,6 +144,10 @@ void UiShop::UpdateCurrentTab() {
 
 void UiPopups::RefreshDecorationShop() {
     DecorationPurchasePopup::RefreshDungeonCells();
+}
+
+void UiPopups::UpdateLaboratoryNoti() {
+    LaboratoryPopup::UpdateNoti();
 }
 
 void UiPopups::UpdateStoreUpgradeCells() {

@@ -33,6 +33,7 @@ public:
     int32_t OpenPopupCount() override;
     void PrepareStartupViews() override;
     void RefreshDecorationShop() override;
+    void UpdateLaboratoryNoti() override;
     void UpdateStoreUpgradeCells() override;
     void UpdateAttendancePremium() override;
     void FreeGeneratorPremiumPurchased() override;

@@ -5,6 +5,7 @@
 // player sees them.
 
 #include <optional>
+#include <string>
 
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/game_root.h"
@@ -69,6 +70,18 @@ protected:
 
     static screens::MainMenu* Menu() { return screens::MainMenu::Instance(); }
     static screens::VillageViewController* Village() { return screens::VillageViewController::Instance(); }
+
+    // The object at the path under the component's, failing the test when there is none.
+    static engine::GameObject* Find(engine::Component* from, const std::string& path) {
+        engine::Transform* found = from->transform()->Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found != nullptr ? found->gameObject() : nullptr;
+    }
+    // A tap, then long enough for a popup it opens to be placed.
+    void TapAndSettle(engine::GameObject* object) {
+        Tap(object);
+        Seconds(0.4f);
+    }
 
     testing_support::SaveTestEnv env;
     testing_support::ScopedDeviceId device{"main-screen-test-device"};

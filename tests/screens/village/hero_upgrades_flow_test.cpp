@@ -53,15 +53,6 @@ Levels LevelsOf(int32_t type, int32_t tier) {
 
 class HeroUpgradesFlowTest : public screenstest::MainScreenFixture {
 protected:
-    static engine::GameObject* Find(engine::Component* from, const std::string& path) {
-        engine::Transform* found = from->transform()->Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found != nullptr ? found->gameObject() : nullptr;
-    }
-    void TapAndSettle(engine::GameObject* object) {
-        Tap(object);
-        Seconds(0.4f);
-    }
     // A tap on the screen's corner: on the guide's mask, away from its hole.
     void TapCorner() {
         engine::Input::InjectTouch(0, {20, 20}, engine::TouchPhase::Began);
