@@ -6,6 +6,9 @@
 #include <system_error>
 #include <utility>
 
+#include "battleview/towers/tower_battle_result.h"
+#include "battleview/towers/tower_battle_view.h"
+#include "battleview/towers/war_tower_battle_view.h"
 #include "devtools/modeshots/prepared_save.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -17,6 +20,8 @@
 #include "framework/text/locale_manager.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
+#include "game/battle/towers/hard_tower_battle_model.h"
+#include "game/battle/towers/war_tower_battle_model.h"
 #include "screens/changer/screen_changer.h"
 #include "screens/main/main_scene.h"
 #include "screens/menu/main_menu.h"
@@ -34,6 +39,8 @@ using framework::SupportedLanguages;
 // picture and is given time to finish.
 constexpr float kChange = 1.5f;
 constexpr float kBattleShows = 0.4f;
+// A won result reveals its parts over 2 s.
+constexpr float kReveal = 3.0f;
 constexpr float kLongestBattle = 90.0f;
 // The floor fought: the first, where the player's side stands a chance.
 constexpr int32_t kBattleFloor = 0;
@@ -58,8 +65,19 @@ bool Tap(engine::GameObject* root, const char* path) {
     return true;
 }
 
-bool BattleRuns() {
+bool ChallengeRuns() {
     return game::BattleModel::Tower().IsPlaying();
+}
+bool HardRuns() {
+    return game::BattleModel::HardTower().IsPlaying();
+}
+bool WarTowerRuns() {
+    return game::BattleModel::WarTower().IsPlaying();
+}
+
+engine::GameObject* ResultOf(game::TowerMode mode) {
+    battleview::TowerBattleViewController* view = battleview::TowerBattleViewController::Of(mode);
+    return view != nullptr && view->Result ? view->Result->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -128,25 +146,58 @@ engine::Routine ModeShots::VisitTowers(const std::string& language) {
         co_await engine::WaitForSecondsRealtime{kChange};
     }
 
-    // The list shows its top floors; the floor fought is chosen as a touch on its row would.
+    // The lists show their top floors; the floor fought is chosen as a touch on its row would.
     screens::TrainingTowerViewController::SelectFloor(kBattleFloor);
     Tap(training->gameObject(), "Group/InfoPanel/Buttons/ChallengeButton");
-    // The first floor is over in a few seconds: the picture is taken as the fighting begins.
-    const double entered = engine::Time::RealtimeSinceStartup();
-    co_await engine::WaitUntil{
-        [entered] { return BattleRuns() || engine::Time::RealtimeSinceStartup() - entered > kChange; }};
-    co_await engine::WaitForSecondsRealtime{kBattleShows};
-    m_shots->Save(language + "_tower_battle");
-    const double started = engine::Time::RealtimeSinceStartup();
-    co_await engine::WaitUntil{[started] {
-        return !BattleRuns() || engine::Time::RealtimeSinceStartup() - started > kLongestBattle;
-    }};
+    co_await Fight(&ChallengeRuns, language + "_tower_battle", language + "_tower_result");
+    Tap(ResultOf(game::TowerMode::Challenge), "Bottom/TakeButton");
     co_await engine::WaitForSecondsRealtime{kChange};
-    m_shots->Save(language + "_tower_result");
-    screens::ScreenChanger::ExitTowerBattle();
+
+    Tap(training->gameObject(), "Group/InfoPanel/Buttons/ModeButton");
     co_await engine::WaitForSecondsRealtime{kChange};
+    if (auto* hard = screens::HardTowerViewController::Instance()) {
+        screens::HardTowerViewController::SelectFloor(kBattleFloor);
+        Tap(hard->gameObject(), "Group/InfoPanel/Buttons/ChallengeButton");
+        co_await Fight(&HardRuns, {}, language + "_hard_result");
+        Tap(ResultOf(game::TowerMode::Hard), "Bottom/TakeButton");
+        co_await engine::WaitForSecondsRealtime{kChange};
+        Tap(hard->gameObject(), "Group/InfoPanel/Buttons/ModeButton");
+        co_await engine::WaitForSecondsRealtime{kChange};
+    }
     Tap(training->gameObject(), "Group/ExitButton");
     co_await engine::WaitForSecondsRealtime{kChange};
+
+    // The war tower's battle, entered by its starters while its lobby is not in the game (the
+    // village and the menu, which the lobby would cover, are put away meanwhile).
+    screens::ScreenChanger::EnterWarTowerLobby();
+    co_await engine::WaitForSecondsRealtime{kChange};
+    screens::ScreenChanger::SetMainPartVisible(false);
+    screens::ScreenChanger::EnterWarTowerBattle(kBattleFloor, kBattleFloor);
+    co_await Fight(&WarTowerRuns, {}, language + "_war_tower_result");
+    if (auto* warTower = battleview::WarTowerBattleViewController::Instance(); warTower && warTower->Result) {
+        Tap(warTower->Result->gameObject(), "Bottom/TakeButton");
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    screens::ScreenChanger::SetMainPartVisible(true);
+    screens::ScreenChanger::ExitWarTowerLobby();
+    co_await engine::WaitForSecondsRealtime{kChange};
+}
+
+engine::Routine ModeShots::Fight(bool (*runs)(), std::string battleShot, std::string resultShot) {
+    const double entered = engine::Time::RealtimeSinceStartup();
+    co_await engine::WaitUntil{
+        [entered, runs] { return runs() || engine::Time::RealtimeSinceStartup() - entered > kChange; }};
+    if (!battleShot.empty()) {
+        // The first floor is over in a few seconds: the picture is taken as the fighting begins.
+        co_await engine::WaitForSecondsRealtime{kBattleShows};
+        m_shots->Save(battleShot);
+    }
+    const double started = engine::Time::RealtimeSinceStartup();
+    co_await engine::WaitUntil{[started, runs] {
+        return !runs() || engine::Time::RealtimeSinceStartup() - started > kLongestBattle;
+    }};
+    co_await engine::WaitForSecondsRealtime{kReveal};
+    m_shots->Save(resultShot);
 }
 
 }  // namespace devtools

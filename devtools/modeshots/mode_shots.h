@@ -3,8 +3,10 @@
 // temporary folder, which is prepared as it loads (the tutorial done, the towers open, floors of
 // both towers cleared, keys and black gold held); then, in each of the five languages, taps from
 // the main menu lead into the challenge tower's lobby, over to the hard tower's lobby and back,
-// into a battle and to its end, and back to the village, and a picture is saved at each stop:
-// <language>_tower_lobby, _hard_lobby, _tower_battle, _tower_result. Drawn by the software
+// into a battle of each tower and its result, and back to the village, then through the starters
+// (its lobby is not in the game yet) into a war-tower battle, and a picture is saved at each
+// stop: <language>_tower_lobby, _hard_lobby, _tower_battle, _tower_result, _hard_result,
+// _war_tower_result. Drawn by the software
 // renderer; the run ends after the last picture and the profile is removed.
 // `herotown --mode-shots FOLDER`.
 
@@ -36,6 +38,9 @@ protected:
 private:
     engine::Routine TakeShots();
     engine::Routine VisitTowers(const std::string& language);
+    // Waits for the battle to start and end, saving a picture of the fighting (when named) and
+    // of the revealed result.
+    engine::Routine Fight(bool (*runs)(), std::string battleShot, std::string resultShot);
 
     std::unique_ptr<ScreenShots> m_shots;
     std::filesystem::path m_profile;
