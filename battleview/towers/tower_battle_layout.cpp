@@ -51,6 +51,7 @@ constexpr float kGuideTop = 220.0f;
 constexpr float kHeroGuideX = -50.0f;
 constexpr float kEnemyGuideX = 590.0f;
 // The war tower's field is wider than the screen; the scroller moves it left.
+constexpr const char* kWarTowerAtlas = "Art/WarTower";
 constexpr int kWarFieldWidth = 2560;
 constexpr int kWarFieldHeight = 560;
 constexpr float kWarFieldLeft = -640.0f;
@@ -263,6 +264,9 @@ WarTowerBattleViewController* WarTowerScreen(engine::GameObject* parent, TowerSc
     auto* fieldWidget = field->AddComponent<GuideWidget>();
     fieldWidget->SetPivot(engine::Pivot::Left);
     fieldWidget->SetDimensions(kWarFieldWidth, kWarFieldHeight);
+    // The battlefield's picture, wider than the frame, scrolls with the field.
+    ui::dialog::Icon(field, "Ground", "war_tower_field", static_cast<float>(kWarFieldWidth) / 2.0f, 0,
+                     kWarFieldWidth, kWarFieldHeight, 0, kWarTowerAtlas);
     auto* camera = scroller->AddComponent<WarTowerBattleViewCameraWork>();
     camera->Frame = frameWidget;
     camera->BGArea = fieldWidget;

@@ -19,6 +19,8 @@
 #include "screens/tutorial/main_screen_links.h"
 #include "screens/tutorial/tutorial_view_controller.h"
 #include "screens/village/village_layout.h"
+#include "screens/wartower/war_tower_lobby_layout.h"
+#include "screens/wartower/war_tower_tower_view_controller.h"
 #include "ui/text/label_text.h"
 
 namespace screens {
@@ -81,7 +83,9 @@ MainScene BuildMainScene(game::GameRoot& game) {
     // The tower lobbies cover the main screen and its menu while they show; the towers' battle
     // screens, hidden until a battle shows one, draw over the lobbies' backgrounds.
     const TowerLobbies lobbies = BuildTowerLobbies(scene.root);
-    TowerBattleSeams::Build(lobbies.screen);
+    WarTowerTowerViewController* warTower = BuildWarTowerLobby(lobbies.screen, scene.root);
+    const TowerBattleSeams* battles = TowerBattleSeams::Build(lobbies.screen);
+    warTower->Hold(battles->Screens().warTower);
     StoreUpgradeScreenLinks::Build(scene.root);
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;

@@ -10,6 +10,7 @@
 #include "game/balance/common_header_challenge_tower.h"
 #include "screens/scene/scene_root.h"
 #include "screens/towers/hard_tower_view_controller.h"
+#include "screens/towers/tower_lobby_parts.h"
 #include "screens/towers/tower_screen_links.h"
 #include "screens/towers/training_tower_view_controller.h"
 #include "ui/popup/dialog_layout.h"
@@ -20,6 +21,8 @@ namespace screens {
 namespace {
 
 namespace dialog = ui::dialog;
+using tower_lobby_parts::kTopY;
+using tower_lobby_parts::Outlined;
 
 // Over the main screen's menu (depth 10 on the same layer), under the tower battles' figures.
 constexpr const char* kTowerLayer = "OverSkeleton";
@@ -34,20 +37,12 @@ constexpr int kListHeight = 540;
 constexpr float kListY = -30.0f;
 constexpr int kPanelWidth = 560;
 constexpr int kPanelHeight = 540;
-constexpr float kTopY = 318.0f;
 constexpr float kWinRangeY = 160.0f;
 constexpr int kIconSize = 44;
 // Room the exit button takes at the top left, and both counters at the top right.
 constexpr float kTitleMargin = 215.0f;
 constexpr float kCountersWidth = 510.0f;
 const engine::Color kMaxColor{1.0f, 0.85f, 0.2f, 1.0f};
-
-engine::Label* Outlined(engine::GameObject* parent, const std::string& name, float x, float y, int width,
-                        int height, int fontSize, const std::string& key = {}) {
-    return dialog::OutlinedLabel(
-        parent, dialog::LabelAt(name, x, y, width, height, fontSize, dialog::kLabelDepth, key),
-        dialog::kButtonOutline);
-}
 
 engine::GameObject* Icon(engine::GameObject* parent, const char* name, const char* sprite, float x, float y,
                          int size = kIconSize) {
@@ -115,11 +110,7 @@ SharedParts BuildShared(TowerLobbyBase& lobby, engine::GameObject* sceneRoot, co
                         const char* keySprite, const char* needKeySprite) {
     engine::GameObject* object = lobby.gameObject();
     const float halfWidth = kSceneHeight * TowerLobbyBase::ScreenRatio() / 2;
-    engine::Sprite* bg = MakeCover(object, "BG", sceneRoot, dialog::kAtlas, "bg_tower", 0);
-    // The background takes the taps meant for the main screen under it.
-    bg->gameObject()->AddComponent<engine::BoxCollider>();
-    bg->autoResizeBoxCollider = true;
-    lobby.BG = bg;
+    lobby.BG = tower_lobby_parts::Cover(object, "BG", sceneRoot, dialog::kAtlas, "bg_tower");
 
     auto* group = engine::GameObject::Create("Group", object);
     lobby.Group = group;
@@ -130,14 +121,8 @@ SharedParts BuildShared(TowerLobbyBase& lobby, engine::GameObject* sceneRoot, co
                                  : halfWidth - kCountersWidth;
     lobby.Title = Outlined(group, "Title", (titleLeft + titleRight) / 2, kTopY,
                            static_cast<int>(titleRight - titleLeft), 56, 38);
-    dialog::Button(group, "ExitButton", "button_red", "TowerExit", -halfWidth + 110, kTopY,
-                   [&lobby] { lobby.Exit(); }, "Exit",
-                   {.width = 180,
-                    .height = 64,
-                    .captionWidth = 160,
-                    .captionHeight = 50,
-                    .fontSize = 26,
-                    .outline = dialog::kButtonOutline});
+    tower_lobby_parts::ExitButton(
+        group, halfWidth, [&lobby] { lobby.Exit(); }, "Exit");
 
     auto* keys = engine::GameObject::Create("Keys", group);
     keys->transform()->SetLocalPosition({halfWidth - 190, kTopY, 0});

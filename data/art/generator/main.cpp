@@ -29,6 +29,7 @@
 #include "data/art/generator/startup_art.h"
 #include "data/art/generator/town_atlas.h"
 #include "data/art/generator/ui_atlas.h"
+#include "data/art/generator/war_tower_art.h"
 #include "engine/skeleton/skeleton_json.h"
 
 namespace fs = std::filesystem;
@@ -214,7 +215,8 @@ int main(int argc, char** argv) {
         {artgen::kLogoAtlas, artgen::DrawLogoAtlas()},
         {artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
         {artgen::kStoryAtlas, artgen::DrawStoryAtlas()},
-        {artgen::kEquipmentsAtlas, artgen::DrawEquipmentsAtlas()}};
+        {artgen::kEquipmentsAtlas, artgen::DrawEquipmentsAtlas()},
+        {artgen::kWarTowerAtlas, artgen::DrawWarTowerAtlas()}};
     if (!townTables.empty()) {
         artgen::TownDecorations decorations;
         std::vector<std::string> warnings;
