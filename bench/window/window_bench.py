@@ -5,7 +5,8 @@ Each run starts the game (`herotown --measure`, against a local herotown-server,
 folder) once to sign up and save, then again as the returning player, whose start it measures,
 and reads its log and /proc:
 - start: process launch to the main screen's first drawn frame (a returning player who taps the
-  title at once), less the waits the start makes by design, against reading and decoding the
+  title at once), less the waits the start makes by design and the session server's answer to
+  the check-in (from its request to its answer in the log), against reading and decoding the
   files it reads alone (`screens_bench --benchmark_filter=WindowStartFilesAlone`);
 - idle: the process's and its main thread's CPU in the village over --idle-seconds, in cores,
   and the CPU time a frame costs (at the 60 frames a second the game asks for);
@@ -40,6 +41,8 @@ FRAMES_PER_SECOND = 60.0
 DRAWN = re.compile(r"measure: main screen drawn, ([0-9.]+) s waited by design")
 HEAP = re.compile(r"measure: heap ([0-9]+) KB")
 POPUPS = "measure: popups opened"
+CHECK_IN_SENT = r"Check In : Start CheckIn"
+CHECK_IN_ANSWERED = r"Check In : CheckIn Finished"
 LISTENING = re.compile(r"listening on (http://[0-9.]+:[0-9]+)")
 GOALS = {"x_files_alone": 2.0, "main_thread_cores": 0.10, "process_cores": 1.0, "VmRSS": 120.0,
          "popups_growth_MB": 10.0}
@@ -185,7 +188,11 @@ def one_run(args, display, server_environment):
             if drawn is None:
                 sys.exit("window_bench: the main screen was never drawn")
             figures = {"start_s": drawn - game.launched, "designed_waits_s": float(found.group(1))}
-            figures["own_start_s"] = figures["start_s"] - figures["designed_waits_s"]
+            sent, _ = game.wait_for(CHECK_IN_SENT, 1)
+            answered, _ = game.wait_for(CHECK_IN_ANSWERED, 1)
+            figures["server_wait_s"] = answered - sent if sent is not None and answered is not None else 0.0
+            figures["own_start_s"] = (figures["start_s"] - figures["designed_waits_s"] -
+                                      figures["server_wait_s"])
             time.sleep(args.settle_seconds)
             if not args.popups:
                 process_before, main_before = game.cpu()

@@ -42,7 +42,8 @@ WindowMeasure* WindowMeasure::Start(bool openPopups) {
 
 engine::Routine WindowMeasure::PlayTheStart() {
     co_await engine::WaitUntil{[] { return Shows(screens::kLogoScene); }};
-    float waited = screens::LogoScene::kTitleDelay + screens::TitleScene::kMinimumWait;
+    float waited = screens::LogoScene::kTitleDelay + screens::TitleScene::kFadeSeconds +
+                   screens::TitleScene::kMinimumWait;
     if (auto* logo = Controller<screens::LogoScene>(screens::kLogoScene); logo != nullptr && logo->tween) {
         waited += logo->tween->delay + logo->tween->duration;
     }

@@ -2,7 +2,8 @@
 // What bench/window/window_bench.py reads of the game in a window: it plays the start as a
 // returning player who taps the title as soon as it lets them (no story), and logs
 //   "measure: main screen drawn, N s waited by design" after the first frame of the main screen
-//   past its loading (N: the logo's fade and delay and the title's shortest showing),
+//   past its loading (N: the logo's fade and delay, the title's fade and its loading's shortest
+//   showing),
 //   "measure: heap N KB" every second from then on (the heap's bytes in use),
 //   with popups, "measure: popups opened" once every registered popup sample has been opened
 //   and closed, a settling time after the main screen showed.

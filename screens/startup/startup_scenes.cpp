@@ -22,7 +22,6 @@ namespace screens {
 namespace {
 
 constexpr float kLogoFadeSeconds = 1.0f;
-constexpr float kTitleFadeSeconds = 0.8f;
 constexpr float kSlideFadeSeconds = 0.8f;
 constexpr float kHintBlinkSeconds = 0.7f;
 constexpr int kStorySlides = 4;
@@ -111,7 +110,7 @@ void BuildTitleScene() {
     TapArea(
         root, [scene] { scene->BtnNext(); }, "BtnNext");
     // Loading begins once the title has shown.
-    engine::TweenAlpha* appear = FadeIn(titles, kTitleFadeSeconds);
+    engine::TweenAlpha* appear = FadeIn(titles, TitleScene::kFadeSeconds);
     appear->onFinished.Set([scene] { scene->ShowNextLabel(); }, "ShowNextLabel");
     appear->SetEnabled(true);
 }

@@ -19,6 +19,8 @@ namespace screens {
 
 class TitleScene : public engine::Behaviour {
 public:
+    // The titles fade in over kFadeSeconds; then the loading begins, shown at least kMinimumWait.
+    static constexpr float kFadeSeconds = 0.8f;
     static constexpr float kMinimumWait = 1.5f;
     static constexpr float kSignInProgress = 0.8f;
 
