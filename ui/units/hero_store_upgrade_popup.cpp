@@ -50,26 +50,6 @@ const engine::Vector3 kViewOffset{-10, 25, 0};
 const engine::Vector3 kFirstGuideOffset{0, -150, 0};
 const engine::Vector3 kSecondGuideOffset{0, 150, 0};
 constexpr float kNotOpenedTint = 0.2f;
-constexpr int kMinProgressFill = 12;
-
-// The question that offers the shop's item tab when soul stones are short.
-void AskShopForSoulStones() {
-    YesOrNoPopup::Show(
-        TextManager::Get(HeroUpgrade::kSoulShortAskBuy), [] { ShopPopup::Show(ShopPopup::TabType::Items); },
-        nullptr);
-}
-
-void UpdateResourcePanel() {
-    game::ResourcePanelPort::Current().UpdateResource();
-}
-
-// The soul-stone member of a line's next price; none past its last level.
-std::optional<game::ZrResource> SoulPrice(game::Upgradable& line) {
-    game::ZrResourceSet* price = line.Price();
-    const game::ZrResource* stones =
-        price != nullptr ? price->Get(game::ZrResourceTypes::SoulStone) : nullptr;
-    return stones != nullptr ? std::optional<game::ZrResource>(stones->Clone()) : std::nullopt;
-}
 
 // A view as the render grid holds it.
 IReturnable* Returnable(const std::shared_ptr<game::HeroUnitViewPort>& view) {
@@ -127,35 +107,12 @@ game::MultipleUpgradePrice& HeroStoreUpgradePopupCellData::HPPriceHelper() {
     return *m_hpPriceHelper;
 }
 
-namespace {
-
-// The owned and the needed pieces of the hero's next reinforcement.
-std::pair<int64_t, int64_t> Pieces(game::Hero& hero) {
-    std::unique_ptr<game::ReinforceUpgradable> reinforce = hero.ReinforceUpgradable();
-    game::ZrResourceSet* price = reinforce->Price();
-    const game::ZrResource* pieces = price != nullptr ? price->Get(hero.PieceType()) : nullptr;
-    return {game::ZrResource::Value(hero.PieceType()), pieces != nullptr ? pieces->Amount() : 0};
-}
-
-}  // namespace
-
 float HeroStoreUpgradePopupCellData::PieceProgress() const {
-    if (!m_hero) {
-        return 0;
-    }
-    const auto [owned, needed] = Pieces(*m_hero);
-    if (needed <= 0) {
-        return 1;
-    }
-    return static_cast<float>(std::min(1.0, static_cast<double>(owned) / static_cast<double>(needed)));
+    return m_hero ? HeroUpgradePanel::PieceProgress(*m_hero) : 0;
 }
 
 std::string HeroStoreUpgradePopupCellData::CanAmount() const {
-    if (!m_hero) {
-        return {};
-    }
-    const auto [owned, needed] = Pieces(*m_hero);
-    return engine::Format("{0}/{1}", owned, static_cast<double>(needed));
+    return m_hero ? HeroUpgradePanel::PieceAmount(*m_hero) : std::string();
 }
 
 std::string HeroStoreUpgradePopupCellData::GetAttackType(const game::HeroBase& hero) {
@@ -206,9 +163,7 @@ void HeroStoreUpgradePopupCell::UpdateData() {
     GemUpgradePart->SetActive(opened);
     Condition->gameObject()->SetActive(!opened);
     PurchasePart->SetActive(!opened);
-    ATTIncrease->gameObject()->SetActive(false);
-    HPIncrease->gameObject()->SetActive(false);
-    m_needATTAnimatingCheck = m_needHPAnimatingCheck = false;
+    HideGains();
 
     std::string grade = game::UnitModel::TierSprite(hero->Tier());
     if (hero->Evolution() > kStep0) {
@@ -298,135 +253,45 @@ void HeroStoreUpgradePopupCell::UpdateViews(game::Hero& hero) {
 
 void HeroStoreUpgradePopupCell::updateStat(bool needAnimation) {
     game::Hero& hero = *m_data->Hero();
-    std::unique_ptr<game::ReinforceUpgradable> reinforce = hero.ReinforceUpgradable();
-    game::ZrResourceSet* reinforcePrice = reinforce->Price();
-
-    const int fill = static_cast<int>(m_data->PieceProgress() * static_cast<float>(ProgressFrame->Width()));
-    Progress->SetDimensions(fill, Progress->Height());
-    // A sliced fill narrower than its two borders would still draw them.
-    Progress->gameObject()->SetActive(fill >= kMinProgressFill);
-    ReinforceCanPrice->SetText(m_data->CanAmount());
-    game::ZrResource* gold =
-        reinforcePrice != nullptr ? reinforcePrice->Get(game::ZrResourceTypes::Gold) : nullptr;
-    const bool goldEnough = gold != nullptr && gold->IsEnoughForConsume();
-    ReinforceGoldPrice->SetText(std::string(goldEnough ? "[FFFFFF]" : "[FF0000]") +
-                                (gold != nullptr ? gold->AmountString() : std::string("0")) + "[-]");
-
+    ShowLevels(hero,
+               {.att = m_data->ATTUpgradable(),
+                .attPrice = m_data->ATTPriceHelper(),
+                .hp = m_data->HPUpgradable(),
+                .hpPrice = m_data->HPPriceHelper()},
+               HeroStoreUpgradePopup::UpgradeStep);
     if (m_updateSkipCell == CellIndex && hero.Evolution() == m_befEvolStep) {
         // A reinforcement's own cell keeps its numbers for the animated set that follows.
         m_updateSkipCell = -1;
     } else {
-        ATT->SetNumber(hero.Damage(), needAnimation);
-        HP->SetNumber(hero.MaxHP(), needAnimation);
+        ShowNumbers(hero, needAnimation);
     }
-    ATTLv->SetText("Lv. " + std::to_string(m_data->ATTUpgradable().Level() + 1));
-    HPLv->SetText("Lv. " + std::to_string(m_data->HPUpgradable().Level() + 1));
-    ReinforceLv->gameObject()->SetActive(reinforce->Level() > 0);
-    ReinforceLv->SetText("+" + std::to_string(reinforce->Level()));
-    const bool canReinforce = reinforcePrice != nullptr && reinforcePrice->IsEnoughForConsume();
-    ReinforceEnabled->SetActive(canReinforce);
-    ReinforceDisabled->SetActive(!canReinforce);
-
-    const int32_t e0 = reinforce->MainUpgradable().EffectRatio().Value(100);
-    std::unique_ptr<game::ReinforceUpgradable> next = reinforce->Clone();
-    next->LevelUp(1, true);
-    const int32_t e1 = next->MainUpgradable().EffectRatio().Value(100);
-    ReinforceEffect->SetText(engine::Format("+{0}%", e1 - e0));
-
-    const int32_t step = HeroStoreUpgradePopup::UpgradeStep;
-    ATTPrice->SetText(framework::Util::ToAmountString(m_data->ATTPriceHelper().GetPrice(step)));
-    HPPRice->SetText(framework::Util::ToAmountString(m_data->HPPriceHelper().GetPrice(step)));
-
-    std::unique_ptr<game::Upgradable> attSoul = HeroUpgrade::SoulLine(hero, HeroStatLine::ATT);
-    std::unique_ptr<game::Upgradable> hpSoul = HeroUpgrade::SoulLine(hero, HeroStatLine::HP);
-    ATTReinforce->SetText(engine::Format("+ {0:#,##0}%", attSoul->EffectLong()));
-    HPReinforce->SetText(engine::Format("+ {0:#,##0}%", hpSoul->EffectLong()));
-    ATTGemUpgradeIncrease->SetText("+ " + std::to_string(hero.Data().ATTSoulStat.StatIncrease.Value()) + "%");
-    HPGemUpgradeIncrease->SetText("+ " + std::to_string(hero.Data().HPSoulStat.StatIncrease.Value()) + "%");
-    const std::optional<game::ZrResource> attStones = SoulPrice(*attSoul);
-    const std::optional<game::ZrResource> hpStones = SoulPrice(*hpSoul);
-    ATTGemUpgradePrice->SetText(attStones ? attStones->AmountString() : std::string());
-    HPGemUpgradePrice->SetText(hpStones ? hpStones->AmountString() : std::string());
 }
 
 void HeroStoreUpgradePopupCell::testAndAnimatingStat(const std::function<bool()>& action) {
-    game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr;
-    if (hero == nullptr) {
-        return;
-    }
-    const int64_t d0 = hero->Damage();
-    const int64_t h0 = hero->MaxHP();
-    if (!action()) {
-        return;
-    }
-    const int64_t dD = hero->Damage() - d0;
-    const int64_t dH = hero->MaxHP() - h0;
-    if (dD > 0) {
-        ATTIncrease->gameObject()->SetActive(true);
-        ATTIncrease->SetText(engine::Format("+ {0:#,##0}", dD));
-        m_ATTAnimatingSpend = 0;
-        m_needATTAnimatingCheck = true;
-    }
-    if (dH > 0) {
-        HPIncrease->gameObject()->SetActive(true);
-        HPIncrease->SetText(engine::Format("+ {0:#,##0}", dH));
-        m_HPAnimatingSpend = 0;
-        m_needHPAnimatingCheck = true;
-    }
-    if (dD > 0 || dH > 0) {
-        updateStat(true);
+    if (game::Hero* hero = m_data != nullptr ? m_data->Hero() : nullptr) {
+        ShowGains(*hero, action, [this] { updateStat(true); });
     }
 }
 
 void HeroStoreUpgradePopupCell::LateUpdate() {
-    const float delta = engine::Time::UnscaledDeltaTime();
-    const auto tick = [delta](bool& running, float& spent, engine::Label* label) {
-        if (!running) {
-            return;
-        }
-        spent += delta;
-        if (spent >= kGainTime) {
-            running = false;
-            if (label != nullptr) {
-                label->gameObject()->SetActive(false);
-            }
-        }
-    };
-    tick(m_needATTAnimatingCheck, m_ATTAnimatingSpend, ATTIncrease.Get());
-    tick(m_needHPAnimatingCheck, m_HPAnimatingSpend, HPIncrease.Get());
+    TickGains(engine::Time::UnscaledDeltaTime());
 }
 
 void HeroStoreUpgradePopupCell::OnUpgradeATT() {
-    testAndAnimatingStat([this] {
-        if (!HeroUpgrade::BuyGoldLevels(*m_data->Hero(), HeroStatLine::ATT, upgradeStep())) {
-            ToastPopup::Show(HeroUpgrade::kGoldShort);
-            return false;
-        }
-        UpdateResourcePanel();
-        return true;
-    });
+    testAndAnimatingStat([this] { return BuyGold(*m_data->Hero(), HeroStatLine::ATT, upgradeStep()); });
 }
 
 void HeroStoreUpgradePopupCell::OnUpgradeHP() {
-    testAndAnimatingStat([this] {
-        if (!HeroUpgrade::BuyGoldLevels(*m_data->Hero(), HeroStatLine::HP, upgradeStep())) {
-            ToastPopup::Show(HeroUpgrade::kGoldShort);
-            return false;
-        }
-        UpdateResourcePanel();
-        return true;
-    });
+    testAndAnimatingStat([this] { return BuyGold(*m_data->Hero(), HeroStatLine::HP, upgradeStep()); });
 }
 
 void HeroStoreUpgradePopupCell::OnReinforceTouch() {
     testAndAnimatingStat([this] {
-        if (!HeroUpgrade::BuyReinforce(*m_data->Hero())) {
+        if (!BuyReinforce(*m_data->Hero())) {
             return false;
         }
-        UpdateResourcePanel();
         m_updateSkipCell = CellIndex;
         HeroStoreUpgradePopup::UpdateAllCellData();
-        game::SoundManager::Instance().PlaySound(game::SoundType::HeroReinforce);
         return true;
     });
 }
@@ -444,40 +309,12 @@ void HeroStoreUpgradePopupCell::SoulUpgrade(HeroStatLine line) {
     if (hero == nullptr) {
         return;
     }
-    if (!HeroUpgrade::SoulAsksFirst(*hero, line)) {
-        BuySoulLevel(line);
-        return;
-    }
-    const game::CheckResult check = HeroUpgrade::CheckSoul(*hero, line);
-    if (!check) {
-        if (check.RefusedFor(HeroUpgrade::kSoulShortAskBuy)) {
-            AskShopForSoulStones();
-        }
-        return;
-    }
-    std::unique_ptr<game::Upgradable> soul = HeroUpgrade::SoulLine(*hero, line);
-    const std::optional<game::ZrResource> price = SoulPrice(*soul);
-    const std::string what = TextManager::Get(line == HeroStatLine::ATT ? "AddATT" : "AddHP");
     engine::Ref<HeroStoreUpgradePopupCell> self(this);
-    AskWithPricePopup::Show(
-        TextManager::Get("AskProductPurchase", {what}), *price,
-        [self, line] {
-            if (HeroStoreUpgradePopupCell* cell = self.Get()) {
-                cell->BuySoulLevel(line);
-            }
-        },
-        false);
-}
-
-void HeroStoreUpgradePopupCell::BuySoulLevel(HeroStatLine line) {
-    testAndAnimatingStat([this, line] {
-        if (!HeroUpgrade::BuySoulLevel(*m_data->Hero(), line)) {
-            AskShopForSoulStones();
-            return false;
+    AskOrBuySoul(*hero, line, [self, line] {
+        HeroStoreUpgradePopupCell* cell = self.Get();
+        if (cell != nullptr && cell->m_data != nullptr && cell->m_data->Hero() != nullptr) {
+            cell->testAndAnimatingStat([cell, line] { return BuySoul(*cell->m_data->Hero(), line); });
         }
-        UpdateResourcePanel();
-        game::SoundManager::Instance().PlaySound(game::SoundType::HeroSoulUpgrades);
-        return true;
     });
 }
 
@@ -490,7 +327,7 @@ void HeroStoreUpgradePopupCell::OnPurchaseTouch() {
     if (!check) {
         // Conditions not met: the disabled face buys nothing.
         if (check.RefusedFor(HeroUpgrade::kSoulShortAskBuy)) {
-            AskShopForSoulStones();
+            HeroUpgradePanel::AskShopForSoulStones();
         } else if (!check.ReasonKey().empty()) {
             ToastPopup::Show(check.ReasonKey());
         }
@@ -506,7 +343,7 @@ void HeroStoreUpgradePopupCell::OnPurchaseTouch() {
                 return;
             }
             cell->UpdateData();
-            UpdateResourcePanel();
+            HeroUpgradePanel::UpdateResources();
             game::SoundManager::Instance().PlaySound(game::SoundType::HeroPurchased);
         },
         false);
@@ -659,7 +496,7 @@ void HeroStoreUpgradePopup::OnTouchTutorial(bool hasReward) {
     Tuto2->SetActive(true);
     if (hasReward) {
         HeroUpgrade::PayGuideStep();
-        UpdateResourcePanel();
+        HeroUpgradePanel::UpdateResources();
     }
     GuideLine->RewardPanelOffet = kSecondGuideOffset;
     GuideLine->Show(DragAreaOf(1), hasReward ? TutorialReward : 0, std::nullopt,
@@ -669,7 +506,7 @@ void HeroStoreUpgradePopup::OnTouchTutorial(bool hasReward) {
 void HeroStoreUpgradePopup::EndTutorial(bool hasReward) {
     if (hasReward) {
         HeroUpgrade::PayGuideStep();
-        UpdateResourcePanel();
+        HeroUpgradePanel::UpdateResources();
     }
     Tuto2->SetActive(false);
     GuideLine->gameObject()->SetActive(false);
@@ -693,17 +530,9 @@ constexpr int kUnitWidth = 137;
 constexpr int kUnitHeight = 220;
 constexpr int kSkinWidth = 90;
 constexpr int kSkinHeight = 144;
-constexpr int kProgressWidth = 240;
-constexpr int kProgressHeight = 30;
 // The list draws over the window, the guide over the list.
 constexpr int kListDepth = 10;
 constexpr int kGuideDepth = 20;
-constexpr dialog::FaceLook kCellButtonLook{.width = 200,
-                                           .height = 64,
-                                           .captionWidth = 180,
-                                           .captionHeight = 28,
-                                           .fontSize = 22,
-                                           .outline = dialog::kButtonOutline};
 constexpr dialog::FaceLook kSmallLook{.width = 120,
                                       .height = 56,
                                       .captionWidth = 104,
@@ -719,28 +548,6 @@ engine::TextureWidget* Picture(engine::GameObject* parent, const char* name, flo
     picture->SetDimensions(width, height);
     picture->SetDepth(dialog::kLabelDepth - 1);
     return picture;
-}
-
-engine::Label* Gain(engine::GameObject* parent, const char* name, float x, float y) {
-    LabelSpec spec = dialog::LabelAt(name, x, y, 140, 28, 22);
-    spec.color = unit_layout::kGainColor;
-    engine::Label* label = dialog::OutlinedLabel(parent, spec, dialog::kButtonOutline);
-    label->gameObject()->SetActive(false);
-    return label;
-}
-
-// A button with a title on its upper half and a price with its icon on the lower; gives the title
-// and sets the price label.
-engine::Label* PriceButton(engine::GameObject* parent, const char* name, const char* sprite,
-                           const char* captionKey, const char* icon, float x, float y,
-                           std::function<void()> handler, const char* handlerName,
-                           engine::Ref<engine::Label>& price) {
-    ZrButton* button = dialog::Button(parent, name, sprite, captionKey, x, y, std::move(handler), handlerName,
-                                      kCellButtonLook);
-    engine::Label* title = unit_layout::CaptionOf(button->gameObject());
-    title->transform()->SetLocalPosition({0, 14, 0});
-    price = unit_layout::Price(button->gameObject(), "Price", icon, -60, -15, 110);
-    return title;
 }
 
 }  // namespace
@@ -771,73 +578,18 @@ void HeroStoreUpgradePopupCell::RegisterTemplate() {
                         .fontSize = 20,
                         .outline = dialog::kButtonOutline});
 
-        dialog::DarkLabel(content, "ATTTitle", -250, 55, 170, 28, 20, "ATT");
-        auto* att = unit_layout::Outlined(content, "ATT", -250, 25, 170, 34, 28)
-                        ->gameObject()
-                        ->AddComponent<NumberSweaper>();
-        att->Number = att->gameObject()->GetComponent<engine::Label>();
-        cell->ATT = att;
-        dialog::DarkLabel(content, "HPTitle", -250, -30, 170, 28, 20, "HP");
-        auto* hp = unit_layout::Outlined(content, "HP", -250, -60, 170, 34, 28)
-                       ->gameObject()
-                       ->AddComponent<NumberSweaper>();
-        hp->Number = hp->gameObject()->GetComponent<engine::Label>();
-        cell->HP = hp;
-        cell->ATTIncrease = Gain(content, "ATTIncrease", -250, 0);
-        cell->HPIncrease = Gain(content, "HPIncrease", -250, -88);
+        cell->BuildNumbers(content);
 
         // The parts of an opened hero: gold levels and reinforcement, and the soul levels.
         cell->ReinforcePart = unit_layout::Group(content, "ReinforcePart");
-        engine::GameObject* opened = cell->ReinforcePart.Get();
-        cell->ATTLv = dialog::DarkLabel(opened, "ATTLv", -60, 75, 200, 26, 20);
-        cell->ATTUpgradeTitle = PriceButton(
-            opened, "ATTUpgrade", "button_green", "", "Gold", -60, 35, [cell] { cell->OnUpgradeATT(); },
-            "OnUpgradeATT", cell->ATTPrice);
-        cell->HPLv = dialog::DarkLabel(opened, "HPLv", -60, -10, 200, 26, 20);
-        cell->HPUpgradeTitle = PriceButton(
-            opened, "HPUpgrade", "button_green", "", "Gold", -60, -50, [cell] { cell->OnUpgradeHP(); },
-            "OnUpgradeHP", cell->HPPRice);
-
-        engine::GameObject* reinforce = unit_layout::Group(opened, "Reinforce", 420, 0);
-        dialog::DarkLabel(reinforce, "Title", -60, 85, 130, 28, 22, "Reinforce");
-        cell->ReinforceLv = dialog::DarkLabel(reinforce, "ReinforceLv", 60, 85, 100, 28, 22);
-        cell->ReinforceEffect = dialog::DarkLabel(reinforce, "ReinforceEffect", 0, 55, 240, 26, 20);
-        engine::Sprite* frame = dialog::Icon(reinforce, "ProgressFrame", "frame_dark", 0, 22, kProgressWidth,
-                                             kProgressHeight, dialog::kLabelDepth - 2);
-        frame->type = engine::SpriteType::Sliced;
-        cell->ProgressFrame = frame;
-        engine::Sprite* fill = dialog::Icon(reinforce, "Progress", "button_green", -kProgressWidth / 2.0f, 22,
-                                            kProgressWidth, kProgressHeight, dialog::kLabelDepth - 1);
-        fill->type = engine::SpriteType::Sliced;
-        fill->SetPivot(engine::Pivot::Left);
-        cell->Progress = fill;
-        cell->ReinforceCanPrice = unit_layout::Outlined(reinforce, "ReinforceCanPrice", 0, 22, 220, 30, 22);
-        engine::GameObject* buttons = unit_layout::Group(reinforce, "Buttons", 0, -45);
-        cell->ReinforceEnabled =
-            dialog::Button(
-                buttons, "ReinforceEnabled", "button_green", "Reinforce", 0, 0,
-                [cell] { cell->OnReinforceTouch(); }, "OnReinforceTouch", kCellButtonLook)
-                ->gameObject();
-        cell->ReinforceDisabled =
-            dialog::Face(buttons, "ReinforceDisabled", "button_gray", "Reinforce", 0, 0, kCellButtonLook);
-        for (engine::GameObject* face : {cell->ReinforceEnabled.Get(), cell->ReinforceDisabled.Get()}) {
-            unit_layout::CaptionOf(face)->transform()->SetLocalPosition({0, 14, 0});
-        }
-        cell->ReinforceGoldPrice = unit_layout::Price(buttons, "ReinforceGoldPrice", "Gold", -60, -15, 110);
-        cell->ReinforceGoldPrice->SetDepth(dialog::kLabelDepth + 2);
-
+        const HeroUpgradePanel::Touches touches{.att = [cell] { cell->OnUpgradeATT(); },
+                                                .hp = [cell] { cell->OnUpgradeHP(); },
+                                                .reinforce = [cell] { cell->OnReinforceTouch(); },
+                                                .soulATT = [cell] { cell->OnTouchATTGemUpgrade(); },
+                                                .soulHP = [cell] { cell->OnTouchHPGemUpgrade(); }};
+        cell->BuildGoldAndReinforce(cell->ReinforcePart.Get(), touches);
         cell->GemUpgradePart = unit_layout::Group(content, "GemUpgradePart", 170, 0);
-        engine::GameObject* soul = cell->GemUpgradePart.Get();
-        cell->ATTReinforce = dialog::DarkLabel(soul, "ATTReinforce", -50, 75, 100, 26, 20);
-        cell->ATTGemUpgradeIncrease = dialog::DarkLabel(soul, "ATTGemUpgradeIncrease", 50, 75, 100, 26, 20);
-        PriceButton(
-            soul, "ATTGemUpgrade", "button_blue", "AddATT", "SoulStone", 0, 35,
-            [cell] { cell->OnTouchATTGemUpgrade(); }, "OnTouchATTGemUpgrade", cell->ATTGemUpgradePrice);
-        cell->HPReinforce = dialog::DarkLabel(soul, "HPReinforce", -50, -10, 100, 26, 20);
-        cell->HPGemUpgradeIncrease = dialog::DarkLabel(soul, "HPGemUpgradeIncrease", 50, -10, 100, 26, 20);
-        PriceButton(
-            soul, "HPGemUpgrade", "button_blue", "AddHP", "SoulStone", 0, -50,
-            [cell] { cell->OnTouchHPGemUpgrade(); }, "OnTouchHPGemUpgrade", cell->HPGemUpgradePrice);
+        cell->BuildSoul(cell->GemUpgradePart.Get(), touches);
 
         // A hero not yet opened: what opening needs and its purchase.
         engine::GameObject* conditionObject = unit_layout::Group(content, "Condition", 40, 0);
@@ -860,12 +612,13 @@ void HeroStoreUpgradePopupCell::RegisterTemplate() {
         cell->GoldIcon =
             dialog::Icon(purchase, "GoldIcon", "Gold", -60, 40, 34, 34, dialog::kLabelDepth)->gameObject();
         cell->Price = unit_layout::Outlined(purchase, "Price", 20, 40, 120, 36, 26);
-        cell->PurchaseEnabled = dialog::Button(
-                                    purchase, "PurchaseEnabled", "button_green", "BuyHero", 0, -30,
-                                    [cell] { cell->OnPurchaseTouch(); }, "OnPurchaseTouch", kCellButtonLook)
-                                    ->gameObject();
-        cell->PurchaseDisabled =
-            dialog::Face(purchase, "PurchaseDisabled", "button_gray", "BuyHero", 0, -30, kCellButtonLook);
+        cell->PurchaseEnabled =
+            dialog::Button(
+                purchase, "PurchaseEnabled", "button_green", "BuyHero", 0, -30,
+                [cell] { cell->OnPurchaseTouch(); }, "OnPurchaseTouch", HeroUpgradePanel::kButtonLook)
+                ->gameObject();
+        cell->PurchaseDisabled = dialog::Face(purchase, "PurchaseDisabled", "button_gray", "BuyHero", 0, -30,
+                                              HeroUpgradePanel::kButtonLook);
     });
 }
 

@@ -26,7 +26,7 @@
 #include "ui/list/reuse_grid.h"
 #include "ui/list/reuse_scroll_view_cell.h"
 #include "ui/popup/popup_base.h"
-#include "ui/widgets/number_sweaper.h"
+#include "ui/units/hero_upgrade_panel.h"
 #include "ui/widgets/tutorial_action_bg.h"
 
 namespace game {
@@ -78,35 +78,16 @@ public:
     void SetCondition(game::HeroBase& hero);
 };
 
-class HeroStoreUpgradePopupCell : public ReuseCell<HeroStoreUpgradePopupCellData> {
+class HeroStoreUpgradePopupCell : public ReuseCell<HeroStoreUpgradePopupCellData>, public HeroUpgradePanel {
 public:
     static constexpr const char* kTemplate = "Prefab/Cell/HeroStoreUpgradePopupCell";
     static constexpr int kWidth = 1160;
     static constexpr int kHeight = 240;
-    static constexpr float kGainTime = 1.5f;
 
     engine::Ref<engine::TextureWidget> UnitView;
     engine::Ref<engine::TextureWidget> SkinView;
     engine::Ref<engine::GameObject> SkinObject;
     engine::Ref<engine::Sprite> Grade;
-    engine::Ref<NumberSweaper> ATT;
-    engine::Ref<NumberSweaper> HP;
-    engine::Ref<engine::Label> ATTUpgradeTitle;
-    engine::Ref<engine::Label> HPUpgradeTitle;
-    engine::Ref<engine::Label> ATTIncrease;
-    engine::Ref<engine::Label> HPIncrease;
-    engine::Ref<engine::Label> ATTReinforce;
-    engine::Ref<engine::Label> HPReinforce;
-    engine::Ref<engine::Label> ATTLv;
-    engine::Ref<engine::Label> HPLv;
-    engine::Ref<engine::Label> ReinforceLv;
-    engine::Ref<engine::Label> ReinforceEffect;
-    engine::Ref<engine::Label> ATTPrice;
-    engine::Ref<engine::Label> HPPRice;
-    engine::Ref<engine::Label> ReinforceCanPrice;
-    engine::Ref<engine::Label> ReinforceGoldPrice;
-    engine::Ref<engine::Widget> ProgressFrame;
-    engine::Ref<engine::Widget> Progress;
     engine::Ref<engine::Label> Name;
     engine::Ref<HeroStoreUpgradePopupOpenCondition> Condition;
     engine::Ref<engine::GameObject> ReinforcePart;
@@ -116,15 +97,9 @@ public:
     engine::Ref<engine::GameObject> SoulIcon;
     engine::Ref<engine::GameObject> GoldIcon;
     engine::Ref<engine::Label> Price;
-    engine::Ref<engine::Label> ATTGemUpgradeIncrease;
-    engine::Ref<engine::Label> ATTGemUpgradePrice;
-    engine::Ref<engine::Label> HPGemUpgradeIncrease;
-    engine::Ref<engine::Label> HPGemUpgradePrice;
     engine::Ref<engine::Label> AttackType;
     engine::Ref<engine::GameObject> PurchaseEnabled;
     engine::Ref<engine::GameObject> PurchaseDisabled;
-    engine::Ref<engine::GameObject> ReinforceEnabled;
-    engine::Ref<engine::GameObject> ReinforceDisabled;
     engine::Ref<engine::Widget> DragScrollArea;
     engine::Ref<engine::GameObject> StoreUpgPanel;
     engine::Ref<engine::Label> StoreUpgLevel;
@@ -160,12 +135,7 @@ protected:
 private:
     void UpdateViews(game::Hero& hero);
     void SoulUpgrade(game::HeroStatLine line);
-    void BuySoulLevel(game::HeroStatLine line);
 
-    float m_ATTAnimatingSpend = 0;
-    bool m_needATTAnimatingCheck = false;
-    float m_HPAnimatingSpend = 0;
-    bool m_needHPAnimatingCheck = false;
     // The hero shown at the last refresh (-1: none yet).
     int32_t m_befType = -1;
     int32_t m_befTier = -1;
