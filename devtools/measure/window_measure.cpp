@@ -37,6 +37,7 @@ WindowMeasure* WindowMeasure::Start(bool openPopups) {
     auto* measure = object->AddComponent<WindowMeasure>();
     measure->m_openPopups = openPopups;
     measure->StartRoutine(measure->PlayTheStart());
+    measure->StartRoutine(measure->LogHeap());
     return measure;
 }
 
@@ -60,7 +61,6 @@ engine::Routine WindowMeasure::PlayTheStart() {
     // The frame the loading left is drawn once the next one begins.
     co_await engine::NextFrame{};
     engine::Log::Info("measure: main screen drawn, {:.3f} s waited by design", waited);
-    StartRoutine(LogHeap());
     if (m_openPopups) {
         StartRoutine(OpenEveryPopup());
     }

@@ -4,7 +4,7 @@
 //   "measure: main screen drawn, N s waited by design" after the first frame of the main screen
 //   past its loading (N: the logo's fade and delay, the title's fade and its loading's shortest
 //   showing),
-//   "measure: heap N KB" every second from then on (the heap's bytes in use),
+//   "measure: heap N KB" every second from the start on (the heap's bytes in use),
 //   with popups, "measure: popups opened" once every registered popup sample has been opened
 //   and closed, a settling time after the main screen showed.
 // It never ends the run. `herotown --measure` or `herotown --measure popups`.
