@@ -28,6 +28,7 @@
 #include "screens/startup/scene_names.h"
 #include "screens/towers/hard_tower_view_controller.h"
 #include "screens/towers/training_tower_view_controller.h"
+#include "screens/wartower/war_tower_tower_view_controller.h"
 
 namespace devtools {
 
@@ -41,6 +42,8 @@ constexpr float kChange = 1.5f;
 constexpr float kBattleShows = 0.4f;
 // A won result reveals its parts over 2 s.
 constexpr float kReveal = 3.0f;
+// The war tower's entrance panel grows in over 0.2 s.
+constexpr float kPanelOpens = 0.5f;
 constexpr float kLongestBattle = 90.0f;
 // The floor fought: the first, where the player's side stands a chance.
 constexpr int32_t kBattleFloor = 0;
@@ -167,19 +170,34 @@ engine::Routine ModeShots::VisitTowers(const std::string& language) {
     Tap(training->gameObject(), "Group/ExitButton");
     co_await engine::WaitForSecondsRealtime{kChange};
 
-    // The war tower's battle, entered by its starters while its lobby is not in the game (the
-    // village and the menu, which the lobby would cover, are put away meanwhile).
-    screens::ScreenChanger::EnterWarTowerLobby();
-    co_await engine::WaitForSecondsRealtime{kChange};
-    screens::ScreenChanger::SetMainPartVisible(false);
-    screens::ScreenChanger::EnterWarTowerBattle(kBattleFloor, kBattleFloor);
-    co_await Fight(&WarTowerRuns, {}, language + "_war_tower_result");
-    if (auto* warTower = battleview::WarTowerBattleViewController::Instance(); warTower && warTower->Result) {
-        Tap(warTower->Result->gameObject(), "Bottom/TakeButton");
+    // The war tower from the menu: its lobby, tier C's first floor's panel and its challenge (or,
+    // when the game runs without a server clock to count the day's tries by, its starter).
+    if (!Tap(menu->gameObject(), "Buttons/WarTower")) {
+        co_return;
     }
     co_await engine::WaitForSecondsRealtime{kChange};
-    screens::ScreenChanger::SetMainPartVisible(true);
-    screens::ScreenChanger::ExitWarTowerLobby();
+    auto* warTower = screens::WarTowerTowerViewController::Instance();
+    if (warTower == nullptr) {
+        engine::Log::Error("mode shots: the war-tower button opened no lobby");
+        co_return;
+    }
+    m_shots->Save(language + "_war_tower_lobby");
+    Tap(warTower->gameObject(), "Lobby/BGArea/Tower0/Floor1");
+    co_await engine::WaitForSecondsRealtime{kPanelOpens};
+    m_shots->Save(language + "_war_tower_panel");
+    Tap(warTower->gameObject(), "Lobby/EntrancePanel/ChallengeButton");
+    const double tapped = engine::Time::RealtimeSinceStartup();
+    co_await engine::WaitUntil{
+        [tapped] { return WarTowerRuns() || engine::Time::RealtimeSinceStartup() - tapped > kChange; }};
+    if (!WarTowerRuns()) {
+        screens::ScreenChanger::EnterWarTowerBattle(kBattleFloor, kBattleFloor);
+    }
+    co_await Fight(&WarTowerRuns, language + "_war_tower_battle", language + "_war_tower_result");
+    if (auto* view = battleview::WarTowerBattleViewController::Instance(); view && view->Result) {
+        Tap(view->Result->gameObject(), "Bottom/TakeButton");
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    Tap(warTower->gameObject(), "Lobby/ExitButton");
     co_await engine::WaitForSecondsRealtime{kChange};
 }
 

@@ -15,6 +15,7 @@ engine::Routine PreparedSave::prepare() {
     status.TowerLastClearFloor.SetValue(kTowerFloor);
     status.HardTowerFloor.SetValue(kHardTowerFloor);
     status.HardTowerLastClearFloor.SetValue(kHardTowerFloor);
+    status.DungeonFloor.SetValue(kDungeonFloor);
     using Types = game::ZrResourceTypes;
     game::ZrResource::Earn(Types::TowerKey, kTowerKeys - game::ZrResource::Value(Types::TowerKey));
     game::ZrResource::Earn(Types::HardTowerKey,

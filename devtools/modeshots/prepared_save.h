@@ -1,7 +1,8 @@
 #pragma once
 // The state the mode pictures are taken in, written into the loaded save before the loading
 // screen hands over: the tutorial done, the towers open (the challenge tower stands at the hard
-// tower's floor), two hard-tower floors cleared, keys and black gold held.
+// tower's floor), two hard-tower floors cleared, keys and black gold held, and the dungeon at
+// floor 300, where the war tower opens.
 
 #include "ui/widgets/startup_object.h"
 
@@ -11,6 +12,8 @@ class PreparedSave : public ui::StartupObject {
 public:
     static constexpr int32_t kGuideMissions = 12;
     static constexpr int32_t kTowerFloor = 299;
+    // Dungeon floor 300, counted from 0.
+    static constexpr int32_t kDungeonFloor = 299;
     static constexpr int32_t kHardTowerFloor = 1;
     static constexpr int64_t kTowerKeys = 40;
     static constexpr int64_t kHardTowerKeys = 3;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
 #include "screens/scene/scene_root.h"
@@ -194,6 +195,8 @@ WarTowerTowerEntrancePanel* EntrancePanel(engine::GameObject* group) {
 }  // namespace
 
 WarTowerTowerViewController* BuildWarTowerLobby(engine::GameObject* parent, engine::GameObject* sceneRoot) {
+    // Loads on its first use and stays; the battlefield draws from it too.
+    engine::SkeletonAtlas(kAtlas);
     auto* object = engine::GameObject::Create("WarTowerLobby", parent);
     auto* lobby = object->AddComponent<WarTowerTowerViewController>();
     lobby->BG1 = tower_lobby_parts::Cover(object, "BG1", sceneRoot, kAtlas, "war_tower_bg1");
@@ -221,6 +224,7 @@ WarTowerTowerViewController* BuildWarTowerLobby(engine::GameObject* parent, engi
     lobby->EntrancePanel = EntrancePanel(group);
     lobby->EntrancePanel->gameObject()->SetActive(false);
     object->SetActive(false);
+    lobby->Install();
     return lobby;
 }
 

@@ -14,13 +14,6 @@
 
 namespace screens {
 
-void WarTowerTowerViewController::Awake() {
-    if (!s_instance) {
-        s_instance = this;
-    }
-    InstallLinks();
-}
-
 void WarTowerTowerViewController::OnDestroy() {
     m_installed.RemoveAll();
     if (s_instance.Get() == this) {
@@ -28,7 +21,11 @@ void WarTowerTowerViewController::OnDestroy() {
     }
 }
 
-void WarTowerTowerViewController::InstallLinks() {
+void WarTowerTowerViewController::Install() {
+    if (!s_instance) {
+        s_instance = this;
+    }
+    m_installed.RemoveAll();
     m_installed +=
         MainMenuModes::Instance().enterWarTowerLobby.Install([] { ScreenChanger::EnterWarTowerLobby(); });
     ModeScreens& screens = ModeScreens::Instance();

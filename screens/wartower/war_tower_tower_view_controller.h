@@ -42,6 +42,10 @@ public:
 
     static WarTowerTowerViewController* Instance() { return s_instance.Get(); }
 
+    // Becomes the lobby and puts itself into the screen changes and the menu while it lives (the
+    // layout calls it as it builds the lobby: the lobby stays inactive until its first Show,
+    // which may come before it ever wakes).
+    void Install();
     // The battle view in front of the lobby, and its scroller.
     void Hold(battleview::WarTowerBattleViewController* inGame);
     void Show();
@@ -51,11 +55,9 @@ public:
     void OnTouchExit();
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
-    void InstallLinks();
     void SetBackground(float shade);
 
     static inline engine::Ref<WarTowerTowerViewController> s_instance;
