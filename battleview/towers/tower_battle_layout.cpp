@@ -69,6 +69,11 @@ constexpr float kRepeatSwitchX = -480.0f;
 constexpr float kAutoSwitchX = -180.0f;
 // The result's switches left of its take button, inside the panel.
 constexpr float kResultSwitchX = -110.0f;
+// The result's bottom part (take button and switches) clear of the panel's frame, and a take
+// button wide enough for its caption on one line in every language.
+constexpr float kResultBottomY = -150.0f;
+constexpr ui::dialog::FaceLook kTakeLook{
+    .width = 240, .captionWidth = 216, .captionHeight = 48, .outline = ui::dialog::kButtonOutline};
 
 TrainingTowerHPGuage* Gauge(engine::GameObject* parent, const std::string& name, float x, const char* bar) {
     return MakeHPGauge(parent, name, x, kGaugeY, bar);
@@ -128,11 +133,11 @@ engine::GameObject* Parts(TowerBattleResult& result, engine::GameObject* root) {
     result.Top = top;
     result.ClearRewardTitle = LayoutText(top, "ClearRewardTitle", 0, 30, 400, 28);
     result.ClearReward = LayoutText(top, "ClearReward", 40, -20, 260, 30);
-    auto* bottom = LayoutChild(root, "Bottom", 0, -170);
+    auto* bottom = LayoutChild(root, "Bottom", 0, kResultBottomY);
     result.Bottom = bottom;
     auto* take = ui::dialog::Button(
-        bottom, "TakeButton", "button_green", "TakeReward", 170, 0, [&result] { result.OnTouchTake(); },
-        "OnTouchTake");
+        bottom, "TakeButton", "button_green", "TakeReward", 150, 0, [&result] { result.OnTouchTake(); },
+        "OnTouchTake", kTakeLook);
     result.ButtonText = take->GetComponentInChildren<engine::Label>();
     // Their captions carry the countdown, written by the panel (a caption kept by key would put
     // the bare title back whenever the bottom part shows).
@@ -239,11 +244,11 @@ WarTowerResultPanel* WarResult(engine::GameObject* screen) {
     result->Middle = middle;
     LayoutText(middle, "TryRewardTitle", -80, 0, 260, 28, "TowerTryReward");
     result->TryReward = LayoutText(middle, "TryReward", 150, 0, 200, 30);
-    auto* bottom = LayoutChild(root, "Bottom", 0, -170);
+    auto* bottom = LayoutChild(root, "Bottom", 0, kResultBottomY);
     result->Bottom = bottom;
     auto* take = ui::dialog::Button(
         bottom, "TakeButton", "button_green", "TakeReward", 0, 0, [result] { result->OnTouchTake(); },
-        "OnTouchTake");
+        "OnTouchTake", kTakeLook);
     result->ButtonText = take->GetComponentInChildren<engine::Label>();
     root->SetActive(false);
     return result;
