@@ -279,15 +279,18 @@ TEST_F(ModeChangesFlowTest, EveryModeIsEnteredAndLeftThroughTheStartersWithItsBa
         seen = Change([&] { return changes.exitWorldRaidToLobby(); });
 
         // The mode buttons keep their locks until their lobbies come into the game; the towers'
-        // lobbies are in.
-        for (const char* lock : {"Buttons/Raid/NotYet", "Buttons/WarTower/NotYet", "Buttons/World/NotYet"}) {
+        // and the war tower's lobbies are in.
+        for (const char* lock : {"Buttons/Raid/NotYet", "Buttons/World/NotYet"}) {
             engine::GameObject* sign = MenuButton(lock);
             ASSERT_NE(sign, nullptr) << lock;
             EXPECT_TRUE(sign->ActiveSelf()) << lock;
         }
-        ASSERT_NE(MenuButton("Buttons/Tower/NotYet"), nullptr);
-        EXPECT_FALSE(MenuButton("Buttons/Tower/NotYet")->ActiveSelf());
+        for (const char* open : {"Buttons/Tower/NotYet", "Buttons/WarTower/NotYet"}) {
+            ASSERT_NE(MenuButton(open), nullptr) << open;
+            EXPECT_FALSE(MenuButton(open)->ActiveSelf()) << open;
+        }
         EXPECT_TRUE(screens::MainMenuModes::Instance().enterTower.IsInstalled());
+        EXPECT_TRUE(screens::MainMenuModes::Instance().enterWarTowerLobby.IsInstalled());
         EXPECT_FALSE(screens::MainMenuModes::Instance().enterWorldRaidLobby.IsInstalled());
 
         runtime->SetApplicationPause(true);
