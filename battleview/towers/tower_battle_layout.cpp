@@ -110,14 +110,7 @@ ui::ZrCheckBox* BattleSwitch(engine::GameObject* root, const std::string& name, 
 }
 
 engine::GameObject* ResultRoot(engine::GameObject* screen) {
-    auto* root = LayoutChild(screen, "Result");
-    auto* panel = root->AddComponent<engine::Panel>();
-    panel->SetDepth(kResultDepth);
-    panel->sortingLayerName = kOverFigures;
-    auto* frame = root->AddComponent<engine::Sprite>();
-    frame->SetSprite(kAtlas, "panel");
-    frame->SetDimensions(kPanelWidth, kPanelHeight);
-    return root;
+    return ResultPanelRoot(screen, kResultDepth, kPanelWidth, kPanelHeight);
 }
 
 template <typename R>
@@ -181,19 +174,6 @@ HardTowerBattleResult* HardResult(engine::GameObject* screen) {
     result->LoseMiddle = lose;
     LayoutText(lose, "NoSkillBook", 0, 0, 480, 26, "TowerNoSkillBook");
     return result;
-}
-
-engine::GameObject* ExitButton(engine::GameObject* screen, std::function<void()> exit) {
-    return ui::dialog::Button(screen, "ExitButton", "button_red", "TowerGiveUp", 560, 240, std::move(exit),
-                              "ExitBattle",
-                              {.width = 130,
-                               .height = 56,
-                               .captionWidth = 110,
-                               .captionHeight = 44,
-                               .fontSize = 24,
-                               .depth = 3,
-                               .outline = ui::dialog::kButtonOutline})
-        ->gameObject();
 }
 
 TowerScreenFormations TowerArea(engine::GameObject* screen, engine::Ref<engine::Transform>& area,
@@ -294,6 +274,30 @@ WarTowerBattleViewController* WarTowerScreen(engine::GameObject* parent, TowerSc
 }
 
 }  // namespace
+
+engine::GameObject* ResultPanelRoot(engine::GameObject* screen, int depth, int width, int height) {
+    auto* root = LayoutChild(screen, "Result");
+    auto* panel = root->AddComponent<engine::Panel>();
+    panel->SetDepth(depth);
+    panel->sortingLayerName = kOverFigures;
+    auto* frame = root->AddComponent<engine::Sprite>();
+    frame->SetSprite(kAtlas, "panel");
+    frame->SetDimensions(width, height);
+    return root;
+}
+
+engine::GameObject* ExitButton(engine::GameObject* screen, std::function<void()> exit) {
+    return ui::dialog::Button(screen, "ExitButton", "button_red", "TowerGiveUp", 560, 240, std::move(exit),
+                              "ExitBattle",
+                              {.width = 130,
+                               .height = 56,
+                               .captionWidth = 110,
+                               .captionHeight = 44,
+                               .fontSize = 24,
+                               .depth = 3,
+                               .outline = ui::dialog::kButtonOutline})
+        ->gameObject();
+}
 
 TrainingTowerHPGuage* MakeHPGauge(engine::GameObject* parent, const std::string& name, float x, float y,
                                   const char* bar) {

@@ -5,6 +5,7 @@
 // button at the top right, the switches at the bottom left and the result panel in the middle.
 // Each screen starts hidden; the battle transitions show it.
 
+#include <functional>
 #include <string>
 
 #include "game/ports/tower_battle_view_port.h"
@@ -43,6 +44,11 @@ engine::GameObject* LayoutChild(engine::GameObject* parent, const std::string& n
                                 float y = 0.0f);
 engine::Label* LayoutText(engine::GameObject* parent, const std::string& name, float x, float y, int width,
                           int fontSize, const std::string& key = {});
+
+// A result panel's root "Result" under screen: the panel frame, drawn over the figures.
+engine::GameObject* ResultPanelRoot(engine::GameObject* screen, int depth, int width, int height);
+// The battle screens' red give-up button at the top right.
+engine::GameObject* ExitButton(engine::GameObject* screen, std::function<void()> exit);
 
 // An HP gauge at (x, y) under parent: the frame and its bar of the given sprite, shrinking from
 // its left end.

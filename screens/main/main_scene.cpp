@@ -10,6 +10,7 @@
 #include "screens/dungeon/dungeon_screen_layout.h"
 #include "screens/eco/eco_mode.h"
 #include "screens/menu/main_menu_layout.h"
+#include "screens/raid/raid_screen_links.h"
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
@@ -87,6 +88,7 @@ MainScene BuildMainScene(game::GameRoot& game) {
     const TowerBattleSeams* battles = TowerBattleSeams::Build(lobbies.screen);
     warTower->Hold(battles->Screens().warTower);
     StoreUpgradeScreenLinks::Build(scene.root);
+    RaidScreenLinks::Build(scene.root);
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;

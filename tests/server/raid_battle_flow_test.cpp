@@ -1,0 +1,211 @@
+// The raid's battle screen in the main scene against the server on loopback: with five heroes
+// opened and 15 raid tickets, the raid entered at x2 shows its screen with the full 60.00 s, the
+// timer runs down without going below zero and keeps its last value, the result posts the score
+// and shows the server's score, rank and tries with the soul stones it paid; the repeat switch
+// enters the next raid by itself at x1; that raid's post, refused once the raid is over, shows "-"
+// and "ScorePostFailed" and neither pays nor spends; the close button leads back.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "battleview/raid/world_raid_battle_view.h"
+#include "battleview/raid/world_raid_result.h"
+#include "framework/native/zr_util.h"
+#include "framework/session/social_manager.h"
+#include "framework/session/sub_server.h"
+#include "framework/text/text_manager.h"
+#include "framework/util/util.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/raid/world_raid_battle_model.h"
+#include "game/battle/raid/world_raid_model.h"
+#include "game/core/zr_resource.h"
+#include "game/progression/tutorial/tutorial_model.h"
+#include "game/session/director.h"
+#include "game/units/hero_store_status.h"
+#include "screens/changer/screen_changer.h"
+#include "screens/loading/main_scene_loading.h"
+#include "tests/game/session/known_save_state.h"
+#include "tests/server/harness/clicks.h"
+#include "tests/server/harness/client_under_ui.h"
+#include "tests/server/harness/frames.h"
+#include "tests/server/harness/raid_settings.h"
+#include "tests/server/harness/test_server.h"
+#include "tests/support/save_test_env.h"
+#include "tests/support/starting_state.h"
+#include "ui/popup/toast_popup.h"
+#include "ui/root/screen_changes.h"
+
+namespace {
+
+using battleview::WorldRaidBattleViewController;
+using game::ZrResource;
+using R = game::ZrResourceTypes;
+using testing_support::FramesUntil;
+
+constexpr float kStep = 0.05f;
+constexpr int64_t kLength = 3600;
+constexpr int64_t kCalculation = 600;
+constexpr int64_t kRaid = 100000;
+constexpr int64_t kStart = kRaid * kLength + 1000;
+constexpr int32_t kStore = 0;
+constexpr int32_t kTiers = 5;
+// The raid's requests go no more often than this, on the device's own clock.
+constexpr auto kRequestInterval = std::chrono::milliseconds(5100);
+
+class RaidBattleFlowTest : public ::testing::Test {
+protected:
+    RaidBattleFlowTest() {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        known_save_state::ResetAll();
+        framework::Util::SetUUID("unknown");
+    }
+    ~RaidBattleFlowTest() override {
+        game::WorldRaidBattleModel& raid = game::BattleModel::Raid();
+        raid.StopBattle();
+        raid.CleanUp();
+        raid.RepeatMode = false;
+        framework::ZrUtil::UseBridge(nullptr);
+        framework::SocialManager::SignedIn = false;
+        framework::SocialManager::SignInRequestFinished = false;
+        framework::SocialManager::UseClient(nullptr);
+        framework::Util::SetUUID("unknown");
+        game::Director::Server = game::Director::DefaultServer();
+        framework::SubServer::ServerURL = framework::SubServer::DefaultServerURL();
+        known_save_state::ResetAll();
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    bool Until(const std::function<bool()>& done) { return FramesUntil(*runtime, done, kStep); }
+    static bool Settled() {
+        screens::ScreenChanger* changer = screens::ScreenChanger::Instance();
+        return changer != nullptr && !changer->IsChanging();
+    }
+    float ShownTime() const { return std::stof(view->RemainTime->Text()); }
+    // Plays the battle to its end, the timer read every frame; false when it never ended.
+    bool PlayToEnd(std::vector<float>& shown) {
+        game::WorldRaidBattleModel& raid = game::BattleModel::Raid();
+        return Until([&] {
+            shown.push_back(ShownTime());
+            return !raid.IsFighting;
+        });
+    }
+    static void WaitOutRequestInterval(std::chrono::steady_clock::time_point since) {
+        std::this_thread::sleep_until(since + kRequestInterval);
+    }
+
+    std::atomic<int64_t> now{kStart};
+    testing_support::SaveTestEnv env;
+    testing_support::TestServer server{testing_support::RaidSettings(kLength, kCalculation, now)};
+    engine::Runtime* runtime = nullptr;
+    WorldRaidBattleViewController* view = nullptr;
+};
+
+TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNothing) {
+    engine::Runtime engineRun;
+    runtime = &engineRun;
+    testing_support::SignedInMainScreen screen(env.folder.Path(), server.BaseUrl());
+    ASSERT_TRUE(screen.Build(*runtime));
+    game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
+    engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
+    ASSERT_TRUE(Until([&] { return !loading; }));
+    for (int32_t tier = 0; tier < kTiers; ++tier) {
+        game::HeroStoreStatus::Instance().Get(kStore)->Open(tier);
+    }
+    testing_support::SetHeld(R::RaidTicket, 15);
+    game::WorldRaidBattleModel& raid = game::BattleModel::Raid();
+
+    ASSERT_TRUE(ui::ScreenChanges::Instance().enterWorldRaidLobby());
+    ASSERT_TRUE(Until([] { return Settled() && game::WorldRaidModel::Context() != nullptr; }));
+    view = WorldRaidBattleViewController::Instance();
+    ASSERT_EQ(view, nullptr) << "no battle screen woken before the first raid";
+
+    // The raid at x2: the screen shows the whole time before the fight starts.
+    const auto challenged = std::chrono::steady_clock::now();
+    ASSERT_TRUE(screens::ScreenChanger::EnterWorldRaidBattle(2));
+    std::vector<std::string> before;
+    ASSERT_TRUE(Until([&] {
+        view = WorldRaidBattleViewController::Instance();
+        if (view != nullptr && view->gameObject()->ActiveInHierarchy() && !raid.IsFighting) {
+            before.push_back(view->RemainTime->Text());
+        }
+        return raid.IsFighting;
+    }));
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back(), "60.00");
+    EXPECT_EQ(raid.Multiplier(), 2);
+    EXPECT_TRUE(view->ExitButton->ActiveSelf());
+    EXPECT_FALSE(view->Result->gameObject()->ActiveSelf());
+    view->RepeatMode->Touch();
+    ASSERT_TRUE(raid.RepeatMode) << "the battle's switch writes the model's flag";
+
+    const int64_t souls = ZrResource::Value(R::SoulStone);
+    std::vector<float> shown;
+    ASSERT_TRUE(PlayToEnd(shown));
+    for (size_t i = 1; i < shown.size(); ++i) {
+        ASSERT_LE(shown[i], shown[i - 1]) << "frame " << i;
+    }
+    EXPECT_GE(shown.back(), 0.0f);
+    EXPECT_LT(shown.back(), 1.0f);
+    const std::string last = view->RemainTime->Text();
+    EXPECT_FALSE(view->ExitButton->ActiveSelf());
+    EXPECT_FALSE(view->RepeatMode->gameObject()->ActiveSelf());
+
+    // The result: recorded by the server, the souls paid.
+    battleview::WorldRaidResult& result = *view->Result;
+    WaitOutRequestInterval(challenged);
+    ASSERT_TRUE(Until([&] { return result.PostFinished(); }));
+    EXPECT_EQ(view->RemainTime->Text(), last) << "the timer keeps its last value";
+    const int64_t score = raid.Logger()->GetTotalScore();
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(result.Score->Text(),
+              framework::TextManager::Get("ScorePoint", framework::Util::ToAmountString(score * 2)))
+        << "the server counts the score times the multiplier";
+    EXPECT_EQ(ZrResource::Value(R::RaidTicket), 5) << "ten tickets for x2";
+    EXPECT_EQ(result.Ranking->Text(), "1");
+    EXPECT_EQ(result.TryCount->Text(), "1");
+    const int64_t paid = ZrResource::Value(R::SoulStone) - souls;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(result.RewardCoin->Text(), framework::Util::ToAmountString(paid));
+    EXPECT_EQ(result.BestCats->transform()->ChildCount(),
+              static_cast<int>(raid.Logger()->GetSortedScores().size()));
+    EXPECT_TRUE(result.CloseButton->ActiveSelf());
+    EXPECT_TRUE(result.RepeatMode->Value()) << "5 tickets left for x1";
+    EXPECT_FALSE(result.RemainTime->Text().empty()) << "the time left until the raid ends";
+
+    // The countdown enters the next raid at x1 whatever the last multiplier.
+    const auto repeated = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Until([&] { return raid.IsFighting; }));
+    EXPECT_EQ(raid.Multiplier(), 1);
+    EXPECT_FALSE(result.gameObject()->ActiveSelf());
+    view->RepeatMode->Touch();
+    ASSERT_FALSE(raid.RepeatMode);
+
+    // The raid ends and its rewards are counted while this battle runs: the post is refused.
+    now = (kRaid + 1) * kLength + kCalculation + 5;
+    const int64_t soulsBefore = ZrResource::Value(R::SoulStone);
+    shown.clear();
+    ASSERT_TRUE(PlayToEnd(shown));
+    WaitOutRequestInterval(repeated);
+    ASSERT_TRUE(Until([&] { return result.PostFinished(); }));
+    for (const engine::Ref<engine::Label>& line : {result.Score, result.Ranking, result.TryCount}) {
+        EXPECT_EQ(line->Text(), "-");
+    }
+    EXPECT_EQ(result.RewardCoin->Text(), "-");
+    EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("ScorePostFailed"));
+    EXPECT_EQ(ZrResource::Value(R::SoulStone), soulsBefore) << "nothing paid";
+    EXPECT_EQ(ZrResource::Value(R::RaidTicket), 5) << "nor spent";
+    EXPECT_TRUE(result.RepeatMode->gameObject()->ActiveSelf());
+    EXPECT_FALSE(result.RepeatMode->Value());
+
+    testing_support::ClickOn(*runtime, result.CloseButton.Get(), kStep);
+    ASSERT_TRUE(Until([&] { return Settled() && !view->gameObject()->ActiveSelf(); }));
+}
+
+}  // namespace
