@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/scene_manager.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/game_root.h"
 #include "screens/changer/screen_changer.h"
 #include "screens/main/main_scene.h"
 #include "screens/menu/main_menu.h"
+#include "screens/startup/scene_names.h"
 #include "screens/village/village_view.h"
 #include "tests/game/session/fresh_play.h"
 #include "tests/screens/screens_fixture.h"
@@ -37,7 +39,14 @@ protected:
     // Builds the main scene and frames until the page has loaded and the menu has prepared.
     void Start(bool tutorialFinished = true) {
         game.emplace(game::GameRoot::Options{.session = false});
-        scene = screens::BuildMainScene(*game);
+        if (loadByName) {
+            engine::SceneManager::Register(screens::kMainScene,
+                                           [this] { scene = screens::BuildMainScene(*game); });
+            engine::SceneManager::LoadSceneAsync(screens::kMainScene);
+            ASSERT_TRUE(Until([] { return engine::SceneManager::ActiveSceneName() == screens::kMainScene; }));
+        } else {
+            scene = screens::BuildMainScene(*game);
+        }
         // No session to sign in to: the loading screen goes before its network notice would
         // cover the screen.
         engine::Destroy(scene.loading->gameObject());
@@ -83,6 +92,9 @@ protected:
         Seconds(0.4f);
     }
 
+    // Start loads the main scene by name, as the title does: its objects wake only once the whole
+    // scene is built.
+    bool loadByName = false;
     testing_support::SaveTestEnv env;
     testing_support::ScopedDeviceId device{"main-screen-test-device"};
     std::optional<game::GameRoot> game;

@@ -11,6 +11,7 @@
 #include "framework/text/text_manager.h"
 #include "framework/util/util.h"
 #include "game/core/zr_resource.h"
+#include "game/progression/guide_mission_status.h"
 #include "screens/changer/mode_screens.h"
 #include "tests/screens/wartower/war_tower_lobby_fixture.h"
 #include "tests/support/expected_errors.h"
@@ -81,6 +82,18 @@ TEST_F(WarTowerLobbyFixture, EachTowerOffersItsLastClearedAndItsNextFloorAndAFin
     EXPECT_EQ(WarTowerTowerEntrancePanel::GetTier(4), "SS");
     EXPECT_EQ(WarTowerTowerEntrancePanel::GetTier(5), "");
     EXPECT_EQ(WarTowerTowerEntrancePanel::GetTier(-1), "");
+}
+
+TEST_F(WarTowerLobbyFixture, TheMenuButtonOpensTheLobbyOfAMainSceneLoadedByName) {
+    // The lobby is hidden before the loaded scene wakes; it is in the changes all the same.
+    loadByName = true;
+    ASSERT_NO_FATAL_FAILURE(StartAtFloor300());
+    game::GuideMissionStatus::Instance().CurrentMission.SetValue(12);
+    Tap(Child(*Menu(), "Buttons/WarTower"));
+    Seconds(kChange);
+    EXPECT_EQ(screens::ScreenChanger::Current(), screens::ScreenStage::WarTower);
+    ASSERT_NE(Lobby(), nullptr);
+    EXPECT_TRUE(Lobby()->gameObject()->ActiveInHierarchy());
 }
 
 TEST_F(WarTowerLobbyFixture, APanelForAFloorPastTheTableOpensNothingAndIsLogged) {
