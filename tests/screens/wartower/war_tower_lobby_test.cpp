@@ -184,10 +184,14 @@ TEST_F(WarTowerLobbyFixture, PowderOfTwoMeasuresAndAHalfFillsTheBarAndTurnsIntoT
     ASSERT_NE(confirm, nullptr);
     EXPECT_NE(confirm->Message->Text().find(TextManager::Get("WarTowerRewardGain", 2)), std::string::npos);
 
-    // Below a measure the greyed control takes no tap, and the conversion shows 0.
+    // Below a measure the conversion earns nothing and says 0.
     lobby.OnTouchTakeReward();
     EXPECT_EQ(testing_support::Held(game::ZrResourceTypes::RedStone), stones + 2);
     EXPECT_EQ(Status().RedStonePowder.Value(), 50);
+    Frames(2);
+    confirm = ui::PopupManager::Instance()->Popups().back()->GetComponent<ui::ConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_NE(confirm->Message->Text().find(TextManager::Get("WarTowerRewardGain", 0)), std::string::npos);
 }
 
 TEST_F(WarTowerLobbyFixture, TheChallengeNeedsAnEntryHeroATryAndNoCoolDownAndEntersOnce) {
@@ -235,7 +239,7 @@ TEST_F(WarTowerLobbyFixture, TheChallengeNeedsAnEntryHeroATryAndNoCoolDownAndEnt
     EXPECT_TRUE(Lobby()->gameObject()->ActiveSelf());
 }
 
-TEST_F(WarTowerLobbyFixture, APanelShownAgainWhileItClosesStaysOpen) {
+TEST_F(WarTowerLobbyFixture, APanelShownAgainWhileItClosesStaysOpenAndItsSwitchIsTheModels) {
     ASSERT_NO_FATAL_FAILURE(StartAtFloor300());
     ASSERT_NO_FATAL_FAILURE(EnterLobby());
     Tap(Tower(kTierC).FloorImage1->gameObject());
@@ -249,6 +253,14 @@ TEST_F(WarTowerLobbyFixture, APanelShownAgainWhileItClosesStaysOpen) {
     EXPECT_TRUE(Panel().gameObject()->ActiveSelf());
     EXPECT_TRUE(Panel().IsShowing());
     EXPECT_EQ(Panel().Tier(), kTierB);
+
+    // The panel's switch is the model's.
+    ASSERT_FALSE(WarTowerModel::Instance().LowPerformance());
+    EXPECT_FALSE(Panel().LowPerformanceMode->Value());
+    Tap(Panel().LowPerformanceMode->gameObject());
+    EXPECT_TRUE(WarTowerModel::Instance().LowPerformance());
+    Tap(Panel().LowPerformanceMode->gameObject());
+    EXPECT_FALSE(WarTowerModel::Instance().LowPerformance());
 
     Tap(Child(Panel(), "CloseButton"));
     Seconds(1.0f);
