@@ -17,6 +17,7 @@
 #include "ui/popups/shop_popup.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/root/ui_ports.h"
+#include "ui/units/captain_upgrade_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
 #include "ui/units/management_popup.h"
 #include "ui/widgets/loading_notification.h"
@@ -83,6 +84,7 @@ engine::GameObject* UIRoot::Build() {
     PopupRegistry::RegisterTemplates();
     // The hero popups' choices (steps, last tabs) last for the run of one root.
     ManagementPopup::ResetChoices();
+    CaptainUpgradePopup::ResetChoices();
     HeroStoreUpgradePopup::ResetChoices();
     ShopPopup::ResetChoices();
 

@@ -445,13 +445,8 @@ void HeroStoreUpgradePopup::LateUpdatePopup() {
 }
 
 void HeroStoreUpgradePopup::updateCellDatas(int32_t step) {
-    const std::optional<int32_t> next = UpgradeStepSelector::Select(UpgradeStep, step);
-    if (!next) {
+    if (!UpgradeStepSelector::Change(UpgradeStep, step, StepLabel.Get())) {
         return;
-    }
-    UpgradeStep = *next;
-    if (StepLabel) {
-        StepLabel->SetText(UpgradeStepSelector::Label(UpgradeStep));
     }
     if (Grid) {
         Grid->UpdateAllCellData();
@@ -533,12 +528,6 @@ constexpr int kSkinHeight = 144;
 // The list draws over the window, the guide over the list.
 constexpr int kListDepth = 10;
 constexpr int kGuideDepth = 20;
-constexpr dialog::FaceLook kSmallLook{.width = 120,
-                                      .height = 56,
-                                      .captionWidth = 104,
-                                      .captionHeight = 44,
-                                      .fontSize = 22,
-                                      .outline = dialog::kButtonOutline};
 
 engine::TextureWidget* Picture(engine::GameObject* parent, const char* name, float x, float y, int width,
                                int height) {
@@ -635,26 +624,12 @@ void HeroStoreUpgradePopup::BuildTemplate(engine::GameObject& root) {
                                       .fontSize = 28,
                                       .outline = dialog::kButtonOutline});
     unit_layout::CaptionOf(guide->gameObject())->SetText("?");
-    popup->StepLabel =
-        UpgradeStepSelector::Build(window, -60, HubPopup::kTitleY, ZrToggleGroup::HeroUpgradePopupTopButtons,
-                                   {.touchUpgrade1 = [popup] { popup->TouchUpgrade1(); },
-                                    .touchUpgrade2 = [popup] { popup->TouchUpgrade2(); },
-                                    .touchUpgrade3 = [popup] { popup->TouchUpgrade3(); },
-                                    .moreStep = [popup] { popup->OnTouchMoreStep(); },
-                                    .lessStep = [popup] { popup->OnTouchLessStep(); }});
+    popup->StepLabel = UpgradeStepSelector::BuildFor(popup, window, -60, HubPopup::kTitleY,
+                                                     ZrToggleGroup::HeroUpgradePopupTopButtons);
     dialog::Button(
         window, "CloseButton", "button_red", "Close", 535, HubPopup::kTitleY,
-        [popup] { popup->ClosePopup(); }, "ClosePopup", kSmallLook);
-    // The list's view stands at its own origin, so its scroll offset is its local position.
-    engine::GameObject* area = unit_layout::Group(window, "ListArea", 0, kListY);
-    layout::ListSpec list;
-    list.name = "List";
-    list.width = HeroStoreUpgradePopupCell::kWidth + 20;
-    list.height = kListHeight;
-    list.cellWidth = HeroStoreUpgradePopupCell::kWidth;
-    list.cellHeight = HeroStoreUpgradePopupCell::kHeight;
-    list.cellTemplate = HeroStoreUpgradePopupCell::kTemplate;
-    popup->Grid = layout::MakeList(area, list);
+        [popup] { popup->ClosePopup(); }, "ClosePopup", unit_layout::kSmallLook);
+    popup->Grid = unit_layout::CellList<HeroStoreUpgradePopupCell>(window, kListY, kListHeight);
     if (auto* listPanel = popup->Grid->m_ReuseScrollView->gameObject()->GetComponent<engine::Panel>()) {
         listPanel->SetDepth(kListDepth);
     }

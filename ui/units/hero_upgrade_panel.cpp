@@ -58,20 +58,6 @@ engine::Label* Gain(engine::GameObject* parent, const char* name, float x, float
     return label;
 }
 
-// A button with a title on its upper half and a price with its icon on the lower; gives the title
-// and sets the price label.
-engine::Label* PriceButton(engine::GameObject* parent, const char* name, const char* sprite,
-                           const char* captionKey, const char* icon, float x, float y,
-                           std::function<void()> handler, const char* handlerName,
-                           engine::Ref<engine::Label>& price) {
-    ZrButton* button = dialog::Button(parent, name, sprite, captionKey, x, y, std::move(handler), handlerName,
-                                      HeroUpgradePanel::kButtonLook);
-    engine::Label* title = unit_layout::CaptionOf(button->gameObject());
-    title->transform()->SetLocalPosition({0, 14, 0});
-    price = unit_layout::Price(button->gameObject(), "Price", icon, -60, -15, 110);
-    return title;
-}
-
 engine::Label* NumberOf(engine::GameObject* content, const char* name, float y,
                         engine::Ref<NumberSweaper>& slot) {
     engine::Label* label = unit_layout::Outlined(content, name, -250, y, 170, 34, 28);
@@ -250,6 +236,18 @@ void HeroUpgradePanel::AskOrBuySoul(game::Hero& hero, HeroStatLine line, std::fu
     const std::optional<game::ZrResource> price = SoulPrice(*soul);
     const std::string what = TextManager::Get(line == HeroStatLine::ATT ? "AddATT" : "AddHP");
     AskWithPricePopup::Show(TextManager::Get("AskProductPurchase", {what}), *price, std::move(buy), false);
+}
+
+engine::Label* HeroUpgradePanel::PriceButton(engine::GameObject* parent, const char* name, const char* sprite,
+                                             const char* captionKey, const char* icon, float x, float y,
+                                             std::function<void()> handler, const char* handlerName,
+                                             engine::Ref<engine::Label>& price) {
+    ZrButton* button = dialog::Button(parent, name, sprite, captionKey, x, y, std::move(handler), handlerName,
+                                      HeroUpgradePanel::kButtonLook);
+    engine::Label* title = unit_layout::CaptionOf(button->gameObject());
+    title->transform()->SetLocalPosition({0, 14, 0});
+    price = unit_layout::Price(button->gameObject(), "Price", icon, -60, -15, 110);
+    return title;
 }
 
 void HeroUpgradePanel::BuildNumbers(engine::GameObject* content) {

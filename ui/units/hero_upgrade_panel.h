@@ -104,6 +104,13 @@ public:
     // A soul level: the first after the price question (buy runs on its yes), later ones at once.
     static void AskOrBuySoul(game::Hero& hero, game::HeroStatLine line, std::function<void()> buy);
 
+    // A button with a title on its upper half and a price with its icon on the lower; gives the
+    // title and sets the price label.
+    static engine::Label* PriceButton(engine::GameObject* parent, const char* name, const char* sprite,
+                                      const char* captionKey, const char* icon, float x, float y,
+                                      std::function<void()> handler, const char* handlerName,
+                                      engine::Ref<engine::Label>& price);
+
     // The numbers with their gain labels under content, the gold levels and the reinforcement
     // under gold, the soul levels under soul.
     void BuildNumbers(engine::GameObject* content);

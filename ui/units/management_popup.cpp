@@ -464,13 +464,8 @@ void ManagementPopup::OnTouchTab(int32_t targetTier) {
 }
 
 void ManagementPopup::updateCellDatas(int32_t step) {
-    const std::optional<int32_t> next = UpgradeStepSelector::Select(UpgradeStep, step);
-    if (!next) {
+    if (!UpgradeStepSelector::Change(UpgradeStep, step, StepLabel.Get())) {
         return;
-    }
-    UpgradeStep = *next;
-    if (StepLabel) {
-        StepLabel->SetText(UpgradeStepSelector::Label(UpgradeStep));
     }
     if (Grid) {
         Grid->UpdateAllCellData();
@@ -710,22 +705,8 @@ void ManagementPopup::BuildTemplate(engine::GameObject& root) {
         window, -540, kTopRowY, ZrToggleGroup::MaintainPopupTiers,
         [popup](int32_t tier) { popup->OnTouchTab(tier); }, popup->TabToggles);
     popup->StepLabel =
-        UpgradeStepSelector::Build(window, 70, kTopRowY, ZrToggleGroup::MaintainPopupTopButtons,
-                                   {.touchUpgrade1 = [popup] { popup->TouchUpgrade1(); },
-                                    .touchUpgrade2 = [popup] { popup->TouchUpgrade2(); },
-                                    .touchUpgrade3 = [popup] { popup->TouchUpgrade3(); },
-                                    .moreStep = [popup] { popup->OnTouchMoreStep(); },
-                                    .lessStep = [popup] { popup->OnTouchLessStep(); }});
-    // The list's view stands at its own origin, so its scroll offset is its local position.
-    engine::GameObject* area = unit_layout::Group(window, "ListArea", 0, kListY);
-    layout::ListSpec list;
-    list.name = "List";
-    list.width = ManagementPopupCell::kWidth + 20;
-    list.height = kListHeight;
-    list.cellWidth = ManagementPopupCell::kWidth;
-    list.cellHeight = ManagementPopupCell::kHeight;
-    list.cellTemplate = ManagementPopupCell::kTemplate;
-    popup->Grid = layout::MakeList(area, list);
+        UpgradeStepSelector::BuildFor(popup, window, 70, kTopRowY, ZrToggleGroup::MaintainPopupTopButtons);
+    popup->Grid = unit_layout::CellList<ManagementPopupCell>(window, kListY, kListHeight);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/units/unit_popup_layout.h"
 
 #include "ui/popup/dialog_layout.h"
+#include "ui/popups/list_layout.h"
 
 namespace ui::unit_layout {
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kIconSize = 30;
 constexpr int kPriceFontSize = 22;
+constexpr int kListMargin = 20;
 
 }  // namespace
 
@@ -34,6 +36,19 @@ engine::Label* Price(engine::GameObject* parent, const std::string& name, const 
     dialog::Icon(parent, name + "Icon", icon, x, y, kIconSize, kIconSize, dialog::kLabelDepth);
     const float labelX = x + kIconSize / 2.0f + 4 + static_cast<float>(width) / 2.0f;
     return Outlined(parent, name, labelX, y, width, kIconSize + 6, kPriceFontSize);
+}
+
+UIReuseGrid* CellList(engine::GameObject* window, float y, int height, int cellWidth, int cellHeight,
+                      const std::string& cellTemplate) {
+    engine::GameObject* area = Group(window, "ListArea", 0, y);
+    layout::ListSpec list;
+    list.name = "List";
+    list.width = cellWidth + kListMargin;
+    list.height = height;
+    list.cellWidth = cellWidth;
+    list.cellHeight = cellHeight;
+    list.cellTemplate = cellTemplate;
+    return layout::MakeList(area, list);
 }
 
 }  // namespace ui::unit_layout

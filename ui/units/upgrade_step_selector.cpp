@@ -39,6 +39,18 @@ std::optional<int32_t> UpgradeStepSelector::Select(int32_t current, int32_t requ
     return requested;
 }
 
+bool UpgradeStepSelector::Change(int32_t& current, int32_t requested, engine::Label* label) {
+    const std::optional<int32_t> next = Select(current, requested);
+    if (!next) {
+        return false;
+    }
+    current = *next;
+    if (label != nullptr) {
+        label->SetText(Label(current));
+    }
+    return true;
+}
+
 int32_t UpgradeStepSelector::Levels(int32_t step) {
     return game::MultipleUpgradePrice::Steps(step);
 }

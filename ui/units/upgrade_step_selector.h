@@ -23,6 +23,8 @@ public:
     // The step a request selects from the current one: none for the step already chosen; -1
     // wraps to 5 and 6 to 0.
     static std::optional<int32_t> Select(int32_t current, int32_t requested);
+    // Moves a popup's step as Select says and writes its label; false when nothing changed.
+    static bool Change(int32_t& current, int32_t requested, engine::Label* label);
     // The number of levels of a step, and its label "+{levels}".
     static int32_t Levels(int32_t step);
     static std::string Label(int32_t step);
@@ -36,6 +38,17 @@ public:
     // button; gives the label ("StepLabel"). The first toggle starts on.
     static engine::Label* Build(engine::GameObject* parent, float x, float y, ZrToggleGroup group,
                                 const Handlers& handlers);
+    // The same for a popup with the five operations by their names.
+    template <typename Popup>
+    static engine::Label* BuildFor(Popup* popup, engine::GameObject* parent, float x, float y,
+                                   ZrToggleGroup group) {
+        return Build(parent, x, y, group,
+                     {.touchUpgrade1 = [popup] { popup->TouchUpgrade1(); },
+                      .touchUpgrade2 = [popup] { popup->TouchUpgrade2(); },
+                      .touchUpgrade3 = [popup] { popup->TouchUpgrade3(); },
+                      .moreStep = [popup] { popup->OnTouchMoreStep(); },
+                      .lessStep = [popup] { popup->OnTouchLessStep(); }});
+    }
 };
 
 }  // namespace ui

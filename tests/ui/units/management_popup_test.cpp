@@ -21,6 +21,7 @@
 #include "tests/support/starting_state.h"
 #include "tests/ui/popups/town_popup_fixture.h"
 #include "ui/popup/toast_popup.h"
+#include "ui/units/captain_upgrade_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
 
 namespace {
@@ -208,9 +209,10 @@ TEST_F(ManagementPopupTest, TheLowestLevelButtonHighlightsItsRowEvenWhenTheStepI
     EXPECT_TRUE(captain->NotiEffect->gameObject()->ActiveSelf()) << "kept as the game has it";
     EXPECT_EQ(Row(popup, 0)->Damage().Level(), 0) << "nothing bought";
 
-    // The captain's own popup is not built yet.
+    // The row opens the captain's own popup.
     Tap(captain->gameObject()->transform()->Find("Content/UpgradePopupButton")->gameObject());
-    EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("Preparing"));
+    Seconds(0.4f);
+    EXPECT_NE(ui::CaptainUpgradePopup::Instance(), nullptr);
 }
 
 // The battle presentation's effects, written down.
