@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battleview/towers/tower_battle_layout.h"
+#include "battleview/towers/tower_battle_result.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
@@ -123,14 +124,7 @@ std::string WorldRaidResult::RemainTimeText(int64_t s) {
 }
 
 std::string WorldRaidResult::RepeatText(const std::string& title, bool on, float counter) {
-    if (!on) {
-        return title + " (-)";
-    }
-    if (counter >= kRepeatSeconds) {
-        return title + " (0)";
-    }
-    return engine::Format("{0} ({1})", title,
-                          static_cast<int32_t>(kRepeatSeconds) - static_cast<int32_t>(counter));
+    return CountdownCaption(title, on, counter, kRepeatSeconds);
 }
 
 void WorldRaidResult::Awake() {

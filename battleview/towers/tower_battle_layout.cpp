@@ -99,7 +99,8 @@ void EffectLayer(engine::Transform& effects) {
     panel->sortingLayerName = kOverFigures;
 }
 
-// A battle screen's switch: white text over the lobby's dark background.
+}  // namespace
+
 ui::ZrCheckBox* BattleSwitch(engine::GameObject* root, const std::string& name, float x, const char* key) {
     ui::ZrCheckBox* box =
         ui::dialog::CheckBox(LayoutChild(root, name + "Switch", x, kSwitchY), name, 0, 0, key);
@@ -108,6 +109,8 @@ ui::ZrCheckBox* BattleSwitch(engine::GameObject* root, const std::string& name, 
                           2);
     return box;
 }
+
+namespace {
 
 engine::GameObject* ResultRoot(engine::GameObject* screen) {
     return ResultPanelRoot(screen, kResultDepth, kPanelWidth, kPanelHeight);

@@ -15,6 +15,10 @@ class GameObject;
 class Label;
 }  // namespace engine
 
+namespace ui {
+class ZrCheckBox;
+}
+
 namespace battleview {
 
 class TowerBattleViewController;
@@ -54,6 +58,9 @@ engine::GameObject* ExitButton(engine::GameObject* screen, std::function<void()>
 // its left end.
 TrainingTowerHPGuage* MakeHPGauge(engine::GameObject* parent, const std::string& name, float x, float y,
                                   const char* bar);
+
+// A battle screen's switch at x along its bottom: white text over the dark background.
+ui::ZrCheckBox* BattleSwitch(engine::GameObject* root, const std::string& name, float x, const char* key);
 
 // The three screens under parent, with the views behind the models' ports while parent lives.
 TowerBattleScreens BuildTowerBattleScreens(engine::GameObject* parent);

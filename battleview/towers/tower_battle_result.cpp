@@ -146,22 +146,28 @@ engine::Routine TowerBattleResult::Reveal(std::function<void()> beforeTop, engin
     });
 }
 
+std::string CountdownCaption(const std::string& title, bool counting, float counted, float seconds) {
+    if (!counting) {
+        return title + " (-)";
+    }
+    if (counted >= seconds) {
+        return title + " (0)";
+    }
+    const auto left = static_cast<int32_t>(seconds) - static_cast<int32_t>(counted);
+    return title + " (" + std::to_string(left) + ")";
+}
+
 void TowerBattleResult::UpdateRepeatText() {
     const std::string repeatTitle = framework::TextManager::Get(kRepeatTitle);
     const std::string autoTitle = framework::TextManager::Get(kAutoTitle);
     const game::TowerBattleBase& model = Model();
-    const auto counting = [this](const std::string& title) {
-        const auto left = static_cast<int32_t>(kCountdownSeconds) - static_cast<int32_t>(RepeatCounter);
-        return RepeatCounter >= kCountdownSeconds ? title + " (0)"
-                                                  : title + " (" + std::to_string(left) + ")";
-    };
     const bool repeatCounts = model.RepeatMode;
     const bool autoCounts = !model.RepeatMode && model.AutoMode;
     if (RepeatMode) {
-        RepeatMode->SetLabel(repeatCounts ? counting(repeatTitle) : repeatTitle + " (-)");
+        RepeatMode->SetLabel(CountdownCaption(repeatTitle, repeatCounts, RepeatCounter, kCountdownSeconds));
     }
     if (AutoMode) {
-        AutoMode->SetLabel(autoCounts ? counting(autoTitle) : autoTitle + " (-)");
+        AutoMode->SetLabel(CountdownCaption(autoTitle, autoCounts, RepeatCounter, kCountdownSeconds));
     }
 }
 

@@ -30,6 +30,10 @@ class ZrResource;
 
 namespace battleview {
 
+// A repeat or auto switch's caption: "{title} (-)" while off; counting, the whole seconds left of
+// seconds ("{title} (5)" .. "(1)"), and "{title} (0)" once they are up.
+std::string CountdownCaption(const std::string& title, bool counting, float counted, float seconds);
+
 // A reward icon shown for its resource type.
 struct RewardIcon {
     game::ZrResourceTypes type;

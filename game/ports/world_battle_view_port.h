@@ -36,9 +36,10 @@ public:
                             UnitViewPort* /*target*/, PetAttackType /*pet*/) {}
     // The result panel over the map: "WorldBattleSucceed" or "WorldBattleFailed".
     virtual void ShowResult(WorldMap /*map*/, bool /*win*/) {}
-    // The second world's result panel counts down to the next village's battle, which starts by
-    // itself after that many seconds unless the panel is closed first.
-    virtual void OfferNextBattle(int32_t /*stage*/, float /*seconds*/) {}
+    // The second world's result panel counts down to the next village's battle and enters it
+    // after that many seconds unless it is closed first: true when a panel took the entry;
+    // headless (false) the model enters the village itself.
+    virtual bool OfferNextBattle(int32_t /*stage*/, float /*seconds*/) { return false; }
     // The one-shot job the map runs after its next screen change (the cleared stage's rewards
     // flying to their views); a new one replaces the old, none clears it.
     virtual void SetScheduledJob(WorldMap /*map*/, std::function<void()> /*job*/) {}
@@ -64,6 +65,8 @@ public:
     // Where monster i of t stands; the second world's boss (i 0) stands at BossPosition.
     virtual engine::Vector3 EnemyPosition(WorldMap map, int32_t i, int32_t t);
     virtual engine::Vector3 BossPosition() { return {180.0f, 0.0f, 0.0f}; }
+    // What the units stand in (positions are local to it); none: where they are.
+    virtual engine::Transform* UnitParent(WorldMap /*map*/) { return nullptr; }
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "screens/village/village_layout.h"
 #include "screens/wartower/war_tower_lobby_layout.h"
 #include "screens/wartower/war_tower_tower_view_controller.h"
+#include "screens/worlds/world_battle_seams.h"
 #include "ui/text/label_text.h"
 
 namespace screens {
@@ -89,6 +90,7 @@ MainScene BuildMainScene(game::GameRoot& game) {
     warTower->Hold(battles->Screens().warTower);
     StoreUpgradeScreenLinks::Build(scene.root);
     RaidScreenLinks::Build(scene.root);
+    WorldBattleSeams::Build(scene.root);
     scene.changer = BuildScreenChanger(*scene.root);
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;

@@ -186,7 +186,9 @@ void SecondWorldBattleModel::resultShown(bool win) {
         RepeatMode = false;
         return;
     }
-    WorldBattleViewPort::Current().OfferNextBattle(*next, RepeatDelay);
+    if (WorldBattleViewPort::Current().OfferNextBattle(*next, RepeatDelay)) {
+        return;
+    }
     director->StartRoutine(repeatLater(*next, m_repeatTicket));
 }
 

@@ -59,6 +59,9 @@ engine::Vector3 WorldBattleCore::PositionOf(Unit& unit) {
 void WorldBattleCore::PlaceUnit(Unit& unit, const engine::Vector3& position) {
     unit.SetPosition(position);
     if (const std::shared_ptr<UnitViewPort> view = unit.View()) {
+        if (engine::Transform* parent = View().UnitParent(m_map)) {
+            view->SetParent(parent);
+        }
         view->SetPosition(position);
     }
 }

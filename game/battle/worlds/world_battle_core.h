@@ -106,7 +106,8 @@ protected:
     // The list's shuffle: 5 x size swaps of two positions drawn apart.
     static void Shuffle(Units& units);
     static engine::Vector3 PositionOf(Unit& unit);
-    static void PlaceUnit(Unit& unit, const engine::Vector3& position);
+    // The unit at position in what the map's units stand in.
+    void PlaceUnit(Unit& unit, const engine::Vector3& position);
 
     Units deadUnits;
     Units aliveHeros;

@@ -74,7 +74,10 @@ class WorldViews : public WorldBattleViewPort {
 public:
     WorldViews() : installed(Install(*this)) {}
     void ShowResult(WorldMap map, bool win) override { results.emplace_back(map, win); }
-    void OfferNextBattle(int32_t stage, float seconds) override { offers.emplace_back(stage, seconds); }
+    bool OfferNextBattle(int32_t stage, float seconds) override {
+        offers.emplace_back(stage, seconds);
+        return false;
+    }
     void ShowDamage(WorldMap /*map*/, int64_t shown, bool /*isCritical*/, bool onMonster,
                     UnitViewPort* /*target*/, PetAttackType pet) override {
         if (onMonster) {

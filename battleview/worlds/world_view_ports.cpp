@@ -1,0 +1,142 @@
+#include "battleview/worlds/world_view_ports.h"
+
+#include "battleview/effects/effect_manager.h"
+#include "battleview/effects/moving_damage_effects.h"
+#include "battleview/worlds/world_battle_result.h"
+#include "battleview/worlds/world_battle_view.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/unit_view_port.h"
+
+namespace battleview {
+
+namespace {
+
+size_t SlotOf(game::WorldMap map) {
+    return map == game::WorldMap::Second ? 1 : 0;
+}
+
+WorldBattleViewController* View(game::WorldMap map) {
+    return WorldBattleViewController::Of(map);
+}
+
+// The map's screen while it shows: the units stand in it only then.
+WorldBattleViewController* Shown(game::WorldMap map) {
+    WorldBattleViewController* view = View(map);
+    return view != nullptr && view->gameObject()->ActiveInHierarchy() ? view : nullptr;
+}
+
+// An effect copy under the unit's figure, destroyed when the last hold on it goes; a handle that
+// draws nothing when no copy could be made.
+std::shared_ptr<void> HeldEffect(game::EffectType type, game::UnitViewPort* unit) {
+    engine::Transform* under = unit != nullptr ? unit->ViewTransform() : nullptr;
+    engine::GameObject* effect = under != nullptr ? EffectManager::Make(type, {}, under) : nullptr;
+    if (effect == nullptr) {
+        return std::make_shared<int>(0);
+    }
+    return std::shared_ptr<void>(new engine::Ref<engine::GameObject>(effect), [](void* held) {
+        auto* ref = static_cast<engine::Ref<engine::GameObject>*>(held);
+        if (engine::GameObject* object = ref->Get()) {
+            engine::Destroy(object);
+        }
+        delete ref;
+    });
+}
+
+}  // namespace
+
+engine::Transform* WorldBattleViews::EffectPanel(game::WorldMap map) {
+    WorldBattleViewController* view = View(map);
+    return view != nullptr ? view->EffectPanel.Get() : nullptr;
+}
+
+engine::Transform* WorldBattleViews::AimOf(game::UnitViewPort& view) {
+    return view.ViewTransform();
+}
+
+void WorldBattleViews::SetHPGauge(game::WorldMap map, bool heroes, int64_t max, int64_t current) {
+    WorldBattleViewController* view = View(map);
+    if (view == nullptr) {
+        return;
+    }
+    if (TrainingTowerHPGuage* gauge = (heroes ? view->HeroHPGuage : view->EnemyHPGuage).Get()) {
+        gauge->Set(max, current);
+    }
+}
+
+void WorldBattleViews::ShowDamage(game::WorldMap map, int64_t shown, bool isCritical, bool onMonster,
+                                  game::UnitViewPort* target, game::PetAttackType pet) {
+    engine::Transform* guide = target != nullptr ? target->ViewTransform() : nullptr;
+    if (guide != nullptr) {
+        WorldBattleDamageEffect::Show(shown, isCritical, !onMonster, EffectPanel(map), guide, pet);
+    }
+}
+
+void WorldBattleViews::ShowResult(game::WorldMap map, bool win) {
+    WorldBattleViewController* view = View(map);
+    if (view != nullptr && view->Result) {
+        view->Result->Show(win);
+    }
+}
+
+bool WorldBattleViews::OfferNextBattle(int32_t stage, float /*seconds*/) {
+    WorldBattleViewController* view = View(game::WorldMap::Second);
+    auto* result = view != nullptr ? dynamic_cast<SecondWorldBattleResult*>(view->Result.Get()) : nullptr;
+    return result != nullptr && result->gameObject()->ActiveInHierarchy() && result->CanDoRepeat() &&
+           result->NextStage() == stage;
+}
+
+void WorldBattleViews::SetScheduledJob(game::WorldMap map, std::function<void()> job) {
+    m_jobs[SlotOf(map)] = std::move(job);
+}
+
+std::function<void()> WorldBattleViews::TakeScheduledJob(game::WorldMap map) {
+    std::function<void()> job = std::move(m_jobs[SlotOf(map)]);
+    m_jobs[SlotOf(map)] = nullptr;
+    return job;
+}
+
+void WorldBattleViews::ShowBossEffect() {
+    WorldBattleViewController* view = Shown(game::WorldMap::Second);
+    if (view != nullptr && view->BossEffect) {
+        view->BossEffect->ShowEffect();
+    }
+}
+
+std::shared_ptr<void> WorldBattleViews::MakeStunEffect(game::UnitViewPort* hero) {
+    return HeldEffect(game::EffectType::Stun, hero);
+}
+
+std::shared_ptr<void> WorldBattleViews::MakeEnemyAura(game::UnitViewPort* monster) {
+    return HeldEffect(game::EffectType::SecondWorldEnemyAura, monster);
+}
+
+engine::Vector3 WorldBattleViews::HeroPosition(game::WorldMap map, int32_t group, int32_t n, int32_t i) {
+    WorldBattleViewController* view = Shown(map);
+    if (view == nullptr || !view->HeroPositionGuide) {
+        return WorldBattleViewPort::HeroPosition(map, group, n, i);
+    }
+    return view->HeroPositionGuide->GetPosition(group, n, i);
+}
+
+engine::Vector3 WorldBattleViews::EnemyPosition(game::WorldMap map, int32_t i, int32_t t) {
+    WorldBattleViewController* view = Shown(map);
+    if (view == nullptr || !view->EnemyPositionGuide) {
+        return WorldBattleViewPort::EnemyPosition(map, i, t);
+    }
+    return view->EnemyPositionGuide->GetPosition(i, t);
+}
+
+engine::Vector3 WorldBattleViews::BossPosition() {
+    WorldBattleViewController* view = Shown(game::WorldMap::Second);
+    if (view == nullptr || !view->BossPosition) {
+        return WorldBattleViewPort::BossPosition();
+    }
+    return view->BossPosition->LocalPosition();
+}
+
+engine::Transform* WorldBattleViews::UnitParent(game::WorldMap map) {
+    WorldBattleViewController* view = Shown(map);
+    return view != nullptr && view->HeroPositionGuide ? view->HeroPositionGuide->Parent() : nullptr;
+}
+
+}  // namespace battleview
