@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "battleview/storeupgrade/store_upgrade_battle_view.h"
 #include "battleview/towers/tower_battle_result.h"
 #include "battleview/towers/tower_battle_view.h"
 #include "battleview/towers/war_tower_battle_view.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/ui_camera.h"
 #include "framework/text/locale_manager.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/storeupgrade/store_upgrade_battle_model.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/war_tower_battle_model.h"
@@ -29,6 +31,9 @@
 #include "screens/towers/hard_tower_view_controller.h"
 #include "screens/towers/training_tower_view_controller.h"
 #include "screens/wartower/war_tower_tower_view_controller.h"
+#include "ui/popup/ask_with_price_popup.h"
+#include "ui/popups/store_upgrade_battle_popup.h"
+#include "ui/popups/store_upgrade_parts.h"
 
 namespace devtools {
 
@@ -77,6 +82,22 @@ bool HardRuns() {
 bool WarTowerRuns() {
     return game::BattleModel::WarTower().IsPlaying();
 }
+bool StoreUpgradeRuns() {
+    return game::BattleModel::StoreUpgrade().IsPlaying();
+}
+
+// The status block of the list's first row; none while the list shows none.
+ui::StoreUpgradeParts* FirstRow(ui::StoreUpgradeBattlePopup& popup) {
+    ui::UIReuseGrid* grid = popup.Grid.Get();
+    for (int slot = 0; grid != nullptr && slot < grid->PoolSize(); ++slot) {
+        auto* cell = dynamic_cast<ui::StoreUpgradeBattlePopupCell*>(grid->GetCell(slot));
+        if (cell != nullptr && cell->gameObject()->ActiveSelf() && cell->Data() != nullptr &&
+            cell->Data()->Index() == 0) {
+            return cell->UpgradeParts.Get();
+        }
+    }
+    return nullptr;
+}
 
 engine::GameObject* ResultOf(game::TowerMode mode) {
     battleview::TowerBattleViewController* view = battleview::TowerBattleViewController::Of(mode);
@@ -123,6 +144,7 @@ engine::Routine ModeShots::TakeShots() {
     co_await PlayToMainScene(nullptr);
     for (const Language& language : kLanguages) {
         framework::LocaleManager::ChangeLanguage(language.language);
+        co_await VisitHeroBattle(language.name);
         co_await VisitTowers(language.name);
     }
     engine::Application::Quit();
@@ -198,6 +220,39 @@ engine::Routine ModeShots::VisitTowers(const std::string& language) {
     }
     co_await engine::WaitForSecondsRealtime{kChange};
     Tap(warTower->gameObject(), "Lobby/ExitButton");
+    co_await engine::WaitForSecondsRealtime{kChange};
+}
+
+engine::Routine ModeShots::VisitHeroBattle(const std::string& language) {
+    screens::MainMenu* menu = screens::MainMenu::Instance();
+    if (menu == nullptr || !Tap(menu->gameObject(), "Buttons/HeroBattle")) {
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    ui::StoreUpgradeBattlePopup* popup = ui::StoreUpgradeBattlePopup::Instance();
+    auto* row = popup != nullptr ? FirstRow(*popup) : nullptr;
+    if (row == nullptr) {
+        engine::Log::Error("mode shots: the hero-battle button opened no list of stores");
+        co_return;
+    }
+    m_shots->Save(language + "_hero_battle_popup");
+    // The day's free try first, then paid ones, as the row offers them.
+    const bool free = row->FreeTry && row->FreeTry->ActiveInHierarchy();
+    Tap(row->gameObject(), free ? "Buttons/HasLevelButton/FreeTry" : "Buttons/HasLevelButton/TryAgain");
+    if (!free) {
+        co_await engine::WaitForSecondsRealtime{kChange};
+        if (ui::AskWithPricePopup* question = ui::AskWithPricePopup::Instance()) {
+            Tap(question->gameObject(), "Window/BuyButton");
+        }
+    }
+    co_await Fight(&StoreUpgradeRuns, language + "_hero_battle", language + "_hero_battle_result");
+    if (auto* view = battleview::StoreUpgradeBattleViewController::Instance(); view && view->Result) {
+        Tap(view->Result->gameObject(), "OKButton");
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    if (ui::StoreUpgradeBattlePopup* open = ui::StoreUpgradeBattlePopup::Instance()) {
+        open->ClosePopup();
+    }
     co_await engine::WaitForSecondsRealtime{kChange};
 }
 

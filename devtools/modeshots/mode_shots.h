@@ -1,14 +1,15 @@
 #pragma once
 // Pictures of the game's modes as a player reaches them: the game starts on a fresh profile in a
 // temporary folder, which is prepared as it loads (the tutorial done, the towers and the war
-// tower open, floors of both towers cleared, keys and black gold held); then, in each of the
-// five languages, taps from the main menu lead into the challenge tower's lobby, over to the hard
-// tower's lobby and back, into a battle of each tower and its result, and back to the village,
-// then into the war tower's lobby, tier C's first floor's panel, its battle and result and back,
-// and a picture is saved at each stop: <language>_tower_lobby, _hard_lobby, _tower_battle,
-// _tower_result, _hard_result, _war_tower_lobby, _war_tower_panel, _war_tower_battle,
-// _war_tower_result. Drawn by the software renderer; the run ends after the last picture and the
-// profile is removed.
+// tower open, floors of both towers cleared, keys and black gold held, the first store's heroes
+// open); then, in each of the five languages, taps from the main menu lead into the hero battle
+// (its popup, a try of the first store, its battle and its result), into the challenge tower's
+// lobby, over to the hard tower's lobby and back, into a battle of each tower and its result, and
+// back to the village, then into the war tower's lobby, tier C's first floor's panel, its battle
+// and result and back, and a picture is saved at each stop: <language>_hero_battle_popup,
+// _hero_battle, _hero_battle_result, _tower_lobby, _hard_lobby, _tower_battle, _tower_result,
+// _hard_result, _war_tower_lobby, _war_tower_panel, _war_tower_battle, _war_tower_result. Drawn
+// by the software renderer; the run ends after the last picture and the profile is removed.
 // `herotown --mode-shots FOLDER`.
 
 #include <filesystem>
@@ -39,6 +40,7 @@ protected:
 private:
     engine::Routine TakeShots();
     engine::Routine VisitTowers(const std::string& language);
+    engine::Routine VisitHeroBattle(const std::string& language);
     // Waits for the battle to start and end, saving a picture of the fighting (when named) and
     // of the revealed result.
     engine::Routine Fight(bool (*runs)(), std::string battleShot, std::string resultShot);

@@ -1,9 +1,13 @@
 #include "devtools/modeshots/prepared_save.h"
 
+#include <algorithm>
+
+#include "game/balance/common_header.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
 #include "game/progression/guide_mission_status.h"
 #include "game/progression/tutorial/tutorial_model.h"
+#include "game/units/hero_store_status.h"
 
 namespace devtools {
 
@@ -21,6 +25,14 @@ engine::Routine PreparedSave::prepare() {
     game::ZrResource::Earn(Types::HardTowerKey,
                            kHardTowerKeys - game::ZrResource::Value(Types::HardTowerKey));
     game::ZrResource::Earn(Types::BlackGold, kBlackGold - game::ZrResource::Value(Types::BlackGold));
+    status.DungeonFloor.SetValue(
+        std::max(status.DungeonFloor.Value(), game::CommonHeader::StoreUpgrade().Condition.Value()));
+    if (game::HeroStoreStatusData* store = game::HeroStoreStatus::Instance().Get(kHeroBattleStore)) {
+        for (int32_t tier = 0; tier < game::HeroIdentity::NumberOfTiers; ++tier) {
+            store->Open(tier);
+        }
+    }
+    game::ZrResource::Earn(Types::Gold, std::max<int64_t>(0, kGold - game::ZrResource::Value(Types::Gold)));
     SetPrepared();
     co_return;
 }

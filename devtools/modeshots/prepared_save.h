@@ -2,7 +2,8 @@
 // The state the mode pictures are taken in, written into the loaded save before the loading
 // screen hands over: the tutorial done, the towers open (the challenge tower stands at the hard
 // tower's floor), two hard-tower floors cleared, keys and black gold held, and the dungeon at
-// floor 300, where the war tower opens.
+// floor 300, where the war tower opens (deep enough for the hero battle too); the first store's
+// five heroes open and gold for its paid tries.
 
 #include "ui/widgets/startup_object.h"
 
@@ -18,6 +19,8 @@ public:
     static constexpr int64_t kTowerKeys = 40;
     static constexpr int64_t kHardTowerKeys = 3;
     static constexpr int64_t kBlackGold = 12345;
+    static constexpr int32_t kHeroBattleStore = 0;
+    static constexpr int64_t kGold = 100'000'000;
 
 protected:
     engine::Routine prepare() override;
