@@ -15,6 +15,7 @@
 
 #include "devtools/lookcheck/look_check.h"
 #include "engine/render/atlas.h"
+#include "engine/render/screen.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/text/locale_manager.h"
@@ -91,6 +92,9 @@ protected:
         engine::GameObject* root = engine::GameObject::Find(scene);
         return root != nullptr ? root->GetComponent<T>() : nullptr;
     }
+
+    // Both tower lobbies looked at over a screen of the width.
+    void LookAtTowerLobbies(int width);
 
     std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
     std::vector<std::string> problems;
@@ -175,10 +179,13 @@ TEST_P(LookScreensTest, TheMainScreenTheVillageEditingEveryPopupAndAToastLookRig
     ExpectNoProblems();
 }
 
-TEST_P(LookScreensTest, BothTowerLobbiesLookRight) {
+// Both lobbies over a screen of the width (720 tall): the hard tower open, floors of both cleared,
+// every counter busy, and a repeat reward of the hard tower (its black-gold range).
+void LookScreensTest::LookAtTowerLobbies(int width) {
+    engine::Screen::SetSize(width, 720);
+    renderer = engine::SdlRenderer::CreateOffscreen(width, 720);
     ASSERT_NE(renderer, nullptr);
     ASSERT_NO_FATAL_FAILURE(Start());
-    // The hard tower open, floors of both cleared, every counter busy.
     game::CommonStatus& status = game::CommonStatus::Instance();
     status.TowerFloor.SetValue(299);
     status.TowerLastClearFloor.SetValue(299);
@@ -189,17 +196,33 @@ TEST_P(LookScreensTest, BothTowerLobbiesLookRight) {
     game::ZrResource::Earn(game::ZrResourceTypes::BlackGold, 1234567);
     ASSERT_TRUE(screens::ScreenChanger::EnterTower());
     Seconds(1.0f);
-    Look("tower lobby");
+    const std::string screen = std::to_string(width) + " ";
+    Look(screen + "tower lobby");
     auto* training = screens::TrainingTowerViewController::Instance();
     ASSERT_NE(training, nullptr);
     Tap(training->gameObject()->transform()->Find("Group/InfoPanel/Buttons/ModeButton")->gameObject());
     Seconds(1.0f);
     ASSERT_NE(screens::HardTowerViewController::Instance(), nullptr);
-    Look("hard lobby");
-    // A repeat reward of the hard tower shows its black-gold range.
+    Look(screen + "hard lobby");
     screens::HardTowerViewController::SelectFloor(0);
-    Look("hard lobby repeat");
+    Look(screen + "hard lobby repeat");
+    if (width < 1280) {
+        // The dungeon half under the lobby has no 4:3 layout of its own yet; the lobbies' are
+        // what is looked at here.
+        std::erase_if(problems, [](const std::string& problem) {
+            return problem.find("MainScene/TowerScreen") == std::string::npos;
+        });
+    }
     ExpectNoProblems();
+}
+
+TEST_P(LookScreensTest, BothTowerLobbiesLookRight) {
+    LookAtTowerLobbies(1280);
+}
+
+// 4:3: the info panel scaled down, the counters gone, four rows.
+TEST_P(LookScreensTest, BothTowerLobbiesLookRightOnANarrowScreen) {
+    LookAtTowerLobbies(960);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LookScreensTest,
