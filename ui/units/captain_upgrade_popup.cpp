@@ -371,22 +371,9 @@ void CaptainUpgradePopup::updateData() {
 
 void CaptainUpgradePopup::InitializePopup() {
     PopupBase::InitializePopup();
-    if (engine::Screen::Height() <= 0) {
-        return;
-    }
-    const float ratio =
-        static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-    if (ratio >= HubPopup::kNarrowRatio) {
-        return;
-    }
-    if (engine::Panel* panel = GetPanel()) {
-        panel->leftAnchor.relative = 0;
-        panel->leftAnchor.absolute = -HubPopup::kPanelAnchorReach;
-        panel->rightAnchor.relative = 1;
-        panel->rightAnchor.absolute = HubPopup::kPanelAnchorReach;
-    }
-    if (engine::Transform* window = transform()->Find("Window")) {
-        window->SetLocalScale({kNarrowScale, kNarrowScale, kNarrowScale});
+    if (const std::optional<float> ratio = HubPopup::ScreenRatio();
+        ratio && *ratio < HubPopup::kNarrowRatio) {
+        HubPopup::Widen(*this, kNarrowScale, false);
     }
 }
 

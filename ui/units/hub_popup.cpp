@@ -20,16 +20,21 @@ float HubPopup::ScaleFor(float ratio) {
     return ratio < kWideRatio ? kMiddleScale : 1.0f;
 }
 
-void HubPopup::AdaptToScreen(PopupBase& popup, bool verticalAnchors) {
+std::optional<float> HubPopup::ScreenRatio() {
     if (engine::Screen::Height() <= 0) {
-        return;
+        return std::nullopt;
     }
-    const float ratio =
-        static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-    if (ratio >= kWideRatio) {
-        return;
+    return static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+}
+
+void HubPopup::AdaptToScreen(PopupBase& popup, bool verticalAnchors) {
+    const std::optional<float> ratio = ScreenRatio();
+    if (ratio && *ratio < kWideRatio) {
+        Widen(popup, ScaleFor(*ratio), verticalAnchors);
     }
-    const float scale = ScaleFor(ratio);
+}
+
+void HubPopup::Widen(PopupBase& popup, float scale, bool verticalAnchors) {
     if (engine::Panel* panel = popup.GetPanel()) {
         panel->leftAnchor.relative = 0;
         panel->leftAnchor.absolute = -kPanelAnchorReach;

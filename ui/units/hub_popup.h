@@ -3,6 +3,8 @@
 // screens narrower than 16:9 (0.8 below 3:2, 0.9 below 1.77) and the panel's anchors widened; the
 // main menu's buttons off while the popup is open and the banner shown meanwhile.
 
+#include <optional>
+
 namespace ui {
 
 class PopupBase;
@@ -24,6 +26,10 @@ public:
     // After the base set-up: the adaptation to the current screen. The vertical anchors of the
     // panel move too when told.
     static void AdaptToScreen(PopupBase& popup, bool verticalAnchors);
+    // The screen's width over its height; none without a screen.
+    static std::optional<float> ScreenRatio();
+    // The panel's anchors widened (the vertical ones too when told) and the window scaled.
+    static void Widen(PopupBase& popup, float scale, bool verticalAnchors);
     // The main menu off and the banner shown; and back.
     static void Opened();
     static void Closed();

@@ -12,8 +12,6 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
-#include "ui/render/returnable.h"
-#include "ui/render/unit_render_texture.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/unit_popup_layout.h"
 
@@ -21,10 +19,7 @@ namespace ui {
 
 namespace {
 
-// Where the captain stands in its cell, and the picture of the cell on the research button.
-const engine::Vector3 kCharacterOffset{0, 10, 0};
-constexpr int kCharacterWidth = UnitRenderTexture::kWidth / 7;
-constexpr int kCharacterHeight = UnitRenderTexture::kHeight / 4;
+constexpr const char* kCharacterLayer = "Character";
 
 constexpr float kButtonColumn0 = -120;
 constexpr float kButtonColumnStep = 220;
@@ -132,9 +127,7 @@ void LaboratoryPopup::ClosePopup() {
 
 void LaboratoryPopup::OnDestroy() {
     if (m_character) {
-        if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-            units->EndJob();
-        }
+        m_character->Return();
         m_character = nullptr;
     }
     PopupBase::OnDestroy();
@@ -151,16 +144,13 @@ void LaboratoryPopup::PlaceCharacter() {
         return;
     }
     m_character->PetVisible(false);
+    m_character->SetParent(CharacterButtonSkeleton ? CharacterButtonSkeleton->transform() : nullptr);
+    m_character->SetPosition({0, 0, 0});
     m_character->SetDirection(game::UnitDirection::Right);
     m_character->WaitingMotion();
-    UnitRenderTexture* units = UnitRenderTexture::Instance();
-    auto* view = dynamic_cast<IReturnable*>(m_character.get());
-    if (units == nullptr || view == nullptr) {
-        return;
+    if (game::UnitSkeletonView* skeleton = m_character->SkeletonView()) {
+        skeleton->SetSortingLayer(kCharacterLayer);
     }
-    units->StartJob();
-    units->Set(view, kCharacterCell, kCharacterOffset);
-    units->Set(CharacterButtonView.Get(), kCharacterCell);
 }
 
 void LaboratoryPopup::Open(ZrPopupType kind) {
@@ -221,10 +211,7 @@ void LaboratoryPopup::BuildTemplate(engine::GameObject& root) {
         caption->transform()->SetLocalPosition({0, -kResearchLook.height / 2.0f + 40, 0});
     }
     popup->ResearchNoti = Notice(research, "ResearchNoti", kResearchLook);
-    engine::GameObject* figure = unit_layout::Group(research, "Character", 0, 30);
-    popup->CharacterButtonView = figure->AddComponent<engine::TextureWidget>();
-    popup->CharacterButtonView->SetDimensions(kCharacterWidth, kCharacterHeight);
-    popup->CharacterButtonView->SetDepth(kResearchLook.depth + 2);
+    popup->CharacterButtonSkeleton = unit_layout::Group(research, "Character", 0, -60);
     LabButton(window, *popup, ZrPopupType::VillageUpdradePopup, "VillageUpgrade", "button_blue",
               kButtonColumn0 + kButtonColumnStep, kVillageY, kVillageLook, &LaboratoryPopup::VillageUpgrade);
 }

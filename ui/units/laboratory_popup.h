@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "engine/ui/texture_widget.h"
 #include "ui/popup/popup_base.h"
 #include "ui/popup/zr_popup_type.h"
 
@@ -20,15 +19,12 @@ namespace ui {
 
 class LaboratoryPopup : public PopupBase {
 public:
-    // The render grid's cell of the captain on the research button.
-    static constexpr int kCharacterCell = 0;
-
     engine::Ref<engine::GameObject> RuneNoti;
     engine::Ref<engine::GameObject> EquipNoti;
     engine::Ref<engine::GameObject> PetNoti;
     engine::Ref<engine::GameObject> ResearchNoti;
-    // The picture of the captain's cell on the research button.
-    engine::Ref<engine::TextureWidget> CharacterButtonView;
+    // Where the captain stands on the research button.
+    engine::Ref<engine::GameObject> CharacterButtonSkeleton;
 
     static void Show();
     static LaboratoryPopup* Instance() { return m_instance.Get(); }

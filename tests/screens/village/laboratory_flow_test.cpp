@@ -1,6 +1,6 @@
 // The laboratory from the main menu's button on the main screen: the captain stands on the
-// research button without a pet, the menu is off while it is open, a locked button answers
-// "Preparing", and closing gives the figure back and the menu its buttons.
+// research button without a pet, research opens over it and closes back to it, a locked button
+// answers "Preparing".
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@
 #include "framework/text/text_manager.h"
 #include "game/battle/unit_view_port.h"
 #include "tests/screens/main/main_screen_fixture.h"
-#include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
-#include "ui/render/returnable.h"
-#include "ui/render/unit_render_texture.h"
+#include "ui/units/hero_research_popup.h"
 #include "ui/units/laboratory_popup.h"
 
 namespace {
@@ -25,22 +23,23 @@ TEST_F(LaboratoryFlowTest, TheMenuButtonOpensItWithTheCaptainOnTheResearchButton
     ui::LaboratoryPopup* lab = ui::LaboratoryPopup::Instance();
     ASSERT_NE(lab, nullptr);
     EXPECT_FALSE(lab->ResearchNoti->ActiveSelf()) << "a fresh save has nothing to research";
-    const auto* figure = dynamic_cast<const ui::IReturnable*>(lab->Character());
-    ASSERT_NE(figure, nullptr);
-    ui::UnitRenderTexture* units = ui::UnitRenderTexture::Instance();
-    ASSERT_NE(units, nullptr);
-    EXPECT_TRUE(units->Holds(figure));
+    ASSERT_NE(lab->Character(), nullptr);
+    EXPECT_EQ(lab->Character()->Parent(), lab->CharacterButtonSkeleton->transform());
 
-    if (!ui::PopupRegistry::Has(ui::ZrPopupType::HeroResearchPopup)) {
-        TapAndSettle(Find(lab, "Window/HeroResearch"));
-        EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("Preparing"));
-        EXPECT_EQ(ui::LaboratoryPopup::Instance(), lab);
-    }
+    // Research opens over it, and its closing leaves the laboratory open.
+    TapAndSettle(Find(lab, "Window/HeroResearch"));
+    ui::HeroResearchPopup* research = ui::HeroResearchPopup::Instance();
+    ASSERT_NE(research, nullptr);
+    TapAndSettle(Find(research, "Window/CloseButton"));
+    ASSERT_TRUE(Until([] { return ui::HeroResearchPopup::Instance() == nullptr; }));
+    EXPECT_EQ(ui::LaboratoryPopup::Instance(), lab);
+
+    // A button whose popup is not in the game answers "Preparing".
+    TapAndSettle(Find(lab, "Window/RuneInventory"));
+    EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("Preparing"));
 
     TapAndSettle(Find(lab, "Window/CloseButton"));
     ASSERT_TRUE(Until([] { return ui::LaboratoryPopup::Instance() == nullptr; }));
-    Seconds(0.5f);
-    EXPECT_FALSE(units->Holds(figure));
 }
 
 }  // namespace
