@@ -1,9 +1,11 @@
-// The raid's battle screen in the main scene against the server on loopback: with five heroes
-// opened and 15 raid tickets, the raid entered at x2 shows its screen with the full 60.00 s, the
+// The raid's lobby and battle screen in the main scene against the server on loopback: with five
+// heroes opened and 15 raid tickets, the menu's raid button opens the lobby on the open dragon;
+// the raid entered at x2 shows its screen with the full 60.00 s, the
 // timer runs down without going below zero and keeps its last value, the result posts the score
 // and shows the server's score, rank and tries with the soul stones it paid; the repeat switch
 // enters the next raid by itself at x1; that raid's post, refused once the raid is over, shows "-"
-// and "ScorePostFailed" and neither pays nor spends; the close button leads back.
+// and "ScorePostFailed" and neither pays nor spends; the close button leads back to the lobby;
+// in again after the raid's rewards were counted, its reward is claimed once.
 
 #include <gtest/gtest.h>
 
@@ -24,12 +26,18 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/raid/world_raid_battle_model.h"
 #include "game/battle/raid/world_raid_model.h"
+#include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "game/progression/guide_mission_model.h"
+#include "game/progression/guide_mission_status.h"
 #include "game/progression/tutorial/tutorial_model.h"
 #include "game/session/director.h"
 #include "game/units/hero_store_status.h"
 #include "screens/changer/screen_changer.h"
 #include "screens/loading/main_scene_loading.h"
+#include "screens/menu/main_menu.h"
+#include "screens/raid/world_raid_entrance_button.h"
+#include "screens/raid/world_raid_view_controller.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/clicks.h"
 #include "tests/server/harness/client_under_ui.h"
@@ -39,7 +47,7 @@
 #include "tests/support/save_test_env.h"
 #include "tests/support/starting_state.h"
 #include "ui/popup/toast_popup.h"
-#include "ui/root/screen_changes.h"
+#include "ui/widgets/loading_notification.h"
 
 namespace {
 
@@ -55,6 +63,7 @@ constexpr int64_t kRaid = 100000;
 constexpr int64_t kStart = kRaid * kLength + 1000;
 constexpr int32_t kStore = 0;
 constexpr int32_t kTiers = 5;
+constexpr int32_t kFloorPastEveryMode = 1000;
 // The raid's requests go no more often than this, on the device's own clock.
 constexpr auto kRequestInterval = std::chrono::milliseconds(5100);
 
@@ -95,6 +104,17 @@ protected:
             return !raid.IsFighting;
         });
     }
+    static bool LobbyShown() {
+        screens::WorldRaidViewController* lobby = screens::WorldRaidViewController::Instance();
+        return lobby != nullptr && lobby->gameObject()->ActiveInHierarchy() && lobby->Loby->ActiveSelf();
+    }
+    static engine::GameObject* Child(engine::GameObject* object, const std::string& path) {
+        engine::Transform* found = object != nullptr ? object->transform()->Find(path) : nullptr;
+        return found != nullptr ? found->gameObject() : nullptr;
+    }
+    void TapMenu(const std::string& path) {
+        testing_support::ClickOn(*runtime, Child(screens::MainMenu::Instance()->gameObject(), path), kStep);
+    }
     static void WaitOutRequestInterval(std::chrono::steady_clock::time_point since) {
         std::this_thread::sleep_until(since + kRequestInterval);
     }
@@ -120,8 +140,21 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     testing_support::SetHeld(R::RaidTicket, 15);
     game::WorldRaidBattleModel& raid = game::BattleModel::Raid();
 
-    ASSERT_TRUE(ui::ScreenChanges::Instance().enterWorldRaidLobby());
-    ASSERT_TRUE(Until([] { return Settled() && game::WorldRaidModel::Context() != nullptr; }));
+    game::CommonStatus::Instance().DungeonFloor.SetValue(kFloorPastEveryMode);
+    // The raid opens with the guide missions done.
+    game::GuideMissionStatus::Instance().CurrentMission.SetValue(game::GuideMissionModel::NumberOfMissions());
+
+    // The menu's raid button: the lobby with the open red dragon, next week's purple one.
+    TapMenu("Buttons/Raid");
+    ASSERT_TRUE(Until([] { return Settled() && LobbyShown(); }));
+    screens::WorldRaidViewController& lobby = *screens::WorldRaidViewController::Instance();
+    EXPECT_EQ(lobby.SelectedType(), 0);
+    EXPECT_TRUE(lobby.EnabledButton->ActiveSelf());
+    EXPECT_TRUE(lobby.RaidButtons[0]->Enabled->ActiveSelf());
+    EXPECT_TRUE(lobby.RaidButtons[1]->NextWeekLabel->ActiveSelf());
+    EXPECT_EQ(lobby.RemainTickets->Text().substr(0, 3), "15/");
+    EXPECT_FALSE(screens::MainMenu::Instance()->gameObject()->ActiveInHierarchy())
+        << "no menu over the lobby";
     view = WorldRaidBattleViewController::Instance();
     ASSERT_EQ(view, nullptr) << "no battle screen woken before the first raid";
 
@@ -206,6 +239,31 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
 
     testing_support::ClickOn(*runtime, result.CloseButton.Get(), kStep);
     ASSERT_TRUE(Until([&] { return Settled() && !view->gameObject()->ActiveSelf(); }));
+    EXPECT_TRUE(LobbyShown()) << "back in the lobby";
+
+    // Back in the village and in again: the ended red raid's reward is claimed once.
+    testing_support::ClickOn(*runtime, Child(lobby.gameObject(), "Loby/ExitButton"), kStep);
+    ASSERT_TRUE(Until([] { return Settled() && !LobbyShown(); }));
+    EXPECT_TRUE(screens::MainMenu::Instance()->gameObject()->ActiveInHierarchy()) << "the menu back";
+    // The raid's state is asked anew (within its interval the last answer is kept).
+    game::WorldRaidModel::ForgetInfoStamp();
+    TapMenu("Buttons/Raid");
+    ASSERT_TRUE(Until([] { return Settled() && LobbyShown(); }));
+    EXPECT_EQ(lobby.SelectedType(), 1) << "the purple dragon's week";
+    screens::WorldRaidEntranceButton& red = *lobby.RaidButtons[0];
+    ASSERT_TRUE(red.TakeRewardButton->ActiveSelf());
+    const int64_t gems = ZrResource::Value(R::Gem);
+    const int32_t overlays = ui::LoadingNotification::ShowingStack();
+    testing_support::ClickOn(*runtime, red.TakeRewardButton.Get(), kStep);
+    red.OnTouchTakeReward();
+    EXPECT_LE(ui::LoadingNotification::ShowingStack(), overlays + 1) << "one claim at a time";
+    ASSERT_TRUE(Until([&] { return !red.IsRequesting(); }));
+    EXPECT_GT(ZrResource::Value(R::Gem), gems) << "the rank's gems";
+    const int64_t gemsPaid = ZrResource::Value(R::Gem);
+    EXPECT_FALSE(red.Enabled->ActiveSelf());
+    red.OnTouchTakeReward();
+    EXPECT_FALSE(red.IsRequesting()) << "nothing left to claim";
+    EXPECT_EQ(ZrResource::Value(R::Gem), gemsPaid);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "screens/raid/world_raid_lobby_layout.h"
+
+#include <string>
+
+#include "battleview/towers/tower_battle_layout.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "screens/raid/world_raid_entrance_button.h"
+#include "screens/raid/world_raid_view_controller.h"
+#include "ui/popup/dialog_layout.h"
+#include "ui/widgets/zr_button.h"
+
+namespace screens {
+
+namespace {
+
+using battleview::LayoutChild;
+using battleview::LayoutText;
+using ui::dialog::kAtlas;
+
+// Over the dungeon half's own panels, under the raid's battle screen.
+constexpr int kLobbyDepth = 35;
+constexpr float kButtonsX = -500.0f;
+constexpr float kButtonsTop = 110.0f;
+constexpr float kButtonsStep = 100.0f;
+constexpr int kDragonButtonWidth = 200;
+constexpr int kDragonButtonHeight = 80;
+constexpr float kBottomY = -300.0f;
+
+WorldRaidEntranceButton* DragonButton(engine::GameObject* parent, int32_t kind) {
+    auto* root = LayoutChild(parent, "RaidButton" + std::to_string(kind), kButtonsX,
+                             kButtonsTop - kButtonsStep * static_cast<float>(kind));
+    auto* button = root->AddComponent<WorldRaidEntranceButton>();
+    const ui::dialog::FaceLook look{.width = kDragonButtonWidth, .height = kDragonButtonHeight};
+    button->Enabled = ui::dialog::Button(
+                          root, "Enabled", "ui_raid_button_" + std::to_string(kind), {}, 0, 0,
+                          [button] { button->OnTouch(); }, "OnTouch", look)
+                          ->gameObject();
+    button->Disabled = ui::dialog::Face(root, "Disabled", "button_gray", {}, 0, 0, look);
+    button->TakeRewardButton =
+        ui::dialog::Button(root, "TakeRewardButton", "button_green", "RaidTakeReward", 160, 0,
+                           [button] { button->OnTouchTakeReward(); }, "OnTouchTakeReward",
+                           {.width = 120,
+                            .height = 48,
+                            .captionWidth = 110,
+                            .captionHeight = 40,
+                            .fontSize = 20,
+                            .depth = 3})
+            ->gameObject();
+    button->NextWeekLabel = LayoutText(root, "NextWeekLabel", 0, 0, 180, 24, "RaidNextWeek")->gameObject();
+    button->Calculating = LayoutText(root, "Calculating", 0, 0, 180, 24, "RaidCalculating")->gameObject();
+    button->SetDisabled();
+    return button;
+}
+
+}  // namespace
+
+WorldRaidViewController* BuildWorldRaidLobby(engine::GameObject* parent, engine::GameObject* battle) {
+    auto* root = LayoutChild(parent, "WorldRaidLobby");
+    root->AddComponent<engine::Panel>()->SetDepth(kLobbyDepth);
+    root->SetActive(false);
+    auto* lobby = root->AddComponent<WorldRaidViewController>();
+    auto* bg = LayoutChild(root, "BG")->AddComponent<engine::Sprite>();
+    bg->SetSprite(kAtlas, "bg_raid");
+    bg->SetDimensions(1280, 720);
+    bg->SetDepth(0);
+    lobby->BG = bg;
+
+    auto* group = LayoutChild(root, "Loby");
+    lobby->Loby = group;
+    lobby->NickName = LayoutText(group, "NickName", -440, 310, 360, 28);
+    lobby->Score = LayoutText(group, "Score", -440, 272, 360, 26);
+    lobby->Ranking = LayoutText(group, "Ranking", -440, 236, 360, 24);
+    lobby->TryCount = LayoutText(group, "TryCount", -440, 200, 360, 24);
+    lobby->RemainTime = LayoutText(group, "RemainTime", 200, 310, 420, 24);
+    ui::dialog::Icon(group, "TicketIcon", "ui_worldraid_ticket", 130, 270, 40, 40, 4);
+    lobby->RemainTickets = LayoutText(group, "RemainTickets", 230, 270, 160, 26);
+    for (size_t kind = 0; kind < lobby->RaidButtons.size(); ++kind) {
+        lobby->RaidButtons[kind] = DragonButton(group, static_cast<int32_t>(kind));
+    }
+    lobby->MonsterPositionGuide = LayoutChild(group, "MonsterPositionGuide", 120, -170)->transform();
+    lobby->DragonCharacter = LayoutText(group, "DragonCharacter", 120, 190, 520, 24);
+    lobby->EnabledButton = ui::dialog::Button(
+                               group, "EnabledButton", "button_green", "ChallengeRaid", 480, -200,
+                               [lobby] { lobby->Challenge(); }, "Challenge")
+                               ->gameObject();
+    lobby->DisabledButton =
+        ui::dialog::Face(group, "DisabledButton", "button_gray", "ChallengeRaid", 480, -200);
+    ui::dialog::Button(
+        group, "RewardInfoButton", "button_blue", "RaidRewardInfo", -150, kBottomY,
+        [lobby] { lobby->RewardInfo(); }, "RewardInfo");
+    ui::dialog::Button(
+        group, "RankersButton", "button_blue", "RaidRankers", 50, kBottomY, [lobby] { lobby->Rankers(); },
+        "Rankers");
+    ui::dialog::Button(
+        group, "NickButton", "button_blue", "RaidChangeNick", -250, 310, [lobby] { lobby->ChangeNick(); },
+        "ChangeNick");
+    lobby->LowPerformanceMode =
+        ui::dialog::CheckBox(group, "LowPerformanceMode", 230, kBottomY, "RaidLowPerformance");
+    lobby->RepeatMode = ui::dialog::CheckBox(group, "RepeatMode", 430, kBottomY, "TowerRepeatMode");
+    ui::dialog::Button(
+        group, "ExitButton", "button_red", "TowerExit", 560, 250, [lobby] { lobby->Exit(); }, "Exit");
+
+    if (battle != nullptr) {
+        battle->transform()->SetParent(root->transform(), false);
+        lobby->InGame = battle;
+    }
+    return lobby;
+}
+
+}  // namespace screens
