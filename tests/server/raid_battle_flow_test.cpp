@@ -5,7 +5,8 @@
 // and shows the server's score, rank and tries with the soul stones it paid; the repeat switch
 // enters the next raid by itself at x1; that raid's post, refused once the raid is over, shows "-"
 // and "ScorePostFailed" and neither pays nor spends; the close button leads back to the lobby;
-// in again after the raid's rewards were counted, its reward is claimed once.
+// in again after the raid's rewards were counted, its reward is claimed once, and a challenge
+// from the lobby left by the exit question posts nothing. The exit question comes one at a time.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@
 #include "tests/support/save_test_env.h"
 #include "tests/support/starting_state.h"
 #include "ui/popup/toast_popup.h"
+#include "ui/popup/yes_or_no_popup.h"
 #include "ui/widgets/loading_notification.h"
 
 namespace {
@@ -178,6 +180,18 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     view->RepeatMode->Touch();
     ASSERT_TRUE(raid.RepeatMode) << "the battle's switch writes the model's flag";
 
+    // The exit question stops time, one at a time; no plays on.
+    testing_support::ClickOn(*runtime, view->ExitButton.Get(), kStep);
+    ui::YesOrNoPopup* question = ui::YesOrNoPopup::Instance();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    view->ExitBattle();
+    EXPECT_EQ(ui::YesOrNoPopup::Instance(), question) << "one question at a time";
+    question->ClosePopup();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(raid.IsFighting);
+    EXPECT_TRUE(raid.RepeatMode);
+
     const int64_t souls = ZrResource::Value(R::SoulStone);
     std::vector<float> shown;
     ASSERT_TRUE(PlayToEnd(shown));
@@ -264,6 +278,24 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     red.OnTouchTakeReward();
     EXPECT_FALSE(red.IsRequesting()) << "nothing left to claim";
     EXPECT_EQ(ZrResource::Value(R::Gem), gemsPaid);
+
+    // The lobby's challenge at x1; leaving it by the exit question posts nothing.
+    const int32_t tries = game::WorldRaidModel::Context()->TryCount;
+    WaitOutRequestInterval(repeated);
+    ASSERT_TRUE(lobby.EnabledButton->ActiveSelf());
+    testing_support::ClickOn(*runtime, lobby.EnabledButton.Get(), kStep);
+    ASSERT_TRUE(Until([&] { return raid.IsFighting; }));
+    EXPECT_EQ(raid.Multiplier(), 1);
+    EXPECT_FALSE(lobby.Loby->ActiveSelf()) << "the battle over the lobby's group";
+    view->ExitBattle();
+    ASSERT_NE(ui::YesOrNoPopup::Instance(), nullptr);
+    ui::YesOrNoPopup::Instance()->OnTouchYes();
+    EXPECT_FALSE(raid.IsFighting);
+    ASSERT_TRUE(Until([] { return Settled() && LobbyShown(); }));
+    EXPECT_FALSE(view->gameObject()->ActiveSelf());
+    EXPECT_FALSE(result.gameObject()->ActiveSelf()) << "no result";
+    EXPECT_EQ(ZrResource::Value(R::RaidTicket), 5) << "nothing posted, nothing spent";
+    EXPECT_EQ(game::WorldRaidModel::Context()->TryCount, tries);
 }
 
 }  // namespace
