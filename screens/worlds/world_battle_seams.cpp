@@ -4,6 +4,10 @@
 #include "battleview/worlds/world_view_ports.h"
 #include "engine/scene/game_object.h"
 #include "screens/changer/mode_screens.h"
+#include "screens/changer/screen_changer.h"
+#include "screens/menu/main_menu_modes.h"
+#include "screens/worlds/world_map_layout.h"
+#include "screens/worlds/world_view_controller.h"
 
 namespace screens {
 
@@ -25,6 +29,7 @@ battleview::WorldBattleViewController* ViewOf(const battleview::WorldBattleScree
 WorldBattleSeams* WorldBattleSeams::Build(engine::GameObject* parent) {
     auto* holder = engine::GameObject::Create("WorldBattleViews", parent);
     auto* seams = holder->AddComponent<WorldBattleSeams>();
+    seams->m_firstMap = BuildWorldMap(holder);
     seams->m_screens = battleview::BuildWorldBattleScreens(holder);
     seams->Install();
     return seams;
@@ -34,9 +39,30 @@ void WorldBattleSeams::Install() {
     ModeScreens& modes = ModeScreens::Instance();
     const battleview::WorldBattleScreens& screens = m_screens;
     battleview::WorldBattleViews* views = &gameObject()->GetComponent<battleview::WorldViewPorts>()->Views();
-    m_installed += modes.enterWorldBattle.Install([&screens](game::WorldMap map, int32_t stage) {
+    WorldViewController* firstMap = m_firstMap;
+    m_installed +=
+        MainMenuModes::Instance().enterWorldMap.Install([] { ScreenChanger::EnterWorldSubjugationLoby(); });
+    m_installed += modes.showLobby.Install([firstMap](ModeView mode) {
+        if (mode == ModeView::FirstWorld) {
+            // The village and the menu under the map neither draw nor take touches.
+            ScreenChanger::SetMainPartVisible(false);
+            firstMap->Show();
+        }
+    });
+    m_installed += modes.hideLobby.Install([firstMap](ModeView mode) {
+        if (mode == ModeView::FirstWorld) {
+            firstMap->Close();
+            ScreenChanger::SetMainPartVisible(true);
+        }
+    });
+    m_installed += modes.enterWorldBattle.Install([&screens, firstMap](game::WorldMap map, int32_t stage) {
         battleview::WorldBattleViewController* view =
             map == game::WorldMap::Second ? screens.second : screens.first;
+        if (map == game::WorldMap::First) {
+            for (const engine::Ref<engine::GameObject>& part : {firstMap->UI, firstMap->WorldMap}) {
+                part->SetActive(false);
+            }
+        }
         return view != nullptr && view->EnterBattle(stage);
     });
     m_installed += modes.cleanUpBattleView.Install([&screens](ModeView mode) {

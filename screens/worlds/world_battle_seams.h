@@ -1,8 +1,9 @@
 #pragma once
-// The world maps' battle screens in the main scene: built under the scene's root, and behind the
-// screen changes' seams while they live: a map's battle entered prepares the stage and shows its
-// screen with the units placed, the map shown again hides it, its leftovers go before each new
-// battle and after the last, and the map's reward throw waits for the change that shows the map.
+// The first world's map and the world maps' battle screens in the main scene: built under the
+// scene's root, and behind the screen changes' seams while they live: the menu's world button
+// opens the first map, which the changes show and close; a map's battle entered prepares the stage and shows
+// its screen with the units placed, the map shown again hides it, its leftovers go before each new battle and
+// after the last, and the map's reward throw waits for the change that shows the map.
 
 #include "battleview/worlds/world_battle_layout.h"
 #include "engine/scene/behaviour.h"
@@ -10,12 +11,15 @@
 
 namespace screens {
 
+class WorldViewController;
+
 class WorldBattleSeams : public engine::Behaviour {
 public:
     // Builds the screens under parent and installs the seams while parent lives.
     static WorldBattleSeams* Build(engine::GameObject* parent);
 
     const battleview::WorldBattleScreens& Screens() const { return m_screens; }
+    WorldViewController* FirstMap() const { return m_firstMap; }
 
 protected:
     void OnDestroy() override { m_installed.RemoveAll(); }
@@ -24,6 +28,7 @@ private:
     void Install();
 
     battleview::WorldBattleScreens m_screens;
+    WorldViewController* m_firstMap = nullptr;
     framework::HookHandles m_installed;
 };
 

@@ -278,20 +278,17 @@ TEST_F(ModeChangesFlowTest, EveryModeIsEnteredAndLeftThroughTheStartersWithItsBa
         ASSERT_TRUE(PlayUntil([] { return !ScreenChanger::Instance()->IsChanging(); }));
         seen = Change([&] { return changes.exitWorldRaidToLobby(); });
 
-        // The mode buttons keep their locks until their lobbies come into the game; the towers',
-        // the war tower's and the raid's lobbies are in.
-        for (const char* lock : {"Buttons/World/NotYet"}) {
-            engine::GameObject* sign = MenuButton(lock);
-            ASSERT_NE(sign, nullptr) << lock;
-            EXPECT_TRUE(sign->ActiveSelf()) << lock;
-        }
-        for (const char* open : {"Buttons/Tower/NotYet", "Buttons/WarTower/NotYet", "Buttons/Raid/NotYet"}) {
+        // Every mode button has lost its lock: the towers', the war tower's and the raid's lobbies
+        // and the first world's map are in the game.
+        for (const char* open : {"Buttons/Tower/NotYet", "Buttons/WarTower/NotYet", "Buttons/Raid/NotYet",
+                                 "Buttons/World/NotYet"}) {
             ASSERT_NE(MenuButton(open), nullptr) << open;
             EXPECT_FALSE(MenuButton(open)->ActiveSelf()) << open;
         }
         EXPECT_TRUE(screens::MainMenuModes::Instance().enterTower.IsInstalled());
         EXPECT_TRUE(screens::MainMenuModes::Instance().enterWarTowerLobby.IsInstalled());
         EXPECT_TRUE(screens::MainMenuModes::Instance().enterWorldRaidLobby.IsInstalled());
+        EXPECT_TRUE(screens::MainMenuModes::Instance().enterWorldMap.IsInstalled());
 
         runtime->SetApplicationPause(true);
     }
