@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battleview/towers/tower_battle_layout.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -69,6 +70,7 @@ WorldRaidViewController* BuildWorldRaidLobby(engine::GameObject* parent, engine:
 
     auto* group = LayoutChild(root, "Loby");
     lobby->Loby = group;
+    lobby->LobbyPanel = group;
     lobby->NickName = LayoutText(group, "NickName", -440, 310, 360, 28);
     lobby->Score = LayoutText(group, "Score", -440, 272, 360, 26);
     lobby->Ranking = LayoutText(group, "Ranking", -440, 236, 360, 24);
@@ -102,6 +104,9 @@ WorldRaidViewController* BuildWorldRaidLobby(engine::GameObject* parent, engine:
     ui::dialog::Button(
         group, "ExitButton", "button_red", "TowerExit", 560, 250, [lobby] { lobby->Exit(); }, "Exit");
 
+    const float ratio =
+        static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    lobby->FitScreen(root->transform(), ratio);
     if (battle != nullptr) {
         battle->transform()->SetParent(root->transform(), false);
         lobby->InGame = battle;

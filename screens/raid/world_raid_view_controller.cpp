@@ -1,5 +1,6 @@
 #include "screens/raid/world_raid_view_controller.h"
 
+#include <iterator>
 #include <utility>
 
 #include "battleview/raid/world_raid_result.h"
@@ -27,6 +28,14 @@ namespace screens {
 namespace {
 
 constexpr const char* kPreparing = "Preparing";
+// Below this width / height the backdrop spans its target and overhangs its top.
+constexpr float kNarrowScreen = 1.6f;
+constexpr float kOverhangAbove = 275.0f;
+struct ScaleStep {
+    float below;
+    float scale;
+};
+constexpr ScaleStep kScaleSteps[] = {{1.5f, 0.7f}, {1.6f, 0.8f}, {1.7f, 0.9f}};
 
 engine::Ref<WorldRaidViewController>& Made() {
     static engine::Ref<WorldRaidViewController> made;
@@ -57,6 +66,30 @@ void WorldRaidViewController::Awake() {
 
 void WorldRaidViewController::OnDestroy() {
     ReturnFigure();
+}
+
+float WorldRaidViewController::LobbyScale(float screenRatio) {
+    for (const ScaleStep& step : kScaleSteps) {
+        if (screenRatio < step.below) {
+            return step.scale;
+        }
+    }
+    return 1.0f;
+}
+
+void WorldRaidViewController::FitScreen(engine::Transform* target, float screenRatio) {
+    if (LobbyPanel && screenRatio < kScaleSteps[std::size(kScaleSteps) - 1].below) {
+        const float scale = LobbyScale(screenRatio);
+        LobbyPanel->transform()->SetLocalScale({scale, scale, 1.0f});
+    }
+    if (!BG || target == nullptr || screenRatio >= kNarrowScreen) {
+        return;
+    }
+    engine::Sprite& bg = *BG;
+    bg.keepAspectRatio = engine::KeepAspect::Free;
+    bg.bottomAnchor.Set(target, 0.0f, 0.0f);
+    bg.topAnchor.Set(target, 1.0f, kOverhangAbove);
+    bg.UpdateAnchors();
 }
 
 std::string WorldRaidViewController::TicketText(int64_t held, int64_t capacity) {

@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::Label> DragonCharacter;
     engine::Ref<ui::ZrCheckBox> LowPerformanceMode;
     engine::Ref<ui::ZrCheckBox> RepeatMode;
+    // Scaled down on narrow screens.
+    engine::Ref<engine::GameObject> LobbyPanel;
 
     static WorldRaidViewController* Instance();
 
@@ -62,6 +64,12 @@ public:
     void ChangeNick();
     int32_t SelectedType() const { return m_prevSelectedType; }
 
+    // The lobby panel's scale on a screen of that width / height: 0.7 below 1.5, 0.8 below 1.6,
+    // 0.9 below 1.7; from 1.7 up it keeps its own (1).
+    static float LobbyScale(float screenRatio);
+    // Fits the lobby to the screen: the panel scaled; below 1.6 the backdrop drops its aspect and
+    // spans target from its bottom to 275 above its top.
+    void FitScreen(engine::Transform* target, float screenRatio);
     // The held tickets grouped by thousands, "/", the capacity in plain digits.
     static std::string TicketText(int64_t held, int64_t capacity);
 

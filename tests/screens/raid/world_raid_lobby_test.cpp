@@ -1,6 +1,6 @@
 // The raid lobby on its own: each dragon button's state from the raid's state (the open dragon
-// always live), the chosen dragon and the challenge button, the ticket counter, and the
-// challenge refused without tickets.
+// always live), the chosen dragon and the challenge button, the ticket counter, the fit on narrow
+// screens, and the challenge refused without tickets.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +104,27 @@ TEST_F(WorldRaidLobbyTest, ChoosingADragonFlipsTheChallengeButtonAndTheSameOneCh
     EXPECT_EQ(lobby->DragonCharacter->Text(), "kept") << "the dragon shown already";
     lobby->OnTouchRaidButton(2);
     EXPECT_TRUE(lobby->EnabledButton->ActiveSelf());
+}
+
+TEST_F(WorldRaidLobbyTest, NarrowScreensScaleThePanelDownAndStretchTheBackdrop) {
+    struct Case {
+        float ratio, scale;
+    };
+    for (const Case& c : {Case{4.0f / 3.0f, 0.7f}, Case{1.5f, 0.8f}, Case{1.55f, 0.8f}, Case{1.6f, 0.9f},
+                          Case{1.69f, 0.9f}, Case{1.7f, 1.0f}, Case{16.0f / 9.0f, 1.0f}}) {
+        EXPECT_FLOAT_EQ(WorldRaidViewController::LobbyScale(c.ratio), c.scale) << c.ratio;
+    }
+    auto* target = engine::GameObject::Create("Target");
+    lobby->FitScreen(target->transform(), 16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(lobby->LobbyPanel->transform()->LocalScale().x, 1.0f) << "a wide screen keeps the layout";
+    EXPECT_FALSE(lobby->BG->IsAnchored());
+    lobby->FitScreen(target->transform(), 4.0f / 3.0f);
+    EXPECT_FLOAT_EQ(lobby->LobbyPanel->transform()->LocalScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(lobby->LobbyPanel->transform()->LocalScale().y, 0.7f);
+    EXPECT_EQ(lobby->BG->bottomAnchor.target.Get(), target->transform());
+    EXPECT_FLOAT_EQ(lobby->BG->bottomAnchor.absolute, 0.0f);
+    EXPECT_FLOAT_EQ(lobby->BG->topAnchor.relative, 1.0f);
+    EXPECT_FLOAT_EQ(lobby->BG->topAnchor.absolute, 275.0f);
 }
 
 TEST_F(WorldRaidLobbyTest, AChallengeWithoutFiveTicketsIsRefusedWithAToast) {
