@@ -29,6 +29,7 @@
 #include "ui/render/returnable.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/units/hero_popup_samples.h"
+#include "ui/units/hero_skill_manage_popup.h"
 #include "ui/units/hero_upgrade_panel.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/laboratory_popup.h"
@@ -180,7 +181,8 @@ void HeroResearchPopupCelll::UpdatePortrait() {
 }
 
 void HeroResearchPopupCelll::UpdateSkillNoti() {
-    if (m_data == nullptr || !SkillNoti) {
+    // Held as it is while the skill popup is open.
+    if (m_data == nullptr || !SkillNoti || HeroSkillManagePopup::Instance() != nullptr) {
         return;
     }
     game::Hero& hero = m_data->Hero();
@@ -219,12 +221,9 @@ void HeroResearchPopupCelll::OnTouchResearch() {
 }
 
 void HeroResearchPopupCelll::OnTouchSkillChange() {
-    // The skill management popup answers as the menu's locked buttons do until it is built.
-    if (!PopupRegistry::Has(ZrPopupType::HeroSkillManagePopup)) {
-        ToastPopup::Show("Preparing");
-        return;
+    if (m_data != nullptr) {
+        HeroSkillManagePopup::Show(game::Hero::MakeByIndex(m_data->Hero().HeroIndex()));
     }
-    PopupManager::CreatePopup(ZrPopupType::HeroSkillManagePopup, true, PopupAddType::Overlap);
 }
 
 void HeroResearchPopupCelll::FixedUpdate() {
