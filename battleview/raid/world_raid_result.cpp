@@ -150,6 +150,7 @@ void WorldRaidResult::Show(game::RaidType type, const game::WorldRaidBattleLogge
         RepeatMode->gameObject()->SetActive(false);
     }
     m_bPostFinished = false;
+    m_repeatStarted = false;
     SetText(RemainTime, "");
     if (postScore) {
         postScore();
@@ -247,9 +248,10 @@ void WorldRaidResult::FixedUpdate() {
     if (RepeatCounter < kRepeatSeconds) {
         return;
     }
-    // The panel goes only once the changer took the change; a change refused now is tried again.
-    if (ui::ScreenChanges::Instance().enterWorldRaidBattle(1)) {
-        gameObject()->SetActive(false);
+    // One change at a time: a change refused now is tried again. The panel goes with the next
+    // battle's entrance, so a challenge the server refuses leaves it with its close button.
+    if (!m_repeatStarted && ui::ScreenChanges::Instance().enterWorldRaidBattle(1)) {
+        m_repeatStarted = true;
     }
 }
 

@@ -2,7 +2,7 @@
 // The raid's result panel: it waits behind the recording mark while the score is posted, then
 // shows the score, ranking, tries, soul stones and equipment won (or "-" and a toast when the
 // post failed), each hero's damage highest first, the time left until the raid ends, and the
-// repeat switch, whose 5 s countdown enters the next raid at x1 by itself.
+// repeat switch, whose 5 s countdown enters the next raid at x1 by itself, once.
 
 #include <array>
 #include <cstdint>
@@ -95,6 +95,8 @@ private:
     void RefreshRemainTime();
 
     bool m_bPostFinished = false;
+    // The countdown's change was taken; the next battle's entrance hides the panel.
+    bool m_repeatStarted = false;
     float m_remainRefresh = 0.0f;
 };
 

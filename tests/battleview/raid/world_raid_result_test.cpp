@@ -12,9 +12,18 @@
 #include "battleview/raid/world_raid_result.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
+#include "framework/hooks/hook_handle.h"
+#include "framework/text/text_manager.h"
+#include "game/battle/common/battle_model.h"
+#include "game/battle/raid/world_raid_battle_model.h"
+#include "game/core/common_status.h"
+#include "game/core/resource_types.h"
 #include "game/items/equipment_status.h"
+#include "game/ports/raid_battle_view_port.h"
 #include "tests/support/scoped_random.h"
+#include "tests/support/starting_state.h"
 #include "tests/support/text_fixture.h"
+#include "ui/root/screen_changes.h"
 
 namespace {
 
@@ -111,4 +120,36 @@ TEST(WorldRaidRepeatTextTest, TheCaptionCountsDownFiveSecondsWhileRepeatIsOn) {
     }
 }
 
+class WorldRaidRepeatTest : public ::testing::Test {
+protected:
+    WorldRaidRepeatTest() {
+        framework::TextManager::Instance().Reset();
+        framework::TextManager::LoadScript(1.0f);
+        game::CommonStatus::Instance().Initialize();
+        testing_support::SetHeld(game::ZrResourceTypes::RaidTicket, 5);
+        game::BattleModel::Raid().RepeatMode = true;
+        installed = ui::ScreenChanges::Instance().enterWorldRaidBattle.Install([this](int32_t multiplier) {
+            multipliers.push_back(multiplier);
+            return true;
+        });
+        result = engine::GameObject::Create("Result")->AddComponent<WorldRaidResult>();
+    }
+    ~WorldRaidRepeatTest() override { game::BattleModel::Raid().RepeatMode = false; }
+
+    engine::Runtime runtime;
+    framework::HookHandle installed;
+    std::vector<int32_t> multipliers;
+    WorldRaidResult* result = nullptr;
+};
+
+TEST_F(WorldRaidRepeatTest, TheCountdownAsksForOneRaidAtX1AndTheNextBattleTakesThePanel) {
+    result->ShowScorePosted(game::RaidScorePosted{});
+    ASSERT_TRUE(game::BattleModel::Raid().RepeatMode) << "the ticket price held";
+    for (int frame = 0; frame < 200; ++frame) {
+        runtime.Tick(0.05f);
+    }
+    EXPECT_EQ(multipliers, std::vector<int32_t>{1}) << "once, at x1";
+    EXPECT_TRUE(result->gameObject()->ActiveSelf())
+        << "until the next battle enters, so a refused challenge leaves the close button";
+}
 }  // namespace
