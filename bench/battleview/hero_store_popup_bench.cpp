@@ -35,16 +35,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class StorePopupStage {
 public:
     StorePopupStage() {
-        engine::Screen::SetSize(1280, 720);
-        engine::GameObject::Create("Director")->AddComponent<battleview_bench::BenchDirector>();
-        framework::TextManager::Instance().Reset();
-        framework::TextManager::LoadScript(1.0f);
-        game::CommonStatus::Instance().Initialize();
-        engine::GameObject* root = ui::UIRoot::Build();
-        if (ui::UnitRenderTexture::Instance() == nullptr) {
-            ui::UnitRenderTexture::Create(root);
-        }
-        ui::PrepareSampleHeroes();
+        battleview_bench::PreparePopupStage();
         for (int32_t tier = 0; tier < game::NumberOfHeroTiers; ++tier) {
             game::HeroStoreStatus::Instance().Get(0)->Open(tier);
         }
@@ -79,28 +70,7 @@ private:
 void BM_HeroStorePopupFiguresDrawn(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     StorePopupStage stage;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
-    const int figures = stage.Figures();
-    if (figures == 0 || !renderer) {
-        state.SkipWithError("no figures: set HEROTOWN_RESOURCES to the build's resources");
-        return;
-    }
-    for (int i = 0; i < 60; ++i) {
-        stage.Step();
-        engine::UICamera::RenderAll(*renderer);
-        renderer->Present();
-    }
-    double figuresSeconds = 0;
-    for (auto _ : state) {
-        stage.Step();
-        const auto start = std::chrono::steady_clock::now();
-        engine::RenderTextureCamera::RenderAll(*renderer);
-        figuresSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        engine::UICamera::RenderAll(*renderer);
-        renderer->Present();
-    }
-    state.counters["figures"] = figures;
-    state.counters["figures_ms"] = 1000.0 * figuresSeconds / static_cast<double>(state.iterations());
+    battleview_bench::DrawPopupFigures(state, stage);
 }
 BENCHMARK(BM_HeroStorePopupFiguresDrawn)->Unit(benchmark::kMillisecond);
 
