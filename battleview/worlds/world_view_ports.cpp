@@ -6,10 +6,15 @@
 #include "battleview/worlds/world_battle_view.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/unit_view_port.h"
+#include "ui/popup/toast_popup.h"
 
 namespace battleview {
 
 namespace {
+
+// The resource types of the hero pieces, the captain's included.
+constexpr int32_t kFirstHeroPiece = 18;
+constexpr int32_t kLastHeroPiece = 83;
 
 size_t SlotOf(game::WorldMap map) {
     return map == game::WorldMap::Second ? 1 : 0;
@@ -93,6 +98,12 @@ std::function<void()> WorldBattleViews::TakeScheduledJob(game::WorldMap map) {
     std::function<void()> job = std::move(m_jobs[SlotOf(map)]);
     m_jobs[SlotOf(map)] = nullptr;
     return job;
+}
+
+void WorldBattleViews::ShowRewardTaken(int32_t /*kind*/, int32_t resourceType, int64_t /*amount*/) {
+    if (resourceType < kFirstHeroPiece || resourceType > kLastHeroPiece) {
+        ui::ToastPopup::Show("RewardTakenCompleted");
+    }
 }
 
 void WorldBattleViews::ShowBossEffect() {

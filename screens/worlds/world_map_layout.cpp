@@ -1,8 +1,12 @@
 #include "screens/worlds/world_map_layout.h"
 
+#include <array>
+#include <string>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "screens/worlds/world_battle_reward_view.h"
 #include "screens/worlds/world_view_controller.h"
 #include "ui/popup/dialog_layout.h"
 
@@ -12,6 +16,40 @@ namespace {
 
 // Over the main screen and its menu, under the battle screens.
 constexpr int kMapDepth = 15;
+// The four reward slots along the left edge, slot 0 at the top.
+constexpr float kSlotX = -520.0f;
+constexpr float kFirstSlotY = 200.0f;
+constexpr float kSlotStepY = 130.0f;
+constexpr int kBarWidth = 180;
+// The slots' resource pictures, by slot.
+constexpr std::array<const char*, 4> kSlotIcons = {"frame_light", "frame_light", "ui_tower_key",
+                                                   "ui_worldraid_ticket"};
+
+WorldBattleRewardView* RewardSlot(engine::GameObject* layer, int32_t kind) {
+    auto* slot = engine::GameObject::Create("RewardView" + std::to_string(kind), layer);
+    slot->transform()->SetLocalPosition({kSlotX, kFirstSlotY - kSlotStepY * static_cast<float>(kind), 0.0f});
+    auto* view = slot->AddComponent<WorldBattleRewardView>();
+    ui::dialog::Icon(slot, "Frame", "frame_dark", 60, 0, 240, 110, 4);
+    ui::dialog::Icon(slot, "Icon", kSlotIcons[static_cast<size_t>(kind)], -30, 10, 56, 56, 5);
+    view->AmountADay =
+        ui::dialog::OutlinedLabel(slot, ui::dialog::LabelAt("AmountADay", 90, 30, 140, 26, 20), 0.8f);
+    view->StockAmount =
+        ui::dialog::OutlinedLabel(slot, ui::dialog::LabelAt("StockAmount", 90, 0, 140, 26, 20), 0.8f);
+    auto* bar = engine::GameObject::Create("ProgressHolder", slot);
+    bar->transform()->SetLocalPosition({-30.0f, -36.0f, 0.0f});
+    view->Progress = ui::dialog::Icon(bar, "Progress", "ui_hp_blue", 0, 0, kBarWidth, 10, 6);
+    view->Progress->SetPivot(engine::Pivot::Left);
+    view->TakeButton =
+        ui::dialog::Button(
+            slot, "TakeButton", "button_green", "TakeReward", 140, -36, [view] { view->OnTouchTake(); },
+            "OnTouchTake",
+            {.width = 90, .height = 40, .captionWidth = 80, .captionHeight = 30, .fontSize = 18})
+            ->gameObject();
+    view->CanNotTakeButton = ui::dialog::Face(
+        slot, "CanNotTakeButton", "frame_light", "TakeReward", 140, -36,
+        {.width = 90, .height = 40, .captionWidth = 80, .captionHeight = 30, .fontSize = 18});
+    return view;
+}
 
 }  // namespace
 
@@ -37,6 +75,9 @@ WorldViewController* BuildWorldMap(engine::GameObject* parent) {
         ui::dialog::OutlinedLabel(waiting, ui::dialog::LabelAt("NeedTime", 0, 0, 180, 36, 28), 0.8f);
     map->NeedMoreTimePanel = waiting;
     waiting->SetActive(false);
+    for (size_t kind = 0; kind < map->RewardViews.size(); ++kind) {
+        map->RewardViews[kind] = RewardSlot(layer, static_cast<int32_t>(kind));
+    }
     ui::dialog::Button(
         layer, "World2Button", "button_green", "MenuWorld", 380, -310, [map] { map->OnTouchWorld2(); },
         "OnTouchWorld2");

@@ -140,6 +140,11 @@ void WorldViewController::Show() {
             }
         }
     }
+    for (size_t kind = 0; kind < RewardViews.size(); ++kind) {
+        if (RewardViews[kind]) {
+            RewardViews[kind]->SetRewardMarker(static_cast<int32_t>(kind));
+        }
+    }
     if (ClearedStages) {
         ClearedStages->SetText(engine::Format(
             "{0}/{1}", game::FirstWorldBattleStatus::Instance().ClearCount.Value(), Model().LastStage()));

@@ -1,9 +1,10 @@
 #pragma once
 // The first world's map: a flag per stage of "Data/World" (tapped, it asks and enters the stage's
 // battle through the screen changer; a cleared flag stays cleared), the cleared-stages counter,
-// the waiting panel counting down to the next challenge, and the exit and second-world buttons.
-// Without a server clock no time shows and every open flag answers "TryABitLater".
+// the four idle reward slots, the waiting panel counting down to the next challenge, and the exit and
+// second-world buttons. Without a server clock no time shows and every open flag answers "TryABitLater".
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "screens/worlds/world_battle_reward_view.h"
 
 namespace screens {
 
@@ -52,6 +54,8 @@ public:
     engine::Ref<engine::Label> ClearedStages;
     engine::Ref<engine::GameObject> NeedMoreTimePanel;
     engine::Ref<engine::Label> NeedTime;
+    // Index = reward slot.
+    std::array<engine::Ref<WorldBattleRewardView>, 4> RewardViews;
 
     // The map shown last; none before the first Show.
     static WorldViewController* Instance();

@@ -13,10 +13,12 @@
 #include "game/battle/first_world_battle_status.h"
 #include "game/battle/world_server_clock.h"
 #include "game/battle/worlds/world_battle_model.h"
+#include "game/core/resource_types.h"
 #include "screens/changer/screen_changer.h"
 #include "screens/menu/main_menu_modes.h"
 #include "screens/worlds/world_view_controller.h"
 #include "tests/screens/main/main_screen_fixture.h"
+#include "tests/support/starting_state.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 
@@ -88,6 +90,30 @@ TEST_F(WorldMapTest, AFlagAsksAndEntersItsBattleAndAnswersAClearedStageAndTheWai
     ui::ToastPopup::ForceClose();
     Flag(2).OnTouch();
     EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("TryABitLater"));
+}
+
+TEST_F(WorldMapTest, ASlotAtItsCapShowsRedMaxAFullBarAndTakeWhichPaysAndRestartsTheHour) {
+    constexpr int32_t kKeys = 2;
+    game::FirstWorldBattleReward& slot = game::FirstWorldBattleStatus::Instance().GetRewardInfo(kKeys);
+    slot.AmountPerDay.SetValue(24'000);
+    slot.RewardStartTime.SetValue(game::WorldServerClock::TicksOfSecond(kMorning));
+    slot.CurrentStock.SetValue(slot.MaxStock.Value() * game::FirstWorldBattleReward::RewardMult);
+    const int64_t held = testing_support::Held(game::ZrResourceTypes::TowerKey);
+    Map().Show();
+    screens::WorldBattleRewardView& view = *Map().RewardViews[kKeys];
+    EXPECT_EQ(view.StockAmount->Text(), "[FF0000]MAX[-]/" + std::to_string(slot.MaxStock.Value()));
+    EXPECT_EQ(view.AmountADay->Text(), "24/Day");
+    EXPECT_EQ(view.Progress->transform()->LocalScale().x, 1.0f);
+    EXPECT_TRUE(view.TakeButton->ActiveSelf());
+    EXPECT_FALSE(view.CanNotTakeButton->ActiveSelf());
+
+    view.OnTouchTake();
+    EXPECT_EQ(testing_support::Held(game::ZrResourceTypes::TowerKey), held + slot.MaxStock.Value());
+    EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("RewardTakenCompleted"));
+    EXPECT_FALSE(view.TakeButton->ActiveSelf());
+    EXPECT_TRUE(view.CanNotTakeButton->ActiveSelf());
+    EXPECT_EQ(slot.RewardStartTime.Value(), game::WorldServerClock::TicksOfSecond(kMorning));
+    EXPECT_EQ(view.Progress->transform()->LocalScale().x, 0.0f) << "the hour starts again on the hour";
 }
 
 }  // namespace
