@@ -22,6 +22,7 @@
 #include "screens/changer/screen_changer.h"
 #include "screens/raid/world_raid_entrance_button.h"
 #include "ui/popup/toast_popup.h"
+#include "ui/popups/change_nick_name_popup.h"
 
 namespace screens {
 
@@ -236,7 +237,15 @@ void WorldRaidViewController::Rankers() {
 }
 
 void WorldRaidViewController::ChangeNick() {
-    ui::ToastPopup::Show(kPreparing);
+    ui::ChangeNickNamePopup::Show(&WorldRaidViewController::UpdateNick);
+}
+
+void WorldRaidViewController::UpdateNick() {
+    WorldRaidViewController* lobby = Instance();
+    framework::SubServer* session = framework::SubServer::Instance();
+    if (lobby != nullptr && session != nullptr) {
+        SetText(lobby->NickName, session->NickName().value_or(std::string()));
+    }
 }
 
 }  // namespace screens

@@ -61,7 +61,9 @@ public:
     void Exit();
     void RewardInfo();
     void Rankers();
+    // The nickname popup; a change it makes rewrites the nickname shown (UpdateNick).
     void ChangeNick();
+    static void UpdateNick();
     int32_t SelectedType() const { return m_prevSelectedType; }
 
     // The lobby panel's scale on a screen of that width / height: 0.7 below 1.5, 0.8 below 1.6,

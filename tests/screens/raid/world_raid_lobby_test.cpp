@@ -127,6 +127,15 @@ TEST_F(WorldRaidLobbyTest, NarrowScreensScaleThePanelDownAndStretchTheBackdrop) 
     EXPECT_FLOAT_EQ(lobby->BG->topAnchor.absolute, 275.0f);
 }
 
+TEST_F(WorldRaidLobbyTest, TheNicknameButtonOpensTheNicknamePopup) {
+    lobby->Show(Context(R"({"raid_type": 0})"));
+    Frame();
+    EXPECT_EQ(engine::GameObject::Find("ChangeNickNamePopup"), nullptr);
+    lobby->ChangeNick();
+    Frame();
+    EXPECT_NE(engine::GameObject::Find("ChangeNickNamePopup"), nullptr);
+}
+
 TEST_F(WorldRaidLobbyTest, AChallengeWithoutFiveTicketsIsRefusedWithAToast) {
     testing_support::SetHeld(game::ZrResourceTypes::RaidTicket, 4);
     lobby->Show(Context(R"({"raid_type": 0})"));
