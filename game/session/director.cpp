@@ -134,7 +134,8 @@ engine::Routine Director::SignUp() {
 }
 
 void Director::GcmTokenCallback(const std::string& token) {
-    engine::Log::Info("GCM Token Request Result : {}", token);
+    // The token addresses this device's pushes: the log says only whether one came.
+    engine::Log::Info("GCM Token Request Result : {}", token.empty() ? "none" : "received");
     HasPushToken = true;
     PushToken = token;
     if (m_signUpRequested) {

@@ -66,9 +66,12 @@ TEST(DirectorSignUp, ADesktopSignsUpWithoutWaitingForATokenAndALateTokenStillRea
         EXPECT_EQ(DeviceColumn(server, uuid, "push_token"), "");
         EXPECT_EQ(DeviceColumn(server, uuid, "country"), "KR");
 
+        engine::LogCapture log;
         director->GcmTokenCallback("late-token");
         EXPECT_TRUE(FramesUntil(
             runtime, [&] { return DeviceColumn(server, uuid, "push_token") == "late-token"; }, kFrame));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "late-token")) << "the token is never logged";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "GCM Token Request Result : received"));
         EXPECT_EQ(framework::Util::GetUniqueID(), uuid);
         runtime.SetApplicationPause(true);
     }
