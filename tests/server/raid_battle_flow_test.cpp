@@ -282,6 +282,8 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     // The lobby's challenge at x1; leaving it by the exit question posts nothing.
     const int32_t tries = game::WorldRaidModel::Context()->TryCount;
     WaitOutRequestInterval(repeated);
+    // Counted from here: the dungeon, running in the village meanwhile, may have dropped a ticket.
+    const int64_t tickets = ZrResource::Value(R::RaidTicket);
     ASSERT_TRUE(lobby.EnabledButton->ActiveSelf());
     testing_support::ClickOn(*runtime, lobby.EnabledButton.Get(), kStep);
     ASSERT_TRUE(Until([&] { return raid.IsFighting; }));
@@ -294,7 +296,7 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     ASSERT_TRUE(Until([] { return Settled() && LobbyShown(); }));
     EXPECT_FALSE(view->gameObject()->ActiveSelf());
     EXPECT_FALSE(result.gameObject()->ActiveSelf()) << "no result";
-    EXPECT_EQ(ZrResource::Value(R::RaidTicket), 5) << "nothing posted, nothing spent";
+    EXPECT_EQ(ZrResource::Value(R::RaidTicket), tickets) << "nothing posted, nothing spent";
     EXPECT_EQ(game::WorldRaidModel::Context()->TryCount, tries);
 }
 
