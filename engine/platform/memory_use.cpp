@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of the bytes its allocator holds for the program.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <cstdio>
 #include <cstring>
 
@@ -35,8 +40,13 @@ void ReadResident(MemoryUse& use) {
 
 MemoryUse MemoryUse::Now() {
     MemoryUse use;
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer brings its own allocator, of which the C library knows nothing.
+    use.heapBytes = __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 heap = ::mallinfo2();
     use.heapBytes = heap.uordblks + heap.hblkhd;
+#endif
     ReadResident(use);
     return use;
 }

@@ -19,6 +19,7 @@
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/scoped_device_id.h"
+#include "ui/popup/popup_manager.h"
 #include "ui/widgets/startup_object.h"
 
 namespace screenstest {
@@ -62,6 +63,11 @@ protected:
     // Saves, then starts the game again from its saved page as a new process would (the director
     // lives on, as it does across scenes).
     void Restart() {
+        // The popups live on the UI root, which outlives the game: they go with the game they show.
+        if (ui::PopupManager* popups = ui::PopupManager::Instance()) {
+            popups->CloseAllPopup();
+            Seconds(1.0f);
+        }
         ASSERT_TRUE(game->Data()->SaveData(true));
         engine::Destroy(game->Data()->gameObject());
         Frame();
