@@ -37,6 +37,7 @@
 #include "tests/server/harness/clicks.h"
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
+#include "tests/server/harness/signed_in_flow_state.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/save_test_env.h"
 #include "tests/ui/list_cells.h"
@@ -58,23 +59,6 @@ constexpr int32_t kFloorPastEveryMode = 1000;
 
 class HeroBattleFlowTest : public ::testing::Test {
 protected:
-    HeroBattleFlowTest() {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        framework::Util::SetUUID("unknown");
-    }
-    ~HeroBattleFlowTest() override {
-        framework::ZrUtil::UseBridge(nullptr);
-        framework::SocialManager::SignedIn = false;
-        framework::SocialManager::SignInRequestFinished = false;
-        framework::SocialManager::UseClient(nullptr);
-        framework::Util::SetUUID("unknown");
-        game::Director::Server = game::Director::DefaultServer();
-        framework::SubServer::ServerURL = framework::SubServer::DefaultServerURL();
-        known_save_state::ResetAll();
-        engine::Time::SetTimeScale(1.0f);
-    }
-
     void Tap(engine::GameObject* object) {
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
@@ -159,6 +143,7 @@ protected:
     testing_support::SaveTestEnv env;
     testing_support::TestServer server;
     engine::Runtime* runtime = nullptr;
+    testing_support::SignedInFlowState flowState;
     std::unique_ptr<engine::SdlRenderer> renderer;
 
 private:

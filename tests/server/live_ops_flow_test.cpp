@@ -33,6 +33,7 @@
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
+#include "tests/server/harness/signed_in_flow_state.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/save_test_env.h"
 #include "tests/ui/list_cells.h"
@@ -97,23 +98,6 @@ std::ostream& operator<<(std::ostream& out, const Paid& p) {
 
 class LiveOpsFlowTest : public ::testing::Test {
 protected:
-    LiveOpsFlowTest() {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        framework::Util::SetUUID("unknown");
-    }
-    ~LiveOpsFlowTest() override {
-        framework::ZrUtil::UseBridge(nullptr);
-        framework::SocialManager::SignedIn = false;
-        framework::SocialManager::SignInRequestFinished = false;
-        framework::SocialManager::UseClient(nullptr);
-        framework::Util::SetUUID("unknown");
-        game::Director::Server = game::Director::DefaultServer();
-        SubServer::ServerURL = SubServer::DefaultServerURL();
-        known_save_state::ResetAll();
-        engine::Time::SetTimeScale(1.0f);
-    }
-
     void Tap(engine::GameObject* object) {
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
@@ -184,6 +168,7 @@ protected:
     testing_support::SaveTestEnv env;
     testing_support::TestServer server;
     engine::Runtime* runtime = nullptr;
+    testing_support::SignedInFlowState flowState;
 };
 
 TEST_F(LiveOpsFlowTest, EachPopupFromTheMenuPaysAndBuysAndThePageKeepsItAfterARestart) {

@@ -20,6 +20,7 @@
 #include "tests/server/harness/clicks.h"
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
+#include "tests/server/harness/signed_in_flow_state.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/save_test_env.h"
 #include "ui/popup/popup_manager.h"
@@ -33,24 +34,9 @@ using framework::SubServer;
 
 class OptionCloudSave : public ::testing::Test {
 protected:
-    OptionCloudSave() {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        framework::Util::SetUUID("unknown");
-    }
     ~OptionCloudSave() override {
-        framework::ZrUtil::UseBridge(nullptr);
-        // A later game must not find the game services signed in.
-        framework::SocialManager::SignedIn = false;
-        framework::SocialManager::SignInRequestFinished = false;
-        framework::SocialManager::UseClient(nullptr);
         SubServer::SaveDataWarning = false;
         SubServer::SaveDataWarningDate.clear();
-        framework::Util::SetUUID("unknown");
-        game::Director::Server = game::Director::DefaultServer();
-        SubServer::ServerURL = SubServer::DefaultServerURL();
-        known_save_state::ResetAll();
-        engine::Time::SetTimeScale(1.0f);
     }
 
     void Tap(engine::Runtime& runtime, engine::GameObject* object) {
@@ -77,6 +63,7 @@ protected:
 
     testing_support::SaveTestEnv env;
     testing_support::TestServer server;
+    testing_support::SignedInFlowState flowState;
 };
 
 TEST_F(OptionCloudSave, WithTheWarningNoUploadsNothingAndASuccessClearsIt) {

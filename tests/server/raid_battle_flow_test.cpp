@@ -44,6 +44,7 @@
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
 #include "tests/server/harness/raid_settings.h"
+#include "tests/server/harness/signed_in_flow_state.h"
 #include "tests/server/harness/test_server.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/starting_state.h"
@@ -71,25 +72,11 @@ constexpr auto kRequestInterval = std::chrono::milliseconds(5100);
 
 class RaidBattleFlowTest : public ::testing::Test {
 protected:
-    RaidBattleFlowTest() {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        known_save_state::ResetAll();
-        framework::Util::SetUUID("unknown");
-    }
     ~RaidBattleFlowTest() override {
         game::WorldRaidBattleModel& raid = game::BattleModel::Raid();
         raid.StopBattle();
         raid.CleanUp();
         raid.RepeatMode = false;
-        framework::ZrUtil::UseBridge(nullptr);
-        framework::SocialManager::SignedIn = false;
-        framework::SocialManager::SignInRequestFinished = false;
-        framework::SocialManager::UseClient(nullptr);
-        framework::Util::SetUUID("unknown");
-        game::Director::Server = game::Director::DefaultServer();
-        framework::SubServer::ServerURL = framework::SubServer::DefaultServerURL();
-        known_save_state::ResetAll();
-        engine::Time::SetTimeScale(1.0f);
     }
 
     bool Until(const std::function<bool()>& done) { return FramesUntil(*runtime, done, kStep); }
@@ -125,6 +112,7 @@ protected:
     testing_support::SaveTestEnv env;
     testing_support::TestServer server{testing_support::RaidSettings(kLength, kCalculation, now)};
     engine::Runtime* runtime = nullptr;
+    testing_support::SignedInFlowState flowState;
     WorldRaidBattleViewController* view = nullptr;
 };
 
