@@ -5,6 +5,8 @@
 #include "engine/platform/resources.h"
 #include "engine/render/atlas.h"
 #include "engine/render/image.h"
+#include "game/items/rune_attributes.h"
+#include "game/items/rune_model.h"
 
 namespace {
 
@@ -54,6 +56,11 @@ TEST(UiAtlas, HoldsTheNamedSpritesInsideItsPicture) {
     // Pictures the tables name: the captain's pets.
     EXPECT_NE(atlas->FindSprite("pet_captain_01"), nullptr);
     EXPECT_NE(atlas->FindSprite("pet_captain_11"), nullptr);
+    // Every rune type's picture, under the name its model gives.
+    for (int32_t type = static_cast<int32_t>(game::RuneType::Start);
+         type < static_cast<int32_t>(game::RuneType::End); ++type) {
+        EXPECT_NE(atlas->FindSprite(game::RuneModel::SpriteName(type)), nullptr) << type;
+    }
 }
 
 }  // namespace

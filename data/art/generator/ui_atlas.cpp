@@ -8,6 +8,7 @@
 
 #include "data/art/generator/dungeon_art.h"
 #include "data/art/generator/pictures.h"
+#include "data/art/generator/rune_art.h"
 #include "data/art/generator/shapes.h"
 #include "engine/skeleton/rgba.h"
 
@@ -182,6 +183,7 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
          {Solid(Ring(0.75f, 0.14f), Rgba{0.85f, 0.85f, 0.9f, 0.6f}),
           Solid([](float x, float y) { return std::max(Ring(0.75f, 0.16f)(x, y), -y); }, Rgba{1, 1, 1, 1})});
     AddDungeonPictures(list);
+    AddRunePictures(list);
 
     onBadge("ui_buff_att", Rgba{0.75f, 0.2f, 0.2f, 1}, Solid(Sword(), Rgba{0.9f, 0.9f, 0.95f, 1}));
     onBadge("ui_buff_autotouch", Rgba{0.2f, 0.55f, 0.8f, 1}, Solid(Ring(0.45f, 0.12f), Rgba{1, 1, 1, 1}));
