@@ -17,6 +17,7 @@
 #include "screens/dungeon/dungeon_deco_view_controller.h"
 #include "screens/dungeon/dungeon_hide_reward_view.h"
 #include "screens/dungeon/dungeon_view_controller.h"
+#include "screens/ranking/rank_banner_layout.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/text/label_text.h"
 #include "ui/topbar/resource_panel.h"
@@ -37,6 +38,8 @@ constexpr float kUnitScale = 0.8f;
 constexpr int kDepth = 5;
 constexpr float kPieceBannerShift = 280.0f;
 constexpr int kPieceNameHeight = 64;
+// The rank banner slides in at the dungeon half's top left, under the floor's labels.
+constexpr engine::Vector3 kRankBannerAt{-440.0f, -128.0f, 0.0f};
 
 engine::Sprite* Picture(engine::GameObject* parent, const std::string& name, const char* atlas,
                         const char* sprite, int width, int height, int depth) {
@@ -374,6 +377,7 @@ DungeonScreen BuildDungeonScreen(engine::GameObject* sceneRoot) {
     view->BossBookButton = built.bookButton;
     built.hiddenReward = BuildHiddenRewardBanner(screen);
     built.pieceDrop = BuildPieceBanner(screen);
+    built.rankBanner = BuildDungeonRankBanner(screen, kRankBannerAt.x, kRankBannerAt.y);
 
     auto* top = engine::GameObject::Create("TopBar", sceneRoot);
     top->AddComponent<engine::Panel>()->SetDepth(12);

@@ -1,8 +1,8 @@
 #pragma once
 // The dungeon half of the main screen as the main scene builds it: the dungeon view and its
 // layers (units, effects), labels, the boss booking button, the dungeon decorations, the
-// hidden-time banner, the hero piece banner and the top bar (resource panel and buff bar). The
-// dungeon half is the lower half of the scene's 1280 x 720 units; the view's touch area
+// hidden-time banner, the rank banner, the hero piece banner and the top bar (resource panel and buff bar).
+// The dungeon half is the lower half of the scene's 1280 x 720 units; the view's touch area
 // [-1550, 0] x [0, 800] is fitted over it.
 
 #include "engine/scene/game_object.h"
@@ -20,6 +20,7 @@ namespace screens {
 
 class DungeonBossBookButton;
 class DungeonHideRewardView;
+class DungeonRankBanner;
 class DungeonViewController;
 class DungenDecoViewController;
 
@@ -29,6 +30,7 @@ struct DungeonScreen {
     DungeonBossBookButton* bookButton = nullptr;
     DungenDecoViewController* decorations = nullptr;
     DungeonHideRewardView* hiddenReward = nullptr;
+    DungeonRankBanner* rankBanner = nullptr;
     battleview::HeroPieceDrop* pieceDrop = nullptr;
     ui::ResourcePanel* resources = nullptr;
     ui::TopBarBuffs* buffs = nullptr;

@@ -11,6 +11,7 @@
 #include "screens/eco/eco_mode.h"
 #include "screens/menu/main_menu_layout.h"
 #include "screens/raid/raid_screen_links.h"
+#include "screens/ranking/ranking_banners.h"
 #include "screens/scene/scene_root.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/title_scene.h"
@@ -95,6 +96,7 @@ MainScene BuildMainScene(game::GameRoot& game) {
     scene.changer->VillageView = village;
     scene.changer->MainUIPanel = menu;
     scene.changer->gameObject()->AddComponent<ScreenChangeLinks>();
+    scene.changer->gameObject()->AddComponent<RankingBanners>();
     scene.loading = BuildLoadingScreen(scene.root);
     village->AddComponent<DecorationEditing>();
     village->AddComponent<MainScreenLinks>();

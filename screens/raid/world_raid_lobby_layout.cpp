@@ -9,6 +9,8 @@
 #include "engine/ui/sprite.h"
 #include "screens/raid/world_raid_entrance_button.h"
 #include "screens/raid/world_raid_view_controller.h"
+#include "screens/ranking/lobby_rank_banner.h"
+#include "screens/ranking/rank_banner_layout.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/widgets/zr_button.h"
 
@@ -28,6 +30,9 @@ constexpr float kButtonsStep = 100.0f;
 constexpr int kDragonButtonWidth = 200;
 constexpr int kDragonButtonHeight = 80;
 constexpr float kBottomY = -300.0f;
+// The rank banner over the dragon's figure.
+constexpr float kRankBannerX = 120.0f;
+constexpr float kRankBannerY = 120.0f;
 
 WorldRaidEntranceButton* DragonButton(engine::GameObject* parent, int32_t kind) {
     auto* root = LayoutChild(parent, "RaidButton" + std::to_string(kind), kButtonsX,
@@ -103,6 +108,8 @@ WorldRaidViewController* BuildWorldRaidLobby(engine::GameObject* parent, engine:
     lobby->RepeatMode = ui::dialog::CheckBox(group, "RepeatMode", 430, kBottomY, "TowerRepeatMode");
     ui::dialog::Button(
         group, "ExitButton", "button_red", "TowerExit", 560, 250, [lobby] { lobby->Exit(); }, "Exit");
+
+    lobby->RankingUpdate = BuildLobbyRankBanner(group, kRankBannerX, kRankBannerY);
 
     const float ratio =
         static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());

@@ -147,6 +147,11 @@ void WorldRaidViewController::Show(std::shared_ptr<game::WorldRaidContext> conte
     RefreshRemainTime();
     SetText(RemainTickets, TicketText(game::ZrResource::Value(game::ZrResourceTypes::RaidTicket),
                                       game::VariousModel::GetMaxTicketUpgradable()->EffectLong()));
+    if (RankingUpdateAction) {
+        std::function<void()> action = std::move(RankingUpdateAction);
+        RankingUpdateAction = nullptr;
+        action();
+    }
     game::WorldRaidBattleModel& model = game::BattleModel::Raid();
     if (LowPerformanceMode) {
         LowPerformanceMode->SetValue(model.LowPerformance());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@ class WorldRaidContext;
 
 namespace screens {
 
+class LobbyRankBanner;
 class WorldRaidEntranceButton;
 
 class WorldRaidViewController : public engine::Behaviour {
@@ -49,6 +51,9 @@ public:
     engine::Ref<ui::ZrCheckBox> RepeatMode;
     // Scaled down on narrow screens.
     engine::Ref<engine::GameObject> LobbyPanel;
+    engine::Ref<LobbyRankBanner> RankingUpdate;
+    // Kept by the rankings for the lobby's next Show, which runs it once (the rank banner).
+    std::function<void()> RankingUpdateAction;
 
     static WorldRaidViewController* Instance();
 

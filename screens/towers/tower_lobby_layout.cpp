@@ -8,6 +8,8 @@
 #include "engine/ui/scroll_view.h"
 #include "game/balance/common_header.h"
 #include "game/balance/common_header_challenge_tower.h"
+#include "screens/ranking/lobby_rank_banner.h"
+#include "screens/ranking/rank_banner_layout.h"
 #include "screens/scene/scene_root.h"
 #include "screens/towers/hard_tower_view_controller.h"
 #include "screens/towers/tower_lobby_parts.h"
@@ -43,6 +45,9 @@ constexpr int kIconSize = 44;
 constexpr float kTitleMargin = 215.0f;
 constexpr float kCountersWidth = 510.0f;
 const engine::Color kMaxColor{1.0f, 0.85f, 0.2f, 1.0f};
+// The rank banner under the title, over the floor list.
+constexpr float kRankBannerX = 0.0f;
+constexpr float kRankBannerY = 200.0f;
 
 engine::GameObject* Icon(engine::GameObject* parent, const char* name, const char* sprite, float x, float y,
                          int size = kIconSize) {
@@ -200,6 +205,7 @@ void BuildTraining(TrainingTowerViewController& lobby, engine::GameObject* scene
     engine::GameObject* mode = ModeButton(
         parts.buttons, "TowerHardMode", [&lobby] { lobby.OnTouchHardMode(); }, "OnTouchHardMode");
     lobby.HardMax = MaxMark(mode, "HardMax", 84, 38);
+    lobby.RankingUpdate = BuildLobbyRankBanner(parts.group, kRankBannerX, kRankBannerY);
 }
 
 void BuildHard(HardTowerViewController& lobby, engine::GameObject* sceneRoot) {

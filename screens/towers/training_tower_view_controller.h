@@ -8,6 +8,7 @@
 
 namespace screens {
 
+class LobbyRankBanner;
 class TrainingTowerViewController;
 using TrainingTowerCell = TowerCell<TrainingTowerCellData, TrainingTowerViewController>;
 
@@ -20,6 +21,8 @@ public:
     engine::Ref<engine::Label> RuneRewardMax;
     engine::Ref<engine::GameObject> ClearRewardGold;
     engine::Ref<engine::GameObject> ClearRewardSoul;
+    // The rank banner the rankings' kept change starts (RankingUpdateAction).
+    engine::Ref<LobbyRankBanner> RankingUpdate;
 
     void Exit() override;
     void OnChallengeButton() override;
