@@ -5,7 +5,10 @@
 #include "battleview/worlds/world_battle_result.h"
 #include "battleview/worlds/world_battle_view.h"
 #include "engine/scene/game_object.h"
+#include "framework/text/text_manager.h"
+#include "game/battle/hero.h"
 #include "game/battle/unit_view_port.h"
+#include "game/core/zr_resource.h"
 #include "ui/popup/toast_popup.h"
 
 namespace battleview {
@@ -15,6 +18,8 @@ namespace {
 // The resource types of the hero pieces, the captain's included.
 constexpr int32_t kFirstHeroPiece = 18;
 constexpr int32_t kLastHeroPiece = 83;
+// "{0}" the hero's name, "{1}" the pieces taken.
+constexpr const char* kHeroPieceTakenKey = "ExchangeResult1";
 
 size_t SlotOf(game::WorldMap map) {
     return map == game::WorldMap::Second ? 1 : 0;
@@ -100,10 +105,15 @@ std::function<void()> WorldBattleViews::TakeScheduledJob(game::WorldMap map) {
     return job;
 }
 
-void WorldBattleViews::ShowRewardTaken(int32_t /*kind*/, int32_t resourceType, int64_t /*amount*/) {
-    if (resourceType < kFirstHeroPiece || resourceType > kLastHeroPiece) {
-        ui::ToastPopup::Show("RewardTakenCompleted");
+void WorldBattleViews::ShowRewardTaken(int32_t /*kind*/, int32_t resourceType, int64_t amount) {
+    if (resourceType >= kFirstHeroPiece && resourceType <= kLastHeroPiece) {
+        const game::ZrResource piece(static_cast<game::ZrResource::Types>(resourceType), amount);
+        if (const std::shared_ptr<game::Hero> hero = piece.ToHero()) {
+            ui::ToastPopup::ShowRaw(framework::TextManager::Get(kHeroPieceTakenKey, {hero->Name(), amount}));
+            return;
+        }
     }
+    ui::ToastPopup::Show("RewardTakenCompleted");
 }
 
 void WorldBattleViews::ShowBossEffect() {

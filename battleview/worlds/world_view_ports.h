@@ -26,7 +26,7 @@ public:
     void ShowResult(game::WorldMap map, bool win) override;
     bool OfferNextBattle(int32_t stage, float seconds) override;
     void SetScheduledJob(game::WorldMap map, std::function<void()> job) override;
-    // "RewardTakenCompleted" for a slot other than the hero pieces.
+    // "RewardTakenCompleted", or for hero pieces the text naming the hero and the amount.
     void ShowRewardTaken(int32_t kind, int32_t resourceType, int64_t amount) override;
     void ShowBossEffect() override;
     std::shared_ptr<void> MakeStunEffect(game::UnitViewPort* hero) override;

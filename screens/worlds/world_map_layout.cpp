@@ -4,29 +4,62 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/tween.h"
 #include "screens/worlds/world_battle_reward_view.h"
+#include "screens/worlds/world_mini_map.h"
 #include "screens/worlds/world_view_controller.h"
 #include "ui/popup/dialog_layout.h"
+#include "ui/widgets/zr_ui_drag_scroll_view.h"
 
 namespace screens {
 
 namespace {
 
-// Over the main screen and its menu, under the battle screens.
+constexpr const char* kWorldAtlas = "Art/World";
+// Over the main screen and its menu, under the battle screens; the interface over the map.
 constexpr int kMapDepth = 15;
-// The four reward slots along the left edge, slot 0 at the top.
+constexpr int kInterfaceDepth = kMapDepth + 1;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+// The ground: eight by eight tiles of 512 units, their kinds in a fixed pattern.
+constexpr int kTilesPerSide = 8;
+constexpr int kTileSize = kWorldMapSize / kTilesPerSide;
+constexpr int kTileKinds = 6;
+constexpr std::array<int, kTilesPerSide* kTilesPerSide> kTilePattern = {0, 1, 0, 2, 0, 5, 1, 0,  //
+                                                                        5, 0, 3, 0, 1, 0, 2, 1,  //
+                                                                        0, 2, 0, 4, 0, 3, 0, 0,  //
+                                                                        1, 0, 5, 0, 2, 0, 1, 5,  //
+                                                                        0, 3, 0, 1, 0, 4, 0, 2,  //
+                                                                        2, 0, 1, 0, 5, 0, 3, 0,  //
+                                                                        0, 4, 0, 2, 0, 1, 0, 1,  //
+                                                                        1, 0, 5, 0, 3, 0, 2, 0};
+// The four reward slots along the left edge, slot 0 at the top; the menu slides them off the
+// screen to the left.
 constexpr float kSlotX = -520.0f;
 constexpr float kFirstSlotY = 200.0f;
 constexpr float kSlotStepY = 130.0f;
 constexpr int kBarWidth = 180;
+constexpr float kMenuFoldX = -380.0f;
+constexpr float kMenuFoldSeconds = 0.3f;
+constexpr float kFlipX = -300.0f;
+constexpr int kFlipSize = 56;
 // The slots' resource pictures, by slot.
-constexpr std::array<const char*, 4> kSlotIcons = {"frame_light", "frame_light", "ui_tower_key",
+constexpr std::array<const char*, 4> kSlotIcons = {"ui_shop_piece ", "ui_main_icon_Fame", "ui_tower_key",
                                                    "ui_worldraid_ticket"};
+// The mini map: the whole map at 1/16 at the top right.
+constexpr int kMiniSize = kWorldMapSize / 16;
+constexpr float kMiniX = 640.0f - kMiniSize / 2.0f - 16.0f;
+constexpr float kMiniY = 360.0f - kMiniSize / 2.0f - 16.0f;
+constexpr float kMiniFadeSeconds = 0.25f;
+constexpr int kMiniFrame = 12;
 
-WorldBattleRewardView* RewardSlot(engine::GameObject* layer, int32_t kind) {
-    auto* slot = engine::GameObject::Create("RewardView" + std::to_string(kind), layer);
+WorldBattleRewardView* RewardSlot(engine::GameObject* menu, int32_t kind) {
+    auto* slot = engine::GameObject::Create("RewardView" + std::to_string(kind), menu);
     slot->transform()->SetLocalPosition({kSlotX, kFirstSlotY - kSlotStepY * static_cast<float>(kind), 0.0f});
     auto* view = slot->AddComponent<WorldBattleRewardView>();
     ui::dialog::Icon(slot, "Frame", "frame_dark", 60, 0, 240, 110, 4);
@@ -51,6 +84,98 @@ WorldBattleRewardView* RewardSlot(engine::GameObject* layer, int32_t kind) {
     return view;
 }
 
+// The tiles under parent, each of the given size (the whole map or its mini copy).
+void LayTiles(engine::GameObject* parent, int tileSize, int depth) {
+    const float first = -static_cast<float>(kTilesPerSide - 1) * static_cast<float>(tileSize) / 2.0f;
+    for (int row = 0; row < kTilesPerSide; ++row) {
+        for (int column = 0; column < kTilesPerSide; ++column) {
+            const int kind = kTilePattern[static_cast<size_t>(row * kTilesPerSide + column)] % kTileKinds;
+            ui::dialog::Icon(
+                parent, "Tile" + std::to_string(row) + "_" + std::to_string(column),
+                "world_tile_" + std::to_string(kind), first + static_cast<float>(column * tileSize),
+                -first - static_cast<float>(row * tileSize), tileSize, tileSize, depth, kWorldAtlas);
+        }
+    }
+}
+
+// The clipped, scrolling map with its tiles and flags; drags anywhere on it move it.
+engine::ScrollView* ScrollingMap(engine::GameObject* world, WorldViewController* map) {
+    auto* content = engine::GameObject::Create("WorldMapScrollView", world);
+    auto* panel = content->AddComponent<engine::Panel>();
+    panel->SetDepth(kMapDepth);
+    panel->clipping = engine::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, kScreenWidth, kScreenHeight};
+    auto* scroll = content->AddComponent<engine::ScrollView>();
+    scroll->movement = engine::ScrollView::Movement::Unrestricted;
+    constexpr float kHalf = kWorldMapSize / 2.0f;
+    scroll->SetBounds(engine::Bounds2D{-kHalf, -kHalf, kHalf, kHalf});
+    auto* ground = engine::GameObject::Create("Ground", content);
+    LayTiles(ground, kTileSize, 0);
+    auto* touch = engine::GameObject::Create("Touch", content);
+    auto* area = touch->AddComponent<engine::TextureWidget>();
+    area->SetDimensions(kWorldMapSize, kWorldMapSize);
+    touch->AddComponent<engine::BoxCollider>()->size = {kWorldMapSize, kWorldMapSize, 0.0f};
+    touch->AddComponent<ui::ZrUIDragScrollView>();
+    auto* flags = engine::GameObject::Create("Flags", content);
+    map->Flags = flags->AddComponent<WorldBattleFlags>();
+    return scroll;
+}
+
+WorldMiniMap* MiniMap(engine::GameObject* layer, WorldViewController* map, engine::Widget* wholeWorld,
+                      engine::Panel* screen, ui::ZrUIDragScrollView* drag) {
+    auto* holder = engine::GameObject::Create("WorldMiniMap", layer);
+    holder->transform()->SetLocalPosition({kMiniX, kMiniY, 0.0f});
+    auto* fadePanel = holder->AddComponent<engine::Panel>();
+    fadePanel->SetDepth(kInterfaceDepth + 1);
+    fadePanel->SetAlpha(0.0f);
+    auto* mini = holder->AddComponent<WorldMiniMap>();
+    ui::dialog::Icon(holder, "Frame", "frame_dark", 0, 0, kMiniSize + kMiniFrame, kMiniSize + kMiniFrame, 0);
+    auto* area = engine::GameObject::Create("MinimapArea", holder)->AddComponent<engine::TextureWidget>();
+    area->SetDimensions(kMiniSize, kMiniSize);
+    auto* tiles = engine::GameObject::Create("Tiles", holder);
+    LayTiles(tiles, kMiniSize / kTilesPerSide, 1);
+    mini->MinimapArea = area;
+    mini->MinimapRect = ui::dialog::Icon(holder, "MinimapRect", "frame_light", 0, 0, 1, 1, 2);
+    mini->Screen = screen;
+    mini->WholeWorld = wholeWorld;
+    mini->ScrollObject = map->WorldMapScrollView->transform();
+    mini->DragScrollView = drag;
+    auto* fade = holder->AddComponent<engine::TweenAlpha>();
+    fade->from = 0.0f;
+    fade->to = 1.0f;
+    fade->duration = kMiniFadeSeconds;
+    fade->SetEnabled(false);
+    mini->Alpha = fade;
+    mini->UpdateRect();
+    engine::Ref<WorldMiniMap> shown(mini);
+    map->Flags->OnDragFlag = [shown] {
+        if (WorldMiniMap* minimap = shown.Get()) {
+            minimap->OnDragMap();
+        }
+    };
+    return mini;
+}
+
+void FoldingMenu(engine::GameObject* layer, WorldViewController* map) {
+    auto* menu = engine::GameObject::Create("Menu", layer);
+    for (size_t kind = 0; kind < map->RewardViews.size(); ++kind) {
+        map->RewardViews[kind] = RewardSlot(menu, static_cast<int32_t>(kind));
+    }
+    auto* slide = menu->AddComponent<engine::TweenPosition>();
+    slide->from = {};
+    slide->to = {kMenuFoldX, 0.0f, 0.0f};
+    slide->duration = kMenuFoldSeconds;
+    slide->method = engine::Easing::EaseInOut;
+    slide->SetEnabled(false);
+    map->MenuFlipTweens.emplace_back(slide);
+    map->FlipButton =
+        ui::dialog::Button(layer, "FlipButton", "world_menu_flip", {}, kFlipX, 0,
+                           [map] { map->OnTouchMenuFlip(); }, "OnTouchMenuFlip",
+                           {.width = kFlipSize, .height = kFlipSize, .captionWidth = 0, .captionHeight = 0})
+            ->gameObject();
+    map->FlipButton->GetComponent<engine::Sprite>()->SetSprite(kWorldAtlas, "world_menu_flip");
+}
+
 }  // namespace
 
 WorldViewController* BuildWorldMap(engine::GameObject* parent) {
@@ -59,11 +184,11 @@ WorldViewController* BuildWorldMap(engine::GameObject* parent) {
     auto* map = root->AddComponent<WorldViewController>();
     auto* world = engine::GameObject::Create("WorldMap", root);
     map->WorldMap = world;
-    ui::dialog::Icon(world, "Ground", "bg_world", 0, 0, 1280, 720, 0);
-    auto* flags = engine::GameObject::Create("Flags", world);
-    map->Flags = flags->AddComponent<WorldBattleFlags>();
+    map->WorldMapScrollView = ScrollingMap(world, map);
+    engine::Transform* touch = map->WorldMapScrollView->transform()->Find("Touch");
 
     auto* layer = engine::GameObject::Create("UI", root);
+    layer->AddComponent<engine::Panel>()->SetDepth(kInterfaceDepth);
     map->UI = layer;
     ui::dialog::Icon(layer, "CounterFrame", "frame_dark", 0, 320, 220, 48, 4);
     map->ClearedStages =
@@ -75,9 +200,10 @@ WorldViewController* BuildWorldMap(engine::GameObject* parent) {
         ui::dialog::OutlinedLabel(waiting, ui::dialog::LabelAt("NeedTime", 0, 0, 180, 36, 28), 0.8f);
     map->NeedMoreTimePanel = waiting;
     waiting->SetActive(false);
-    for (size_t kind = 0; kind < map->RewardViews.size(); ++kind) {
-        map->RewardViews[kind] = RewardSlot(layer, static_cast<int32_t>(kind));
-    }
+    FoldingMenu(layer, map);
+    map->MiniMap =
+        MiniMap(layer, map, touch->GetComponent<engine::Widget>(), map->WorldMapScrollView->GetPanel(),
+                touch->GetComponent<ui::ZrUIDragScrollView>());
     ui::dialog::Button(
         layer, "World2Button", "button_green", "MenuWorld", 380, -310, [map] { map->OnTouchWorld2(); },
         "OnTouchWorld2");

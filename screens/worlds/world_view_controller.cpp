@@ -1,5 +1,8 @@
 #include "screens/worlds/world_view_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
 #include "engine/ui/panel.h"
@@ -11,6 +14,7 @@
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/root/screen_changes.h"
+#include "ui/widgets/zr_ui_drag_scroll_view.h"
 
 namespace screens {
 
@@ -18,17 +22,20 @@ namespace {
 
 constexpr const char* kAskKey = "AskWillChallengeWorldBattle";
 constexpr const char* kQuestionLayer = "OverVillageEffect";
+constexpr const char* kInterfaceAtlas = "Art/UI";
 constexpr float kClearedFlagY = 25.0f;
 constexpr int64_t kSecondsPerMinute = 60;
-// The flags stand in rows of ten across the map, the first at the top left.
-constexpr int32_t kFlagsPerRow = 10;
-constexpr float kFlagStepX = 112.0f;
-constexpr float kFlagStepY = 104.0f;
-constexpr float kFirstFlagX = -504.0f;
-constexpr float kFirstFlagY = 200.0f;
-constexpr int kFlagSize = 64;
-// An open flag is the cleared one, greyed.
-constexpr float kOpenShade = 0.55f;
+// The flags follow a trail that winds out from the middle of the map (the first stage there) in
+// a spiral whose turns lie kTurnGap apart, the flags kFlagGap apart along it, the last at most
+// kTrailRadius from the middle.
+constexpr float kTurnGap = 400.0f;
+constexpr float kFlagGap = 500.0f;
+constexpr float kTrailRadius = 1800.0f;
+constexpr float kPi = 3.14159265f;
+constexpr int kFlagSize = 96;
+constexpr float kFlagLabelY = -64.0f;
+// The menu's fold flips the button about the vertical axis.
+constexpr float kFoldedTurn = 180.0f;
 
 engine::Ref<WorldViewController>& Shown() {
     static engine::Ref<WorldViewController> shown;
@@ -53,8 +60,7 @@ void WorldFlag::UpdateData() {
     if (!FlagImage || !game::FirstWorldBattleStatus::Instance().IsCleared(m_stage)) {
         return;
     }
-    FlagImage->SetSpriteName(kClearedSprite);
-    FlagImage->SetColor(engine::Color::White());
+    FlagImage->SetSprite(kInterfaceAtlas, kClearedSprite);
     FlagImage->transform()->SetLocalScale({kClearedScale, kClearedScale, 1.0f});
     FlagImage->transform()->SetLocalPosition({0.0f, kClearedFlagY, 0.0f});
 }
@@ -87,21 +93,32 @@ void WorldBattleFlags::Build(int32_t count) {
     if (!Flags.empty() || count <= 0) {
         return;
     }
+    // r = b * angle; the trail's length to an angle is b * angle^2 / 2.
+    const float b = kTurnGap / (2.0f * kPi);
+    const float longest = b * (kTrailRadius / b) * (kTrailRadius / b) / 2.0f;
+    const float gap = count > 1 ? std::min(kFlagGap, longest / static_cast<float>(count - 1)) : 0.0f;
     for (int32_t stage = 0; stage < count; ++stage) {
-        const float x = kFirstFlagX + kFlagStepX * static_cast<float>(stage % kFlagsPerRow);
-        const float y = kFirstFlagY - kFlagStepY * static_cast<float>(stage / kFlagsPerRow);
+        const float angle = std::sqrt(2.0f * gap * static_cast<float>(stage) / b);
+        const float x = b * angle * std::cos(angle);
+        const float y = b * angle * std::sin(angle);
         auto* holder = engine::GameObject::Create("WorldFlag" + std::to_string(stage), gameObject());
         holder->transform()->SetLocalPosition({x, y, 0.0f});
         auto* flag = holder->AddComponent<WorldFlag>();
         ui::ZrButton* button = ui::dialog::Button(
-            holder, "Flag", WorldFlag::kClearedSprite, {}, 0, 0, [flag] { flag->OnTouch(); }, "OnTouch",
+            holder, "Flag", WorldFlag::kOpenSprite, {}, 0, 0, [flag] { flag->OnTouch(); }, "OnTouch",
             {.width = kFlagSize, .height = kFlagSize, .captionWidth = 0, .captionHeight = 0});
+        engine::Ref<WorldBattleFlags> self(this);
+        button->gameObject()->AddComponent<ui::ZrUIDragScrollView>()->DragEventDelegate = [self] {
+            if (WorldBattleFlags* flags = self.Get(); flags != nullptr && flags->OnDragFlag) {
+                flags->OnDragFlag();
+            }
+        };
         flag->FlagImage = button->GetComponent<engine::Sprite>();
         if (flag->FlagImage) {
-            flag->FlagImage->SetColor(engine::Color(kOpenShade, kOpenShade, kOpenShade, 1.0f));
+            flag->FlagImage->SetSprite(WorldFlag::kOpenAtlas, WorldFlag::kOpenSprite);
         }
         flag->Label =
-            ui::dialog::OutlinedLabel(holder, ui::dialog::LabelAt("Label", 0, -44, 80, 28, 24), 0.8f);
+            ui::dialog::OutlinedLabel(holder, ui::dialog::LabelAt("Label", 0, kFlagLabelY, 80, 32, 28), 0.8f);
     }
     Collect();
 }
@@ -132,6 +149,7 @@ void WorldViewController::Show() {
             part->SetActive(true);
         }
     }
+    RestoreMapPosition();
     if (Flags) {
         Flags->Build(Model().LastStage());
         for (const engine::Ref<WorldFlag>& flag : Flags->Flags) {
@@ -150,6 +168,50 @@ void WorldViewController::Show() {
             "{0}/{1}", game::FirstWorldBattleStatus::Instance().ClearCount.Value(), Model().LastStage()));
     }
     UpdateWaitingTime();
+}
+
+void WorldViewController::RestoreMapPosition() {
+    engine::ScrollView* scroll = WorldMapScrollView.Get();
+    if (scroll == nullptr) {
+        return;
+    }
+    const std::array<float, 2>& saved = game::FirstWorldBattleStatus::Instance().MapPosition;
+    const engine::Vector3 at = scroll->transform()->LocalPosition();
+    scroll->DisableSpring();
+    scroll->SetCurrentMomentum({});
+    // Moving the content moves the clip window back, so the panel shows the same screen area.
+    scroll->MoveRelative({saved[0] - at.x, saved[1] - at.y, -at.z});
+}
+
+void WorldViewController::LateUpdate() {
+    if (const engine::ScrollView* scroll = WorldMapScrollView.Get()) {
+        const engine::Vector3 at = scroll->transform()->LocalPosition();
+        game::FirstWorldBattleStatus::Instance().MapPosition = {at.x, at.y};
+    }
+}
+
+void WorldViewController::OnTouchMenuFlip() {
+    if (FlipButton) {
+        FlipButton->SetActive(false);
+    }
+    for (const engine::Ref<engine::TweenPosition>& tween : MenuFlipTweens) {
+        if (tween) {
+            tween->SetEnabled(true);
+            tween->Play(m_bMenuShowing);
+        }
+    }
+    m_bMenuShowing = !m_bMenuShowing;
+    if (MenuFlipTweens.empty() || !MenuFlipTweens.front()) {
+        return;
+    }
+    engine::Ref<engine::GameObject> button = FlipButton;
+    const bool showing = m_bMenuShowing;
+    MenuFlipTweens.front()->onFinished.Set([button, showing] {
+        if (engine::GameObject* face = button.Get()) {
+            face->SetActive(true);
+            face->transform()->SetLocalEulerAngles({0.0f, showing ? 0.0f : kFoldedTurn, 0.0f});
+        }
+    });
 }
 
 void WorldViewController::Close() {

@@ -30,6 +30,7 @@
 #include "data/art/generator/town_atlas.h"
 #include "data/art/generator/ui_atlas.h"
 #include "data/art/generator/war_tower_art.h"
+#include "data/art/generator/world_map_art.h"
 #include "engine/skeleton/skeleton_json.h"
 
 namespace fs = std::filesystem;
@@ -216,7 +217,8 @@ int main(int argc, char** argv) {
         {artgen::kTitleAtlas, artgen::DrawTitleAtlas()},
         {artgen::kStoryAtlas, artgen::DrawStoryAtlas()},
         {artgen::kEquipmentsAtlas, artgen::DrawEquipmentsAtlas()},
-        {artgen::kWarTowerAtlas, artgen::DrawWarTowerAtlas()}};
+        {artgen::kWarTowerAtlas, artgen::DrawWarTowerAtlas()},
+        {artgen::kWorldAtlas, artgen::DrawWorldAtlas()}};
     if (!townTables.empty()) {
         artgen::TownDecorations decorations;
         std::vector<std::string> warnings;

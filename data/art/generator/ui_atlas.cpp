@@ -177,6 +177,15 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
     icon("ui_rune", {Solid(Ring(0.75f, 0.1f), Rgba{0.3f, 0.75f, 0.7f, 1}),
                      Solid(Diamond(0.8f), Rgba{0.4f, 0.95f, 0.85f, 1})});
     icon("ui_flag_12", {Solid(Flag(), Rgba{0.9f, 0.25f, 0.25f, 1})});
+    // A hero piece, the shop's and the world map's: a puzzle piece with a knob on top and one on
+    // the right. Its name ends in a blank, as the game asks for it.
+    icon("ui_shop_piece ",
+         {Solid(
+             [](float x, float y) {
+                 return Union(Box(x + 0.1f, y + 0.1f, 0.6f, 0.6f, 0.1f),
+                              Union(Circle(x + 0.1f, y - 0.72f, 0.2f), Circle(x - 0.72f, y + 0.1f, 0.2f)));
+             },
+             Rgba{0.95f, 0.6f, 0.25f, 1})});
     icon("ui_skill_empty", {Solid(Frame(0.18f), Rgba{0.3f, 0.3f, 0.34f, 1})});
     // The busy indicator's wheel: a ring with one bright segment that shows its turning.
     icon("ui_loading",
