@@ -19,6 +19,7 @@
 #include "ui/root/ui_ports.h"
 #include "ui/units/captain_upgrade_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
+#include "ui/units/item_inventory_popup.h"
 #include "ui/units/management_popup.h"
 #include "ui/widgets/loading_notification.h"
 
@@ -87,6 +88,9 @@ engine::GameObject* UIRoot::Build() {
     CaptainUpgradePopup::ResetChoices();
     HeroStoreUpgradePopup::ResetChoices();
     ShopPopup::ResetChoices();
+    RuneInventoryPopup::ResetChoices();
+    EquipmentInventoryPopup::ResetChoices();
+    PetInventoryPopup::ResetChoices();
 
     auto* root = engine::GameObject::Create("UIRoot");
     root->DontDestroyOnLoad();

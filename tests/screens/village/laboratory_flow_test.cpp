@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/text/text_manager.h"
 #include "game/battle/unit_view_port.h"
 #include "tests/screens/main/main_screen_fixture.h"
+#include "ui/popup/popup_registry.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/units/hero_research_popup.h"
 #include "ui/units/laboratory_popup.h"
@@ -34,9 +36,21 @@ TEST_F(LaboratoryFlowTest, TheMenuButtonOpensItWithTheCaptainOnTheResearchButton
     ASSERT_TRUE(Until([] { return ui::HeroResearchPopup::Instance() == nullptr; }));
     EXPECT_EQ(ui::LaboratoryPopup::Instance(), lab);
 
-    // A button whose popup is not in the game answers "Preparing".
-    TapAndSettle(Find(lab, "Window/RuneInventory"));
-    EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("Preparing"));
+    // A button whose popup is not in the game (while there is one) answers "Preparing".
+    const std::pair<const char*, ui::ZrPopupType> buttons[] = {
+        {"RuneEquipment", ui::ZrPopupType::RuneEquipmentPopup},
+        {"EquipmentEquip", ui::ZrPopupType::EquipmentEquipPopup},
+        {"PetEquip", ui::ZrPopupType::PetEquipPopup},
+        {"RuneCombine", ui::ZrPopupType::RuneCombinePopup},
+        {"VillageUpgrade", ui::ZrPopupType::VillageUpdradePopup},
+    };
+    for (const auto& [name, kind] : buttons) {
+        if (!ui::PopupRegistry::Has(kind)) {
+            TapAndSettle(Find(lab, std::string("Window/") + name));
+            EXPECT_EQ(ui::ToastPopup::LastMessage(), framework::TextManager::Get("Preparing")) << name;
+            break;
+        }
+    }
 
     TapAndSettle(Find(lab, "Window/CloseButton"));
     ASSERT_TRUE(Until([] { return ui::LaboratoryPopup::Instance() == nullptr; }));
