@@ -50,6 +50,8 @@ public:
 
     // Gives the view back (game::UnitViewPort and ui::IReturnable alike): every view has its own.
     void Return() override = 0;
+    // Returned once its object is gone: ReturnSequence destroys it, as does destroying its parent.
+    bool IsReturned() const override { return !m_object; }
     engine::Transform* GetTransform() override;
     engine::Transform* ViewTransform() const override { return m_object ? m_transform : nullptr; }
     engine::GameObject* GetSceneObject() override;

@@ -91,7 +91,9 @@ void Hero::PrepareViews() {
 }
 
 std::shared_ptr<UnitViewPort> Hero::View() {
-    if (!m_view) {
+    // A view given back behind the hero's back (a popup's grid reusing its cell) is never shown
+    // again: the hero wears a new one.
+    if (!m_view || m_view->IsReturned()) {
         m_view = UnitViewMakers::Current().MakeHero(*this);
     }
     return m_view;
@@ -390,6 +392,9 @@ void Hero::Disappear() {
 }
 
 void Hero::Return() {
+    if (m_view && m_view->IsReturned()) {
+        m_view.reset();
+    }
     if (m_view) {
         m_view->WaitingMotion();
         m_view->Return();

@@ -50,6 +50,7 @@ public:
 
     // Unit operations.
     std::string Name() const override { return Data().Name(); }
+    // The hero's figure, made on first use and again once the one it wore was given back.
     std::shared_ptr<UnitViewPort> View() override;
     void ChangeState(std::shared_ptr<UnitStateBase> state) override;
     void ShowHPBar(bool isRed) override;
@@ -100,7 +101,7 @@ public:
     const std::optional<game::RuneEffects>& RuneEffects() const { return m_runeEffects; }
     const std::shared_ptr<HeroShield>& Shield() const { return m_shield; }
     bool HasShield() const { return m_shield && m_shield->IsRemain(); }
-    bool ViewIsPrepared() const { return m_view != nullptr; }
+    bool ViewIsPrepared() const { return m_view != nullptr && !m_view->IsReturned(); }
     BattleStage Stage() const { return m_battleStage; }
     UnitStat* Stat() const { return m_stat.get(); }
     UnitStateTower* TowerState() const { return m_towerState; }

@@ -74,6 +74,9 @@ public:
     virtual void SetTint(float r, float g, float b, float a) = 0;
     // Gives the view back to its pool; the caller forgets it.
     virtual void Return() = 0;
+    // True once the view went back (by whoever holds it: a unit, a popup's render grid) or lost
+    // its scene object: it shows nothing any more, and a unit wearing it makes a new one.
+    virtual bool IsReturned() const = 0;
 };
 
 // The figures below share one UnitViewPort base (virtual), so that a presentation's own view base

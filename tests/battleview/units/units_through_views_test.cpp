@@ -17,6 +17,7 @@
 #include "tests/game/battle/monster_test_data.h"
 #include "tests/game/battle/stand_in_view_makers.h"
 #include "tests/game/units/units_fixture.h"
+#include "ui/render/unit_render_texture.h"
 
 namespace battleview {
 namespace {
@@ -140,6 +141,37 @@ TEST_F(UnitsThroughViewsTest, EveryHeroAndCostumeShowsItsLookAndTheLoadingFillsT
         EXPECT_EQ(skin->name, hero->Skin().Skin) << hero->Name();
         EXPECT_EQ(view->MagicCircle() != nullptr, hero->IsCaptain()) << hero->Name();
     }
+}
+
+TEST_F(UnitsThroughViewsTest, AHeroWhoseFigureTheUnitGridGaveBackWearsANewOne) {
+    testing::LiveEngine engine;
+    SkeletonUnitViewMakers makers;
+    ui::UnitRenderTexture* grid = ui::UnitRenderTexture::Create(engine::GameObject::Create("Scene"));
+    const auto place = [grid](const std::shared_ptr<game::UnitViewPort>& view) {
+        auto* returnable = dynamic_cast<ui::IReturnable*>(view.get());
+        grid->Set(returnable, 0, {});
+        return grid->Holds(returnable);
+    };
+    auto hero = game::Hero::Make(0, 0);
+    grid->StartJob();
+    const std::shared_ptr<game::UnitViewPort> first = hero->View();
+    ASSERT_TRUE(place(first));
+    EXPECT_FALSE(first->IsReturned());
+    // The popup closes: its grid gives the figure back behind the hero's back.
+    grid->EndJob();
+    EXPECT_TRUE(first->IsReturned());
+    EXPECT_FALSE(hero->ViewIsPrepared());
+
+    grid->StartJob();
+    const std::shared_ptr<game::UnitViewPort> second = hero->View();
+    ASSERT_NE(second, first);
+    EXPECT_FALSE(second->IsReturned());
+    ASSERT_NE(second->SkeletonView(), nullptr) << "a skeleton from the pool again";
+    EXPECT_TRUE(place(second));
+    EXPECT_EQ(hero->View(), second);
+    hero->Return();
+    EXPECT_TRUE(second->IsReturned());
+    EXPECT_FALSE(grid->Holds(dynamic_cast<ui::IReturnable*>(second.get())));
 }
 
 }  // namespace

@@ -300,6 +300,20 @@ TEST_F(HeroUnitTest, TheViewIsMadeOnceAndGivenBackByReturn) {
     EXPECT_EQ(makers->Heroes[1]->Motions[0], "disappear:idle");
     EXPECT_EQ(makers->Heroes[1]->Returned, 1);
     EXPECT_FALSE(leaving->ViewIsPrepared());
+
+    // A view its holder gave back (a popup's grid reusing the cell) is never worn again: the
+    // hero makes a new one, and its own Return gives back only that one.
+    auto shown = Hero::Make(0, 0);
+    const std::shared_ptr<UnitViewPort> old = shown->View();
+    old->Return();
+    EXPECT_FALSE(shown->ViewIsPrepared());
+    const std::shared_ptr<UnitViewPort> remade = shown->View();
+    EXPECT_NE(remade, old);
+    EXPECT_EQ(shown->View(), remade);
+    shown->Return();
+    EXPECT_EQ(makers->Heroes[2]->Returned, 1);
+    EXPECT_EQ(makers->Heroes[3]->Returned, 1);
+    EXPECT_FALSE(shown->ViewIsPrepared());
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ public:
     }
     void SetTint(float r, float g, float b, float a) override { Tint = {r, g, b, a}; }
     void Return() override { ++Returned; }
+    bool IsReturned() const override { return Returned > 0; }
 
     // Plays the running motion for delta seconds of animation time (frozen at skeleton speed 0).
     void Advance(float delta) {
