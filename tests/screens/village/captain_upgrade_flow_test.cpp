@@ -1,5 +1,5 @@
-// The captain upgrade popup as the player reaches it on the main screen: from the captain's
-// house (its figure beside the panel, a portrait in every row), a costume bought after the price
+// The captain upgrade popup as the player reaches it on the main screen: from a tap on the
+// captain's house (its figure beside the panel, a portrait in every row), a costume bought after the price
 // question, levelled and worn by taps, the list scrolled to its end and back with its portraits
 // still drawn; then from the management popup's captain row. The costume, its level, the worn
 // costume and the gems paid are still there after the game starts again from its save.
@@ -64,9 +64,9 @@ TEST_F(CaptainUpgradeFlowTest, ACostumeBoughtLevelledAndWornFromTheHouseAndTheMa
     const int64_t startGems = openPrice + 100'000;
     SetHeld(ZrResourceTypes::Gem, startGems);
 
+    // A tap on the house in the village.
     ASSERT_NE(screens::CaptainHouse::Instance(), nullptr);
-    screens::CaptainHouse::Instance()->OnTouchHouse();
-    Seconds(0.4f);
+    TapAndSettle(screens::CaptainHouse::Instance()->Image->gameObject());
     CaptainUpgradePopup* popup = CaptainUpgradePopup::Instance();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->CurrentView(), nullptr);
