@@ -77,6 +77,8 @@ WorldRaidViewController* BuildWorldRaidLobby(engine::GameObject* parent, engine:
     lobby->Loby = group;
     lobby->LobbyPanel = group;
     lobby->NickName = LayoutText(group, "NickName", -440, 310, 360, 28);
+    // The server's text, drawn as written.
+    lobby->NickName->SetSupportEncoding(false);
     lobby->Score = LayoutText(group, "Score", -440, 272, 360, 26);
     lobby->Ranking = LayoutText(group, "Ranking", -440, 236, 360, 24);
     lobby->TryCount = LayoutText(group, "TryCount", -440, 200, 360, 24);

@@ -23,6 +23,7 @@
 #include "screens/raid/world_raid_entrance_button.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popups/change_nick_name_popup.h"
+#include "ui/popups/ranking_popup.h"
 
 namespace screens {
 
@@ -238,7 +239,7 @@ void WorldRaidViewController::RewardInfo() {
 }
 
 void WorldRaidViewController::Rankers() {
-    ui::ToastPopup::Show(kPreparing);
+    ui::RankingPopup::Show();
 }
 
 void WorldRaidViewController::ChangeNick() {
