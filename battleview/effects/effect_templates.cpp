@@ -7,6 +7,7 @@
 #include "battleview/effects/effect_type.h"
 #include "battleview/effects/pet_effect.h"
 #include "battleview/effects/phase_banners.h"
+#include "battleview/effects/reward_throw.h"
 #include "battleview/effects/skill_notifier.h"
 #include "battleview/effects/sprite_missile_view.h"
 #include "engine/core/log.h"
@@ -102,6 +103,11 @@ void RegisterParticleEffects() {
         const auto type = static_cast<EffectType>(value);
         if (type == EffectType::PetEffect) {
             Add(EffectPath(type), PetEffect::BuildTemplate);
+            continue;
+        }
+        if (type == EffectType::GemThrow || type == EffectType::VariousThrow) {
+            Add(EffectPath(type), type == EffectType::GemThrow ? RewardThrow::BuildTemplate<GemThrow>
+                                                               : RewardThrow::BuildTemplate<VariousThrow>);
             continue;
         }
         const auto it = effects.find(EffectName(type));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "framework/hooks/hook.h"
 #include "framework/hooks/hook_handle.h"
 #include "game/ports/world_battle_view_port.h"
 
@@ -35,6 +36,13 @@ public:
     engine::Vector3 EnemyPosition(game::WorldMap map, int32_t i, int32_t t) override;
     engine::Vector3 BossPosition() override;
     engine::Transform* UnitParent(game::WorldMap map) override;
+
+    // The cleared stage's rewards fly over the map showing them: each map installs its entry
+    // (the first world's map throws GemThrows from the flag to the slots).
+    void ThrowStageRewards(game::WorldMap map, int32_t stage, const std::vector<int32_t>& kinds) override {
+        stageRewardThrows(map, stage, kinds);
+    }
+    framework::Hook<void(game::WorldMap, int32_t, const std::vector<int32_t>&)> stageRewardThrows;
 
     // The map's job, handed over and forgotten; none when it holds none.
     std::function<void()> TakeScheduledJob(game::WorldMap map);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battleview/effects/reward_throw.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
 #include "engine/ui/panel.h"
@@ -10,6 +11,7 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/first_world_battle_status.h"
 #include "game/battle/worlds/world_battle_model.h"
+#include "game/core/resource_types.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
@@ -36,6 +38,8 @@ constexpr int kFlagSize = 96;
 constexpr float kFlagLabelY = -64.0f;
 // The menu's fold flips the button about the vertical axis.
 constexpr float kFoldedTurn = 180.0f;
+// How far from the flag's number the thrown rewards start.
+constexpr float kThrowApart = 50.0f;
 
 engine::Ref<WorldViewController>& Shown() {
     static engine::Ref<WorldViewController> shown;
@@ -212,6 +216,36 @@ void WorldViewController::OnTouchMenuFlip() {
             face->transform()->SetLocalEulerAngles({0.0f, showing ? 0.0f : kFoldedTurn, 0.0f});
         }
     });
+}
+
+int32_t WorldViewController::ThrowTypeOf(int32_t kind) {
+    using Types = game::ZrResourceTypes;
+    constexpr std::array<Types, 4> kTypes = {Types::HeroPieceStart, Types::FameCoin, Types::TowerKey,
+                                             Types::RaidTicket};
+    return kind >= 0 && kind < static_cast<int32_t>(kTypes.size())
+               ? static_cast<int32_t>(kTypes[static_cast<size_t>(kind)])
+               : -1;
+}
+
+void WorldViewController::ThrowStageRewards(int32_t stage, const std::vector<int32_t>& kinds) {
+    WorldFlag* flag = Flags ? Flags->Of(stage) : nullptr;
+    engine::Transform* layer = UI ? UI->transform() : nullptr;
+    if (flag == nullptr || !flag->Label || layer == nullptr) {
+        return;
+    }
+    const engine::Vector3 from = layer->InverseTransformPoint(flag->Label->transform()->Position());
+    bool first = true;
+    for (const int32_t kind : kinds) {
+        if (kind < 0 || kind >= static_cast<int32_t>(RewardViews.size()) ||
+            !RewardViews[static_cast<size_t>(kind)] || !RewardViews[static_cast<size_t>(kind)]->AmountADay) {
+            continue;
+        }
+        const engine::Vector3 start = from + (first ? engine::Vector3{-kThrowApart, 0.0f, 0.0f}
+                                                    : engine::Vector3{0.0f, kThrowApart, 0.0f});
+        first = false;
+        battleview::GemThrow::Throw(ThrowTypeOf(kind), layer, start,
+                                    RewardViews[static_cast<size_t>(kind)]->AmountADay->gameObject());
+    }
 }
 
 void WorldViewController::Close() {

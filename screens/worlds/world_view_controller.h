@@ -86,6 +86,12 @@ public:
     // Hidden while the next challenge may start; else the time left "{0:D2}:{1:D2}".
     void UpdateWaitingTime();
 
+    // The stage's rewards fly from its flag's number to the daily amounts of the slots (kinds)
+    // they raised, over the interface: the first 50 units left of the number, the others 50 above.
+    void ThrowStageRewards(int32_t stage, const std::vector<int32_t>& kinds);
+    // The resource type a slot's throw shows, by slot.
+    static int32_t ThrowTypeOf(int32_t kind);
+
     // "mm:ss" of whole seconds.
     static std::string WaitingText(int64_t seconds);
 

@@ -10,6 +10,7 @@
 #include "battleview/effects/effect_templates.h"
 #include "battleview/effects/pet_effect.h"
 #include "battleview/effects/phase_banners.h"
+#include "battleview/effects/reward_throw.h"
 #include "battleview/effects/skill_notifier.h"
 #include "battleview/effects/sprite_missile_view.h"
 #include "engine/scene/templates.h"
@@ -35,6 +36,10 @@ TEST_F(EffectTemplatesTest, EveryTemplateInstantiatesWithWhatItsUsersNeed) {
             EXPECT_NE(copy->GetComponent<engine::Pooled>(), nullptr) << path;
         } else if (path == EffectPath(EffectType::PetEffect)) {
             EXPECT_NE(copy->GetComponent<PetEffect>(), nullptr);
+        } else if (path == EffectPath(EffectType::GemThrow)) {
+            EXPECT_NE(copy->GetComponent<GemThrow>(), nullptr);
+        } else if (path == EffectPath(EffectType::VariousThrow)) {
+            EXPECT_NE(copy->GetComponent<VariousThrow>(), nullptr);
         } else {
             // Effects that remove themselves carry their particle system on the root.
             auto* particles = copy->GetComponent<engine::ParticleSystem>();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battleview/effects/reward_throw.h"
 #include "battleview/worlds/world_battle_result.h"
 #include "battleview/worlds/world_battle_view.h"
 #include "engine/core/time.h"
@@ -178,6 +179,14 @@ TEST_F(WorldMapTest, AFirstClearCountsDownFromTheLimitAndALossStartsNoWait) {
     ASSERT_NO_FATAL_FAILURE(Challenge(0));
     ASSERT_NO_FATAL_FAILURE(Defeat(false));
     EXPECT_TRUE(game::FirstWorldBattleStatus::Instance().IsCleared(0));
+    // The rewards fly over the map once it shows: one icon for each slot the stage raised.
+    size_t raised = 0;
+    for (const auto& reward : World().GetStageData(0)->Rewards) {
+        raised += reward.Value() > 0 ? 1 : 0;
+    }
+    ASSERT_GT(raised, 0u);
+    Seconds(0.25f);
+    EXPECT_EQ(Map().UI->GetComponentsInChildren<battleview::GemThrow>().size(), raised);
     EXPECT_EQ(Map().ClearedStages->Text(), engine::Format("{0}/{1}", cleared + 1, World().LastStage()));
     EXPECT_EQ(Flag(0).FlagImage->SpriteName(), screens::WorldFlag::kClearedSprite);
     ASSERT_TRUE(Map().NeedMoreTimePanel->ActiveSelf());
