@@ -24,6 +24,7 @@
 #include "ui/popup/toast_popup.h"
 #include "ui/popups/change_nick_name_popup.h"
 #include "ui/popups/ranking_popup.h"
+#include "ui/units/ask_inventory_popup.h"
 
 namespace screens {
 
@@ -217,9 +218,9 @@ void WorldRaidViewController::CleanUp() {
 }
 
 void WorldRaidViewController::Challenge() {
+    // A full equipment inventory asks for more space instead.
     if (game::EquipmentStatus::InventoryIsFull()) {
-        // The inventory question is not in the game yet.
-        ui::ToastPopup::Show("EquipInventoryFull");
+        ui::AskInventoryPopup::ShowForEquipment();
         return;
     }
     game::ZrResource price = game::WorldRaidModel::NeedTicket(1);

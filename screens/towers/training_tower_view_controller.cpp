@@ -11,6 +11,7 @@
 #include "game/progression/ads/interstitial_manager.h"
 #include "screens/changer/screen_changer.h"
 #include "ui/popup/toast_popup.h"
+#include "ui/units/ask_inventory_popup.h"
 
 namespace screens {
 
@@ -80,9 +81,9 @@ void TrainingTowerViewController::FillRewards(int32_t floor) {
 }
 
 void TrainingTowerViewController::OnChallengeButton() {
-    // The rune-inventory question comes with the inventory's popups; until then a toast says it.
+    // A full rune inventory asks for more space instead.
     if (game::RuneStatus::InventoryIsFull()) {
-        ui::ToastPopup::Show("RuneInventoryFull");
+        ui::AskInventoryPopup::ShowForRune();
         return;
     }
     const int32_t floor = SelectedFloor();

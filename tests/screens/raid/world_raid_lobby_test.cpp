@@ -13,11 +13,13 @@
 #include "framework/text/text_manager.h"
 #include "game/battle/raid/world_raid_context.h"
 #include "game/core/zr_resource.h"
+#include "game/items/equipment_status.h"
 #include "screens/raid/world_raid_entrance_button.h"
 #include "screens/raid/world_raid_lobby_layout.h"
 #include "screens/raid/world_raid_view_controller.h"
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/starting_state.h"
+#include "ui/units/ask_inventory_popup.h"
 
 namespace {
 
@@ -144,6 +146,21 @@ TEST_F(WorldRaidLobbyTest, AChallengeWithoutFiveTicketsIsRefusedWithAToast) {
     EXPECT_EQ(game::ZrResource::Value(game::ZrResourceTypes::RaidTicket), 4);
     EXPECT_FALSE(screens::ScreenChanger::Instance() != nullptr &&
                  screens::ScreenChanger::Instance()->IsChanging());
+}
+
+TEST_F(WorldRaidLobbyTest, AFullEquipmentInventoryAsksForSpaceInsteadOfEntering) {
+    testing_support::SetHeld(game::ZrResourceTypes::RaidTicket, 10);
+    game::EquipmentStatus::Instance().InventorySize.SetValue(0);
+    lobby->Show(Context(R"({"raid_type": 0})"));
+    lobby->Challenge();
+    Frame();
+    engine::GameObject* prompt = engine::GameObject::Find("AskInventoryPopup");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_NE(prompt->GetComponent<ui::AskInventoryPopup>(), nullptr);
+    EXPECT_EQ(game::ZrResource::Value(game::ZrResourceTypes::RaidTicket), 10);
+    EXPECT_FALSE(screens::ScreenChanger::Instance() != nullptr &&
+                 screens::ScreenChanger::Instance()->IsChanging());
+    game::EquipmentStatus::Instance().InventorySize.SetValue(game::EquipmentStatus::StartInventorySize);
 }
 
 }  // namespace

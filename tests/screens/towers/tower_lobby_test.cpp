@@ -11,6 +11,7 @@
 #include "game/progression/guide_mission_status.h"
 #include "tests/screens/towers/tower_lobby_fixture.h"
 #include "tests/support/starting_state.h"
+#include "ui/units/ask_inventory_popup.h"
 
 namespace screenstest {
 namespace {
@@ -171,22 +172,29 @@ TEST_F(TowerLobbyFixture, TheChallengeIsRefusedWithoutRoomOrKeysAndTheHardModeBe
     TrainingTowerViewController* lobby = Training();
     ASSERT_NE(lobby, nullptr);
     engine::GameObject* challenge = Child(lobby->gameObject(), "Group/InfoPanel/Buttons/ChallengeButton");
-    struct Refusal {
-        int32_t inventorySize;
-        int64_t keys;
-        const char* toast;
-    };
+    // A full rune inventory asks for more space instead of entering.
     const int32_t inventory = game::RuneStatus::Instance().InventorySize.Value();
-    for (const Refusal& refusal :
-         {Refusal{0, 10, "The rune inventory is full."}, Refusal{inventory, 4, "Not enough keys."}}) {
-        game::RuneStatus::Instance().InventorySize.SetValue(refusal.inventorySize);
-        testing_support::SetHeld(Types::TowerKey, refusal.keys);
-        Tap(challenge);
-        Seconds(kChange);
-        EXPECT_EQ(ui::ToastPopup::LastMessage(), refusal.toast);
-        EXPECT_TRUE(lobby->Group->ActiveSelf()) << refusal.toast;
-        EXPECT_EQ(testing_support::Held(Types::TowerKey), refusal.keys) << "the lobby spends no keys";
-    }
+    game::RuneStatus::Instance().InventorySize.SetValue(0);
+    testing_support::SetHeld(Types::TowerKey, 10);
+    Tap(challenge);
+    Seconds(kChange);
+    ui::AskInventoryPopup* prompt =
+        engine::GameObject::Find("AskInventoryPopup") != nullptr
+            ? engine::GameObject::Find("AskInventoryPopup")->GetComponent<ui::AskInventoryPopup>()
+            : nullptr;
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->Inventory->Text(), "[FF0000]0[-]/0");
+    EXPECT_TRUE(lobby->Group->ActiveSelf());
+    EXPECT_EQ(testing_support::Held(Types::TowerKey), 10) << "the lobby spends no keys";
+    prompt->ClosePopup();
+    Seconds(kChange);
+    game::RuneStatus::Instance().InventorySize.SetValue(inventory);
+    testing_support::SetHeld(Types::TowerKey, 4);
+    Tap(challenge);
+    Seconds(kChange);
+    EXPECT_EQ(ui::ToastPopup::LastMessage(), "Not enough keys.");
+    EXPECT_TRUE(lobby->Group->ActiveSelf());
+    EXPECT_EQ(testing_support::Held(Types::TowerKey), 4) << "the lobby spends no keys";
     Tap(Child(lobby->gameObject(), "Group/InfoPanel/Buttons/ModeButton"));
     Seconds(kChange);
     EXPECT_EQ(ui::ToastPopup::LastMessage(), "Hard mode opens at Challenge Tower floor 300.");
