@@ -26,6 +26,8 @@ public:
                     game::UnitViewPort* target, game::PetAttackType pet) override;
     void ShowResult(game::WorldMap map, bool win) override;
     bool OfferNextBattle(int32_t stage, float seconds) override;
+    // Passed on to the maps (stageUpdated).
+    void UpdateStage(game::WorldMap map, int32_t stage) override { stageUpdated(map, stage); }
     void SetScheduledJob(game::WorldMap map, std::function<void()> job) override;
     // "RewardTakenCompleted", or for hero pieces the text naming the hero and the amount.
     void ShowRewardTaken(int32_t kind, int32_t resourceType, int64_t amount) override;
@@ -43,6 +45,8 @@ public:
         stageRewardThrows(map, stage, kinds);
     }
     framework::Hook<void(game::WorldMap, int32_t, const std::vector<int32_t>&)> stageRewardThrows;
+    // Where the map screens hear that a stage's flag or village shows its state anew.
+    framework::Hook<void(game::WorldMap, int32_t)> stageUpdated;
 
     // The map's job, handed over and forgotten; none when it holds none.
     std::function<void()> TakeScheduledJob(game::WorldMap map);

@@ -6,6 +6,8 @@
 #include "screens/changer/mode_screens.h"
 #include "screens/changer/screen_changer.h"
 #include "screens/menu/main_menu_modes.h"
+#include "screens/worlds/second_world_map_layout.h"
+#include "screens/worlds/second_world_view_controller.h"
 #include "screens/worlds/world_map_layout.h"
 #include "screens/worlds/world_view_controller.h"
 
@@ -31,6 +33,7 @@ WorldBattleSeams* WorldBattleSeams::Build(engine::GameObject* parent) {
     auto* seams = holder->AddComponent<WorldBattleSeams>();
     seams->m_firstMap = BuildWorldMap(holder);
     seams->m_screens = battleview::BuildWorldBattleScreens(holder);
+    seams->m_secondMap = BuildSecondWorldMap(holder, seams->m_screens.second);
     seams->Install();
     return seams;
 }
@@ -40,6 +43,7 @@ void WorldBattleSeams::Install() {
     const battleview::WorldBattleScreens& screens = m_screens;
     battleview::WorldBattleViews* views = &gameObject()->GetComponent<battleview::WorldViewPorts>()->Views();
     WorldViewController* firstMap = m_firstMap;
+    SecondWorldViewController* secondMap = m_secondMap;
     m_installed +=
         MainMenuModes::Instance().enterWorldMap.Install([] { ScreenChanger::EnterWorldSubjugationLoby(); });
     m_installed += modes.showLobby.Install([firstMap](ModeView mode) {
@@ -55,16 +59,32 @@ void WorldBattleSeams::Install() {
             ScreenChanger::SetMainPartVisible(true);
         }
     });
-    m_installed += modes.enterWorldBattle.Install([&screens, firstMap](game::WorldMap map, int32_t stage) {
-        battleview::WorldBattleViewController* view =
-            map == game::WorldMap::Second ? screens.second : screens.first;
-        if (map == game::WorldMap::First) {
+    m_installed += modes.showLobby.Install([secondMap](ModeView mode) {
+        if (mode == ModeView::SecondWorld) {
+            ScreenChanger::SetMainPartVisible(false);
+            secondMap->Show();
+        }
+    });
+    m_installed += modes.hideLobby.Install([firstMap, secondMap](ModeView mode) {
+        if (mode != ModeView::SecondWorld) {
+            return;
+        }
+        secondMap->Close();
+        // Swapped for the first map, the village stays hidden under it.
+        if (!firstMap->gameObject()->ActiveSelf()) {
+            ScreenChanger::SetMainPartVisible(true);
+        }
+    });
+    m_installed +=
+        modes.enterWorldBattle.Install([&screens, firstMap, secondMap](game::WorldMap map, int32_t stage) {
+            if (map == game::WorldMap::Second) {
+                return secondMap->EnterBattle(stage);
+            }
             for (const engine::Ref<engine::GameObject>& part : {firstMap->UI, firstMap->WorldMap}) {
                 part->SetActive(false);
             }
-        }
-        return view != nullptr && view->EnterBattle(stage);
-    });
+            return screens.first != nullptr && screens.first->EnterBattle(stage);
+        });
     m_installed += modes.cleanUpBattleView.Install([&screens](ModeView mode) {
         if (battleview::WorldBattleViewController* view = ViewOf(screens, mode)) {
             view->CleanUp();
@@ -76,9 +96,20 @@ void WorldBattleSeams::Install() {
             view->Hide();
         }
     });
-    m_installed += modes.exitSecondWorldBattle.Install([&screens] {
+    m_installed += modes.exitSecondWorldBattle.Install([&screens, secondMap] {
         if (screens.second != nullptr) {
             screens.second->Hide();
+        }
+        secondMap->ExitBattle();
+    });
+    // A won village shows its rest: after the return to the map, or at once when repeat mode
+    // moves on to the next village.
+    m_installed += views->stageUpdated.Install([secondMap](game::WorldMap map, int32_t stage) {
+        if (map != game::WorldMap::Second || !secondMap->Flags) {
+            return;
+        }
+        if (SecondWorldVillage* village = secondMap->Flags->Of(stage)) {
+            village->Cleared();
         }
     });
     m_installed += modes.hideSecondWorldBossEffect.Install([&screens] {

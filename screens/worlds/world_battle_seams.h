@@ -1,7 +1,7 @@
 #pragma once
-// The first world's map and the world maps' battle screens in the main scene: built under the
-// scene's root, and behind the screen changes' seams while they live: the menu's world button
-// opens the first map, which the changes show and close; a map's battle entered prepares the stage and shows
+// The two world maps and their battle screens in the main scene: built under the scene's root,
+// and behind the screen changes' seams while they live: the menu's world button opens the map
+// shown last, which the changes show, close and swap; a map's battle entered prepares the stage and shows
 // its screen with the units placed, the map shown again hides it, its leftovers go before each new battle and
 // after the last, and the map's reward throw waits for the change that shows the map.
 
@@ -11,6 +11,7 @@
 
 namespace screens {
 
+class SecondWorldViewController;
 class WorldViewController;
 
 class WorldBattleSeams : public engine::Behaviour {
@@ -20,6 +21,7 @@ public:
 
     const battleview::WorldBattleScreens& Screens() const { return m_screens; }
     WorldViewController* FirstMap() const { return m_firstMap; }
+    SecondWorldViewController* SecondMap() const { return m_secondMap; }
 
 protected:
     void OnDestroy() override { m_installed.RemoveAll(); }
@@ -29,6 +31,7 @@ private:
 
     battleview::WorldBattleScreens m_screens;
     WorldViewController* m_firstMap = nullptr;
+    SecondWorldViewController* m_secondMap = nullptr;
     framework::HookHandles m_installed;
 };
 

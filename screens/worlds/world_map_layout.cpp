@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/tween.h"
+#include "screens/worlds/reward_slot_layout.h"
 #include "screens/worlds/world_battle_reward_view.h"
 #include "screens/worlds/world_mini_map.h"
 #include "screens/worlds/world_view_controller.h"
@@ -43,7 +44,6 @@ constexpr std::array<int, kTilesPerSide* kTilesPerSide> kTilePattern = {0, 1, 0,
 constexpr float kSlotX = -520.0f;
 constexpr float kFirstSlotY = 200.0f;
 constexpr float kSlotStepY = 130.0f;
-constexpr int kBarWidth = 180;
 constexpr float kMenuFoldX = -380.0f;
 constexpr float kMenuFoldSeconds = 0.3f;
 constexpr float kFlipX = -300.0f;
@@ -62,25 +62,15 @@ WorldBattleRewardView* RewardSlot(engine::GameObject* menu, int32_t kind) {
     auto* slot = engine::GameObject::Create("RewardView" + std::to_string(kind), menu);
     slot->transform()->SetLocalPosition({kSlotX, kFirstSlotY - kSlotStepY * static_cast<float>(kind), 0.0f});
     auto* view = slot->AddComponent<WorldBattleRewardView>();
-    ui::dialog::Icon(slot, "Frame", "frame_dark", 60, 0, 240, 110, 4);
+    const RewardSlotControls controls = BuildRewardSlotControls(slot, [view] { view->OnTouchTake(); });
+    view->Progress = controls.progress;
+    view->TakeButton = controls.take;
+    view->CanNotTakeButton = controls.cannotTake;
     ui::dialog::Icon(slot, "Icon", kSlotIcons[static_cast<size_t>(kind)], -30, 10, 56, 56, 5);
     view->AmountADay =
         ui::dialog::OutlinedLabel(slot, ui::dialog::LabelAt("AmountADay", 90, 30, 140, 26, 20), 0.8f);
     view->StockAmount =
         ui::dialog::OutlinedLabel(slot, ui::dialog::LabelAt("StockAmount", 90, 0, 140, 26, 20), 0.8f);
-    auto* bar = engine::GameObject::Create("ProgressHolder", slot);
-    bar->transform()->SetLocalPosition({-30.0f, -36.0f, 0.0f});
-    view->Progress = ui::dialog::Icon(bar, "Progress", "ui_hp_blue", 0, 0, kBarWidth, 10, 6);
-    view->Progress->SetPivot(engine::Pivot::Left);
-    view->TakeButton =
-        ui::dialog::Button(
-            slot, "TakeButton", "button_green", "TakeReward", 140, -36, [view] { view->OnTouchTake(); },
-            "OnTouchTake",
-            {.width = 90, .height = 40, .captionWidth = 80, .captionHeight = 30, .fontSize = 18})
-            ->gameObject();
-    view->CanNotTakeButton = ui::dialog::Face(
-        slot, "CanNotTakeButton", "frame_light", "TakeReward", 140, -36,
-        {.width = 90, .height = 40, .captionWidth = 80, .captionHeight = 30, .fontSize = 18});
     return view;
 }
 

@@ -68,6 +68,25 @@ PartAtlas DrawEquipmentsAtlas() {
     list.push_back(
         {"shop_ui_red_magicstones3", 96, 96, 0, {Solid(Diamond(1.1f), Rgba{0.9f, 0.2f, 0.25f, 1})}});
     AddShopEquipmentPictures(list);
+    // The second world's pet pieces, by piece type: melee, range, physical, magic.
+    const Rgba pieces[] = {Rgba{0.9f, 0.3f, 0.25f, 1}, Rgba{0.3f, 0.8f, 0.35f, 1}, Rgba{0.95f, 0.7f, 0.2f, 1},
+                           Rgba{0.45f, 0.45f, 0.95f, 1}};
+    for (int type = 0; type < 4; ++type) {
+        list.push_back({"pet_piece_" + std::to_string(type + 1),
+                        64,
+                        64,
+                        0,
+                        {Solid(
+                            [](float x, float y) {
+                                // A paw: the pad and three toes.
+                                float d = Circle(x, y + 0.3f, 0.45f);
+                                for (float toe : {-0.5f, 0.0f, 0.5f}) {
+                                    d = Union(d, Circle(x - toe, y - 0.5f + std::abs(toe) * 0.4f, 0.24f));
+                                }
+                                return d;
+                            },
+                            pieces[type])}});
+    }
     return PackPictures(list, 256);
 }
 

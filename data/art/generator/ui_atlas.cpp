@@ -235,9 +235,27 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
     icon("ui_tower_image_enabled", {Solid(Tower(), Rgba{0.95f, 0.8f, 0.4f, 1})});
     icon("ui_tower_image_enabled2", {Solid(Tower(), Rgba{0.9f, 0.6f, 0.95f, 1})});
     for (int i = 0; i < 10; ++i) {
-        icon("ui_world_village_" + std::to_string(i),
-             {Solid(House(), Hue(static_cast<float>(i) / 10.0f, 0.5f, 0.9f))});
+        const Rgba village = Hue(static_cast<float>(i) / 10.0f, 0.5f, 0.9f);
+        icon("ui_world_village_" + std::to_string(i), {Solid(House(), village)});
+        // The same village resting after a won battle: darkened.
+        icon("ui_world_village_" + std::to_string(i) + "_d", {Solid(House(), Shade(village, 0.4f))});
     }
+    // The second world's open village flag.
+    icon("ui_flag_village", {Solid(Flag(), Rgba{0.35f, 0.45f, 0.95f, 1})});
+    // The second world's ground, tiled four by four over its map: dark rock with glowing cracks.
+    list.push_back({"bg_world2",
+                    256,
+                    256,
+                    0,
+                    {Layer{RoundBox(1.5f, 1.5f, 0.0f), Rgba{0.32f, 0.2f, 0.22f, 1},
+                           Rgba{0.24f, 0.15f, 0.17f, 1}, Rgba{0.24f, 0.15f, 0.17f, 1}},
+                     Solid(
+                         [](float x, float y) {
+                             return Union(
+                                 Union(Circle(x + 0.5f, y - 0.4f, 0.16f), Circle(x - 0.45f, y + 0.5f, 0.12f)),
+                                 Capsule(x, y, -0.7f, -0.3f, 0.1f, 0.1f, 0.03f));
+                         },
+                         Rgba{0.9f, 0.35f, 0.15f, 1})}});
 
     list.push_back({"ui_hp_red", 64, 16, 6, {Solid(RoundBox(0.97f, 0.8f, 0.6f), Rgba{0.9f, 0.2f, 0.2f, 1})}});
     list.push_back(

@@ -250,8 +250,11 @@ void SecondWorldBattleModel::winBattle() {
     } else {
         engine::Log::Error("Second world stage {} pays pet pieces of an unknown kind {}", stage, type);
     }
+    // After the return to the map: the village shows its rest, and its pieces fly to their slot.
     view.SetScheduledJob(WorldMap::Second, [stage, type] {
-        WorldBattleViewPort::Current().ThrowStageRewards(WorldMap::Second, stage, {type});
+        WorldBattleViewPort& shown = WorldBattleViewPort::Current();
+        shown.UpdateStage(WorldMap::Second, stage);
+        shown.ThrowStageRewards(WorldMap::Second, stage, {type});
     });
 }
 
