@@ -10,6 +10,8 @@
 #include "battleview/towers/tower_battle_result.h"
 #include "battleview/towers/tower_battle_view.h"
 #include "battleview/towers/war_tower_battle_view.h"
+#include "battleview/worlds/world_battle_result.h"
+#include "battleview/worlds/world_battle_view.h"
 #include "devtools/modeshots/prepared_save.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -20,10 +22,12 @@
 #include "engine/ui/ui_camera.h"
 #include "framework/text/locale_manager.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/first_world_battle_status.h"
 #include "game/battle/storeupgrade/store_upgrade_battle_model.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/war_tower_battle_model.h"
+#include "game/battle/worlds/world_battle_model.h"
 #include "screens/changer/screen_changer.h"
 #include "screens/main/main_scene.h"
 #include "screens/menu/main_menu.h"
@@ -31,7 +35,9 @@
 #include "screens/towers/hard_tower_view_controller.h"
 #include "screens/towers/training_tower_view_controller.h"
 #include "screens/wartower/war_tower_tower_view_controller.h"
+#include "screens/worlds/world_view_controller.h"
 #include "ui/popup/ask_with_price_popup.h"
+#include "ui/popup/yes_or_no_popup.h"
 #include "ui/popups/store_upgrade_battle_popup.h"
 #include "ui/popups/store_upgrade_parts.h"
 
@@ -81,6 +87,9 @@ bool HardRuns() {
 }
 bool WarTowerRuns() {
     return game::BattleModel::WarTower().IsPlaying();
+}
+bool FirstWorldRuns() {
+    return game::BattleModel::World().IsPlaying;
 }
 bool StoreUpgradeRuns() {
     return game::BattleModel::StoreUpgrade().IsPlaying();
@@ -144,6 +153,7 @@ engine::Routine ModeShots::TakeShots() {
     co_await PlayToMainScene(nullptr);
     for (const Language& language : kLanguages) {
         framework::LocaleManager::ChangeLanguage(language.language);
+        co_await VisitFirstWorld(language.name);
         co_await VisitHeroBattle(language.name);
         co_await VisitTowers(language.name);
     }
@@ -253,6 +263,39 @@ engine::Routine ModeShots::VisitHeroBattle(const std::string& language) {
     if (ui::StoreUpgradeBattlePopup* open = ui::StoreUpgradeBattlePopup::Instance()) {
         open->ClosePopup();
     }
+    co_await engine::WaitForSecondsRealtime{kChange};
+}
+
+engine::Routine ModeShots::VisitFirstWorld(const std::string& language) {
+    screens::MainMenu* menu = screens::MainMenu::Instance();
+    if (menu == nullptr || !Tap(menu->gameObject(), "Buttons/World")) {
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    screens::WorldViewController* map = screens::WorldViewController::Instance();
+    if (map == nullptr || !map->gameObject()->ActiveInHierarchy()) {
+        engine::Log::Error("mode shots: the world button opened no map");
+        co_return;
+    }
+    m_shots->Save(language + "_world_map");
+    // The first stage's flag, in the middle of the map: asked, then fought. A stage already won
+    // (a later language's visit) is fought again through the starter, as the flag would refuse.
+    const bool open = !game::FirstWorldBattleStatus::Instance().IsCleared(kBattleFloor) &&
+                      game::BattleModel::World().CanChallengeBattle();
+    if (open && Tap(map->gameObject(), "WorldMap/WorldMapScrollView/Flags/WorldFlag0/Flag")) {
+        co_await engine::WaitForSecondsRealtime{kPanelOpens};
+        if (ui::YesOrNoPopup* question = ui::YesOrNoPopup::Instance()) {
+            Tap(question->gameObject(), "Window/YesButton");
+        }
+    } else {
+        screens::ScreenChanger::EnterWorldBattle(kBattleFloor);
+    }
+    co_await Fight(&FirstWorldRuns, language + "_world_battle", language + "_world_result");
+    if (auto* view = battleview::WorldBattleViewController::Of(game::WorldMap::First); view && view->Result) {
+        Tap(view->Result->gameObject(), "OKButton");
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    Tap(map->gameObject(), "UI/ExitButton");
     co_await engine::WaitForSecondsRealtime{kChange};
 }
 

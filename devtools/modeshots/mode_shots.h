@@ -2,7 +2,9 @@
 // Pictures of the game's modes as a player reaches them: the game starts on a fresh profile in a
 // temporary folder, which is prepared as it loads (the tutorial done, the towers and the war
 // tower open, floors of both towers cleared, keys and black gold held, the first store's heroes
-// open); then, in each of the five languages, taps from the main menu lead into the hero battle
+// open); then, in each of the five languages, taps from the main menu lead into the first world's
+// map, its first stage's battle and result and back (_world_map, _world_battle, _world_result),
+// into the hero battle
 // (its popup, a try of the first store, its battle and its result), into the challenge tower's
 // lobby, over to the hard tower's lobby and back, into a battle of each tower and its result, and
 // back to the village, then into the war tower's lobby, tier C's first floor's panel, its battle
@@ -41,6 +43,7 @@ private:
     engine::Routine TakeShots();
     engine::Routine VisitTowers(const std::string& language);
     engine::Routine VisitHeroBattle(const std::string& language);
+    engine::Routine VisitFirstWorld(const std::string& language);
     // Waits for the battle to start and end, saving a picture of the fighting (when named) and
     // of the revealed result.
     engine::Routine Fight(bool (*runs)(), std::string battleShot, std::string resultShot);

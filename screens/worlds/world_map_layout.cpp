@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
@@ -169,6 +170,7 @@ void FoldingMenu(engine::GameObject* layer, WorldViewController* map) {
 }  // namespace
 
 WorldViewController* BuildWorldMap(engine::GameObject* parent) {
+    engine::SkeletonAtlas(kWorldAtlas);  // loads once and stays
     auto* root = engine::GameObject::Create("WorldViewController", parent);
     root->AddComponent<engine::Panel>()->SetDepth(kMapDepth);
     auto* map = root->AddComponent<WorldViewController>();

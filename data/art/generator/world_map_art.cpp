@@ -46,8 +46,9 @@ std::vector<Picture> Tiles() {
         Tile(0, {Solid(Spots({{-0.5f, 0.4f, 0.06f}, {0.3f, -0.2f, 0.05f}, {0.6f, 0.6f, 0.05f}}), dark)}));
     tiles.push_back(Tile(1, {Solid(Spots({{-0.45f, 0.35f, 0.28f}, {0.35f, 0.5f, 0.22f}, {0.1f, -0.4f, 0.3f}}),
                                    Rgba{0.2f, 0.48f, 0.22f, 1})}));
-    tiles.push_back(Tile(2, {Solid([](float x, float y) { return Circle(x * 0.6f, y + 0.9f, 0.75f); },
-                                   Rgba{0.55f, 0.62f, 0.38f, 1})}));
+    tiles.push_back(
+        Tile(2, {Solid([](float x, float y) { return Circle(x * 0.9f, (y + 0.2f) * 1.6f, 0.7f) / 1.6f; },
+                       Rgba{0.55f, 0.62f, 0.38f, 1})}));
     tiles.push_back(Tile(3, {Solid([](float x, float y) { return Circle(x * 0.8f, y * 1.2f, 0.62f); },
                                    Rgba{0.3f, 0.55f, 0.85f, 1})}));
     tiles.push_back(Tile(
