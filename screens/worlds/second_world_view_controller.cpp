@@ -1,5 +1,6 @@
 #include "screens/worlds/second_world_view_controller.h"
 
+#include "battleview/effects/reward_throw.h"
 #include "battleview/worlds/world_battle_result.h"
 #include "battleview/worlds/world_battle_view.h"
 #include "engine/scene/game_object.h"
@@ -11,6 +12,7 @@
 #include "game/battle/worlds/second_world_battle_model.h"
 #include "game/items/pet_gotcha_model.h"
 #include "game/items/pet_status.h"
+#include "screens/worlds/second_world_map_layout.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/root/screen_changes.h"
 
@@ -144,6 +146,28 @@ void SecondWorldViewController::OnTouchExit() {
 
 void SecondWorldViewController::OnTouchToWorld1() {
     ui::ScreenChanges::Instance().secondToFirstWorld();
+}
+
+void SecondWorldViewController::ThrowStageRewards(int32_t stage, const std::vector<int32_t>& types) {
+    SecondWorldVillage* village = Flags ? Flags->Of(stage) : nullptr;
+    engine::Transform* layer = UI ? UI->transform() : nullptr;
+    if (village == nullptr || !village->RewardAmount || layer == nullptr) {
+        return;
+    }
+    const engine::Vector3 from = layer->InverseTransformPoint(village->RewardAmount->transform()->Position());
+    for (const int32_t type : types) {
+        if (type < 0 || static_cast<size_t>(type) >= RewardView.size() ||
+            !RewardView[static_cast<size_t>(type)] || !RewardView[static_cast<size_t>(type)]->Title) {
+            continue;
+        }
+        RewardView[static_cast<size_t>(type)]->UpdateData();
+        battleview::VariousThrow::Throw(layer, from, RewardView[static_cast<size_t>(type)]->Title.Get(),
+                                        [type](engine::Sprite& icon) {
+                                            icon.SetSprite(kPetPieceAtlas, PetPieceSprite(type));
+                                            icon.MakePixelPerfect();
+                                            icon.transform()->SetLocalEulerAngles({});
+                                        });
+    }
 }
 
 void SecondWorldViewController::LateUpdate() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/vector3.h"
 #include "engine/scene/behaviour.h"
@@ -51,6 +52,8 @@ public:
     void DoGeneratePet(int32_t type);
     void OnTouchExit();
     void OnTouchToWorld1();
+    // A won village's pieces fly from its reward amount to the slots of their types (over UI).
+    void ThrowStageRewards(int32_t stage, const std::vector<int32_t>& types);
 
     // The scroll offset that shows the map's top-left corner on a view of w x h.
     static engine::Vector3 TopLeftOffset(float w, float h);

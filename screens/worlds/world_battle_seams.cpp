@@ -120,9 +120,11 @@ void WorldBattleSeams::Install() {
     m_installed +=
         modes.takeScheduledJob.Install([views](game::WorldMap map) { return views->TakeScheduledJob(map); });
     m_installed += views->stageRewardThrows.Install(
-        [firstMap](game::WorldMap map, int32_t stage, const std::vector<int32_t>& kinds) {
+        [firstMap, secondMap](game::WorldMap map, int32_t stage, const std::vector<int32_t>& kinds) {
             if (map == game::WorldMap::First) {
                 firstMap->ThrowStageRewards(stage, kinds);
+            } else {
+                secondMap->ThrowStageRewards(stage, kinds);
             }
         });
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battleview/effects/reward_throw.h"
 #include "battleview/worlds/world_battle_result.h"
 #include "battleview/worlds/world_battle_view.h"
 #include "engine/core/time.h"
@@ -235,6 +236,13 @@ TEST_F(SecondWorldMapTest, AVillageAsksOnceEntersItsBattleAndAWinRestsItOnTheRet
     EXPECT_EQ(AtStage(0).VillageImage->SpriteName().substr(AtStage(0).VillageImage->SpriteName().size() - 2),
               SecondWorldVillage::kDarkSuffix);
     EXPECT_EQ(Map().ClearedStages->Stages->Text(), "1/" + std::to_string(Second().LastStage()));
+    // One pet piece flies to its slot over the map.
+    Seconds(0.25f);
+    const std::vector<battleview::VariousThrow*> thrown =
+        Map().UI->GetComponentsInChildren<battleview::VariousThrow>();
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_EQ(thrown.front()->Icon->SpriteName(), "pet_piece_" + std::to_string(type + 1));
+    EXPECT_EQ(thrown.front()->TargetObject.Get(), Map().RewardView[static_cast<size_t>(type)]->Title.Get());
 }
 
 }  // namespace
