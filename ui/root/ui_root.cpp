@@ -19,6 +19,7 @@
 #include "ui/root/ui_ports.h"
 #include "ui/units/captain_upgrade_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
+#include "ui/units/item_combine_popup.h"
 #include "ui/units/item_inventory_popup.h"
 #include "ui/units/management_popup.h"
 #include "ui/widgets/loading_notification.h"
@@ -91,6 +92,9 @@ engine::GameObject* UIRoot::Build() {
     RuneInventoryPopup::ResetChoices();
     EquipmentInventoryPopup::ResetChoices();
     PetInventoryPopup::ResetChoices();
+    RuneCombinePopup::ResetChoices();
+    EquipmentCombinePopup::ResetChoices();
+    PetCombinePopup::ResetChoices();
 
     auto* root = engine::GameObject::Create("UIRoot");
     root->DontDestroyOnLoad();

@@ -25,13 +25,9 @@ constexpr dialog::FaceLook kBuyLook{.width = 220,
                                     .fontSize = 24,
                                     .outline = dialog::kButtonOutline};
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
 }  // namespace
+
+using item_space::SetText;
 
 AskInventoryPopup* AskInventoryPopup::makeInstance() {
     return PopupManager::Create<AskInventoryPopup>(ZrPopupType::AskInventoryPopup);

@@ -43,12 +43,6 @@ constexpr dialog::FaceLook kPlusLook{.width = 56,
                                      .fontSize = 30,
                                      .outline = dialog::kButtonOutline};
 
-void Shown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 template <typename Kind>
 std::string CellTemplate() {
     return std::string("Prefab/Cell/") + Kind::kName + "InventoryPopupCell";
@@ -56,12 +50,14 @@ std::string CellTemplate() {
 
 }  // namespace
 
+using item_space::Shown;
+
 // --- the popup ---
 
 template <typename Kind>
 void ItemInventoryPopup<Kind>::InitializePopup() {
     PopupBase::InitializePopup();
-    HubPopup::AdaptToScreen(*this, true);
+    item_space::AdaptToScreen(*this, Kind::kInventoryNarrowScale, Kind::kInventoryMiddleScale);
 }
 
 template <typename Kind>

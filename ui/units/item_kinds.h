@@ -39,6 +39,9 @@ struct ItemKindLook<game::Rune> {
     static constexpr int kCombineColumns = 5;
     // A picture wider than this is made narrower (0: pictures keep their size).
     static constexpr int kWideImage = 0;
+    // The inventory's window on screens narrower than 1.6 and than 1.77.
+    static constexpr float kInventoryNarrowScale = 0.9f;
+    static constexpr float kInventoryMiddleScale = 1.0f;
 };
 
 template <>
@@ -52,6 +55,9 @@ struct ItemKindLook<game::Equipment> {
     static constexpr std::array<const char*, 3> kAttributeNames = {"ATTAttribute", "HPAttribute", ""};
     static constexpr int kCombineColumns = 5;
     static constexpr int kWideImage = 0;
+    // The inventory's window on screens narrower than 1.6 and than 1.77.
+    static constexpr float kInventoryNarrowScale = 0.9f;
+    static constexpr float kInventoryMiddleScale = 1.0f;
 };
 
 template <>
@@ -66,6 +72,8 @@ struct ItemKindLook<game::Pet> {
                                                                    "TripleAttack"};
     static constexpr int kCombineColumns = 4;
     static constexpr int kWideImage = 100;
+    static constexpr float kInventoryNarrowScale = 0.75f;
+    static constexpr float kInventoryMiddleScale = 0.9f;
 };
 
 template <typename T>

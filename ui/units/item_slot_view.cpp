@@ -2,6 +2,7 @@
 
 #include "framework/text/text_manager.h"
 #include "ui/popup/dialog_layout.h"
+#include "ui/units/item_space.h"
 #include "ui/units/unit_popup_layout.h"
 
 namespace ui {
@@ -14,19 +15,10 @@ constexpr float kImageScale = 0.8f;
 constexpr const char* kNewMark = "NEW";
 const engine::Color kSelectedColor{0.3f, 0.95f, 0.35f, 1};
 
-void Shown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
 }  // namespace
+
+using item_space::SetText;
+using item_space::Shown;
 
 // --- lock button ---
 

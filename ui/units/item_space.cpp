@@ -1,11 +1,14 @@
 #include "ui/units/item_space.h"
 
+#include <optional>
+
 #include "engine/text/format.h"
 #include "engine/ui/panel.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util.h"
 #include "ui/list/reuse_scroll_view.h"
 #include "ui/popup/ask_with_price_popup.h"
+#include "ui/units/hub_popup.h"
 #include "ui/units/unit_popup_layout.h"
 #include "ui/widgets/zr_button.h"
 
@@ -16,6 +19,7 @@ namespace {
 constexpr const char* kFull = "FF0000";
 constexpr const char* kNotFull = "FFFFFF";
 constexpr int kIconSize = 24;
+constexpr float kNarrowRatio = 1.6f;
 
 }  // namespace
 
@@ -38,6 +42,13 @@ void AskBuy(const game::ItemInventoryConstants& constants, framework::SecValueIn
             }
         },
         false);
+}
+
+void AdaptToScreen(PopupBase& popup, float narrowScale, float middleScale) {
+    const std::optional<float> ratio = HubPopup::ScreenRatio();
+    if (ratio && *ratio < HubPopup::kWideRatio) {
+        HubPopup::Widen(popup, *ratio < kNarrowRatio ? narrowScale : middleScale, true);
+    }
 }
 
 void RaiseList(UIReuseGrid& grid, const PopupBase& popup, int step) {

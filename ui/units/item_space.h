@@ -16,6 +16,18 @@
 
 namespace ui::item_space {
 
+// The part shown or hidden, and the label's text; nothing for a part the template lacks.
+inline void Shown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+inline void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
 // "[FF0000]50[-]/50" while full, white otherwise.
 std::string SizeText(int items, int32_t size, bool full);
 
@@ -23,6 +35,10 @@ std::string SizeText(int items, int32_t size, bool full);
 // size sizeOf gives and runs after. The caller has tested the price is affordable.
 void AskBuy(const game::ItemInventoryConstants& constants, framework::SecValueInt32& (*sizeOf)(),
             std::function<void()> after);
+
+// After the base set-up, on screens narrower than 1.77: the panel's anchors widened and the window
+// scaled (narrowScale below 1.6, middleScale from there).
+void AdaptToScreen(PopupBase& popup, float narrowScale, float middleScale);
 
 // The list's panel a step above its popup's panel.
 void RaiseList(UIReuseGrid& grid, const PopupBase& popup, int step);
