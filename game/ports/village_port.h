@@ -41,6 +41,8 @@ public:
     virtual void UpdateStoreList() {}
     // The cell of one store's type redrawn (a hero of it was bought). Headless: nothing.
     virtual void UpdateStoreCell(int32_t /*type*/) {}
+    // The heroes walking in the village draw the pets they wear now. Headless: nothing.
+    virtual void UpdateAllHerosPet() {}
     // The road drawn with the style of an index. Headless: nothing.
     virtual void SetRoadImage(int32_t /*index*/) {}
 

@@ -162,7 +162,7 @@ bool VillageViewController::IsActive() {
 }
 
 void VillageViewController::UpdateAllHerosPet() {
-    // The walkers are stepped by the dungeon fight; their pets follow their looks.
+    game::BattleModel::Dungeon().Village().UpdateAllHerosPet();
 }
 
 void VillageViewController::OnPurchaseCatTower() {

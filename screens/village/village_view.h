@@ -65,12 +65,12 @@ public:
     void RemoveHero(const game::Hero& hero);
     static void SetAllHerosActive(bool active);
     static bool IsActive();
-    void UpdateAllHerosPet();
     void SetAllHerosVisible(bool /*visible*/) {}
     void OnPurchaseCatTower();
 
     // game::VillagePort.
     void SetMacroBlockVisible(bool visible) override;
+    void UpdateAllHerosPet() override;
     void CheckPieceIsEnough() override;
     engine::Vector3 GetPosition(int32_t slot) override;
     engine::Vector3 GenNovicePosition() override;

@@ -23,7 +23,10 @@ public:
     ItemRowData& operator=(const ItemRowData&) = delete;
     ~ItemRowData() override {
         for (int i = 0; i < m_size; ++i) {
-            m_items[static_cast<size_t>(i)]->IsNew = false;
+            // A place may stand empty (the select lists' remove place).
+            if (const ItemPtr& item = m_items[static_cast<size_t>(i)]) {
+                item->IsNew = false;
+            }
         }
     }
 

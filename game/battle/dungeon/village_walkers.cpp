@@ -73,6 +73,14 @@ void VillageWalkers::Clear() {
     }
 }
 
+void VillageWalkers::UpdateAllHerosPet() {
+    for (const Walker& walker : m_walkers) {
+        if (!walker.gone) {
+            walker.hero->UpdateViewPet();
+        }
+    }
+}
+
 void VillageWalkers::Compact() {
     std::erase_if(m_walkers, [](const Walker& walker) { return walker.gone; });
 }

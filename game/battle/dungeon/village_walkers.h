@@ -31,6 +31,8 @@ public:
     bool IsActive() const { return m_bActive; }
     // Forgets every walker.
     void Clear();
+    // Every walker draws the pet it wears now (after the pets were changed).
+    void UpdateAllHerosPet();
 
 private:
     struct Walker {

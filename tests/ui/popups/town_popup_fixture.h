@@ -42,6 +42,7 @@ public:
     void SetNotEnoughPoint(bool visible) override { notEnoughPoint = visible; }
     void UpdateStoreList() override { ++storeListUpdates; }
     void SetRoadImage(int32_t index) override { road = index; }
+    void UpdateAllHerosPet() override { ++petUpdates; }
     void SetEnabled(bool enabled) override { menuEnabled = enabled; }
     void UpdateResource() override { ++resourceUpdates; }
     void StartPlace(game::DecorationLayer layer, const game::DecorationDataRow& row) override {
@@ -51,6 +52,7 @@ public:
     bool notEnoughPoint = false;
     int storeListUpdates = 0;
     int resourceUpdates = 0;
+    int petUpdates = 0;
     int road = -1;
     bool menuEnabled = true;
     std::vector<std::pair<game::DecorationLayer, int32_t>> placing;
