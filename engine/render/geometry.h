@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "engine/render/color.h"
 
@@ -78,5 +79,23 @@ struct Vertex2D {
     float u = 0;
     float v = 0;
 };
+
+// The smallest upright rectangle holding the corners (empty for none).
+inline RectF BoundsOf(std::span<const Vertex2D> vertices) {
+    if (vertices.empty()) {
+        return {};
+    }
+    float left = vertices[0].x;
+    float right = left;
+    float top = vertices[0].y;
+    float bottom = top;
+    for (const Vertex2D& v : vertices) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
 
 }  // namespace engine

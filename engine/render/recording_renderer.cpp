@@ -55,18 +55,8 @@ void RecordingRenderer::DrawGeometry(TextureId texture, std::span<const Vertex2D
     if (vertices.empty()) {
         return;
     }
-    float minX = vertices[0].x;
-    float maxX = minX;
-    float minY = vertices[0].y;
-    float maxY = minY;
-    for (const Vertex2D& v : vertices) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
-    m_draws.push_back({texture, m_target, m_clip, RectF{minX, minY, maxX - minX, maxY - minY},
-                       vertices[0].color, static_cast<int>(vertices.size()), blend, m_tag});
+    m_draws.push_back({texture, m_target, m_clip, BoundsOf(vertices), vertices[0].color,
+                       static_cast<int>(vertices.size()), blend, m_tag});
     CountDrawCall();
 }
 

@@ -26,6 +26,29 @@ void ToArgb(const Image& image, std::vector<uint32_t>& out) {
     }
 }
 
+// 0xAARRGGBB, the textures' format.
+uint32_t ToArgb(Color color) {
+    return (uint32_t{color.A8()} << 24) | (uint32_t{color.R8()} << 16) | (uint32_t{color.G8()} << 8) |
+           uint32_t{color.B8()};
+}
+
+// The pixels of the clip the triangles may touch (a pixel more each way than their corners).
+RectI TrianglesBounds(std::span<const Vertex2D> vertices, const RectI& clip) {
+    if (vertices.empty()) {
+        return {};
+    }
+    const RectF bounds = BoundsOf(vertices);
+    // Held to just past the clip first, so that the numbers stay in range.
+    const auto within = [](float value, int low, int high) {
+        return static_cast<int>(std::clamp(value, static_cast<float>(low - 2), static_cast<float>(high + 2)));
+    };
+    const int x0 = within(std::floor(bounds.x), clip.x, clip.Right()) - 1;
+    const int y0 = within(std::floor(bounds.y), clip.y, clip.Bottom()) - 1;
+    const int x1 = within(std::ceil(bounds.x + bounds.w), clip.x, clip.Right()) + 1;
+    const int y1 = within(std::ceil(bounds.y + bounds.h), clip.y, clip.Bottom()) + 1;
+    return RectI::Intersect(clip, RectI{x0, y0, x1 - x0, y1 - y0});
+}
+
 SDL_BlendMode ToSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -163,6 +186,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 }
 
 SdlRenderer::~SdlRenderer() {
+    ReleaseOwnTarget();
     for (const FillTextureEntry& fill : m_fills) {
         SDL_DestroyTexture(fill.texture);
     }
@@ -220,8 +244,11 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     if (image.Empty()) {
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
-                                             image.Width(), image.Height());
+    // In software every texture can be locked, so that our own rasteriser can read it when it
+    // draws into a render target.
+    SDL_Texture* texture = SDL_CreateTexture(
+        m_renderer, kTextureFormat, m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+        image.Width(), image.Height());
     if (texture == nullptr) {
         Log::Error("renderer: cannot make a {}x{} texture: {}", image.Width(), image.Height(),
                    SDL_GetError());
@@ -263,18 +290,40 @@ TextureId SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
     ToArgb(image, m_scratchPixels);
     SDL_UpdateTexture(texture, nullptr, m_scratchPixels.data(), image.Width() * 4);
     KeepOpaqueMask(id, image);
+    if (const auto own = m_ownTargets.find(id); own != m_ownTargets.end()) {
+        own->second.painted = {0, 0, w, h};
+    }
     return id;
 }
 
 TextureId SdlRenderer::CreateRenderTarget(int width, int height) {
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(m_renderer, kTextureFormat,
+                          m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture == nullptr) {
         Log::Error("renderer: cannot make a {}x{} render target: {}", width, height, SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return Register(texture);
+    const TextureId id = Register(texture);
+    if (m_software) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+            Log::Error("renderer: cannot reach the pixels of a {}x{} render target: {}", width, height,
+                       SDL_GetError());
+            DestroyTexture(id);
+            return 0;
+        }
+        // Starts clear, as SDL's own targets do.
+        for (int y = 0; y < height; ++y) {
+            std::memset(static_cast<unsigned char*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, 0,
+                        static_cast<size_t>(width) * 4);
+        }
+        SDL_UnlockTexture(texture);
+        m_ownTargets.emplace(id, OwnTargetState{width, height, 0, {}});
+    }
+    return id;
 }
 
 void SdlRenderer::DestroyTexture(TextureId id) {
@@ -288,6 +337,7 @@ void SdlRenderer::DestroyTexture(TextureId id) {
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
     m_opaque.erase(id);
+    m_ownTargets.erase(id);
 }
 
 std::optional<std::pair<int, int>> SdlRenderer::TextureSize(TextureId id) const {
@@ -306,12 +356,90 @@ void SdlRenderer::SetTarget(TextureId target) {
         Log::Error("renderer: no render target {}", target);
         return;
     }
-    SDL_SetRenderTarget(m_renderer, texture);
+    ReleaseOwnTarget();
+    const auto own = m_ownTargets.find(target);
+    if (own != m_ownTargets.end()) {
+        m_ownTarget = &own->second;
+        // SDL keeps drawing to the output; what is drawn into the target goes through us.
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            m_targetPixels = static_cast<uint32_t*>(pixels);
+            m_targetPitch = pitch / 4;
+        } else {
+            Log::Error("renderer: cannot reach the pixels of render target {}: {}", target, SDL_GetError());
+        }
+    } else {
+        SDL_SetRenderTarget(m_renderer, texture);
+    }
     m_target = target;
     SetClip(std::nullopt);
 }
 
+void SdlRenderer::ReleaseOwnTarget() {
+    if (m_targetPixels != nullptr) {
+        SDL_UnlockTexture(Find(m_target));
+    }
+    m_targetPixels = nullptr;
+    m_ownTarget = nullptr;
+}
+
+PixelTarget SdlRenderer::OwnTarget() const {
+    if (m_targetPixels == nullptr || m_ownTarget == nullptr) {
+        return {};
+    }
+    return {m_targetPixels, m_targetPitch, m_ownTarget->width, m_ownTarget->height};
+}
+
+RectI SdlRenderer::OwnTargetClip() const {
+    const PixelTarget target = OwnTarget();
+    const RectI whole{0, 0, target.width, target.height};
+    return m_clip ? RectI::Intersect(whole, *m_clip) : whole;
+}
+
+void SdlRenderer::MarkPainted(const RectI& drawn) {
+    if (drawn.Empty()) {
+        return;
+    }
+    RectI& painted = m_ownTarget->painted;
+    if (painted.Empty()) {
+        painted = drawn;
+        return;
+    }
+    const int left = std::min(painted.x, drawn.x);
+    const int top = std::min(painted.y, drawn.y);
+    painted = {left, top, std::max(painted.Right(), drawn.Right()) - left,
+               std::max(painted.Bottom(), drawn.Bottom()) - top};
+}
+
 void SdlRenderer::Clear(Color color) {
+    if (m_ownTarget != nullptr) {
+        const PixelTarget target = OwnTarget();
+        if (target.pixels == nullptr) {
+            return;
+        }
+        const RectI whole{0, 0, target.width, target.height};
+        RectI area = OwnTargetClip();
+        const uint32_t pixel = ToArgb(color);
+        if (pixel == m_ownTarget->uniform) {
+            // Outside what was drawn since, the pixels already are this colour.
+            area = RectI::Intersect(area, m_ownTarget->painted);
+            if (OwnTargetClip() == whole) {
+                m_ownTarget->painted = {};
+            }
+        } else if (area == whole) {
+            m_ownTarget->uniform = pixel;
+            m_ownTarget->painted = {};
+        } else {
+            MarkPainted(area);
+        }
+        for (int y = area.y; y < area.Bottom(); ++y) {
+            uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+            std::fill(row + area.x, row + area.Right(), pixel);
+        }
+        return;
+    }
     SDL_SetRenderDrawColor(m_renderer, color.R8(), color.G8(), color.B8(), color.A8());
     // Clearing ignores the clip rectangle in SDL; fill the clip instead so clipped clears stay inside.
     if (m_clip) {
@@ -326,6 +454,9 @@ void SdlRenderer::Clear(Color color) {
 
 void SdlRenderer::SetClip(std::optional<RectI> clip) {
     m_clip = clip;
+    if (m_ownTarget != nullptr) {
+        return;
+    }
     if (clip) {
         // SDL treats an empty clip rectangle as "no clipping"; keep a 0-sized clip drawing nothing.
         SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
@@ -476,6 +607,10 @@ void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices,
     if (m_clip && m_clip->Empty()) {
         return;
     }
+    if (m_ownTarget != nullptr) {
+        DrawIntoOwnTarget(id, texture, vertices, indices, blend);
+        return;
+    }
     if (DrawRectQuad(id, texture, vertices, indices, blend)) {
         CountDrawCall();
         return;
@@ -498,8 +633,55 @@ void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices,
     CountDrawCall();
 }
 
+void SdlRenderer::DrawIntoOwnTarget(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> vertices,
+                                    std::span<const int> indices, BlendMode blend) {
+    const PixelTarget target = OwnTarget();
+    const RectI clip = OwnTargetClip();
+    if (target.pixels == nullptr || clip.Empty()) {
+        return;
+    }
+    if (texture == nullptr) {
+        // Untextured triangles are a white texel times their colours.
+        static constexpr uint32_t kWhite = 0xFFFFFFFFu;
+        RasterizeTriangles(target, clip, TexelSource{&kWhite, 1, 1, 1, TexelSource::Order::Argb}, vertices,
+                           indices, blend);
+        MarkPainted(TrianglesBounds(vertices, clip));
+        CountDrawCall();
+        return;
+    }
+    if (id == m_target) {
+        Log::Error("renderer: render target {} cannot be drawn into itself", id);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        Log::Error("renderer: cannot read texture {} to draw it into a render target: {}", id,
+                   SDL_GetError());
+        return;
+    }
+    RasterizeTriangles(target, clip, TexelSource{pixels, pitch / 4, width, height, TexelSource::Order::Argb},
+                       vertices, indices, blend);
+    MarkPainted(TrianglesBounds(vertices, clip));
+    SDL_UnlockTexture(texture);
+    CountDrawCall();
+}
+
 void SdlRenderer::DrawPictureGeometry(TextureId id, const Image& picture, std::span<const Vertex2D> vertices,
                                       std::span<const int> indices, BlendMode blend) {
+    if (m_ownTarget != nullptr) {
+        const PixelTarget target = OwnTarget();
+        const RectI clip = OwnTargetClip();
+        if (target.pixels != nullptr && !clip.Empty() && picture.Width() > 0) {
+            RasterizeTriangles(target, clip, picture, vertices, indices, blend);
+            MarkPainted(TrianglesBounds(vertices, clip));
+            CountDrawCall();
+        }
+        return;
+    }
     SDL_Surface* surface = nullptr;
     if (m_software && m_target == 0) {
         surface = m_surface != nullptr ? m_surface : SDL_GetWindowSurface(m_window);
@@ -542,7 +724,19 @@ Image SdlRenderer::ReadPixels() {
         h = size->second;
     }
     Image image(w, h);
-    if (w > 0 && h > 0) {
+    if (m_ownTarget != nullptr) {
+        const PixelTarget target = OwnTarget();
+        for (int y = 0; target.pixels != nullptr && y < h; ++y) {
+            const uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+            for (int x = 0; x < w; ++x) {
+                uint8_t* out = image.Pixel(x, y);
+                out[0] = static_cast<uint8_t>(row[x] >> 16);
+                out[1] = static_cast<uint8_t>(row[x] >> 8);
+                out[2] = static_cast<uint8_t>(row[x]);
+                out[3] = static_cast<uint8_t>(row[x] >> 24);
+            }
+        }
+    } else if (w > 0 && h > 0) {
         SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), w * 4);
     }
     return image;

@@ -12,6 +12,7 @@
 
 #include "engine/render/opaque_mask.h"
 #include "engine/render/renderer.h"
+#include "engine/render/triangle_raster.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -84,6 +85,14 @@ private:
     SDL_Texture* FillTexture(Color color, int width, int height);
     bool DrawRectQuad(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> vertices,
                       std::span<const int> indices, BlendMode blend);
+    // The current target's pixels when it is one of our own (software) render targets.
+    PixelTarget OwnTarget() const;
+    RectI OwnTargetClip() const;
+    // Counts the pixels as drawn on the current own target since its last whole clear.
+    void MarkPainted(const RectI& drawn);
+    void DrawIntoOwnTarget(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> vertices,
+                           std::span<const int> indices, BlendMode blend);
+    void ReleaseOwnTarget();
     // Whether the texture's part is fully opaque (known for textures made from pictures).
     bool Covers(TextureId id, const RectI& part) const;
     void KeepOpaqueMask(TextureId id, const Image& image);
@@ -96,6 +105,21 @@ private:
     bool m_ownsVideo = false;
     TextureId m_target = 0;
     std::optional<RectI> m_clip;
+    // In software, render targets are streaming textures drawn by our own rasteriser: SDL's
+    // general triangle path into a target costs several times more. While one is the target its
+    // pixels stay locked here.
+    struct OwnTargetState {
+        int width = 0;
+        int height = 0;
+        // Outside `painted` every pixel is `uniform` (what the last whole clear left), so that a
+        // clear of that colour need only clear what was drawn since.
+        uint32_t uniform = 0;
+        RectI painted;
+    };
+    std::unordered_map<TextureId, OwnTargetState> m_ownTargets;
+    OwnTargetState* m_ownTarget = nullptr;  // the current target, when it is one of them
+    uint32_t* m_targetPixels = nullptr;
+    int m_targetPitch = 0;
     TextureId m_nextId = 1;
     std::unordered_map<TextureId, SDL_Texture*> m_textures;
     // In software, the opaque pixels of the textures made from pictures that have any.

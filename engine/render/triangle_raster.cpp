@@ -89,8 +89,19 @@ inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t
            (Div255(g * a + dg * keep) << 8) | Div255(b * a + db * keep);
 }
 
-void DrawTriangle(const PixelTarget& target, const RectI& clip, const Image& picture, const Vertex2D* v[3],
-                  BlendMode blend) {
+// The red and blue bytes of a texel in the source's order.
+template <TexelSource::Order kOrder>
+inline uint32_t RedOf(uint32_t texel) {
+    return kOrder == TexelSource::Order::Rgba ? texel & 0xFF : (texel >> 16) & 0xFF;
+}
+template <TexelSource::Order kOrder>
+inline uint32_t BlueOf(uint32_t texel) {
+    return kOrder == TexelSource::Order::Rgba ? (texel >> 16) & 0xFF : texel & 0xFF;
+}
+
+template <TexelSource::Order kOrder>
+void DrawTriangle(const PixelTarget& target, const RectI& clip, const TexelSource& picture,
+                  const Vertex2D* v[3], BlendMode blend) {
     Point p[3];
     for (int i = 0; i < 3; ++i) {
         p[i] = {std::llround(v[i]->x * kSubpixels), std::llround(v[i]->y * kSubpixels)};
@@ -126,8 +137,8 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const Image& pic
     const double w0 = static_cast<double>(row[0]);
     const double w1 = static_cast<double>(row[1]);
     const double w2 = static_cast<double>(row[2]);
-    const int tw = picture.Width();
-    const int th = picture.Height();
+    const int tw = picture.width;
+    const int th = picture.height;
     const Plane u = MakePlane(w0, w1, w2, e, fa, v[0]->u * tw, v[1]->u * tw, v[2]->u * tw);
     const Plane t = MakePlane(w0, w1, w2, e, fa, v[0]->v * th, v[1]->v * th, v[2]->v * th);
     const bool uniform = v[0]->color == v[1]->color && v[1]->color == v[2]->color;
@@ -146,7 +157,8 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const Image& pic
     if (uniform && fixedA == 0) {
         return;
     }
-    const uint8_t* texels = picture.Bytes().data();
+    const auto* texels = static_cast<const unsigned char*>(picture.pixels);
+    const size_t pitch = static_cast<size_t>(picture.pitch);
 
     // Texel coordinates in 16.16 fixed point along each row.
     const int64_t uLimit = int64_t{tw} << 16;
@@ -171,14 +183,14 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const Image& pic
         }
         const uint32_t a = Div255((texel >> 24) * ca);
         if (a != 0) {
-            pixel = Blend(pixel, Div255((texel & 0xFF) * cr), Div255(((texel >> 8) & 0xFF) * cg),
-                          Div255(((texel >> 16) & 0xFF) * cb), a, blend);
+            pixel = Blend(pixel, Div255(RedOf<kOrder>(texel) * cr), Div255(((texel >> 8) & 0xFF) * cg),
+                          Div255(BlueOf<kOrder>(texel) * cb), a, blend);
         }
     };
     const auto fetch = [&](int64_t uu, int64_t vv) {
         uint32_t texel;
-        std::memcpy(&texel, texels + (static_cast<size_t>(vv >> 16) * tw + static_cast<size_t>(uu >> 16)) * 4,
-                    4);
+        std::memcpy(&texel,
+                    texels + (static_cast<size_t>(vv >> 16) * pitch + static_cast<size_t>(uu >> 16)) * 4, 4);
         return texel;
     };
     for (int y = y0; y < y1; ++y, row[0] += e[0].stepY, row[1] += e[1].stepY, row[2] += e[2].stepY) {
@@ -223,9 +235,18 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const Image& pic
 
 }  // namespace
 
+TexelSource TexelSource::Of(const Image& picture) {
+    return {picture.Bytes().data(), picture.Width(), picture.Width(), picture.Height(), Order::Rgba};
+}
+
 void RasterizeTriangles(const PixelTarget& target, const RectI& clip, const Image& picture,
                         std::span<const Vertex2D> vertices, std::span<const int> indices, BlendMode blend) {
-    if (picture.Width() <= 0 || picture.Height() <= 0 || clip.Empty()) {
+    RasterizeTriangles(target, clip, TexelSource::Of(picture), vertices, indices, blend);
+}
+
+void RasterizeTriangles(const PixelTarget& target, const RectI& clip, const TexelSource& picture,
+                        std::span<const Vertex2D> vertices, std::span<const int> indices, BlendMode blend) {
+    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0 || clip.Empty()) {
         return;
     }
     const int count = static_cast<int>(vertices.size());
@@ -238,7 +259,11 @@ void RasterizeTriangles(const PixelTarget& target, const RectI& clip, const Imag
         }
         const Vertex2D* corners[3] = {&vertices[static_cast<size_t>(a)], &vertices[static_cast<size_t>(b)],
                                       &vertices[static_cast<size_t>(c)]};
-        DrawTriangle(target, clip, picture, corners, blend);
+        if (picture.order == TexelSource::Order::Rgba) {
+            DrawTriangle<TexelSource::Order::Rgba>(target, clip, picture, corners, blend);
+        } else {
+            DrawTriangle<TexelSource::Order::Argb>(target, clip, picture, corners, blend);
+        }
     }
 }
 

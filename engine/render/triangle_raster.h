@@ -21,7 +21,22 @@ struct PixelTarget {
     int height = 0;
 };
 
+// The texels triangles sample: a picture's R, G, B, A bytes, or 32-bit 0xAARRGGBB pixels (a
+// texture of the software renderer).
+struct TexelSource {
+    enum class Order { Rgba, Argb };
+    const void* pixels = nullptr;
+    int pitch = 0;  // pixels from one row to the next
+    int width = 0;
+    int height = 0;
+    Order order = Order::Rgba;
+
+    static TexelSource Of(const Image& picture);
+};
+
 // Draws the triangles (three indices each) inside `clip` (already within the target).
+void RasterizeTriangles(const PixelTarget& target, const RectI& clip, const TexelSource& texels,
+                        std::span<const Vertex2D> vertices, std::span<const int> indices, BlendMode blend);
 void RasterizeTriangles(const PixelTarget& target, const RectI& clip, const Image& picture,
                         std::span<const Vertex2D> vertices, std::span<const int> indices, BlendMode blend);
 
