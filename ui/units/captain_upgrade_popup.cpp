@@ -44,8 +44,9 @@ constexpr int32_t kBannerType = 0;
 constexpr float kNarrowScale = 0.9f;
 const engine::Vector3 kPortraitOffset{-10, 25, 0};
 constexpr const char* kCharacterLayer = "Character";
-constexpr float kListY = 140;
-constexpr int kListHeight = 264;
+// The list fills the window from under the title down to the upgrade panel.
+constexpr float kListY = 105;
+constexpr int kListHeight = 334;
 constexpr float kPanelY = -190;
 constexpr int kPanelHeight = 240;
 constexpr int kPortraitWidth = 80;

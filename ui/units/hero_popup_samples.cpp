@@ -4,6 +4,10 @@
 
 #include "game/battle/store_upgrade_status.h"
 #include "game/core/zr_resource.h"
+#include "game/skills/hero_research_model.h"
+#include "game/skills/hero_research_status.h"
+#include "game/skills/hero_skill_model.h"
+#include "game/skills/hero_skill_status.h"
 #include "game/units/captain_status.h"
 #include "game/units/hero_store_status.h"
 #include "game/units/hero_types.h"
@@ -39,6 +43,20 @@ void PrepareSampleHeroes() {
     }
     game::ZrResource::Earn(game::ZrResourceTypes::Gold, kSampleGold);
     game::ZrResource::Earn(game::ZrResource::PieceType(0, 0), kSamplePieces);
+}
+
+void PrepareSampleSkills() {
+    PrepareSampleHeroes();
+    if (game::HeroSkillModel::MaxLevel() == 0) {
+        game::HeroSkillStatus::Instance().Initialize();
+        game::HeroSkillModel::Instance().LoadTables();
+        game::HeroSkillModel::Instance().ParseTables();
+    }
+    if (game::HeroResearchModel::MaxLevel() == 0) {
+        game::HeroResearchStatus::Instance().Initialize();
+        game::HeroResearchModel::Instance().LoadTables();
+        game::HeroResearchModel::Instance().ParseTables();
+    }
 }
 
 }  // namespace ui

@@ -6,5 +6,7 @@
 namespace ui {
 
 void PrepareSampleHeroes();
+// The same, with the skill and research tables read and their records begun.
+void PrepareSampleSkills();
 
 }  // namespace ui

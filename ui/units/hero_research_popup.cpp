@@ -5,6 +5,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/text/format.h"
 #include "engine/ui/panel.h"
 #include "framework/util/util.h"
@@ -372,6 +373,8 @@ void HeroResearchPopupCelll::RegisterTemplate() {
 }
 
 void HeroResearchPopup::BuildTemplate(engine::GameObject& root) {
+    // The locks and notice marks are on the town's atlas, loaded here when no village is shown.
+    engine::SkeletonAtlas(dialog::kTownAtlas);
     auto* popup = root.AddComponent<HeroResearchPopup>();
     engine::GameObject* window = dialog::Frame(root, *popup, HubPopup::kWindowWidth, HubPopup::kWindowHeight);
     dialog::DarkLabel(window, "Title", 0, HubPopup::kTitleY, 500, 50, 32, "LabHeroResearch");
@@ -400,7 +403,7 @@ void HeroResearchPopup::BuildTemplate(engine::GameObject& root) {
 namespace {
 
 void ShowResearchSample() {
-    PrepareSampleHeroes();
+    PrepareSampleSkills();
     PopupManager::CreatePopup(ZrPopupType::HeroResearchPopup, true, PopupAddType::Overlap);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/text/format.h"
 #include "engine/ui/sprite.h"
 #include "framework/text/text_manager.h"
@@ -19,6 +20,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/popups/list_layout.h"
+#include "ui/units/hero_popup_samples.h"
 #include "ui/units/hero_research_popup.h"
 #include "ui/units/hero_upgrade_panel.h"
 #include "ui/units/hub_popup.h"
@@ -40,6 +42,13 @@ constexpr int kBarWidth = 200;
 constexpr int kBarHeight = 30;
 constexpr float kSlotX = 290;
 constexpr float kTabY = 240;
+// The content tabs: wide enough for the longest content name on one line.
+constexpr dialog::FaceLook kTabLook{.width = 150,
+                                    .height = unit_layout::kSmallLook.height,
+                                    .captionWidth = 134,
+                                    .captionHeight = unit_layout::kSmallLook.captionHeight,
+                                    .fontSize = unit_layout::kSmallLook.fontSize,
+                                    .outline = unit_layout::kSmallLook.outline};
 constexpr float kSlotRowY = 160;
 constexpr float kListY = -110;
 constexpr int kListHeight = 390;
@@ -389,6 +398,8 @@ void HeroSkillManagePopupCell::RegisterTemplate() {
 }
 
 void HeroSkillManagePopup::BuildTemplate(engine::GameObject& root) {
+    // The locks and notice marks are on the town's atlas, loaded here when no village is shown.
+    engine::SkeletonAtlas(dialog::kTownAtlas);
     auto* popup = root.AddComponent<HeroSkillManagePopup>();
     engine::GameObject* window = dialog::Frame(root, *popup, HubPopup::kWindowWidth, HubPopup::kWindowHeight);
     popup->Name = dialog::DarkLabel(window, "Name", -470, HubPopup::kTitleY, 240, 40, 26);
@@ -406,13 +417,14 @@ void HeroSkillManagePopup::BuildTemplate(engine::GameObject& root) {
         const auto touch = touches[c];
         ZrButton* tab = dialog::Button(
             window, std::string("Content") + std::to_string(c), "button_blue", kContentKeys[c], x, kTabY,
-            [popup, touch] { (popup->*touch)(); }, names[c], unit_layout::kSmallLook);
-        engine::Sprite* selected = dialog::Icon(tab->gameObject(), "Selected", "frame_dark", 0, -32, 120, 8,
-                                                dialog::kLabelDepth + 2);
+            [popup, touch] { (popup->*touch)(); }, names[c], kTabLook);
+        engine::Sprite* selected = dialog::Icon(tab->gameObject(), "Selected", "frame_dark", 0, -32,
+                                                kTabLook.width, 8, dialog::kLabelDepth + 2);
         selected->gameObject()->SetActive(false);
         popup->SelectedLabel[static_cast<size_t>(c)] = selected->gameObject();
-        engine::Sprite* dot = dialog::Icon(tab->gameObject(), "ContentNoti", "ui_notice", 50, 20, 22, 22,
-                                           dialog::kLabelDepth + 4, dialog::kTownAtlas);
+        engine::Sprite* dot =
+            dialog::Icon(tab->gameObject(), "ContentNoti", "ui_notice", kTabLook.width / 2 - 10, 20, 22, 22,
+                         dialog::kLabelDepth + 4, dialog::kTownAtlas);
         dot->gameObject()->SetActive(false);
         popup->ContentNoti[static_cast<size_t>(c)] = dot->gameObject();
         popup->ContentsSlots[static_cast<size_t>(c)] =
@@ -425,6 +437,7 @@ void HeroSkillManagePopup::BuildTemplate(engine::GameObject& root) {
 namespace {
 
 void ShowSkillSample() {
+    PrepareSampleSkills();
     HeroSkillManagePopup::Show(game::Hero::MakeCaptainWithCurrentCostume());
 }
 

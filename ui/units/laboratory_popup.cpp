@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/skeleton/skeleton_drawing.h"
 #include "game/battle/hero.h"
 #include "game/battle/unit_view_makers_port.h"
 #include "game/battle/unit_view_port.h"
@@ -162,6 +163,8 @@ void LaboratoryPopup::Open(ZrPopupType kind) {
 }
 
 void LaboratoryPopup::BuildTemplate(engine::GameObject& root) {
+    // The locks and notice marks are on the town's atlas, loaded here when no village is shown.
+    engine::SkeletonAtlas(dialog::kTownAtlas);
     auto* popup = root.AddComponent<LaboratoryPopup>();
     engine::GameObject* window = dialog::Frame(root, *popup, HubPopup::kWindowWidth, HubPopup::kWindowHeight);
     dialog::DarkLabel(window, "Title", 0, HubPopup::kTitleY, 500, 50, 32, "MenuLaboratory");
