@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/raid/world_raid_context.h"
 #include "game/battle/raid/world_raid_model.h"
-#include "game/battle/raid/world_raid_result.h"
+#include "ui/popups/raid_reward_claim_popup.h"
 #include "ui/widgets/loading_notification.h"
 
 namespace screens {
@@ -79,26 +79,25 @@ void WorldRaidEntranceButton::OnTouchTakeReward() {
     ui::LoadingNotification::Show();
     engine::Ref<WorldRaidEntranceButton> self(this);
     game::WorldRaidModel::RewardClaim(
-        type, [self](game::RaidServerResponse response, game::WorldRaidModel::Json reply) {
+        type, [self, type](game::RaidServerResponse response, game::WorldRaidModel::Json reply) {
             const bool paid = response == game::RaidServerResponse::Success && reply &&
                               reply->GetInt64("result") == kClaimPaid;
-            if (self) {
-                self->Claimed(paid, reply.get());
-            } else if (paid) {
-                game::WorldRaidResult::EarnClaimedReward(*reply);
-            }
             ui::LoadingNotification::Close();
+            if (paid) {
+                // The popup pays the reward, the lobby gone or not.
+                ui::RaidRewardClaimPopup::Show(type, reply);
+            }
+            if (self) {
+                self->Claimed(paid);
+            }
         });
 }
 
-void WorldRaidEntranceButton::Claimed(bool paid, const framework::ZrJson* reply) {
+void WorldRaidEntranceButton::Claimed(bool paid) {
     m_bRequesting = false;
-    if (!paid) {
-        return;
+    if (paid) {
+        SetDisabled();
     }
-    // The reward popup is not in the game yet: the reward is paid here, as it would pay it.
-    game::WorldRaidResult::EarnClaimedReward(*reply);
-    SetDisabled();
 }
 
 }  // namespace screens

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "engine/scene/behaviour.h"
-#include "framework/json/zr_json.h"
 
 namespace screens {
 
@@ -34,7 +33,7 @@ public:
     bool IsRequesting() const { return m_bRequesting; }
 
 private:
-    void Claimed(bool success, const framework::ZrJson* reply);
+    void Claimed(bool paid);
 
     std::function<void()> m_cb;
     bool m_bRequesting = false;

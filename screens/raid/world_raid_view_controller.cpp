@@ -23,6 +23,7 @@
 #include "screens/raid/world_raid_entrance_button.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popups/change_nick_name_popup.h"
+#include "ui/popups/raid_reward_info_popup.h"
 #include "ui/popups/ranking_popup.h"
 #include "ui/units/ask_inventory_popup.h"
 
@@ -30,7 +31,6 @@ namespace screens {
 
 namespace {
 
-constexpr const char* kPreparing = "Preparing";
 // Below this width / height the backdrop spans its target and overhangs its top.
 constexpr float kNarrowScreen = 1.6f;
 constexpr float kOverhangAbove = 275.0f;
@@ -236,7 +236,7 @@ void WorldRaidViewController::Exit() {
 }
 
 void WorldRaidViewController::RewardInfo() {
-    ui::ToastPopup::Show(kPreparing);
+    ui::RaidRewardInfoPopup::Show();
 }
 
 void WorldRaidViewController::Rankers() {

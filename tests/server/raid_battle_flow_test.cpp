@@ -48,8 +48,11 @@
 #include "tests/server/harness/test_server.h"
 #include "tests/support/save_test_env.h"
 #include "tests/support/starting_state.h"
+#include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/popups/raid_reward_claim_popup.h"
+#include "ui/popups/raid_reward_info_popup.h"
 #include "ui/widgets/loading_notification.h"
 
 namespace {
@@ -80,6 +83,15 @@ protected:
     }
 
     bool Until(const std::function<bool()>& done) { return FramesUntil(*runtime, done, kStep); }
+    // The popup of the type open on top, or none.
+    template <typename T>
+    static T* Shown() {
+        ui::PopupManager* popups = ui::PopupManager::Instance();
+        if (popups == nullptr || popups->Popups().empty()) {
+            return nullptr;
+        }
+        return popups->Popups().back()->GetComponent<T>();
+    }
     static bool Settled() {
         screens::ScreenChanger* changer = screens::ScreenChanger::Instance();
         return changer != nullptr && !changer->IsChanging();
@@ -145,6 +157,17 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     EXPECT_EQ(lobby.RemainTickets->Text().substr(0, 3), "15/");
     EXPECT_FALSE(screens::MainMenu::Instance()->gameObject()->ActiveInHierarchy())
         << "no menu over the lobby";
+    // The reward information opens over the lobby and closes back to it.
+    testing_support::ClickOn(*runtime, lobby.Loby->transform()->Find("RewardInfoButton")->gameObject(),
+                             kStep);
+    ASSERT_TRUE(Until([] {
+        const ui::RaidRewardInfoPopup* shown = Shown<ui::RaidRewardInfoPopup>();
+        return shown != nullptr && shown->IsShowInit();
+    }));
+    ui::RaidRewardInfoPopup* info = Shown<ui::RaidRewardInfoPopup>();
+    EXPECT_EQ(info->RankingRewards->Count(), 16);
+    testing_support::ClickOn(*runtime, info->transform()->Find("Window/CloseButton")->gameObject(), kStep);
+    ASSERT_TRUE(Until([] { return Shown<ui::RaidRewardInfoPopup>() == nullptr; }));
     view = WorldRaidBattleViewController::Instance();
     ASSERT_EQ(view, nullptr) << "no battle screen woken before the first raid";
 
@@ -265,6 +288,18 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     EXPECT_FALSE(red.Enabled->ActiveSelf());
     red.OnTouchTakeReward();
     EXPECT_FALSE(red.IsRequesting()) << "nothing left to claim";
+    EXPECT_EQ(ZrResource::Value(R::Gem), gemsPaid);
+    // The claim's popup shows what was paid; closing it pays nothing more.
+    ASSERT_TRUE(Until([] {
+        const ui::RaidRewardClaimPopup* shown = ui::RaidRewardClaimPopup::Showing();
+        return Settled() && shown != nullptr && shown->IsShowInit();
+    }));
+    ui::RaidRewardClaimPopup* claimed = ui::RaidRewardClaimPopup::Showing();
+    EXPECT_EQ(claimed->RaidTypeImage->SpriteName(), "ui_raid_button_0");
+    EXPECT_EQ(claimed->RankingGem->Text(), framework::Util::ToAmountString(gemsPaid - gems));
+    testing_support::ClickOn(
+        *runtime, claimed->gameObject()->transform()->Find("Window/OkButton")->gameObject(), kStep);
+    ASSERT_TRUE(Until([] { return Settled() && ui::RaidRewardClaimPopup::Showing() == nullptr; }));
     EXPECT_EQ(ZrResource::Value(R::Gem), gemsPaid);
 
     // The lobby's challenge at x1; leaving it by the exit question posts nothing.
