@@ -17,6 +17,7 @@
 #include "battleview/towers/tower_battle_view.h"
 #include "battleview/units/hero_unit_view.h"
 #include "battleview/units/unit_hp_bar.h"
+#include "bench/battleview/battle_frames.h"
 #include "bench/battleview/bench_heroes.h"
 #include "bench/battleview/heap_allocations.h"
 #include "engine/core/log.h"
@@ -37,12 +38,7 @@ constexpr int kHeroes = 66;
 constexpr int kEnemies = 65;
 constexpr int kRanges = 9;
 
-struct Fighter {
-    std::shared_ptr<battleview::HeroUnitView> view;
-    std::shared_ptr<battleview::UnitHPBar> bar;
-    float period = 1.0f;
-    bool done = true;
-};
+constexpr double kGoalSeconds = 0.008;
 
 class TowerStage {
 public:
@@ -69,16 +65,10 @@ public:
     // One frame: every fighter whose attack ended attacks again, the hits show their numbers and
     // the gauges, and the engine steps.
     void Step(int numbers) {
-        for (Fighter& fighter : m_fighters) {
-            if (fighter.done) {
-                fighter.view->WaitingMotion();
-                fighter.done = !fighter.view->AttackMotion(
-                    game::BattleStage::ChallengeTower, fighter.period, nullptr, nullptr,
-                    [&fighter] { fighter.done = true; }, false, 0);
-            }
-        }
+        battleview_bench::AttackAgain(m_fighters, game::BattleStage::ChallengeTower);
         for (int i = 0; i < numbers; ++i) {
-            const Fighter& hit = m_fighters[static_cast<size_t>(m_next++ % m_fighters.size())];
+            const battleview_bench::BattleFighter& hit =
+                m_fighters[static_cast<size_t>(m_next++ % m_fighters.size())];
             battleview::TowerDamageEffect::Show(
                 1234567 + m_next, m_next % 5 == 0, m_next % 2 == 0, hit.view->ViewTransform(),
                 m_screens.challenge->EffectPanel.Get(), game::PetAttackType::None);
@@ -93,56 +83,36 @@ private:
     void Place(const std::vector<game::HeroSkin>& looks, int count, game::TowerFormation& formation,
                game::UnitDirection facing, int shift) {
         for (int i = 0; i < count; ++i) {
-            Fighter fighter;
-            fighter.view =
+            std::shared_ptr<battleview::HeroUnitView> view =
                 battleview::HeroUnitView::Make(looks[static_cast<size_t>(i + shift) % looks.size()]);
-            if (!fighter.view) {
+            if (!view) {
                 continue;
             }
             const int range = i % kRanges;
             const int inRange = count / kRanges + (range < count % kRanges ? 1 : 0);
-            fighter.view->SetParent(formation.Parent());
-            fighter.view->SetPosition(formation.GetPosition(range, inRange, i / kRanges));
-            fighter.view->SetLocalScale({kUnitScale, kUnitScale, 1.0f});
-            fighter.view->SetDirection(facing);
-            fighter.bar = battleview::UnitHPBar::Get();
-            fighter.bar->Setup(fighter.view.get(), {0.0f, -16.0f, 0.0f}, facing == game::UnitDirection::Right,
-                               false);
-            fighter.bar->SetProgress(100, 30 + i % 70);
-            fighter.period = 0.9f + 0.05f * static_cast<float>(i % 7);
-            m_fighters.push_back(std::move(fighter));
+            view->SetParent(formation.Parent());
+            view->SetPosition(formation.GetPosition(range, inRange, i / kRanges));
+            view->SetLocalScale({kUnitScale, kUnitScale, 1.0f});
+            view->SetDirection(facing);
+            std::shared_ptr<battleview::UnitHPBar> bar = battleview::UnitHPBar::Get();
+            bar->Setup(view.get(), {0.0f, -16.0f, 0.0f}, facing == game::UnitDirection::Right, false);
+            bar->SetProgress(100, 30 + i % 70);
+            m_bars.push_back(std::move(bar));
+            m_fighters.push_back({std::move(view), 0.9f + 0.05f * static_cast<float>(i % 7), true});
         }
     }
 
     engine::Runtime m_runtime;
     battleview::TowerBattleScreens m_screens;
-    std::vector<Fighter> m_fighters;
+    std::vector<battleview_bench::BattleFighter> m_fighters;
+    std::vector<std::shared_ptr<battleview::UnitHPBar>> m_bars;
     int64_t m_next = 0;
 };
 
 void BM_FullestTowerFloorFrameDrawn(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    const auto numbers = static_cast<int>(state.range(0));
     TowerStage stage;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
-    if (!stage.Ready() || !renderer) {
-        state.SkipWithError("skeleton files not found: set HEROTOWN_RESOURCES to the build's resources");
-        return;
-    }
-    // Warm: the pools, the numbers' list and the textures reach their size.
-    for (int i = 0; i < 120; ++i) {
-        stage.Step(numbers);
-        engine::UICamera::RenderAll(*renderer);
-        renderer->Present();
-    }
-    const long before = battleview_bench::HeapAllocations();
-    for (auto _ : state) {
-        stage.Step(numbers);
-        engine::UICamera::RenderAll(*renderer);
-        renderer->Present();
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(battleview_bench::HeapAllocations() - before) /
-                                         static_cast<double>(state.iterations());
+    battleview_bench::DrawBattleFrames(state, stage, kGoalSeconds);
 }
 // The argument: damage numbers shown a frame (131 fighters hitting about once a second make 2).
 BENCHMARK(BM_FullestTowerFloorFrameDrawn)->Arg(0)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
