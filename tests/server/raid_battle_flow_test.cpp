@@ -29,6 +29,7 @@
 #include "game/battle/raid/world_raid_model.h"
 #include "game/core/common_status.h"
 #include "game/core/zr_resource.h"
+#include "game/items/equipment_status.h"
 #include "game/progression/guide_mission_model.h"
 #include "game/progression/guide_mission_status.h"
 #include "game/progression/tutorial/tutorial_model.h"
@@ -309,7 +310,10 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     const int64_t tickets = ZrResource::Value(R::RaidTicket);
     ASSERT_TRUE(lobby.EnabledButton->ActiveSelf());
     testing_support::ClickOn(*runtime, lobby.EnabledButton.Get(), kStep);
-    ASSERT_TRUE(Until([&] { return raid.IsFighting; }));
+    ASSERT_TRUE(Until([&] { return raid.IsFighting; }))
+        << "last toast \"" << ui::ToastPopup::LastMessage() << "\", tickets "
+        << ZrResource::Value(R::RaidTicket) << ", equipment bag full "
+        << game::EquipmentStatus::InventoryIsFull() << ", changing " << !Settled();
     EXPECT_EQ(raid.Multiplier(), 1);
     EXPECT_FALSE(lobby.Loby->ActiveSelf()) << "the battle over the lobby's group";
     view->ExitBattle();
