@@ -15,6 +15,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/popups/shop_popup.h"
+#include "ui/popups/village_updrade_popup.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/root/ui_ports.h"
 #include "ui/units/captain_upgrade_popup.h"
@@ -95,6 +96,7 @@ engine::GameObject* UIRoot::Build() {
     RuneCombinePopup::ResetChoices();
     EquipmentCombinePopup::ResetChoices();
     PetCombinePopup::ResetChoices();
+    VillageUpdradePopup::ResetChoices();
 
     auto* root = engine::GameObject::Create("UIRoot");
     root->DontDestroyOnLoad();
