@@ -3,9 +3,12 @@
 #include <stdlib.h>
 
 #include <array>
+#include <functional>
 #include <system_error>
 #include <utility>
 
+#include "battleview/raid/world_raid_battle_view.h"
+#include "battleview/raid/world_raid_result.h"
 #include "battleview/storeupgrade/store_upgrade_battle_view.h"
 #include "battleview/towers/tower_battle_result.h"
 #include "battleview/towers/tower_battle_view.h"
@@ -23,6 +26,7 @@
 #include "framework/text/locale_manager.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/first_world_battle_status.h"
+#include "game/battle/raid/world_raid_battle_model.h"
 #include "game/battle/storeupgrade/store_upgrade_battle_model.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_battle_model.h"
@@ -31,6 +35,7 @@
 #include "screens/changer/screen_changer.h"
 #include "screens/main/main_scene.h"
 #include "screens/menu/main_menu.h"
+#include "screens/raid/world_raid_view_controller.h"
 #include "screens/startup/scene_names.h"
 #include "screens/towers/hard_tower_view_controller.h"
 #include "screens/towers/training_tower_view_controller.h"
@@ -56,6 +61,10 @@ constexpr float kReveal = 3.0f;
 // The war tower's entrance panel grows in over 0.2 s.
 constexpr float kPanelOpens = 0.5f;
 constexpr float kLongestBattle = 90.0f;
+// The raid's screens wait on the server (the lobby up to 15 s, a challenge up to 5 s) and on
+// its requests' 5 s interval.
+constexpr float kRaidAnswers = 20.0f;
+constexpr float kRaidFights = 3.0f;
 // The floor fought: the first, where the player's side stands a chance.
 constexpr int32_t kBattleFloor = 0;
 
@@ -90,6 +99,21 @@ bool WarTowerRuns() {
 }
 bool FirstWorldRuns() {
     return game::BattleModel::World().IsPlaying;
+}
+bool RaidRuns() {
+    return game::BattleModel::Raid().IsFighting;
+}
+bool RaidLobbyShown() {
+    screens::WorldRaidViewController* lobby = screens::WorldRaidViewController::Instance();
+    return lobby != nullptr && lobby->gameObject()->ActiveInHierarchy() && lobby->Loby->ActiveSelf() &&
+           !screens::ScreenChanger::Instance()->IsChanging();
+}
+// Waits until the condition holds, at most the real seconds given.
+engine::Routine WaitAtMost(std::function<bool()> condition, float seconds) {
+    const double since = engine::Time::RealtimeSinceStartup();
+    co_await engine::WaitUntil{[since, seconds, condition = std::move(condition)] {
+        return condition() || engine::Time::RealtimeSinceStartup() - since > seconds;
+    }};
 }
 bool StoreUpgradeRuns() {
     return game::BattleModel::StoreUpgrade().IsPlaying();
@@ -156,6 +180,7 @@ engine::Routine ModeShots::TakeShots() {
         co_await VisitFirstWorld(language.name);
         co_await VisitHeroBattle(language.name);
         co_await VisitTowers(language.name);
+        co_await VisitRaid(language.name);
     }
     engine::Application::Quit();
 }
@@ -296,6 +321,37 @@ engine::Routine ModeShots::VisitFirstWorld(const std::string& language) {
     }
     co_await engine::WaitForSecondsRealtime{kChange};
     Tap(map->gameObject(), "UI/ExitButton");
+    co_await engine::WaitForSecondsRealtime{kChange};
+}
+
+engine::Routine ModeShots::VisitRaid(const std::string& language) {
+    screens::MainMenu* menu = screens::MainMenu::Instance();
+    if (menu == nullptr || !Tap(menu->gameObject(), "Buttons/Raid")) {
+        co_return;
+    }
+    co_await WaitAtMost(&RaidLobbyShown, kRaidAnswers);
+    screens::WorldRaidViewController* lobby = screens::WorldRaidViewController::Instance();
+    if (!RaidLobbyShown()) {
+        engine::Log::Error("mode shots: the raid button opened no lobby (no local server?)");
+        co_return;
+    }
+    m_shots->Save(language + "_raid_lobby");
+    Tap(lobby->gameObject(), "Loby/EnabledButton");
+    co_await WaitAtMost(&RaidRuns, kRaidAnswers);
+    // A few seconds in: the damage numbers, the score and the timer running.
+    co_await engine::WaitForSecondsRealtime{kRaidFights};
+    m_shots->Save(language + "_raid_battle");
+    co_await WaitAtMost([] { return !RaidRuns(); }, kLongestBattle);
+    auto* view = battleview::WorldRaidBattleViewController::Instance();
+    battleview::WorldRaidResult* result = view != nullptr ? view->Result.Get() : nullptr;
+    co_await WaitAtMost([result] { return result == nullptr || result->PostFinished(); }, kRaidAnswers);
+    co_await engine::WaitForSecondsRealtime{kBattleShows};
+    m_shots->Save(language + "_raid_result");
+    if (result != nullptr && result->CloseButton) {
+        engine::UICamera::TapObject(result->CloseButton.Get());
+    }
+    co_await WaitAtMost(&RaidLobbyShown, kRaidAnswers);
+    Tap(lobby->gameObject(), "Loby/ExitButton");
     co_await engine::WaitForSecondsRealtime{kChange};
 }
 

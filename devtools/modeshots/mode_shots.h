@@ -10,9 +10,10 @@
 // back to the village, then into the war tower's lobby, tier C's first floor's panel, its battle
 // and result and back, and a picture is saved at each stop: <language>_hero_battle_popup,
 // _hero_battle, _hero_battle_result, _tower_lobby, _hard_lobby, _tower_battle, _tower_result,
-// _hard_result, _war_tower_lobby, _war_tower_panel, _war_tower_battle, _war_tower_result. Drawn
-// by the software renderer; the run ends after the last picture and the profile is removed.
-// `herotown --mode-shots FOLDER`.
+// _hard_result, _war_tower_lobby, _war_tower_panel, _war_tower_battle, _war_tower_result; with
+// the local servers (scripts/play) into the raid's lobby, a battle and its posted result:
+// _raid_lobby, _raid_battle, _raid_result. Drawn by the software renderer; the run ends after the last
+// picture and the profile is removed. `herotown --mode-shots FOLDER`.
 
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,9 @@ private:
     engine::Routine VisitTowers(const std::string& language);
     engine::Routine VisitHeroBattle(const std::string& language);
     engine::Routine VisitFirstWorld(const std::string& language);
+    // The raid from the menu (on a local server): its lobby, a challenge's battle and its
+    // posted result, then back to the village.
+    engine::Routine VisitRaid(const std::string& language);
     // Waits for the battle to start and end, saving a picture of the fighting (when named) and
     // of the revealed result.
     engine::Routine Fight(bool (*runs)(), std::string battleShot, std::string resultShot);

@@ -25,6 +25,8 @@ engine::Routine PreparedSave::prepare() {
     game::ZrResource::Earn(Types::HardTowerKey,
                            kHardTowerKeys - game::ZrResource::Value(Types::HardTowerKey));
     game::ZrResource::Earn(Types::BlackGold, kBlackGold - game::ZrResource::Value(Types::BlackGold));
+    game::ZrResource::Earn(Types::RaidTicket,
+                           std::max<int64_t>(0, kRaidTickets - game::ZrResource::Value(Types::RaidTicket)));
     status.DungeonFloor.SetValue(
         std::max(status.DungeonFloor.Value(), game::CommonHeader::StoreUpgrade().Condition.Value()));
     if (game::HeroStoreStatusData* store = game::HeroStoreStatus::Instance().Get(kHeroBattleStore)) {

@@ -3,7 +3,7 @@
 // screen hands over: the tutorial done, the towers open (the challenge tower stands at the hard
 // tower's floor), two hard-tower floors cleared, keys and black gold held, and the dungeon at
 // floor 300, where the war tower opens (deep enough for the hero battle too); the first store's
-// five heroes open and gold for its paid tries.
+// five heroes open and gold for its paid tries; raid tickets.
 
 #include "ui/widgets/startup_object.h"
 
@@ -21,6 +21,8 @@ public:
     static constexpr int64_t kBlackGold = 12345;
     static constexpr int32_t kHeroBattleStore = 0;
     static constexpr int64_t kGold = 100'000'000;
+    // Tickets for a raid challenge in each language.
+    static constexpr int64_t kRaidTickets = 50;
 
 protected:
     engine::Routine prepare() override;

@@ -81,10 +81,11 @@ nlohmann::json TopRankers(Database& db, std::string_view locale) {
         auto query = db.Cached(kTop);
         query->Bind(1, board).Bind(2, locale).Bind(3, kTopRankers);
         while (query->Step()) {
-            list.push_back({{"uid", query->Integer(0)},
-                            {"nick", query->IsNull(1) ? std::string() : query->Text(1)},
-                            {"score", query->Integer(2)},
-                            {"rank", query->Integer(3)}});
+            // The game's ranker entry, as the raid's rankers are written too.
+            list.push_back({{"n", query->IsNull(1) ? std::string() : query->Text(1)},
+                            {"s", query->Integer(2)},
+                            {"r", query->Integer(3)},
+                            {"u", query->Integer(0)}});
         }
         rankers[board] = std::move(list);
     }

@@ -2,7 +2,7 @@
 // The session server's ranking boards: one board per ranking ("dungeon", "top", "raid") and
 // locale, each player's best score on it, and each player's latest hero summary. A player's
 // rank counts the players with a higher score on the same board (equal scores share a rank);
-// rankers are named by the players' row numbers ("uid"), never by their device ids. Blocked
+// rankers are named by the players' row numbers ("u", the uid), never by their device ids. Blocked
 // players are left out of every board: their scores stay kept, but are neither listed nor counted
 // in anyone's rank.
 
@@ -31,7 +31,7 @@ std::optional<nlohmann::json> PlayerRanking(Database& db, std::string_view board
                                             const std::string& uuid);
 // {"dungeon": {...}, ...} for every board the player has a score on.
 nlohmann::json PlayerRankings(Database& db, std::string_view locale, const std::string& uuid);
-// {"dungeon": [{"uid", "nick", "score", "rank"}, ...], "top": [...], "raid": [...]}.
+// {"dungeon": [{"n" nickname, "s" score, "r" rank, "u" uid}, ...], "top": [...], "raid": [...]}.
 nlohmann::json TopRankers(Database& db, std::string_view locale);
 // The hero summary of the ranker with this uid; none when there is none.
 std::optional<std::string> RankerSummary(Database& db, int64_t uid);

@@ -2,7 +2,7 @@
 // (kept when above the player's best on the boards of its locale, players.h) and hero summary,
 // and answers the player's rankings ("ranking") and the boards' top rankers ("rankers").
 // "ranking/top" answers the top rankers of a locale, "ranking/stat" the hero summary of one
-// ranker ("target", a ranker's "uid"). Scores need the player's session, and a blocked player's
+// ranker ("target", a ranker's uid "u"). Scores need the player's session, and a blocked player's
 // are refused (-10); the boards are public and leave blocked players out.
 
 #include <string>

@@ -216,10 +216,10 @@ TEST_F(ProgressionFlowTest, AnUploadSendsOnlyRisenScoresOnceAMinuteAndSignInsKee
     ASSERT_TRUE(rankers);
     ASSERT_EQ(rankers->size(), 1u);
     ASSERT_NE(rankers->front(), nullptr);
-    EXPECT_EQ(rankers->front()->GetInt64("score"), 21);
+    EXPECT_EQ(rankers->front()->GetInt64("s"), 21);
     std::optional<std::optional<HeroSerializer>> heroes;
     RankingModel::RequestRankerStat(
-        rankers->front()->GetInt32("uid"),
+        rankers->front()->GetInt32("u"),
         [&](std::optional<HeroSerializer> summary) { heroes = std::move(summary); });
     EXPECT_TRUE(FramesUntil(runtime, [&] { return heroes.has_value(); }));
     ASSERT_TRUE(heroes && *heroes);

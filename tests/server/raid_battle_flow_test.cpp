@@ -7,6 +7,9 @@
 // and "ScorePostFailed" and neither pays nor spends; the close button leads back to the lobby;
 // in again after the raid's rewards were counted, its reward is claimed once, and a challenge
 // from the lobby left by the exit question posts nothing. The exit question comes one at a time.
+// A rival then beats the player's score: the next raid's post ranks the player second, the lobby
+// shows the fall in its rank banner, and its rankers button lists the rival first and shows the
+// rival's heroes from the server.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,9 @@
 #include "framework/text/text_manager.h"
 #include "framework/util/util.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/common/hero_serializer.h"
+#include "game/battle/common/ranking_type.h"
+#include "game/battle/hero.h"
 #include "game/battle/raid/world_raid_battle_model.h"
 #include "game/battle/raid/world_raid_model.h"
 #include "game/core/common_status.h"
@@ -40,10 +46,12 @@
 #include "screens/menu/main_menu.h"
 #include "screens/raid/world_raid_entrance_button.h"
 #include "screens/raid/world_raid_view_controller.h"
+#include "screens/ranking/lobby_rank_banner.h"
 #include "tests/game/session/known_save_state.h"
 #include "tests/server/harness/clicks.h"
 #include "tests/server/harness/client_under_ui.h"
 #include "tests/server/harness/frames.h"
+#include "tests/server/harness/raid_player.h"
 #include "tests/server/harness/raid_settings.h"
 #include "tests/server/harness/signed_in_flow_state.h"
 #include "tests/server/harness/test_server.h"
@@ -52,8 +60,13 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+<<<<<<< HEAD
 #include "ui/popups/raid_reward_claim_popup.h"
 #include "ui/popups/raid_reward_info_popup.h"
+=======
+#include "ui/popups/ranker_stat_view.h"
+#include "ui/popups/ranking_popup.h"
+>>>>>>> fac4fb5 (Raid flow: a rival's score, the rank banner and its heroes; boards' rankers keyed as the game reads them)
 #include "ui/widgets/loading_notification.h"
 
 namespace {
@@ -71,8 +84,26 @@ constexpr int64_t kStart = kRaid * kLength + 1000;
 constexpr int32_t kStore = 0;
 constexpr int32_t kTiers = 5;
 constexpr int32_t kFloorPastEveryMode = 1000;
+// A rival on the same server: its score in the purple raid and its heroes, three of tier B.
+const std::string kRival = "1c7a8d4b-2e3f-4a61-9bac-1d2e3f4a5b6c";
+constexpr int64_t kRivalScore = 20'000'000'000;
+constexpr int32_t kRivalTier = 1;
+constexpr size_t kRivalHeroes = 3;
 // The raid's requests go no more often than this, on the device's own clock.
 constexpr auto kRequestInterval = std::chrono::milliseconds(5100);
+
+// The rival's hero summary: its first three heroes of tier B.
+std::string RivalSummary() {
+    game::HeroSummaryInput input;
+    for (int32_t index = 0;
+         index < game::HeroSerializer::kHeroCount && input.openedHeroes.size() < kRivalHeroes; ++index) {
+        if (auto hero = game::Hero::MakeByIndex(index); hero != nullptr && hero->Tier() == kRivalTier) {
+            input.openedHeroes.push_back(index);
+            input.stats.push_back({kRivalTier, 1000, 20000, 1.0, 12, std::nullopt});
+        }
+    }
+    return game::HeroSerializer::Serialize(input);
+}
 
 class RaidBattleFlowTest : public ::testing::Test {
 protected:
@@ -309,6 +340,7 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     // Counted from here: the dungeon, running in the village meanwhile, may have dropped a ticket.
     const int64_t tickets = ZrResource::Value(R::RaidTicket);
     ASSERT_TRUE(lobby.EnabledButton->ActiveSelf());
+    const auto left = std::chrono::steady_clock::now();
     testing_support::ClickOn(*runtime, lobby.EnabledButton.Get(), kStep);
     ASSERT_TRUE(Until([&] { return raid.IsFighting; }))
         << "last toast \"" << ui::ToastPopup::LastMessage() << "\", tickets "
@@ -325,6 +357,64 @@ TEST_F(RaidBattleFlowTest, ARaidIsFoughtPostedRepeatedAtX1AndARefusedPostPaysNot
     EXPECT_FALSE(result.gameObject()->ActiveSelf()) << "no result";
     EXPECT_EQ(ZrResource::Value(R::RaidTicket), tickets) << "nothing posted, nothing spent";
     EXPECT_EQ(game::WorldRaidModel::Context()->TryCount, tries);
+
+    // A rival beats the player in this raid and has its heroes on the boards.
+    testing_support::OtherPlayer rival(server, kRival);
+    ASSERT_TRUE(rival.SignIn());
+    ASSERT_EQ(rival.UploadSummary(RivalSummary()), 0);
+    ASSERT_EQ(rival.PostRaidScore(kRivalScore), 0);
+    ASSERT_TRUE(framework::SocialManager::SignedIn) << "rank banners need the game services";
+
+    // The player's next raid is ranked second: the fall shows at the lobby's next Show.
+    WaitOutRequestInterval(left);
+    testing_support::ClickOn(*runtime, lobby.EnabledButton.Get(), kStep);
+    ASSERT_TRUE(Until([&] { return raid.IsFighting; }));
+    const auto fought = std::chrono::steady_clock::now();
+    shown.clear();
+    ASSERT_TRUE(PlayToEnd(shown));
+    WaitOutRequestInterval(fought);
+    ASSERT_TRUE(Until([&] { return result.PostFinished(); }));
+    EXPECT_EQ(result.Ranking->Text(), "2");
+    screens::LobbyRankBanner& banner = *lobby.RankingUpdate;
+    EXPECT_FALSE(banner.gameObject()->ActiveInHierarchy()) << "kept for the lobby";
+    testing_support::ClickOn(*runtime, result.CloseButton.Get(), kStep);
+    ASSERT_TRUE(Until([&] { return Settled() && LobbyShown(); }));
+    EXPECT_TRUE(banner.gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(banner.Rank->Text(), framework::TextManager::Get("Rank", 2) + " [00A2FF]1▼[-]");
+    ASSERT_TRUE(Until([&] { return !banner.gameObject()->ActiveSelf(); })) << "and leaves";
+
+    // The rankers button: the raid's rankers, the rival first; its heroes fetched and shown.
+    testing_support::ClickOn(*runtime, Child(lobby.gameObject(), "Loby/RankersButton"), kStep);
+    ASSERT_TRUE(Until([] { return ui::RankingPopup::Instance() != nullptr; }));
+    ui::RankingPopup& rankings = *ui::RankingPopup::Instance();
+    EXPECT_EQ(rankings.CurrentTab(), game::RankingType::Raid);
+    ui::RankingPopupCell* first = nullptr;
+    rankings.Grid->IterateAction<ui::RankingPopupCell>([&first](ui::RankingPopupCell& cell) {
+        const auto* data = dynamic_cast<const ui::RankingPopupCellData*>(cell.Data());
+        if (data != nullptr && data->Rank() == 1) {
+            first = &cell;
+        }
+    });
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Score->Text(),
+              framework::TextManager::Get("ScorePoint", framework::Util::ToAmountString(kRivalScore)));
+    testing_support::ClickOn(*runtime, Child(first->gameObject(), "Content/DetailButton"), kStep);
+    ui::RankerStatView& heroes = *rankings.StatView;
+    ASSERT_TRUE(Until([&] { return heroes.gameObject()->ActiveSelf(); }));
+    ui::RankerStatPopupCell* tierB = nullptr;
+    heroes.Grid->IterateAction<ui::RankerStatPopupCell>([&tierB](ui::RankerStatPopupCell& row) {
+        if (row.ShownTier() == kRivalTier) {
+            tierB = &row;
+        }
+    });
+    ASSERT_NE(tierB, nullptr);
+    ASSERT_EQ(tierB->FigureCount(), kRivalHeroes);
+    for (game::HeroUnitViewPort* figure : tierB->Figures()) {
+        ASSERT_NE(figure, nullptr) << "a figure on a pooled skeleton";
+        EXPECT_EQ(figure->Parent(), tierB->Area->transform());
+    }
+    testing_support::ClickOn(*runtime, Child(rankings.gameObject(), "Window/CloseButton"), kStep);
+    EXPECT_TRUE(Until([] { return ui::RankingPopup::Instance() == nullptr; }));
 }
 
 }  // namespace

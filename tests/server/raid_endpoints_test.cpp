@@ -5,11 +5,11 @@
 #include <atomic>
 #include <string>
 
-#include "engine/digest/digest.h"
 #include "server/endpoints/operations.h"
 #include "server/endpoints/raid_entries.h"
 #include "server/endpoints/raid_limits.h"
 #include "server/storage/database.h"
+#include "tests/server/harness/raid_player.h"
 #include "tests/server/harness/raid_settings.h"
 #include "tests/server/harness/test_server.h"
 
@@ -24,7 +24,6 @@ const std::string kDevice = "0b6f7c3a-1d2e-4f50-8a9b-0c1d2e3f4a5b";
 const std::string kOther = "1c7a8d4b-2e3f-4a61-9bac-1d2e3f4a5b6c";
 constexpr int64_t kLength = 1000;
 constexpr int64_t kCalculation = 100;
-const std::string kCode = "c0de+/=";
 
 class RaidEndpointsTest : public ::testing::Test {
 protected:
@@ -44,25 +43,9 @@ protected:
     TestAnswer Info(const std::string& uuid, const std::string& token, const std::string& path = "info") {
         return server.Get("/ranking/raid/" + path + "?os=and&uuid=" + uuid, Token(token));
     }
-    // The request code changes with the action count, as the game's does.
-    static std::string Code(int64_t actionCount) { return kCode + std::to_string(actionCount); }
-    static std::string PostToken(int64_t score, int64_t multiplier, int64_t heros, int64_t actionCount) {
-        const std::string joined =
-            std::to_string(score) + std::to_string(multiplier) + Code(actionCount) + std::to_string(heros);
-        return engine::Digest::Base64Encode(engine::Digest::SHA1(engine::AsBytes(joined)));
-    }
     static json Score(const std::string& uuid, const std::string& raidToken, int64_t score,
                       int64_t multiplier, int64_t actionCount, int64_t heros = 3) {
-        json body = ClientDefaults();
-        body["uuid"] = uuid;
-        body["action_count"] = actionCount;
-        body["code"] = Code(actionCount);
-        body["post_token"] = PostToken(score, multiplier, heros, actionCount);
-        body["score"] = score;
-        body["multiplier"] = multiplier;
-        body["nheros"] = heros;
-        body["raid_token"] = raidToken;
-        return body;
+        return testing_support::RaidScoreBody(uuid, raidToken, score, multiplier, actionCount, heros);
     }
     TestAnswer Post(const json& body, const std::string& token) {
         return server.Post("/ranking/raid/challenge", body, Token(token));

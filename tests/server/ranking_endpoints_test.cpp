@@ -59,8 +59,9 @@ TEST(RankingEndpoints, UploadsKeepTheBestScoreAndAnswerRanksAndRankers) {
     EXPECT_FALSE(answer.json["ranking"].contains("raid"));
     const json& dungeon = answer.json["rankers"]["dungeon"];
     ASSERT_EQ(dungeon.size(), 2u) << "the board of the request's locale only";
-    EXPECT_EQ(dungeon[0]["score"], 50);
-    EXPECT_EQ(dungeon[1]["score"], 21);
+    EXPECT_EQ(dungeon[0]["s"], 50);
+    EXPECT_EQ(dungeon[1]["s"], 21);
+    EXPECT_EQ(dungeon[1]["r"], 2);
     EXPECT_FALSE(dungeon[0].contains("uuid")) << "rankers are not named by their device ids";
 
     answer = Upload(server, kDevice, mine, {{"dungeon", 10}});
@@ -91,9 +92,9 @@ TEST(RankingEndpoints, TheSignInTakesItsScoresAndTopAndStatAnswerTheBoards) {
     TestAnswer top = server.Get("/ranking/top?uuid=" + kOther + "&locale=KR");
     ASSERT_EQ(top.json["result"], 0) << top.body;
     const json& ranker = top.json["rankers"]["dungeon"][0];
-    EXPECT_EQ(ranker["score"], 30);
+    EXPECT_EQ(ranker["s"], 30);
 
-    const std::string uid = std::to_string(ranker["uid"].get<int64_t>());
+    const std::string uid = std::to_string(ranker["u"].get<int64_t>());
     TestAnswer stat = server.Get("/ranking/stat?uuid=" + kOther + "&locale=KR&target=" + uid);
     EXPECT_EQ(stat.json["result"], 0);
     EXPECT_EQ(stat.json["info"], R"({"att":["1"]})");
@@ -145,14 +146,13 @@ TEST(RankingEndpoints, APlayersScoresGoToTheBoardsOfTheLocaleItSignedUpWith) {
         const json board = server.Get("/ranking/top?uuid=" + kOther + "&locale=" + locale).json["rankers"];
         EXPECT_EQ(board["dungeon"].size(), std::string(locale) == "JP" ? 1u : 0u) << locale;
     }
-    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kOther + "&locale=KR").json["rankers"]["dungeon"][0]["score"],
+    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kOther + "&locale=KR").json["rankers"]["dungeon"][0]["s"],
               70);
     const TestAnswer signIn = server.Get(
         "/sign/?app=vuvezazidiz&os=and&locale=US&AppVersion=0.1.0&package=com.example.herotown&uuid=" +
             kDevice,
         Token(token));
-    EXPECT_EQ(signIn.json["rankers"]["dungeon"][0]["score"], 70)
-        << "the sign-in answers the player's boards too";
+    EXPECT_EQ(signIn.json["rankers"]["dungeon"][0]["s"], 70) << "the sign-in answers the player's boards too";
 
     // A player kept before players had a locale takes the first one it names, for good.
     {
@@ -161,8 +161,7 @@ TEST(RankingEndpoints, APlayersScoresGoToTheBoardsOfTheLocaleItSignedUpWith) {
     }
     ASSERT_EQ(Upload(server, kThird, far, {{"dungeon", 8}}, "BR").json["result"], 0);
     ASSERT_EQ(Upload(server, kThird, far, {{"dungeon", 9}}, "JP").json["result"], 0);
-    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kOther + "&locale=BR").json["rankers"]["dungeon"][0]["score"],
-              9);
+    EXPECT_EQ(server.Get("/ranking/top?uuid=" + kOther + "&locale=BR").json["rankers"]["dungeon"][0]["s"], 9);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/popups/ranker_stat_view.h"
+#include "ui/popups/ranking_samples.h"
 
 namespace ui {
 
@@ -51,25 +52,31 @@ void RankerStatPopup::ClosePopup() {
 void RankerStatPopup::BuildTemplate(engine::GameObject& root) {
     auto* popup = root.AddComponent<RankerStatPopup>();
     engine::GameObject* window = dialog::Frame(root, *popup, kWindowWidth, kWindowHeight);
-    engine::Label* info = dialog::OutlinedLabel(window, dialog::LabelAt("RankerInfo", -60, 270, 480, 80, 26),
+    engine::Label* info = dialog::OutlinedLabel(window, dialog::LabelAt("RankerInfo", -90, 270, 360, 80, 26),
                                                 dialog::kButtonOutline);
     // A nickname is the server's text: shown as written.
     info->SetSupportEncoding(false);
     popup->RankerInfo = info;
     dialog::Button(
-        window, "CloseButton", "button_red", "Close", 230, 270, [popup] { popup->ClosePopup(); },
+        window, "CloseButton", "button_red", "Close", 200, 270, [popup] { popup->ClosePopup(); },
         "ClosePopup");
     popup->Grid = MakeTierRowList(window, -50, 520);
 }
 
 namespace {
 
-const PopupRegistration kRegistration{
-    {.kind = ZrPopupType::RankerStatPopup,
-     .parts = &RankerStatPopupCell::RegisterTemplate,
-     .samples = {{"ranker-stat",
-                  [] { PopupManager::Create<RankerStatPopup>(ZrPopupType::RankerStatPopup); }}},
-     .build = &RankerStatPopup::BuildTemplate}};
+void ShowRankerStatSample() {
+    auto* popup = PopupManager::Create<RankerStatPopup>(ZrPopupType::RankerStatPopup);
+    if (popup != nullptr) {
+        popup->m_targetInfo = framework::ZrJson::ParseJson(R"({"n":"Ranker2","r":2})");
+        popup->m_serial = std::make_shared<game::HeroSerializer>(SampleRankerSummary());
+    }
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::RankerStatPopup,
+                                       .parts = &RankerStatPopupCell::RegisterTemplate,
+                                       .samples = {{"ranker-stat", &ShowRankerStatSample}},
+                                       .build = &RankerStatPopup::BuildTemplate}};
 
 }  // namespace
 

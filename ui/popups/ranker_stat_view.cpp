@@ -36,6 +36,10 @@ constexpr int kAreaWidth = 520;
 constexpr int kAreaHeight = 24;
 // The hero-battle level badge beside a figure.
 constexpr engine::Vector3 kBadgeAt{-40.0f, 4.0f, 0.0f};
+// Drawn at the figure's scale: its number still readable.
+constexpr int kBadgeWidth = 50;
+constexpr int kBadgeHeight = 36;
+constexpr int kBadgeFont = 28;
 // The figures' wait between walks: whole seconds from 1 to 9.
 constexpr int32_t kShortestWait = 1;
 constexpr int32_t kLongestWait = 10;
@@ -62,9 +66,11 @@ void LevelBadge(game::UnitViewPort& view, int32_t level) {
     }
     auto* badge = engine::GameObject::Create("HBLevel", figure->gameObject());
     badge->transform()->SetLocalPosition(kBadgeAt);
-    dialog::Icon(badge, "Frame", "button_yellow", 0, 0, 34, 24, 6)->type = engine::SpriteType::Sliced;
+    dialog::Icon(badge, "Frame", "button_yellow", 0, 0, kBadgeWidth, kBadgeHeight, 6)->type =
+        engine::SpriteType::Sliced;
     engine::Label* label =
-        dialog::OutlinedLabel(badge, dialog::LabelAt("Level", 0, 0, 34, 24, 16, 7), dialog::kButtonOutline);
+        dialog::OutlinedLabel(badge, dialog::LabelAt("Level", 0, 0, kBadgeWidth, kBadgeHeight, kBadgeFont, 7),
+                              dialog::kButtonOutline);
     label->SetText(std::to_string(level));
 }
 

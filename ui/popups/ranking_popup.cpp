@@ -15,6 +15,7 @@
 #include "ui/popups/change_nick_name_popup.h"
 #include "ui/popups/list_layout.h"
 #include "ui/popups/ranker_stat_view.h"
+#include "ui/popups/ranking_samples.h"
 #include "ui/widgets/loading_notification.h"
 #include "ui/widgets/zr_button.h"
 
@@ -271,7 +272,7 @@ void RankingPopup::BuildTemplate(engine::GameObject& root) {
     popup->RaidTab = Tab(
         window, "RaidTab", "RankingTabRaid", -90, [popup] { popup->OnTouchRaid(); }, "OnTouchRaid");
     dialog::Button(
-        window, "CloseButton", "button_red", "Close", 500, kTabsY, [popup] { popup->ClosePopup(); },
+        window, "CloseButton", "button_red", "Close", 480, kTabsY, [popup] { popup->ClosePopup(); },
         "ClosePopup");
 
     auto* signedIn = engine::GameObject::Create("SigninedIn", window);
@@ -321,7 +322,11 @@ void RegisterParts() {
 
 const PopupRegistration kRegistration{{.kind = ZrPopupType::RankingPopup,
                                        .parts = &RegisterParts,
-                                       .samples = {{"ranking", [] { RankingPopup::Show(); }}},
+                                       .samples = {{"ranking",
+                                                    [] {
+                                                        PrepareSampleRankers();
+                                                        RankingPopup::Show();
+                                                    }}},
                                        .build = &RankingPopup::BuildTemplate}};
 
 }  // namespace
