@@ -29,6 +29,7 @@
 #include "screens/worlds/second_world_view_controller.h"
 #include "screens/worlds/world_view_controller.h"
 #include "tests/screens/main/main_screen_fixture.h"
+#include "tests/screens/worlds/world_battles_reset.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/world2_battle_ask_popup.h"
@@ -44,13 +45,7 @@ protected:
         game::WorldServerClock::Set([this] { return serverSecond; });
         ASSERT_NO_FATAL_FAILURE(Start());
     }
-    void TearDown() override {
-        Second().GiveUp();
-        Second().CleanUp();
-        Second().RepeatMode = false;
-        game::BattleModel::CurrentStage = game::BattleStage::Dungeon;
-        game::WorldServerClock::Set(nullptr);
-    }
+    void TearDown() override { worldstest::ResetWorldBattles(); }
 
     static game::SecondWorldBattleModel& Second() { return game::BattleModel::SecondWorld(); }
     static game::SecondWorldBattleStatus& Status() { return game::SecondWorldBattleStatus::Instance(); }

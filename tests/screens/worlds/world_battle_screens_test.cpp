@@ -24,6 +24,7 @@
 #include "screens/changer/mode_screens.h"
 #include "screens/changer/screen_changer.h"
 #include "tests/screens/main/main_screen_fixture.h"
+#include "tests/screens/worlds/world_battles_reset.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/root/screen_changes.h"
 
@@ -39,17 +40,7 @@ protected:
         game::WorldServerClock::Set([this] { return serverSecond; });
         ASSERT_NO_FATAL_FAILURE(Start());
     }
-    void TearDown() override {
-        for (game::WorldBattleCore* battle :
-             {static_cast<game::WorldBattleCore*>(&game::BattleModel::World()),
-              static_cast<game::WorldBattleCore*>(&Second())}) {
-            battle->GiveUp();
-            battle->CleanUp();
-        }
-        Second().RepeatMode = false;
-        game::BattleModel::CurrentStage = game::BattleStage::Dungeon;
-        game::WorldServerClock::Set(nullptr);
-    }
+    void TearDown() override { worldstest::ResetWorldBattles(); }
 
     static game::SecondWorldBattleModel& Second() { return game::BattleModel::SecondWorld(); }
     static WorldBattleViewController& View(WorldMap map) { return *WorldBattleViewController::Of(map); }
