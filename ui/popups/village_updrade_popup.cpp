@@ -19,6 +19,7 @@
 #include "ui/popup/popup_registry.h"
 #include "ui/popups/list_layout.h"
 #include "ui/units/hub_popup.h"
+#include "ui/units/item_inventory_samples.h"
 #include "ui/units/item_kinds.h"
 #include "ui/units/item_space.h"
 #include "ui/units/unit_popup_layout.h"
@@ -559,6 +560,7 @@ void VillageUpdradePopup::BuildTemplate(engine::GameObject& root) {
 namespace {
 
 void ShowSample() {
+    PrepareInventorySamples();
     PopupManager::CreatePopup(ZrPopupType::VillageUpdradePopup, true, PopupAddType::Overlap);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
+#include "ui/units/item_inventory_samples.h"
 #include "ui/units/item_kinds.h"
 #include "ui/units/item_space.h"
 #include "ui/units/unit_popup_layout.h"
@@ -115,6 +116,7 @@ void AskInventoryPopup::BuildTemplate(engine::GameObject& root) {
 namespace {
 
 void ShowRuneSample() {
+    PrepareInventorySamples();
     AskInventoryPopup::ShowForRune();
 }
 

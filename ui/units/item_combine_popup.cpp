@@ -14,6 +14,7 @@
 #include "ui/popup/toast_popup.h"
 #include "ui/popups/list_layout.h"
 #include "ui/units/hub_popup.h"
+#include "ui/units/item_inventory_samples.h"
 #include "ui/units/item_space.h"
 #include "ui/units/unit_popup_layout.h"
 
@@ -427,6 +428,7 @@ namespace {
 
 template <ZrPopupType kKind>
 void ShowSample() {
+    PrepareInventorySamples();
     PopupManager::CreatePopup(kKind, true, PopupAddType::Overlap);
 }
 

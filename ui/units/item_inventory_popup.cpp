@@ -18,6 +18,7 @@
 #include "ui/popups/list_layout.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/units/hub_popup.h"
+#include "ui/units/item_inventory_samples.h"
 #include "ui/units/item_space.h"
 #include "ui/units/unit_popup_layout.h"
 
@@ -408,12 +409,15 @@ template class ItemInventoryPopupCell<PetKind>;
 namespace {
 
 void ShowRunes() {
+    PrepareInventorySamples();
     PopupManager::CreatePopup(ZrPopupType::RuneInventoryPopup, true, PopupAddType::Overlap);
 }
 void ShowEquipment() {
+    PrepareInventorySamples();
     PopupManager::CreatePopup(ZrPopupType::EquipmentInventoryPopup, true, PopupAddType::Overlap);
 }
 void ShowPets() {
+    PrepareInventorySamples();
     PopupManager::CreatePopup(ZrPopupType::PetInventoryPopup, true, PopupAddType::Overlap);
 }
 
