@@ -60,13 +60,10 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
-<<<<<<< HEAD
 #include "ui/popups/raid_reward_claim_popup.h"
 #include "ui/popups/raid_reward_info_popup.h"
-=======
 #include "ui/popups/ranker_stat_view.h"
 #include "ui/popups/ranking_popup.h"
->>>>>>> fac4fb5 (Raid flow: a rival's score, the rank banner and its heroes; boards' rankers keyed as the game reads them)
 #include "ui/widgets/loading_notification.h"
 
 namespace {
