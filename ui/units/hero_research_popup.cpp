@@ -34,6 +34,7 @@
 #include "ui/units/hero_upgrade_panel.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/laboratory_popup.h"
+#include "ui/units/tier_list_popup.h"
 #include "ui/units/unit_popup_layout.h"
 
 namespace ui {
@@ -45,9 +46,6 @@ using game::HeroSkillContents;
 constexpr int32_t kPermille = 1000;
 constexpr float kPermillePerPercent = 10.0f;
 constexpr int kSecondsPerMinute = 60;
-constexpr float kNarrowRatio = 1.6f;
-constexpr float kNarrowScale = 0.75f;
-constexpr float kMiddleScale = 0.9f;
 const engine::Vector3 kPortraitOffset{-10, 25, 0};
 constexpr float kTopRowY = 235;
 constexpr float kListY = -68;
@@ -255,47 +253,33 @@ void HeroResearchPopup::UpdateCellData() {
 
 void HeroResearchPopup::InitializePopup() {
     PopupBase::InitializePopup();
-    if (const std::optional<float> ratio = HubPopup::ScreenRatio(); ratio && *ratio < HubPopup::kWideRatio) {
-        HubPopup::Widen(*this, *ratio < kNarrowRatio ? kNarrowScale : kMiddleScale, true);
-    }
+    tier_list::AdaptToScreen(*this);
 }
 
 void HeroResearchPopup::StartPopup() {
     SingletonPopupBase<HeroResearchPopup>::StartPopup();
-    if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->StartJob();
-    }
-    if (Grid) {
-        Grid->InitData(nullptr);
-    }
+    tier_list::StartList(Grid.Get());
     m_curTab = TierTabs::kNone;
     OnTouchTab(0);
-    game::MainMenuPort::Current().SetEnabled(false);
-    TierTabs::EnableTabs(TabToggles);
+    tier_list::Opened(TabToggles);
     UpdateCellData();
     UpdateTabNoti();
 }
 
 void HeroResearchPopup::ClosePopup() {
     SingletonPopupBase<HeroResearchPopup>::ClosePopup();
-    LaboratoryPopup::UpdateNoti();
-    game::MainMenuPort::Current().SetEnabled(true);
+    tier_list::Closed();
 }
 
 void HeroResearchPopup::OnDestroy() {
-    if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->EndJob();
-    }
+    tier_list::EndList();
     PopupBase::OnDestroy();
 }
 
 void HeroResearchPopup::OnTouchTab(int32_t tier) {
-    if (!TierTabs::CanSelect(m_curTab, tier) || !Grid) {
+    if (!Grid || !tier_list::SelectTier(m_curTab, tier, TabToggles, *Grid)) {
         return;
     }
-    TierTabs::SwitchOn(TabToggles, tier);
-    m_curTab = tier;
-    Grid->ClearItem(false);
     // The grid may still hold the old rows while they are replaced: keep them until it is rebuilt.
     std::vector<std::unique_ptr<HeroResearchPopupCellData>> old = std::move(m_items);
     m_items.clear();
@@ -303,10 +287,7 @@ void HeroResearchPopup::OnTouchTab(int32_t tier) {
         m_items.push_back(std::make_unique<HeroResearchPopupCellData>(std::move(hero)));
         Grid->AddItem(m_items.back().get(), false);
     }
-    Grid->UpdateAllCellBound();
-    if (Grid->m_ReuseScrollView) {
-        Grid->m_ReuseScrollView->DisableSpring();
-    }
+    tier_list::ListBuilt(*Grid);
 }
 
 void HeroResearchPopup::OnAutoApply() {
@@ -320,10 +301,10 @@ void HeroResearchPopup::OnAutoApply() {
 }
 
 void HeroResearchPopup::UpdateTabNoti() {
-    for (int32_t tier = 0; tier < TierTabs::kTierCount; ++tier) {
-        SetShown(SkillNoti[static_cast<size_t>(tier)], game::HeroSkillModel::HasEnoughSkillBooks(tier) ||
-                                                           game::HeroSkillModel::HasUnEquippedSkills(tier));
-    }
+    tier_list::ShowDots(SkillNoti, [](int32_t tier) {
+        return game::HeroSkillModel::HasEnoughSkillBooks(tier) ||
+               game::HeroSkillModel::HasUnEquippedSkills(tier);
+    });
 }
 
 void HeroResearchPopup::FixedUpdate() {
@@ -376,22 +357,9 @@ void HeroResearchPopup::BuildTemplate(engine::GameObject& root) {
     // The locks and notice marks are on the town's atlas, loaded here when no village is shown.
     engine::SkeletonAtlas(dialog::kTownAtlas);
     auto* popup = root.AddComponent<HeroResearchPopup>();
-    engine::GameObject* window = dialog::Frame(root, *popup, HubPopup::kWindowWidth, HubPopup::kWindowHeight);
-    dialog::DarkLabel(window, "Title", 0, HubPopup::kTitleY, 500, 50, 32, "LabHeroResearch");
-    dialog::Button(
-        window, "CloseButton", "button_red", "Close", 535, HubPopup::kTitleY,
-        [popup] { popup->ClosePopup(); }, "ClosePopup", unit_layout::kSmallLook);
-    TierTabs::Build(
-        window, -540, kTopRowY, ZrToggleGroup::HeroResearchPopup,
-        [popup](int32_t tier) { popup->OnTouchTab(tier); }, popup->TabToggles);
-    for (int32_t tier = 0; tier < TierTabs::kTierCount; ++tier) {
-        if (ZrToggle* tab = popup->TabToggles[static_cast<size_t>(tier)].Get()) {
-            engine::Sprite* dot = dialog::Icon(tab->gameObject(), "SkillNoti", "ui_notice", 50, 22, 22, 22,
-                                               dialog::kLabelDepth + 4, dialog::kTownAtlas);
-            dot->gameObject()->SetActive(false);
-            popup->SkillNoti[static_cast<size_t>(tier)] = dot->gameObject();
-        }
-    }
+    engine::GameObject* window = tier_list::BuildWindow(
+        root, *popup, "LabHeroResearch", ZrToggleGroup::HeroResearchPopup,
+        [popup](int32_t tier) { popup->OnTouchTab(tier); }, popup->TabToggles, popup->SkillNoti, "SkillNoti");
     popup->FameCoinAmount =
         unit_layout::Price(window, "FameCoinAmount", "ui_main_icon_Fame", 230, kTopRowY, 160);
     dialog::Button(

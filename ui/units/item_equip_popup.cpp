@@ -5,31 +5,22 @@
 
 #include "engine/scene/templates.h"
 #include "game/battle/hero.h"
-#include "game/battle/unit_view_makers_port.h"
 #include "game/battle/unit_view_port.h"
-#include "game/ports/main_menu_port.h"
 #include "game/town/hero_upgrade.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/popups/list_layout.h"
-#include "ui/render/returnable.h"
-#include "ui/render/unit_render_texture.h"
 #include "ui/units/hero_upgrade_panel.h"
-#include "ui/units/hub_popup.h"
 #include "ui/units/item_popup_samples.h"
 #include "ui/units/item_select_popup.h"
-#include "ui/units/laboratory_popup.h"
+#include "ui/units/tier_list_popup.h"
 #include "ui/units/unit_popup_layout.h"
 
 namespace ui {
 
 namespace {
 
-constexpr float kNarrowRatio = 1.6f;
-constexpr float kNarrowScale = 0.75f;
-constexpr float kMiddleScale = 0.9f;
-const engine::Vector3 kPortraitOffset{-10, 25, 0};
 constexpr float kTopRowY = 235;
 constexpr float kListY = -68;
 constexpr int kListHeight = 520;
@@ -134,21 +125,7 @@ void ItemEquipCellSlot<F>::UpdatePortrait() {
     game::Hero& hero = m_data->TargetHero();
     if (hero.HeroIndex() != m_prevHeroIndex) {
         m_prevHeroIndex = hero.HeroIndex();
-        // A figure of its own: the one the cell showed before goes back as this one is placed.
-        m_portrait = game::UnitViewMakers::Current().MakeHero(hero);
-        if (m_portrait && hero.IsCaptain()) {
-            m_portrait->SetMagicCircleVisible(false);
-        }
-        if (UnitRenderTexture* grid = UnitRenderTexture::Instance()) {
-            if (auto* view = dynamic_cast<IReturnable*>(m_portrait.get())) {
-                grid->Set(view, GridCell(), kPortraitOffset);
-            }
-            grid->Set(UnitView.Get(), GridCell());
-        }
-        if (m_portrait) {
-            m_portrait->WaitingMotion();
-            m_portrait->SetDirection(game::UnitDirection::Right);
-        }
+        m_portrait = tier_list::PlaceFigure(hero, GridCell(), UnitView.Get());
     }
     if (m_portrait) {
         m_portrait->PetVisible(hero.Status().Pet() != nullptr);
@@ -199,51 +176,37 @@ void ItemEquipPopup<F>::UpdateCellData() {
 template <typename F>
 void ItemEquipPopup<F>::InitializePopup() {
     PopupBase::InitializePopup();
-    if (const std::optional<float> ratio = HubPopup::ScreenRatio(); ratio && *ratio < HubPopup::kWideRatio) {
-        HubPopup::Widen(*this, *ratio < kNarrowRatio ? kNarrowScale : kMiddleScale, true);
-    }
+    tier_list::AdaptToScreen(*this);
 }
 
 template <typename F>
 void ItemEquipPopup<F>::StartPopup() {
     SingletonPopupBase<ItemEquipPopup<F>>::StartPopup();
-    if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->StartJob();
-    }
-    if (Grid) {
-        Grid->InitData(nullptr);
-    }
+    tier_list::StartList(Grid.Get());
     m_curTab = TierTabs::kNone;
     OnTouchTab(kTierC);
-    game::MainMenuPort::Current().SetEnabled(false);
-    TierTabs::EnableTabs(TabToggles);
+    tier_list::Opened(TabToggles);
     updateTabNoties();
 }
 
 template <typename F>
 void ItemEquipPopup<F>::ClosePopup() {
     SingletonPopupBase<ItemEquipPopup<F>>::ClosePopup();
-    game::MainMenuPort::Current().SetEnabled(true);
-    LaboratoryPopup::UpdateNoti();
+    tier_list::Closed();
     F::Closed();
 }
 
 template <typename F>
 void ItemEquipPopup<F>::OnDestroy() {
-    if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->EndJob();
-    }
+    tier_list::EndList();
     PopupBase::OnDestroy();
 }
 
 template <typename F>
 void ItemEquipPopup<F>::OnTouchTab(int32_t tier) {
-    if (!TierTabs::CanSelect(m_curTab, tier) || !Grid) {
+    if (!Grid || !tier_list::SelectTier(m_curTab, tier, TabToggles, *Grid)) {
         return;
     }
-    TierTabs::SwitchOn(TabToggles, tier);
-    m_curTab = tier;
-    Grid->ClearItem(false);
     // The grid may still hold the old rows while they are replaced: keep them until it is rebuilt.
     std::vector<std::unique_ptr<CellData>> old = std::move(m_rows);
     m_rows.clear();
@@ -260,10 +223,7 @@ void ItemEquipPopup<F>::OnTouchTab(int32_t tier) {
     for (const std::unique_ptr<CellData>& data : m_rows) {
         Grid->AddItem(data.get(), false);
     }
-    Grid->UpdateAllCellBound();
-    if (Grid->m_ReuseScrollView) {
-        Grid->m_ReuseScrollView->DisableSpring();
-    }
+    tier_list::ListBuilt(*Grid);
 }
 
 template <typename F>
@@ -285,10 +245,8 @@ void ItemEquipPopup<F>::OnTouchAutoEquip() {
 
 template <typename F>
 void ItemEquipPopup<F>::updateTabNoties() {
-    for (int32_t tier = 0; tier < TierTabs::kTierCount; ++tier) {
-        SetShown(TapNoties[static_cast<size_t>(tier)],
-                 F::TierMark(tier) || (tier == kTierC && F::CaptainMark()));
-    }
+    tier_list::ShowDots(
+        TapNoties, [](int32_t tier) { return F::TierMark(tier) || (tier == kTierC && F::CaptainMark()); });
 }
 
 // --- templates ---
@@ -351,22 +309,9 @@ void ItemEquipCell<F>::RegisterTemplate() {
 template <typename F>
 void ItemEquipPopup<F>::BuildTemplate(engine::GameObject& root) {
     auto* popup = root.AddComponent<ItemEquipPopup<F>>();
-    engine::GameObject* window = dialog::Frame(root, *popup, HubPopup::kWindowWidth, HubPopup::kWindowHeight);
-    dialog::DarkLabel(window, "Title", 0, HubPopup::kTitleY, 500, 50, 32, F::kEquipTitle);
-    dialog::Button(
-        window, "CloseButton", "button_red", "Close", 535, HubPopup::kTitleY,
-        [popup] { popup->ClosePopup(); }, "ClosePopup", unit_layout::kSmallLook);
-    TierTabs::Build(
-        window, -540, kTopRowY, F::kTabGroup, [popup](int32_t tier) { popup->OnTouchTab(tier); },
-        popup->TabToggles);
-    for (int32_t tier = 0; tier < TierTabs::kTierCount; ++tier) {
-        if (ZrToggle* tab = popup->TabToggles[static_cast<size_t>(tier)].Get()) {
-            engine::Sprite* dot = dialog::Icon(tab->gameObject(), "TapNoti", "ui_notice", 50, 22, 22, 22,
-                                               dialog::kLabelDepth + 4, dialog::kTownAtlas);
-            dot->gameObject()->SetActive(false);
-            popup->TapNoties[static_cast<size_t>(tier)] = dot->gameObject();
-        }
-    }
+    engine::GameObject* window = tier_list::BuildWindow(
+        root, *popup, F::kEquipTitle, F::kTabGroup, [popup](int32_t tier) { popup->OnTouchTab(tier); },
+        popup->TabToggles, popup->TapNoties, "TapNoti");
     dialog::Button(
         window, "AutoEquip", "button_yellow", "AutoEquip", 460, kTopRowY,
         [popup] { popup->OnTouchAutoEquip(); }, "OnTouchAutoEquip", HeroUpgradePanel::kButtonLook);

@@ -21,6 +21,7 @@
 #include "ui/list/reuse_scroll_view_cell.h"
 #include "ui/popup/singleton_popup_base.h"
 #include "ui/units/item_families.h"
+#include "ui/units/tier_list_popup.h"
 #include "ui/units/tier_tabs.h"
 
 namespace game {
@@ -127,7 +128,7 @@ public:
 
     engine::Ref<UIReuseGrid> Grid;
     TierTabs::Toggles TabToggles;
-    std::array<engine::Ref<engine::GameObject>, TierTabs::kTierCount> TapNoties;
+    tier_list::Dots TapNoties;
 
     // When the popup is open: the visible rows and the tab marks redrawn.
     static void UpdateCellData();

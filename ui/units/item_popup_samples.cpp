@@ -8,6 +8,7 @@
 #include "game/items/equipment_model.h"
 #include "game/items/pet_model.h"
 #include "game/items/rune_model.h"
+#include "game/items/rune_status.h"
 #include "game/town/hero_upgrade.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/units/hero_popup_samples.h"
@@ -60,8 +61,20 @@ void PrepareSampleItems(ZrPopupType kind) {
         MakeForHeroes(kind);
         return;
     }
+    std::vector<std::shared_ptr<game::Rune>> runes;
     for (int32_t i = 0; i < kSampleRunes; ++i) {
-        game::RuneModel::Make(i % kRuneTypes, i % kRuneLevels);
+        runes.push_back(game::RuneModel::Make(i % kRuneTypes, i % kRuneLevels));
+    }
+    // The rune equipment popup shows some worn: the first open slot of each tier C row.
+    if (kind != ZrPopupType::RuneEquipmentPopup) {
+        return;
+    }
+    size_t next = 0;
+    for (const std::shared_ptr<game::Hero>& hero : game::HeroUpgrade::TierRows(0)) {
+        game::RuneDeck* deck = game::RuneStatus::Instance().GetDeck(hero->HeroIndex());
+        if (deck != nullptr && !deck->GetRune(0) && next < runes.size() && runes[next]) {
+            deck->EquipSlot(0, runes[next++]);
+        }
     }
 }
 

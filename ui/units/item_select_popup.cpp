@@ -34,7 +34,9 @@ constexpr int kStatFont = 19;
 constexpr int kStatHeight = 46;
 constexpr float kStatStep = 48;
 constexpr float kNarrowRatio = 1.6f;
-inline const engine::Color kCanNotEquipShade{0, 0, 0, 0.55f};
+inline const engine::Color kRefusedColor{1.0f, 0.3f, 0.3f, 1.0f};
+inline const engine::Color kDimmed{0.45f, 0.45f, 0.45f, 1.0f};
+constexpr float kImageY = 88;
 constexpr dialog::FaceLook kEquipLook{.width = 130,
                                       .height = 44,
                                       .captionWidth = 116,
@@ -94,6 +96,7 @@ void ItemSelectCellSlot<F>::Set(const std::shared_ptr<Item>& item, bool isNotTar
     }
     if (Image) {
         F::kSelectFit.Apply(*Image, F::Kind::SpriteName(*item));
+        Image->SetColor(isNotTargeted ? kDimmed : engine::Color::White());
     }
     if (Level) {
         Level->SetText(F::Kind::LevelText(*item));
@@ -283,7 +286,8 @@ ItemSelectCellSlot<F>* ItemSelectCellSlot<F>::Build(engine::GameObject* parent, 
     engine::GameObject* parts = unit_layout::Group(object, "NormalParts");
     slot->NormalParts = parts;
     dialog::Button(parts, "Touch", "frame_dark", "", 0, 0, std::move(touch), touchName, look);
-    slot->Image = dialog::Icon(parts, "Image", "", 0, 88, kImageSize, kImageSize, dialog::kLabelDepth - 1);
+    slot->Image =
+        dialog::Icon(parts, "Image", "", 0, kImageY, kImageSize, kImageSize, dialog::kLabelDepth - 1);
     if constexpr (F::kForHero) {
         slot->ItemInfo = unit_layout::Outlined(parts, "ItemInfo", 0, 130, 150, 28, 20);
     } else {
@@ -297,12 +301,12 @@ ItemSelectCellSlot<F>* ItemSelectCellSlot<F>::Build(engine::GameObject* parent, 
             unit_layout::Outlined(parts, "Stat" + std::to_string(i), 0, 4 - kStatStep * static_cast<float>(i),
                                   kPlaceWidth - 8, kStatHeight, kStatFont);
     }
-    engine::GameObject* canNot = unit_layout::Group(object, "CanNotEquip");
-    engine::Sprite* shade =
-        dialog::Icon(canNot, "Shade", "frame_dark", 0, 0, kPlaceWidth, kPlaceHeight, dialog::kLabelDepth + 2);
-    shade->SetColor(kCanNotEquipShade);
-    unit_layout::Outlined(canNot, "Label", 0, 0, 200, 40, 22, "CanNotEquip")
-        ->SetDepth(dialog::kLabelDepth + 3);
+    // Over the item's picture, which it dims.
+    engine::GameObject* canNot = unit_layout::Group(object, "CanNotEquip", 0, kImageY);
+    engine::Label* refused =
+        unit_layout::Outlined(canNot, "Label", 0, 0, kPlaceWidth - 10, 34, 22, "CanNotEquip");
+    refused->SetColor(kRefusedColor);
+    refused->SetDepth(dialog::kLabelDepth + 3);
     slot->CanNotEquip = canNot;
     canNot->SetActive(false);
     slot->EquipButton = dialog::Button(
