@@ -6,6 +6,7 @@
 #include <functional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "battleview/raid/world_raid_battle_view.h"
 #include "battleview/raid/world_raid_result.h"
@@ -27,12 +28,15 @@
 #include "game/battle/common/battle_model.h"
 #include "game/battle/first_world_battle_status.h"
 #include "game/battle/raid/world_raid_battle_model.h"
+#include "game/battle/second_world_battle_status.h"
 #include "game/battle/storeupgrade/store_upgrade_battle_model.h"
 #include "game/battle/towers/challenge_tower_battle_model.h"
 #include "game/battle/towers/hard_tower_battle_model.h"
 #include "game/battle/towers/war_tower_battle_model.h"
+#include "game/battle/worlds/second_world_battle_model.h"
 #include "game/battle/worlds/world_battle_model.h"
 #include "screens/changer/screen_changer.h"
+#include "screens/dungeon/dungeon_hide_reward_view.h"
 #include "screens/main/main_scene.h"
 #include "screens/menu/main_menu.h"
 #include "screens/raid/world_raid_view_controller.h"
@@ -40,8 +44,10 @@
 #include "screens/towers/hard_tower_view_controller.h"
 #include "screens/towers/training_tower_view_controller.h"
 #include "screens/wartower/war_tower_tower_view_controller.h"
+#include "screens/worlds/second_world_view_controller.h"
 #include "screens/worlds/world_view_controller.h"
 #include "ui/popup/ask_with_price_popup.h"
+#include "ui/popup/popup_manager.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/popups/store_upgrade_battle_popup.h"
 #include "ui/popups/store_upgrade_parts.h"
@@ -99,6 +105,9 @@ bool WarTowerRuns() {
 }
 bool FirstWorldRuns() {
     return game::BattleModel::World().IsPlaying;
+}
+bool SecondWorldRuns() {
+    return game::BattleModel::SecondWorld().IsPlaying;
 }
 bool RaidRuns() {
     return game::BattleModel::Raid().IsFighting;
@@ -178,6 +187,7 @@ engine::Routine ModeShots::TakeShots() {
     for (const Language& language : kLanguages) {
         framework::LocaleManager::ChangeLanguage(language.language);
         co_await VisitFirstWorld(language.name);
+        co_await VisitSecondWorld(language.name);
         co_await VisitHeroBattle(language.name);
         co_await VisitTowers(language.name);
         co_await VisitRaid(language.name);
@@ -352,6 +362,61 @@ engine::Routine ModeShots::VisitRaid(const std::string& language) {
     }
     co_await WaitAtMost(&RaidLobbyShown, kRaidAnswers);
     Tap(lobby->gameObject(), "Loby/ExitButton");
+    co_await engine::WaitForSecondsRealtime{kChange};
+}
+
+engine::Routine ModeShots::VisitSecondWorld(const std::string& language) {
+    // The hidden-time reward the last return showed is put away first.
+    if (screens::DungeonHideRewardView* banner = screens::DungeonHideRewardView::Instance();
+        banner != nullptr && banner->Panel && banner->Panel->ActiveInHierarchy()) {
+        banner->OnTouchClose();
+        co_await engine::WaitForSecondsRealtime{kPanelOpens};
+    }
+    screens::MainMenu* menu = screens::MainMenu::Instance();
+    if (menu == nullptr || !Tap(menu->gameObject(), "Buttons/World")) {
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    screens::WorldViewController* first = screens::WorldViewController::Instance();
+    if (first == nullptr || !Tap(first->gameObject(), "UI/World2Button")) {
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    screens::SecondWorldViewController* map = screens::SecondWorldViewController::Instance();
+    if (map == nullptr || !map->gameObject()->ActiveInHierarchy()) {
+        engine::Log::Error("mode shots: the second-world button opened no map");
+        co_return;
+    }
+    m_shots->Save(language + "_world2_map");
+    // The first village, on the first screen, asked and fought; a village at rest since an
+    // earlier language's visit gives the next open one, entered through the starter.
+    game::SecondWorldBattleModel& second = game::BattleModel::SecondWorld();
+    if (second.CanEnter(kBattleFloor) &&
+        Tap(map->gameObject(), "WorldMap/WorldMapScrollView/Villages/SecondWorldVillage0/Village")) {
+        co_await engine::WaitForSecondsRealtime{kPanelOpens};
+        const std::vector<engine::GameObject*> popups = ui::PopupManager::Instance()->Popups();
+        if (!popups.empty()) {
+            Tap(popups.back(), "Window/YesButton");
+        }
+    } else {
+        for (int32_t stage = 0; stage < second.LastStage(); ++stage) {
+            if (second.CanEnter(stage)) {
+                screens::ScreenChanger::SecondWorldBattleEnter(stage);
+                break;
+            }
+        }
+    }
+    co_await Fight(&SecondWorldRuns, language + "_world2_battle", language + "_world2_result");
+    if (auto* view = battleview::WorldBattleViewController::Of(game::WorldMap::Second);
+        view && view->Result) {
+        Tap(view->Result->gameObject(), "OKButton");
+    }
+    co_await engine::WaitForSecondsRealtime{kChange};
+    m_shots->Save(language + "_world2_map_after");
+    // Home by the first map, which the menu then opens first again.
+    Tap(map->gameObject(), "UI/World1Button");
+    co_await engine::WaitForSecondsRealtime{kChange};
+    Tap(first->gameObject(), "UI/ExitButton");
     co_await engine::WaitForSecondsRealtime{kChange};
 }
 

@@ -4,7 +4,9 @@
 // tower open, floors of both towers cleared, keys and black gold held, the first store's heroes
 // open); then, in each of the five languages, taps from the main menu lead into the first world's
 // map, its first stage's battle and result and back (_world_map, _world_battle, _world_result),
-// into the hero battle
+// over to the second world's map, a village's battle and result, the map after it and home by
+// the first map (_world2_map, _world2_battle, _world2_result, _world2_map_after), into the hero
+// battle
 // (its popup, a try of the first store, its battle and its result), into the challenge tower's
 // lobby, over to the hard tower's lobby and back, into a battle of each tower and its result, and
 // back to the village, then into the war tower's lobby, tier C's first floor's panel, its battle
@@ -45,6 +47,7 @@ private:
     engine::Routine VisitTowers(const std::string& language);
     engine::Routine VisitHeroBattle(const std::string& language);
     engine::Routine VisitFirstWorld(const std::string& language);
+    engine::Routine VisitSecondWorld(const std::string& language);
     // The raid from the menu (on a local server): its lobby, a challenge's battle and its
     // posted result, then back to the village.
     engine::Routine VisitRaid(const std::string& language);

@@ -25,14 +25,16 @@ constexpr int kScrollDepth = kMapDepth + 1;
 constexpr int kInterfaceDepth = kMapDepth + 2;
 constexpr float kScreenWidth = 1280.0f;
 constexpr float kScreenHeight = 720.0f;
-// The map's ground: tiles of 1024 units, four by four.
-constexpr int kTiles = 4;
-constexpr int kTileSize = 1024;
+// The map's ground: tiles of 512 units, eight by eight.
+constexpr int kTiles = 8;
+constexpr int kTileSize = 512;
 constexpr const char* kTileSprite = "bg_world2";
-// The villages: five to a row, 800 units apart, the rows winding down from the top-left corner.
+// The villages: five to a row, 600 units apart in a row and 800 between rows, the rows winding
+// down from the top-left corner, the first two right of the slots on the first screen.
 constexpr int32_t kVillagesPerRow = 5;
-constexpr float kVillageStep = 800.0f;
-constexpr float kFirstVillageX = -1600.0f;
+constexpr float kVillageStep = 600.0f;
+constexpr float kRowStep = 800.0f;
+constexpr float kFirstVillageX = -1480.0f;
 constexpr float kFirstVillageY = 1640.0f;
 constexpr float kVillageScale = 2.0f;
 constexpr const char* kOpenFlag = "ui_flag_village";
@@ -106,7 +108,7 @@ SecondWorldVillage* BuildSecondWorldVillage(engine::GameObject* villages, int32_
     const int32_t column = row % 2 == 0 ? place : kVillagesPerRow - 1 - place;
     auto* holder = engine::GameObject::Create("SecondWorldVillage" + std::to_string(stage), villages);
     holder->transform()->SetLocalPosition({kFirstVillageX + kVillageStep * static_cast<float>(column),
-                                           kFirstVillageY - kVillageStep * static_cast<float>(row), 0.0f});
+                                           kFirstVillageY - kRowStep * static_cast<float>(row), 0.0f});
     auto* village = holder->AddComponent<SecondWorldVillage>();
     ui::ZrButton* button = ui::dialog::Button(
         holder, "Village", VillageSprite(0), {}, 0, 0, [village] { village->OnTouch(); }, "OnTouch",

@@ -4,6 +4,7 @@
 #include "battleview/worlds/world_battle_result.h"
 #include "battleview/worlds/world_battle_view.h"
 #include "engine/scene/game_object.h"
+#include "engine/skeleton/skeleton_drawing.h"
 #include "engine/ui/panel.h"
 #include "game/balance/common_header.h"
 #include "game/balance/common_header_game_modes.h"
@@ -15,6 +16,7 @@
 #include "screens/worlds/second_world_map_layout.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/root/screen_changes.h"
+#include "ui/units/gotcha_result_popup.h"
 
 namespace screens {
 
@@ -33,11 +35,6 @@ void SetActive(const engine::Ref<engine::GameObject>& part, bool active) {
     if (part) {
         part->SetActive(active);
     }
-}
-
-// The pet made from pieces, shown to the player.
-void ShowPetMade() {
-    ui::ToastPopup::Show("RewardTakenCompleted");
 }
 
 }  // namespace
@@ -61,6 +58,8 @@ void SecondWorldViewController::ScrollTo(const engine::Vector3& offset) {
 
 void SecondWorldViewController::Show() {
     Shown() = this;
+    // The pet pieces' atlas loads on its first use and stays.
+    engine::SkeletonAtlas(kPetPieceAtlas);
     gameObject()->SetActive(true);
     if (BattleViewController) {
         BattleViewController->gameObject()->SetActive(false);
@@ -129,11 +128,12 @@ void SecondWorldViewController::DoGeneratePet(int32_t type) {
     if (pieces == nullptr || price == nullptr || pieces->Value() < price->Value()) {
         return;
     }
-    if (!game::PetGotchaModel::MakePetForGenerateType(type)) {
+    std::shared_ptr<game::Pet> pet = game::PetGotchaModel::MakePetForGenerateType(type);
+    if (!pet) {
         ui::ToastPopup::Show("NoExistsTargetHero");
         return;
     }
-    ShowPetMade();
+    ui::GotchaResultPopup::Show(std::vector<std::shared_ptr<game::Pet>>{std::move(pet)});
     pieces->SetValue(pieces->Value() - price->Value());
     if (static_cast<size_t>(type) < RewardView.size() && RewardView[static_cast<size_t>(type)]) {
         RewardView[static_cast<size_t>(type)]->UpdateData();

@@ -242,18 +242,19 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
     }
     // The second world's open village flag.
     icon("ui_flag_village", {Solid(Flag(), Rgba{0.35f, 0.45f, 0.95f, 1})});
-    // The second world's ground, tiled four by four over its map: dark rock with glowing cracks.
+    // The second world's ground, tiled eight by eight over its map: dark rock with glowing cracks.
     list.push_back({"bg_world2",
                     256,
                     256,
                     0,
-                    {Layer{RoundBox(1.5f, 1.5f, 0.0f), Rgba{0.32f, 0.2f, 0.22f, 1},
-                           Rgba{0.24f, 0.15f, 0.17f, 1}, Rgba{0.24f, 0.15f, 0.17f, 1}},
+                    // One flat colour past the edges, so the tiles meet without a seam.
+                    {Layer{RoundBox(1.5f, 1.5f, 0.0f), Rgba{0.28f, 0.17f, 0.19f, 1},
+                           Rgba{0.28f, 0.17f, 0.19f, 1}, Rgba{0.28f, 0.17f, 0.19f, 1}},
                      Solid(
                          [](float x, float y) {
                              return Union(
-                                 Union(Circle(x + 0.5f, y - 0.4f, 0.16f), Circle(x - 0.45f, y + 0.5f, 0.12f)),
-                                 Capsule(x, y, -0.7f, -0.3f, 0.1f, 0.1f, 0.03f));
+                                 Union(Circle(x + 0.5f, y - 0.4f, 0.07f), Circle(x - 0.45f, y + 0.5f, 0.05f)),
+                                 Capsule(x, y, -0.7f, -0.3f, -0.2f, -0.1f, 0.02f));
                          },
                          Rgba{0.9f, 0.35f, 0.15f, 1})}});
 

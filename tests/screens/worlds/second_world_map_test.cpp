@@ -33,6 +33,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/world2_battle_ask_popup.h"
+#include "ui/units/gotcha_result_popup.h"
 
 namespace {
 
@@ -191,6 +192,9 @@ TEST_F(SecondWorldMapTest, AFullStockMakesAPetForTheTypeAndKeepsWhatIsLeftOver) 
     ASSERT_NO_FATAL_FAILURE(Tap(slot.TakeButton.Get()));
     EXPECT_EQ(pieces.Value(), 250);
     EXPECT_EQ(game::PetStatus::Instance().GetPets().size(), pets + 1);
+    Frames(2);
+    ASSERT_NE(ui::GotchaResultPopup::Instance(), nullptr) << "the pet made is shown";
+    EXPECT_EQ(ui::GotchaResultPopup::Instance()->Count(), 1u);
     EXPECT_EQ(slot.StockAmount->Text(), "250/200");
     EXPECT_TRUE(slot.TakeButton->ActiveSelf());
     EXPECT_FALSE(slot.CanNotTakeButton->ActiveSelf());

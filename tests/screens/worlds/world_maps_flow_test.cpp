@@ -35,6 +35,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/world2_battle_ask_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
+#include "ui/units/gotcha_result_popup.h"
 
 namespace {
 
@@ -199,6 +200,10 @@ TEST_F(WorldMapsFlowTest, FromTheMenuThroughAStageTheSlotsTheSecondMapAChainedVi
     ASSERT_NO_FATAL_FAILURE(Tap(Map2().RewardView[static_cast<size_t>(type)]->TakeButton.Get()));
     EXPECT_EQ(game::PetStatus::Instance().GetPets().size(), pets + 1);
     EXPECT_EQ(stock.Value(), 0);
+    Frames(2);
+    ASSERT_NE(ui::GotchaResultPopup::Instance(), nullptr);
+    ui::GotchaResultPopup::Instance()->ClosePopup();
+    Seconds(0.5f);
 
     // And home to the village.
     ASSERT_NO_FATAL_FAILURE(TapThenSettle(Find(&Map2(), "UI/ExitButton")));
