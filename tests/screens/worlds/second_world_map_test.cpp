@@ -124,6 +124,24 @@ TEST_F(SecondWorldMapTest, TheFirstOpeningShowsTheTopLeftCornerAndLaterOnesTheLa
     ASSERT_NO_FATAL_FAILURE(Settle());
     EXPECT_TRUE(Map().gameObject()->ActiveSelf());
     EXPECT_EQ(Offset(), (engine::Vector3{300.0f, -900.0f, 0.0f}));
+
+    // And after a restart.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    screens::MainMenuModes::Instance().enterWorldMap();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_TRUE(Map().gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(Offset(), (engine::Vector3{300.0f, -900.0f, 0.0f}));
+}
+
+TEST_F(SecondWorldMapTest, ARestThatEndedWhileTheGameWasClosedNeitherCountsNorBlocks) {
+    Status().NowCleared(1, kMorning - 1000, 600);
+    ASSERT_NO_FATAL_FAILURE(OpenSecondMap());
+    EXPECT_FALSE(AtStage(1).AtRest());
+    EXPECT_EQ(AtStage(1).Stage->Text(), "2");
+    EXPECT_EQ(Map().ClearedStages->Stages->Text(), "0/" + std::to_string(Second().LastStage()));
+    EXPECT_NE(Status().Get(1), nullptr) << "the old entry stays in the record";
+    ASSERT_NO_FATAL_FAILURE(Tap(AtStage(1).VillageImage->gameObject()));
+    EXPECT_EQ(Questions().size(), 1u);
 }
 
 TEST_F(SecondWorldMapTest, ARestEndingOnScreenShowsZeroThenNumberArtAndFlagWithinAStepAndTheCounterDrops) {
