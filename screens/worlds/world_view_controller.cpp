@@ -71,7 +71,8 @@ void WorldFlag::UpdateData() {
 
 void WorldFlag::OnTouch() {
     game::WorldBattleModel& model = Model();
-    if (model.IsPlaying) {
+    // One question at a time: another flag's stays the only one.
+    if (model.IsPlaying || ui::YesOrNoPopup::Instance() != nullptr) {
         return;
     }
     if (game::FirstWorldBattleStatus::Instance().IsCleared(m_stage)) {

@@ -116,6 +116,8 @@ TEST_F(WorldMapsFlowTest, FromTheMenuThroughAStageTheSlotsTheSecondMapAChainedVi
     // A stage won: back on the map its rewards fly only after the fade, and the wait starts.
     ASSERT_NO_FATAL_FAILURE(Tap(Map1().Flags->Of(0)->FlagImage->gameObject()));
     ASSERT_NE(ui::YesOrNoPopup::Instance(), nullptr);
+    Map1().Flags->Of(1)->OnTouch();
+    EXPECT_EQ(ui::PopupManager::Instance()->Popups().size(), 1u) << "one question at a time";
     ASSERT_NO_FATAL_FAILURE(TapThenSettle(Below(TopPopup(), "YesButton")));
     ASSERT_TRUE(First().IsPlaying);
     ASSERT_NO_FATAL_FAILURE(Win(First()));
