@@ -3,7 +3,6 @@
 #include <stdlib.h>
 
 #include <array>
-#include <functional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -117,10 +116,21 @@ bool RaidLobbyShown() {
     return lobby != nullptr && lobby->gameObject()->ActiveInHierarchy() && lobby->Loby->ActiveSelf() &&
            !screens::ScreenChanger::Instance()->IsChanging();
 }
-// Waits until the condition holds, at most the real seconds given.
-engine::Routine WaitAtMost(std::function<bool()> condition, float seconds) {
+battleview::WorldRaidResult* RaidResult() {
+    auto* view = battleview::WorldRaidBattleViewController::Instance();
+    return view != nullptr ? view->Result.Get() : nullptr;
+}
+bool RaidPosted() {
+    battleview::WorldRaidResult* result = RaidResult();
+    return result == nullptr || result->PostFinished();
+}
+bool RaidEnded() {
+    return !RaidRuns();
+}
+// Goes on once the condition holds, or after the real seconds given.
+engine::WaitUntil Within(bool (*condition)(), float seconds) {
     const double since = engine::Time::RealtimeSinceStartup();
-    co_await engine::WaitUntil{[since, seconds, condition = std::move(condition)] {
+    return engine::WaitUntil{[since, seconds, condition] {
         return condition() || engine::Time::RealtimeSinceStartup() - since > seconds;
     }};
 }
@@ -186,11 +196,12 @@ engine::Routine ModeShots::TakeShots() {
     co_await PlayToMainScene(nullptr);
     for (const Language& language : kLanguages) {
         framework::LocaleManager::ChangeLanguage(language.language);
+        // The raid first: it asks the server, and a mode left on its screen would keep it away.
+        co_await VisitRaid(language.name);
         co_await VisitFirstWorld(language.name);
         co_await VisitSecondWorld(language.name);
         co_await VisitHeroBattle(language.name);
         co_await VisitTowers(language.name);
-        co_await VisitRaid(language.name);
     }
     engine::Application::Quit();
 }
@@ -339,7 +350,7 @@ engine::Routine ModeShots::VisitRaid(const std::string& language) {
     if (menu == nullptr || !Tap(menu->gameObject(), "Buttons/Raid")) {
         co_return;
     }
-    co_await WaitAtMost(&RaidLobbyShown, kRaidAnswers);
+    co_await Within(&RaidLobbyShown, kRaidAnswers);
     screens::WorldRaidViewController* lobby = screens::WorldRaidViewController::Instance();
     if (!RaidLobbyShown()) {
         engine::Log::Error("mode shots: the raid button opened no lobby (no local server?)");
@@ -347,20 +358,19 @@ engine::Routine ModeShots::VisitRaid(const std::string& language) {
     }
     m_shots->Save(language + "_raid_lobby");
     Tap(lobby->gameObject(), "Loby/EnabledButton");
-    co_await WaitAtMost(&RaidRuns, kRaidAnswers);
+    co_await Within(&RaidRuns, kRaidAnswers);
     // A few seconds in: the damage numbers, the score and the timer running.
     co_await engine::WaitForSecondsRealtime{kRaidFights};
     m_shots->Save(language + "_raid_battle");
-    co_await WaitAtMost([] { return !RaidRuns(); }, kLongestBattle);
-    auto* view = battleview::WorldRaidBattleViewController::Instance();
-    battleview::WorldRaidResult* result = view != nullptr ? view->Result.Get() : nullptr;
-    co_await WaitAtMost([result] { return result == nullptr || result->PostFinished(); }, kRaidAnswers);
+    co_await Within(&RaidEnded, kLongestBattle);
+    co_await Within(&RaidPosted, kRaidAnswers);
+    battleview::WorldRaidResult* result = RaidResult();
     co_await engine::WaitForSecondsRealtime{kBattleShows};
     m_shots->Save(language + "_raid_result");
     if (result != nullptr && result->CloseButton) {
         engine::UICamera::TapObject(result->CloseButton.Get());
     }
-    co_await WaitAtMost(&RaidLobbyShown, kRaidAnswers);
+    co_await Within(&RaidLobbyShown, kRaidAnswers);
     Tap(lobby->gameObject(), "Loby/ExitButton");
     co_await engine::WaitForSecondsRealtime{kChange};
 }

@@ -13,7 +13,9 @@ namespace devtools {
 
 engine::Routine PreparedSave::prepare() {
     game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
-    game::GuideMissionStatus::Instance().CurrentMission.SetValue(kGuideMissions);
+    // As far as the raid opens.
+    game::GuideMissionStatus::Instance().CurrentMission.SetValue(
+        std::max<int32_t>(kGuideMissions, game::CommonHeader::Raid().GuideMissionLimit.Value()));
     game::CommonStatus& status = game::CommonStatus::Instance();
     status.TowerFloor.SetValue(kTowerFloor);
     status.TowerLastClearFloor.SetValue(kTowerFloor);
