@@ -12,6 +12,7 @@
 
 #include "game/core/zr_resource.h"
 #include "game/items/equipment_model.h"
+#include "game/items/rune_equipment_monitor.h"
 #include "game/items/rune_model.h"
 #include "game/items/rune_status.h"
 #include "tests/support/starting_state.h"
@@ -20,6 +21,7 @@
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/popups/shop_popup.h"
+#include "ui/units/laboratory_popup.h"
 
 namespace {
 
@@ -224,6 +226,28 @@ TEST_F(ItemInventoryPopupTest, TheNewMarkGoesOnceTheListIsRebuilt) {
     popup->refreshGrid();
     EXPECT_FALSE(rune->IsNew);
     EXPECT_EQ(slot->Info->Text(), "");
+}
+
+TEST_F(ItemInventoryPopupTest, RuneSalesLeaveTheLaboratorysNoticesAndDisassembliesRefreshThem) {
+    ui::LaboratoryPopup::Show();
+    Seconds(0.4f);
+    ui::LaboratoryPopup* lab = ui::LaboratoryPopup::Instance();
+    ASSERT_NE(lab, nullptr);
+    EXPECT_FALSE(lab->RuneNoti->ActiveSelf()) << "no rune to wear";
+    auto first = Rune(1);
+    auto second = Rune(1);
+    Rune(1);
+    ASSERT_TRUE(game::RuneEquipmentMonitor::HasNoRuneHeros());
+    RuneInventoryPopup* popup = OpenRunes();
+    ASSERT_NE(popup, nullptr);
+    Touch(popup, first);
+    popup->OnTouchSell();
+    Yes();
+    EXPECT_FALSE(lab->RuneNoti->ActiveSelf());
+    Touch(popup, second);
+    popup->OnTouchDisassemble();
+    Yes();
+    EXPECT_TRUE(lab->RuneNoti->ActiveSelf());
 }
 
 }  // namespace
