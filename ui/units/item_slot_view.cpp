@@ -11,6 +11,16 @@ namespace {
 
 constexpr int kLockSize = 34;
 constexpr int kImageSize = 64;
+// The picture and the level and mark beside it; under them the text lines.
+constexpr float kImageX = -40;
+constexpr float kImageY = 40;
+constexpr float kSideX = 52;
+constexpr int kSideWidth = 108;
+constexpr float kFirstLineY = 0;
+constexpr float kLineStep = 22;
+constexpr int kLineWidth = 208;
+constexpr int kLineHeight = 22;
+constexpr int kLineFont = 17;
 constexpr float kImageScale = 0.8f;
 constexpr const char* kNewMark = "NEW";
 const engine::Color kSelectedColor{0.3f, 0.95f, 0.35f, 1};
@@ -123,17 +133,22 @@ ItemInventoryCellSlot<Kind>* ItemInventoryCellSlot<Kind>::Build(engine::GameObje
     selected->SetColor(kSelectedColor);
     slot->Selected = selected->gameObject();
     slot->Selected->SetActive(false);
-    slot->Image = dialog::Icon(holder, "Image", "", -62, 22, kImageSize, kImageSize, dialog::kLabelDepth);
-    slot->Level = unit_layout::Outlined(holder, "Level", 40, 50, 120, 28, 20);
+    slot->Image =
+        dialog::Icon(holder, "Image", "", kImageX, kImageY, kImageSize, kImageSize, dialog::kLabelDepth);
+    slot->Level = unit_layout::Outlined(holder, "Level", kSideX, kImageY + 22, kSideWidth, 28, 20);
+    slot->Info = unit_layout::Outlined(holder, "Info", kSideX, kImageY - 6, kSideWidth, 24, kLineFont);
+    // Full-width lines under the picture: the owner, then the attributes.
+    float lineY = kFirstLineY;
     if (Kind::kHasOwner) {
-        slot->HeroName = dialog::DarkLabel(holder, "HeroName", 40, 20, 124, 24, 16);
+        slot->HeroName = dialog::DarkLabel(holder, "HeroName", 0, lineY, kLineWidth, kLineHeight, kLineFont);
+        slot->HeroName->SetMaxLineCount(1);
+        lineY -= kLineStep;
     }
-    for (int i = 0; i < Kind::kAttributeCount; ++i) {
-        const float lineY = (Kind::kHasOwner ? -8.0f : 12.0f) - 21.0f * static_cast<float>(i);
+    for (int i = 0; i < Kind::kAttributeCount; ++i, lineY -= kLineStep) {
         slot->Attributes[static_cast<size_t>(i)] =
-            dialog::DarkLabel(holder, Kind::kAttributeNames[static_cast<size_t>(i)], 26, lineY, 150, 20, 15);
+            dialog::DarkLabel(holder, Kind::kAttributeNames[static_cast<size_t>(i)], 0, lineY, kLineWidth,
+                              kLineHeight, kLineFont);
     }
-    slot->Info = unit_layout::Outlined(holder, "Info", -62, -28, 80, 22, 15);
     if (look.lock) {
         slot->LockButton = ItemLockButton<Kind>::Build(holder, -kWidth / 2.0f + 26, kHeight / 2.0f - 26);
     }

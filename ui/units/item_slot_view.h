@@ -55,7 +55,7 @@ public:
     using Item = typename Kind::Item;
     using ItemPtr = typename Kind::ItemPtr;
     static constexpr int kWidth = 216;
-    static constexpr int kHeight = 150;
+    static constexpr int kHeight = 172;
 
     engine::Ref<engine::Sprite> Image;
     engine::Ref<engine::Label> HeroName;
