@@ -38,6 +38,16 @@ size_t VillageWalkers::Count() const {
         std::count_if(m_walkers.begin(), m_walkers.end(), [](const Walker& walker) { return !walker.gone; }));
 }
 
+std::vector<std::shared_ptr<Hero>> VillageWalkers::Heroes() const {
+    std::vector<std::shared_ptr<Hero>> heroes;
+    for (const Walker& walker : m_walkers) {
+        if (!walker.gone) {
+            heroes.push_back(walker.hero);
+        }
+    }
+    return heroes;
+}
+
 void VillageWalkers::Update(float delta) {
     if (!m_bActive) {
         return;

@@ -22,6 +22,8 @@ public:
     void RemoveHero(const Hero& hero);
     bool Contains(int64_t uuid) const;
     size_t Count() const;
+    // The units walking now, in the order they were added.
+    std::vector<std::shared_ptr<Hero>> Heroes() const;
 
     // One step of every walker, in the order they were added. A walker added during the step
     // takes its first step in it too.
