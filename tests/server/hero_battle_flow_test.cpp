@@ -6,14 +6,10 @@
 // With HEROTOWN_HERO_BATTLE_SHOTS set to a folder, each battle and result is saved there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "battleview/storeupgrade/store_upgrade_battle_view.h"
-#include "engine/render/sdl_renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_camera.h"
 #include "framework/native/zr_util.h"
@@ -34,12 +30,7 @@
 #include "screens/loading/main_scene_loading.h"
 #include "screens/menu/main_menu.h"
 #include "tests/game/session/known_save_state.h"
-#include "tests/server/harness/clicks.h"
-#include "tests/server/harness/client_under_ui.h"
-#include "tests/server/harness/frames.h"
-#include "tests/server/harness/signed_in_flow_state.h"
-#include "tests/server/harness/test_server.h"
-#include "tests/support/save_test_env.h"
+#include "tests/server/harness/main_screen_flow.h"
 #include "tests/ui/list_cells.h"
 #include "ui/popup/ask_with_price_popup.h"
 #include "ui/popup/popup_manager.h"
@@ -52,49 +43,14 @@ using game::ZrResource;
 using game::ZrResourceTypes;
 using testing_support::FramesUntil;
 
-constexpr float kStep = 0.05f;
 constexpr int32_t kStore = 0;
 constexpr int32_t kTiers = 5;
 constexpr int32_t kFloorPastEveryMode = 1000;
 
-class HeroBattleFlowTest : public ::testing::Test {
+class HeroBattleFlowTest : public testing_support::MainScreenFlow {
 protected:
-    void Tap(engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
-        testing_support::ClickOn(*runtime, object, 1.0f / 60.0f);
-    }
-    // With HEROTOWN_HERO_BATTLE_SHOTS naming a folder, the screen is saved there as a picture.
-    void Picture(const std::string& name) {
-        const char* folder = std::getenv("HEROTOWN_HERO_BATTLE_SHOTS");
-        if (folder == nullptr || *folder == '\0') {
-            return;
-        }
-        if (!renderer) {
-            renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
-            ASSERT_NE(renderer, nullptr);
-        }
-        std::filesystem::create_directories(folder);
-        engine::UICamera::RenderAll(*renderer);
-        EXPECT_TRUE(
-            renderer->ReadPixels().SavePng((std::filesystem::path(folder) / (name + ".png")).string()));
-    }
-    void Wait(float seconds) {
-        for (float t = 0; t < seconds; t += kStep) {
-            testing_support::Frame(*runtime, kStep);
-        }
-    }
-    static engine::GameObject* Child(engine::GameObject* object, const std::string& path) {
-        engine::Transform* found = object != nullptr ? object->transform()->Find(path) : nullptr;
-        return found != nullptr ? found->gameObject() : nullptr;
-    }
-    void ShowMainScreen(testing_support::SignedInMainScreen& screen) {
-        ASSERT_TRUE(screen.Build(*runtime));
-        game::TutorialModel::SetState(game::TutorialState::NumberOfStates);
-        engine::Ref<screens::MainSceneLoading>& loading = screen.loading;
-        ASSERT_TRUE(FramesUntil(
-            *runtime, [&] { return !loading; }, kStep));
-    }
+    HeroBattleFlowTest() : MainScreenFlow("HEROTOWN_HERO_BATTLE_SHOTS") {}
+
     static ui::StoreUpgradeParts* Row() {
         ui::StoreUpgradeBattlePopup* popup = ui::StoreUpgradeBattlePopup::Instance();
         if (popup == nullptr) {
@@ -139,12 +95,6 @@ protected:
         EXPECT_FALSE(view->gameObject()->ActiveSelf());
         EXPECT_TRUE(screens::MainMenu::Instance()->gameObject()->ActiveInHierarchy()) << "the menu back";
     }
-
-    testing_support::SaveTestEnv env;
-    testing_support::TestServer server;
-    engine::Runtime* runtime = nullptr;
-    testing_support::SignedInFlowState flowState;
-    std::unique_ptr<engine::SdlRenderer> renderer;
 
 private:
     int m_battles = 0;

@@ -197,6 +197,7 @@ void UIReuseGrid::CreatePool() {
             auto* cell = object->GetComponent<UIReuseScrollViewCell>();
             if (cell != nullptr) {
                 cell->ParentGrid = this;
+                cell->CellIndex = static_cast<int>(slot);
             }
             m_cellList[slot] = cell;
         }

@@ -15,6 +15,7 @@
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
 #include "ui/units/gotcha_result_popup.h"
+#include "ui/units/hero_popup_samples.h"
 #include "ui/units/hero_skill_gotcha_result_popup.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/piece_gotcha_result_popup.h"
@@ -342,8 +343,13 @@ void GotchaPopup::BuildTemplate(engine::GameObject& root) {
 
 namespace {
 
+void ShowGotchaSample() {
+    PrepareSampleHeroes();
+    GotchaPopup::Show();
+}
+
 const PopupRegistration kRegistration{{.kind = ZrPopupType::GotchaPopup,
-                                       .samples = {{"gotcha", &GotchaPopup::Show}},
+                                       .samples = {{"gotcha", &ShowGotchaSample}},
                                        .build = &GotchaPopup::BuildTemplate}};
 
 }  // namespace

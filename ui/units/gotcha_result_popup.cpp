@@ -23,9 +23,13 @@ namespace ui {
 namespace {
 
 constexpr int kPanelRaise = 20;
+constexpr int kWindowWidth = 1180;
+constexpr int kWindowHeight = 670;
+constexpr float kEffectAlpha = 0.45f;
+const engine::Color kCardColor{0.3f, 0.27f, 0.36f, 1};
 constexpr int kCardsInRow = 5;
 constexpr float kCardStepX = 215;
-constexpr float kCardRowY = 140;
+constexpr float kCardRowY = 134;
 constexpr int kImageSize = 96;
 const engine::Vector3 kSingleScale{1.4f, 1.4f, 1};
 const engine::Vector3 kAppearFrom{0.2f, 0.2f, 1};
@@ -247,7 +251,8 @@ GotchaResultCell* GotchaResultCell::Build(engine::GameObject* parent, const std:
     engine::GameObject* holder = unit_layout::Group(parent, name, x, y);
     auto* cell = holder->AddComponent<GotchaResultCell>();
     engine::Sprite* body =
-        dialog::Icon(holder, "Body", "frame_dark", 0, 0, kWidth, kHeight, dialog::kLabelDepth - 2);
+        dialog::Icon(holder, "Body", "panel", 0, 0, kWidth, kHeight, dialog::kLabelDepth - 2);
+    body->SetColor(kCardColor);
     body->type = engine::SpriteType::Sliced;
 
     engine::GameObject* rune = unit_layout::Group(holder, "Rune");
@@ -273,10 +278,11 @@ GotchaResultCell* GotchaResultCell::Build(engine::GameObject* parent, const std:
 
 void GotchaResultPopup::BuildTemplate(engine::GameObject& root) {
     auto* popup = root.AddComponent<GotchaResultPopup>();
-    dialog::PopupRoot(root);
-    dialog::Background(root, *popup);
-    engine::GameObject* window = unit_layout::Group(&root, "Window");
-    popup->SingleEffect = dialog::Icon(window, "SingleEffect", "MagicStone", 0, 0, 420, 420, 1)->gameObject();
+    engine::GameObject* window = dialog::Frame(root, *popup, kWindowWidth, kWindowHeight);
+    dialog::DarkLabel(window, "Title", 0, 295, 500, 44, 28, "GotchaResultTitle");
+    engine::Sprite* effect = dialog::Icon(window, "SingleEffect", "MagicStone", 0, 0, 360, 360, 1);
+    effect->SetColor(engine::Color(1, 1, 1, kEffectAlpha));
+    popup->SingleEffect = effect->gameObject();
 
     engine::GameObject* single = unit_layout::Group(window, "SingleResult");
     popup->SingleResult = single;
@@ -302,7 +308,7 @@ void GotchaResultPopup::BuildTemplate(engine::GameObject& root) {
             Appear(each->gameObject(), 0.2f, engine::Vector3{1, 1, 1});
     }
     popup->CloseButton = dialog::Button(
-                             window, "CloseButton", "button_blue", "Ok", 0, -310,
+                             window, "CloseButton", "button_blue", "Ok", 0, -300,
                              [popup] { popup->ClosePopup(); }, "ClosePopup", unit_layout::kSmallLook)
                              ->gameObject();
 }

@@ -12,6 +12,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/units/gotcha_popup.h"
+#include "ui/units/hero_popup_samples.h"
 #include "ui/units/result_figure.h"
 #include "ui/units/unit_popup_layout.h"
 
@@ -109,7 +110,7 @@ void HeroSkillGotchaResultPopup::BuildTemplate(engine::GameObject& root) {
     engine::GameObject* window = dialog::Frame(root, *popup, kWindowWidth, kWindowHeight);
     dialog::DarkLabel(window, "Title", 0, 245, 560, 50, 30, "GotchaResultTitle");
     popup->Tier = dialog::Icon(window, "Tier", "ui_hero_tier_0", -320, 170, 56, 56, dialog::kLabelDepth);
-    popup->HeroName = dialog::DarkLabel(window, "HeroName", -200, 170, 220, 40, 24);
+    popup->HeroName = dialog::DarkLabel(window, "HeroName", -160, 170, 240, 40, 24);
     popup->PositionGuide = unit_layout::Group(window, "PositionGuide", -200, -60);
     popup->SkillSlot =
         HeroSkillSlotImage::Build(window, "SkillSlot", 60, 110, 96, dialog::kLabelDepth, false);
@@ -132,8 +133,14 @@ void HeroSkillGotchaResultPopup::BuildTemplate(engine::GameObject& root) {
 
 namespace {
 
-const PopupRegistration kRegistration{
-    {.kind = ZrPopupType::HeroSkillGotchaResultPopup, .build = &HeroSkillGotchaResultPopup::BuildTemplate}};
+void ShowBookSample() {
+    PrepareSampleHeroes();
+    HeroSkillGotchaResultPopup::Show(game::SkillBookGotchaType::Premium, game::HeroSkillBook(0, 0, 1, 0, 30));
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::HeroSkillGotchaResultPopup,
+                                       .samples = {{"book-result", &ShowBookSample}},
+                                       .build = &HeroSkillGotchaResultPopup::BuildTemplate}};
 
 }  // namespace
 

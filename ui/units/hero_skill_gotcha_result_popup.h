@@ -47,6 +47,7 @@ public:
     void OnTouchPurhaseByBlackGold();
 
     game::HeroBase* ShownHero() const { return m_hero.get(); }
+    const std::optional<game::HeroSkillBook>& Reward() const { return m_reward; }
 
     static void BuildTemplate(engine::GameObject& root);
 

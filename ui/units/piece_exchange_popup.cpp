@@ -19,6 +19,7 @@
 #include "ui/popups/list_layout.h"
 #include "ui/render/returnable.h"
 #include "ui/render/unit_render_texture.h"
+#include "ui/units/hero_popup_samples.h"
 #include "ui/units/hub_popup.h"
 #include "ui/units/result_figure.h"
 #include "ui/units/unit_popup_layout.h"
@@ -40,8 +41,9 @@ constexpr float kTabsY = 232;
 constexpr float kStepX = 250;
 constexpr float kStepStep = 110;
 constexpr int kUnitWidth = 130;
-constexpr int kUnitHeight = 104;
+constexpr int kUnitHeight = 84;
 constexpr int kTierIcon = 26;
+constexpr float kTradeButtonY = -24;
 const engine::Vector3 kViewOffset{0, 20, 0};
 const engine::Vector3 kResultFrom{0.6f, 0.6f, 1};
 constexpr float kNotOpenedTint = 0;
@@ -52,7 +54,7 @@ constexpr const char* kStepCaptions[] = {"x1", "x5", "x20"};
 constexpr int kResultDepth = 30;
 
 constexpr dialog::FaceLook kTradeLook{
-    .width = 150, .height = 38, .captionWidth = 10, .captionHeight = 10, .fontSize = 10, .outline = 0};
+    .width = 150, .height = 34, .captionWidth = 10, .captionHeight = 10, .fontSize = 10, .outline = 0};
 constexpr dialog::FaceLook kStepLook{.width = 100,
                                      .height = 56,
                                      .captionWidth = 86,
@@ -345,13 +347,13 @@ void PieceExchangeCell::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         engine::GameObject* content = layout::CellBody(root, kWidth, kHeight, "frame_light");
         auto* cell = root.AddComponent<PieceExchangeCell>();
-        cell->Name = unit_layout::Outlined(content, "Name", 0, 110, kWidth - 14, 28, 18);
+        cell->Name = unit_layout::Outlined(content, "Name", 0, 114, kWidth - 14, 26, 18);
         auto* unit = engine::GameObject::Create("UnitView", content);
-        unit->transform()->SetLocalPosition({0, 46, 0});
+        unit->transform()->SetLocalPosition({0, 62, 0});
         cell->UnitView = unit->AddComponent<engine::TextureWidget>();
         cell->UnitView->SetDimensions(kUnitWidth, kUnitHeight);
         cell->UnitView->SetDepth(dialog::kLabelDepth - 1);
-        cell->CurrentAmount = unit_layout::Outlined(content, "CurrentAmount", 0, -14, kWidth - 14, 26, 18);
+        cell->CurrentAmount = unit_layout::Outlined(content, "CurrentAmount", 0, 10, kWidth - 14, 28, 18);
 
         // A trade: the pieces given and received with their tiers, and the button with the gold.
         struct Group {
@@ -371,12 +373,12 @@ void PieceExchangeCell::RegisterTemplate() {
             {&PieceExchangeCell::SameCurrentAmount, &PieceExchangeCell::SameToAmount,
              &PieceExchangeCell::SamePrice, &PieceExchangeCell::SameCurTier, &PieceExchangeCell::SameToTier,
              &PieceExchangeCell::SameEnabled, &PieceExchangeCell::SameDisabled, "Same", "OnTouchSame",
-             &PieceExchangeCell::OnTouchSame, -42},
+             &PieceExchangeCell::OnTouchSame, -14},
             {&PieceExchangeCell::HigherCurrentAmount, &PieceExchangeCell::HigherToAmount,
              &PieceExchangeCell::HigherPrice, &PieceExchangeCell::HigherCurTier,
              &PieceExchangeCell::HigherToTier, &PieceExchangeCell::HigherEnabled,
              &PieceExchangeCell::HigherDisabled, "Higher", "OnTouchHigher", &PieceExchangeCell::OnTouchHigher,
-             -102},
+             -72},
         };
         for (const Group& group : groups) {
             engine::GameObject* holder = unit_layout::Group(content, group.name, 0, group.y);
@@ -388,13 +390,14 @@ void PieceExchangeCell::RegisterTemplate() {
                                                kTierIcon, dialog::kLabelDepth);
             cell->*group.to = unit_layout::Outlined(holder, "ToAmount", 56, 0, 40, 24, 17);
             ZrButton* button = dialog::Button(
-                holder, "Enabled", "button_green", "", 0, -30,
+                holder, "Enabled", "button_green", "", 0, kTradeButtonY,
                 [cell, touch = group.touch] { (cell->*touch)(); }, group.handler, kTradeLook);
             cell->*group.enabled = button->gameObject();
-            cell->*group.disabled = dialog::Face(holder, "Disabled", "button_gray", "", 0, -30, kTradeLook);
+            cell->*group.disabled =
+                dialog::Face(holder, "Disabled", "button_gray", "", 0, kTradeButtonY, kTradeLook);
             (cell->*group.disabled)->SetActive(false);
-            dialog::Icon(holder, "GoldIcon", "Gold", -54, -30, 24, 24, kTradeLook.depth + 2);
-            cell->*group.price = unit_layout::Outlined(holder, "Price", 12, -30, 110, 28, 18);
+            dialog::Icon(holder, "GoldIcon", "Gold", -54, kTradeButtonY, 24, 24, kTradeLook.depth + 2);
+            cell->*group.price = unit_layout::Outlined(holder, "Price", 12, kTradeButtonY, 110, 28, 18);
             (cell->*group.price)->SetDepth(kTradeLook.depth + 2);
         }
     });
@@ -469,14 +472,14 @@ void PieceExchangePopup::BuildTemplate(engine::GameObject& root) {
 
 namespace {
 
+void ShowExchangeSample() {
+    PrepareSampleHeroes();
+    PopupManager::CreatePopup(ZrPopupType::HeroPieceExchangePopup, true, PopupAddType::Overlap);
+}
+
 const PopupRegistration kRegistration{{.kind = ZrPopupType::HeroPieceExchangePopup,
                                        .parts = &PieceExchangeCell::RegisterTemplate,
-                                       .samples = {{"exchange",
-                                                    [] {
-                                                        PopupManager::CreatePopup(
-                                                            ZrPopupType::HeroPieceExchangePopup, true,
-                                                            PopupAddType::Overlap);
-                                                    }}},
+                                       .samples = {{"exchange", &ShowExchangeSample}},
                                        .build = &PieceExchangePopup::BuildTemplate}};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/popup_registry.h"
 #include "ui/units/gotcha_popup.h"
+#include "ui/units/hero_popup_samples.h"
 #include "ui/units/hero_store_upgrade_popup.h"
 #include "ui/units/result_figure.h"
 #include "ui/units/unit_popup_layout.h"
@@ -120,8 +121,15 @@ void PieceGotchaResultPopup::BuildTemplate(engine::GameObject& root) {
 
 namespace {
 
-const PopupRegistration kRegistration{
-    {.kind = ZrPopupType::HeroPieceGotchaResultPopup, .build = &PieceGotchaResultPopup::BuildTemplate}};
+void ShowPieceSample() {
+    PrepareSampleHeroes();
+    PieceGotchaResultPopup::Show(game::PieceGotchaType::Gold,
+                                 game::ZrResource(game::ZrResource::PieceType(1, 0), 30));
+}
+
+const PopupRegistration kRegistration{{.kind = ZrPopupType::HeroPieceGotchaResultPopup,
+                                       .samples = {{"piece-result", &ShowPieceSample}},
+                                       .build = &PieceGotchaResultPopup::BuildTemplate}};
 
 }  // namespace
 

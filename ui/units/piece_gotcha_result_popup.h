@@ -41,6 +41,7 @@ public:
 
     game::Hero* ShownHero() const { return m_hero.get(); }
     game::PieceGotchaType Type() const { return m_type; }
+    const std::optional<game::ZrResource>& Pieces() const { return m_heroPiece; }
 
     static void BuildTemplate(engine::GameObject& root);
 

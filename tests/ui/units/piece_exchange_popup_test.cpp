@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -69,6 +70,13 @@ TEST_F(PieceExchangePopupTest, TradesGiveTheirPiecesAndGoldForTheirShare) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->CurrentTab(), 0);
     EXPECT_EQ(popup->Grid->Count(), 13) << "every hero of the tier, opened or not";
+    std::set<int> slots;
+    popup->Grid->IterateAction<PieceExchangeCell>([&slots](PieceExchangeCell& cell) {
+        if (cell.Row() != nullptr) {
+            slots.insert(cell.CellIndex);
+        }
+    });
+    EXPECT_EQ(slots.size(), 13u) << "each row's figure in a render grid cell of its own";
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
             engine::Random::Seed(seed);
