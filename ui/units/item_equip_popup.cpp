@@ -244,6 +244,21 @@ void ItemEquipPopup<F>::OnTouchAutoEquip() {
 }
 
 template <typename F>
+ItemEquipCellSlot<F>* ItemEquipPopup<F>::SlotOf(int32_t heroIndex) const {
+    ItemEquipCellSlot<F>* found = nullptr;
+    if (Grid) {
+        Grid->template IterateAction<ItemEquipCell<F>>([&](ItemEquipCell<F>& cell) {
+            for (const engine::Ref<ItemEquipCellSlot<F>>& slot : cell.Slots) {
+                if (slot && slot->Data() != nullptr && slot->Data()->TargetHero().HeroIndex() == heroIndex) {
+                    found = slot.Get();
+                }
+            }
+        });
+    }
+    return found;
+}
+
+template <typename F>
 void ItemEquipPopup<F>::updateTabNoties() {
     tier_list::ShowDots(
         TapNoties, [](int32_t tier) { return F::TierMark(tier) || (tier == kTierC && F::CaptainMark()); });

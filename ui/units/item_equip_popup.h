@@ -148,6 +148,8 @@ public:
 
     int32_t CurrentTab() const { return m_curTab; }
     const std::vector<std::unique_ptr<CellData>>& Rows() const { return m_rows; }
+    // The slot view showing the hero now; none while the hero's row is not in view.
+    ItemEquipCellSlot<F>* SlotOf(int32_t heroIndex) const;
 
     static void BuildTemplate(engine::GameObject& root);
 

@@ -54,18 +54,6 @@ protected:
         game::PetStatus::Instance().Add(pet);
         return pet;
     }
-    template <typename F>
-    static ui::ItemEquipCellSlot<F>* SlotOf(ui::ItemEquipPopup<F>* popup, int32_t heroIndex) {
-        ui::ItemEquipCellSlot<F>* found = nullptr;
-        popup->Grid->template IterateAction<ui::ItemEquipCell<F>>([&](ui::ItemEquipCell<F>& cell) {
-            for (auto& slot : cell.Slots) {
-                if (slot->Data() != nullptr && slot->Data()->TargetHero().HeroIndex() == heroIndex) {
-                    found = slot.Get();
-                }
-            }
-        });
-        return found;
-    }
     // The place of the select popup showing the item, or its remove place for none.
     template <typename F>
     static ui::ItemSelectCellSlot<F>* PlaceOf(const typename F::Item* item) {
@@ -139,7 +127,7 @@ TEST_F(EquipFlowTest, EquipmentPetsAndRunesAreWornTakenOffAutoEquippedAndSaved) 
     TapAndSettle(Find(lab, "Window/EquipmentEquip"));
     ui::EquipmentEquipPopup* equipment = ui::EquipmentEquipPopup::Instance();
     ASSERT_NE(equipment, nullptr);
-    ui::ItemEquipCellSlot<ui::EquipmentItems>* captain = SlotOf(equipment, kCaptainIndex);
+    ui::ItemEquipCellSlot<ui::EquipmentItems>* captain = equipment->SlotOf(kCaptainIndex);
     ASSERT_NE(captain, nullptr);
     EXPECT_EQ(equipment->Rows()[0]->Get(0), captain->Data()) << "the captain's slot first";
     TapAndSettle(Find(captain, "Touch"));
@@ -165,7 +153,7 @@ TEST_F(EquipFlowTest, EquipmentPetsAndRunesAreWornTakenOffAutoEquippedAndSaved) 
     TapAndSettle(Find(lab, "Window/PetEquip"));
     ui::PetEquipPopup* pets = ui::PetEquipPopup::Instance();
     ASSERT_NE(pets, nullptr);
-    ui::ItemEquipCellSlot<ui::PetItems>* hero = SlotOf(pets, kFirstHero);
+    ui::ItemEquipCellSlot<ui::PetItems>* hero = pets->SlotOf(kFirstHero);
     ASSERT_NE(hero, nullptr);
     TapAndSettle(Find(hero, "Touch"));
     ASSERT_NO_FATAL_FAILURE(Pick<ui::PetItems>(small.get()));

@@ -60,18 +60,6 @@ protected:
         game::PetStatus::Instance().Add(pet);
         return pet;
     }
-    template <typename F>
-    static ui::ItemEquipCellSlot<F>* SlotOf(ui::ItemEquipPopup<F>* popup, int32_t heroIndex) {
-        ui::ItemEquipCellSlot<F>* found = nullptr;
-        popup->Grid->template IterateAction<ui::ItemEquipCell<F>>([&](ui::ItemEquipCell<F>& cell) {
-            for (auto& slot : cell.Slots) {
-                if (slot->Data() != nullptr && slot->Data()->TargetHero().HeroIndex() == heroIndex) {
-                    found = slot.Get();
-                }
-            }
-        });
-        return found;
-    }
 };
 
 TEST_F(ItemEquipPopupTest, TheCaptainLeadsEveryTierAndFiveSlotsMakeTwoRows) {
@@ -206,11 +194,11 @@ TEST_F(ItemEquipPopupTest, AnItemForAnotherHeroIsMarkedAndRemovingEmptiesTheSlot
     game::Hero::MakeByIndex(second)->Status().SetEquipment(own.get());
     EquipmentEquipPopup* popup = Open<EquipmentEquipPopup>(ui::ZrPopupType::EquipmentEquipPopup);
     ASSERT_NE(popup, nullptr);
-    ui::ItemEquipCellSlot<EquipmentItems>* slot = SlotOf(popup, first);
+    ui::ItemEquipCellSlot<EquipmentItems>* slot = popup->SlotOf(first);
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(slot->Decrease->ActiveSelf());
     EXPECT_TRUE(slot->Equipped->ActiveSelf());
-    EXPECT_FALSE(SlotOf(popup, second)->Decrease->ActiveSelf());
+    EXPECT_FALSE(popup->SlotOf(second)->Decrease->ActiveSelf());
 
     // The slot's select popup lists the remove place first; it empties the slot.
     slot->OnTouchSlot();
