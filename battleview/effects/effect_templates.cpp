@@ -117,8 +117,13 @@ void RegisterParticleEffects() {
         }
         Add(EffectPath(type), ParticleBuilder(*it));
     }
-    if (const auto impacts = list.find("impacts"); impacts != list.end() && impacts->is_object()) {
-        for (const auto& [name, systems] : impacts->items()) {
+    // The missile impacts of the hero table and the raid dragons' attacks, by name.
+    for (const char* section : {"impacts", "dragon_attacks"}) {
+        const auto named = list.find(section);
+        if (named == list.end() || !named->is_object()) {
+            continue;
+        }
+        for (const auto& [name, systems] : named->items()) {
             if (systems.is_array() && !systems.empty()) {
                 Add("Prefab/Effect/" + name, ParticleBuilder(systems));
             }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battleview/effects/effect_templates.h"
 #include "battleview/formations/formation_guide.h"
 #include "battleview/formations/raid_hero_grid.h"
 #include "battleview/raid/raid_view_port.h"
@@ -10,7 +11,9 @@
 #include "battleview/raid/world_raid_result.h"
 #include "battleview/towers/tower_battle_layout.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/particle_system.h"
 #include "engine/ui/sprite.h"
 #include "ui/popup/dialog_layout.h"
 
@@ -34,19 +37,26 @@ constexpr int kHeroGuideHeight = 400;
 constexpr float kDragonX = 330.0f;
 constexpr float kDragonY = -180.0f;
 constexpr int kHitZoneWidth = 220;
+// Where a dragon breathes from, from its feet: its head, on the heroes' side.
+constexpr engine::Vector3 kDragonMouth{-100.0f, 95.0f, 0.0f};
 constexpr int kHitZoneHeight = 260;
 constexpr float kSwitchY = -310.0f;
 constexpr float kSwitchX = -480.0f;
 constexpr int kPanelWidth = 760;
 constexpr int kPanelHeight = 560;
 
-// A dragon's attack: its object shows while the attack plays.
+// A dragon's attack: its object shows while the attack plays, its breath starting afresh.
 class ObjectAttackEffect : public game::RaidAttackEffect {
 public:
     explicit ObjectAttackEffect(engine::GameObject* object) : m_object(object) {}
     void Play() override {
-        if (m_object) {
-            m_object->SetActive(true);
+        if (engine::GameObject* object = m_object.Get()) {
+            object->SetActive(true);
+            for (engine::ParticleSystem* breath :
+                 object->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+                breath->Stop(true);
+                breath->Play();
+            }
         }
     }
     void Stop() override {
@@ -92,6 +102,7 @@ WorldRaidResult* ResultPanel(engine::GameObject* screen) {
 
 WorldRaidBattleViewController* BuildWorldRaidBattleScreen(engine::GameObject* parent) {
     parent->AddComponent<RaidViewPort>();
+    RegisterEffectTemplates();
     auto* root = LayoutChild(parent, "WorldRaidBattleView");
     root->AddComponent<engine::Panel>()->SetDepth(kScreenDepth);
     auto* bg = LayoutChild(root, "BG")->AddComponent<engine::Sprite>();
@@ -122,6 +133,10 @@ WorldRaidBattleViewController* BuildWorldRaidBattleScreen(engine::GameObject* pa
     view->EffectPanel = effects->transform();
     for (int32_t kind = 0; kind < WorldRaidBattleViewController::kDragonKinds; ++kind) {
         auto* attack = LayoutChild(area, "DragonAttackEffect" + std::to_string(kind), kDragonX, kDragonY);
+        if (engine::GameObject* breath = engine::Templates::Instantiate(
+                "Prefab/Effect/RaidDragonAttack" + std::to_string(kind), attack)) {
+            breath->transform()->SetLocalPosition(kDragonMouth);
+        }
         attack->SetActive(false);
         view->DragonAttackEffect[static_cast<size_t>(kind)] = std::make_shared<ObjectAttackEffect>(attack);
     }
@@ -135,6 +150,7 @@ WorldRaidBattleViewController* BuildWorldRaidBattleScreen(engine::GameObject* pa
     view->ExitButton = ExitButton(root, [view] { view->ExitBattle(); });
     view->RepeatMode = ui::dialog::CheckBox(LayoutChild(root, "RepeatSwitch", kSwitchX, kSwitchY),
                                             "RepeatMode", 0, 0, "TowerRepeatMode");
+    ui::dialog::LightCaption(*view->RepeatMode);
     view->Result = ResultPanel(root);
     return view;
 }

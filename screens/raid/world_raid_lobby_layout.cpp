@@ -30,6 +30,12 @@ constexpr float kButtonsStep = 100.0f;
 constexpr int kDragonButtonWidth = 200;
 constexpr int kDragonButtonHeight = 80;
 constexpr float kBottomY = -300.0f;
+// The bottom row: two buttons (190 wide) and the two switches (280 wide, their marks at the left).
+constexpr float kRewardInfoX = -430.0f;
+constexpr float kRankersX = -225.0f;
+constexpr float kLowPerformanceX = 40.0f;
+constexpr float kRepeatX = 340.0f;
+constexpr int kCharacterHeight = 72;
 // The rank banner over the dragon's figure.
 constexpr float kRankBannerX = 120.0f;
 constexpr float kRankBannerY = 120.0f;
@@ -56,6 +62,8 @@ WorldRaidEntranceButton* DragonButton(engine::GameObject* parent, int32_t kind) 
             ->gameObject();
     button->NextWeekLabel = LayoutText(root, "NextWeekLabel", 0, 0, 180, 24, "RaidNextWeek")->gameObject();
     button->Calculating = LayoutText(root, "Calculating", 0, 0, 180, 24, "RaidCalculating")->gameObject();
+    // Shown only for a reward to take (SetHasReward).
+    button->TakeRewardButton->SetActive(false);
     button->SetDisabled();
     return button;
 }
@@ -89,7 +97,9 @@ WorldRaidViewController* BuildWorldRaidLobby(engine::GameObject* parent, engine:
         lobby->RaidButtons[kind] = DragonButton(group, static_cast<int32_t>(kind));
     }
     lobby->MonsterPositionGuide = LayoutChild(group, "MonsterPositionGuide", 120, -170)->transform();
-    lobby->DragonCharacter = LayoutText(group, "DragonCharacter", 120, 190, 520, 24);
+    lobby->DragonCharacter = LayoutText(group, "DragonCharacter", 120, 180, 560, 24);
+    // Two lines at the font's size.
+    lobby->DragonCharacter->SetHeight(kCharacterHeight);
     lobby->EnabledButton = ui::dialog::Button(
                                group, "EnabledButton", "button_green", "ChallengeRaid", 480, -200,
                                [lobby] { lobby->Challenge(); }, "Challenge")
@@ -97,17 +107,19 @@ WorldRaidViewController* BuildWorldRaidLobby(engine::GameObject* parent, engine:
     lobby->DisabledButton =
         ui::dialog::Face(group, "DisabledButton", "button_gray", "ChallengeRaid", 480, -200);
     ui::dialog::Button(
-        group, "RewardInfoButton", "button_blue", "RaidRewardInfo", -150, kBottomY,
+        group, "RewardInfoButton", "button_blue", "RaidRewardInfo", kRewardInfoX, kBottomY,
         [lobby] { lobby->RewardInfo(); }, "RewardInfo");
     ui::dialog::Button(
-        group, "RankersButton", "button_blue", "RaidRankers", 50, kBottomY, [lobby] { lobby->Rankers(); },
-        "Rankers");
+        group, "RankersButton", "button_blue", "RaidRankers", kRankersX, kBottomY,
+        [lobby] { lobby->Rankers(); }, "Rankers");
     ui::dialog::Button(
         group, "NickButton", "button_blue", "RaidChangeNick", -250, 310, [lobby] { lobby->ChangeNick(); },
         "ChangeNick");
     lobby->LowPerformanceMode =
-        ui::dialog::CheckBox(group, "LowPerformanceMode", 230, kBottomY, "RaidLowPerformance");
-    lobby->RepeatMode = ui::dialog::CheckBox(group, "RepeatMode", 430, kBottomY, "TowerRepeatMode");
+        ui::dialog::CheckBox(group, "LowPerformanceMode", kLowPerformanceX, kBottomY, "RaidLowPerformance");
+    lobby->RepeatMode = ui::dialog::CheckBox(group, "RepeatMode", kRepeatX, kBottomY, "TowerRepeatMode");
+    ui::dialog::LightCaption(*lobby->LowPerformanceMode);
+    ui::dialog::LightCaption(*lobby->RepeatMode);
     ui::dialog::Button(
         group, "ExitButton", "button_red", "TowerExit", 560, 250, [lobby] { lobby->Exit(); }, "Exit");
 

@@ -159,6 +159,13 @@ ZrCheckBox* CheckBox(engine::GameObject* parent, const std::string& name, float 
     return box;
 }
 
+void LightCaption(ZrCheckBox& box) {
+    if (engine::Label* caption = box.Label.Get()) {
+        caption->SetColor(engine::Color::White());
+        caption->SetEffect(engine::LabelEffect::Outline, engine::Color(0, 0, 0, kButtonOutline), 2);
+    }
+}
+
 engine::GameObject* Face(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                          const std::string& captionKey, float x, float y, const FaceLook& look) {
     auto* object = engine::GameObject::Create(name, parent);

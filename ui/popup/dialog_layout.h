@@ -92,6 +92,9 @@ engine::InputField* TextInput(engine::GameObject* parent, const std::string& nam
 ZrCheckBox* CheckBox(engine::GameObject* parent, const std::string& name, float x, float y,
                      const std::string& captionKey);
 
+// The check box's caption in white with a dark outline, for a box over a screen's dark picture.
+void LightCaption(ZrCheckBox& box);
+
 // The common question: background, window, message and a yes and a no button ("OnTouchYes" and
 // "ClosePopup"); gives the message label.
 engine::Label* Question(engine::GameObject& root, PopupBase& popup, std::function<void()> yes);

@@ -25,8 +25,9 @@ using EffectTemplatesTest = testing::EffectsFixture;
 
 TEST_F(EffectTemplatesTest, EveryTemplateInstantiatesWithWhatItsUsersNeed) {
     const auto& paths = EffectTemplatePaths();
-    // 30 effect types, the 13 impacts of the hero table and the 14 pooled views.
-    ASSERT_EQ(paths.size(), 30u + 13u + 14u);
+    // 30 effect types, the 13 impacts of the hero table, the 4 dragons' attacks and the 14 pooled
+    // views.
+    ASSERT_EQ(paths.size(), 30u + 13u + 4u + 14u);
     for (const std::string& path : paths) {
         engine::GameObject* copy = engine::Templates::Instantiate(path);
         ASSERT_NE(copy, nullptr) << path;

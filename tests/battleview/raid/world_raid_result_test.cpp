@@ -1,17 +1,20 @@
 // The raid's battle screen and result panel on their own: the time and next-phase texts, the aim
 // points on the dragon, the equipment won in lines of two, the time left until the raid ends and
-// the repeat switch's countdown caption.
+// the repeat switch's countdown caption, and the dragons' attacks breathing while they show.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battleview/formations/formation_guide.h"
+#include "battleview/raid/world_raid_battle_layout.h"
 #include "battleview/raid/world_raid_battle_view.h"
 #include "battleview/raid/world_raid_result.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/particle_system.h"
 #include "framework/hooks/hook_handle.h"
 #include "framework/text/text_manager.h"
 #include "game/battle/common/battle_model.h"
@@ -152,4 +155,35 @@ TEST_F(WorldRaidRepeatTest, TheCountdownAsksForOneRaidAtX1AndTheNextBattleTakesT
     EXPECT_TRUE(result->gameObject()->ActiveSelf())
         << "until the next battle enters, so a refused challenge leaves the close button";
 }
+}  // namespace
+
+namespace {
+
+TEST(WorldRaidDragonAttackTest, EachDragonsAttackBreathesAfreshWhileItShows) {
+    engine::Runtime runtime;
+    framework::TextManager::Instance().Reset();
+    framework::TextManager::LoadScript(1.0f);
+    WorldRaidBattleViewController* view =
+        battleview::BuildWorldRaidBattleScreen(engine::GameObject::Create("Holder"));
+    for (const std::shared_ptr<game::RaidAttackEffect>& attack : view->DragonAttackEffect) {
+        ASSERT_NE(attack, nullptr);
+        attack->Play();
+    }
+    runtime.Tick(0.2f);
+    for (int32_t kind = 0; kind < WorldRaidBattleViewController::kDragonKinds; ++kind) {
+        engine::Transform* shown =
+            view->transform()->Find("BattleArea/DragonAttackEffect" + std::to_string(kind));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->gameObject()->ActiveSelf());
+        const auto breath = shown->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true);
+        ASSERT_FALSE(breath.empty()) << "dragon " << kind;
+        for (const engine::ParticleSystem* particles : breath) {
+            EXPECT_TRUE(particles->IsPlaying()) << "dragon " << kind;
+            EXPECT_TRUE(particles->Loop()) << "as long as the attack shows";
+        }
+        view->DragonAttackEffect[static_cast<size_t>(kind)]->Stop();
+        EXPECT_FALSE(shown->gameObject()->ActiveSelf());
+    }
+}
+
 }  // namespace
