@@ -36,9 +36,9 @@ constexpr float kRankersX = -225.0f;
 constexpr float kLowPerformanceX = 40.0f;
 constexpr float kRepeatX = 340.0f;
 constexpr int kCharacterHeight = 72;
-// The rank banner over the dragon's figure.
+// The rank banner between the character text and the dragon.
 constexpr float kRankBannerX = 120.0f;
-constexpr float kRankBannerY = 120.0f;
+constexpr float kRankBannerY = 60.0f;
 
 WorldRaidEntranceButton* DragonButton(engine::GameObject* parent, int32_t kind) {
     auto* root = LayoutChild(parent, "RaidButton" + std::to_string(kind), kButtonsX,

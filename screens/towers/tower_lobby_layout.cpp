@@ -45,9 +45,9 @@ constexpr int kIconSize = 44;
 constexpr float kTitleMargin = 215.0f;
 constexpr float kCountersWidth = 510.0f;
 const engine::Color kMaxColor{1.0f, 0.85f, 0.2f, 1.0f};
-// The rank banner under the title, over the floor list.
-constexpr float kRankBannerX = 0.0f;
-constexpr float kRankBannerY = 200.0f;
+// The rank banner under the floor list, left of the info panel.
+constexpr float kRankBannerX = -300.0f;
+constexpr float kRankBannerY = -300.0f;
 
 engine::GameObject* Icon(engine::GameObject* parent, const char* name, const char* sprite, float x, float y,
                          int size = kIconSize) {
