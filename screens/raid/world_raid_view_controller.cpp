@@ -21,6 +21,7 @@
 #include "game/items/equipment_status.h"
 #include "screens/changer/screen_changer.h"
 #include "screens/raid/world_raid_entrance_button.h"
+#include "screens/ranking/lobby_rank_banner.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popups/change_nick_name_popup.h"
 #include "ui/popups/raid_reward_info_popup.h"
@@ -214,6 +215,10 @@ void WorldRaidViewController::ReturnFigure() {
 
 void WorldRaidViewController::CleanUp() {
     ReturnFigure();
+    // A banner still running is put away, not resumed at the next visit.
+    if (LobbyRankBanner* banner = RankingUpdate.Get()) {
+        banner->Hide();
+    }
     gameObject()->SetActive(false);
 }
 

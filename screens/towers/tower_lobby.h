@@ -20,6 +20,8 @@
 
 namespace screens {
 
+class LobbyRankBanner;
+
 class TowerLobbyBase : public engine::Behaviour {
 public:
     // Row counts below which the list is filled with grey rows: on wide screens (16:9 and wider)
@@ -59,7 +61,9 @@ public:
     // The lobby's part of the tower screen: hidden behind a battle, shown again after it.
     engine::Ref<engine::GameObject> Group;
 
-    // Kept by the rankings for the lobby's next Show, which runs it once (the rank banner).
+    // The challenge lobby's rank banner (none in the hard tower's), started by the action the
+    // rankings keep for the lobby's next Show, which runs it once.
+    engine::Ref<LobbyRankBanner> RankingUpdate;
     std::function<void()> RankingUpdateAction;
     bool m_bIsInitialized = false;
 

@@ -2,6 +2,7 @@
 
 #include "screens/changer/screen_changer.h"
 #include "screens/menu/main_menu_modes.h"
+#include "screens/ranking/lobby_rank_banner.h"
 #include "screens/towers/tower_lobby.h"
 
 namespace screens {
@@ -40,6 +41,10 @@ void TowerScreenLinks::Awake() {
     });
     m_installed += screens.hideLobby.Install([this](ModeView view) {
         if (TowerLobbyBase* lobby = Lobby(view)) {
+            // A banner still running is put away, not resumed at the next visit.
+            if (LobbyRankBanner* banner = lobby->RankingUpdate.Get()) {
+                banner->Hide();
+            }
             lobby->gameObject()->SetActive(false);
             ScreenChanger::SetMainPartVisible(true);
         }

@@ -8,7 +8,6 @@
 
 namespace screens {
 
-class LobbyRankBanner;
 class TrainingTowerViewController;
 using TrainingTowerCell = TowerCell<TrainingTowerCellData, TrainingTowerViewController>;
 
@@ -21,8 +20,6 @@ public:
     engine::Ref<engine::Label> RuneRewardMax;
     engine::Ref<engine::GameObject> ClearRewardGold;
     engine::Ref<engine::GameObject> ClearRewardSoul;
-    // The rank banner the rankings' kept change starts (RankingUpdateAction).
-    engine::Ref<LobbyRankBanner> RankingUpdate;
 
     void Exit() override;
     void OnChallengeButton() override;

@@ -192,6 +192,15 @@ TEST_F(RaidRankBannerTest, TheRaidLobbyShowsTheKeptClimbAtItsNextShowAndANewerOn
     lobby->Show(Context());
     EXPECT_TRUE(banner->gameObject()->ActiveSelf());
     EXPECT_TRUE(Until([banner] { return !banner->gameObject()->ActiveSelf(); }, 3.0f));
+
+    // Leaving the lobby while a banner runs puts it away: the next visit shows none.
+    game::RankingPort::Current().KeepRaidRankingUpdate(3, 1);
+    lobby->Show(Context());
+    ASSERT_TRUE(banner->gameObject()->ActiveSelf());
+    lobby->CleanUp();
+    EXPECT_FALSE(banner->gameObject()->ActiveSelf());
+    lobby->Show(Context());
+    EXPECT_FALSE(banner->gameObject()->ActiveSelf());
 }
 
 }  // namespace
