@@ -44,6 +44,8 @@ constexpr float kSwitchY = -310.0f;
 constexpr float kSwitchX = -480.0f;
 constexpr int kPanelWidth = 760;
 constexpr int kPanelHeight = 560;
+// The close button and the repeat switch, inside the panel's bottom edge.
+constexpr float kBottomRowY = -232.0f;
 
 // A dragon's attack: its object shows while the attack plays, its breath starting afresh.
 class ObjectAttackEffect : public game::RaidAttackEffect {
@@ -87,11 +89,11 @@ WorldRaidResult* ResultPanel(engine::GameObject* screen) {
     result->RewardCoin = Row(rows, "RewardCoin", -120, "RaidResultSouls");
     result->EquipmentsGrid = LayoutChild(rows, "EquipmentsGrid", 0, -170);
     result->BestCats = LayoutChild(root, "BestCats", 230, 150);
-    result->RemainTime = LayoutText(root, "RemainTime", 0, -200, 600, 24);
+    result->RemainTime = LayoutText(root, "RemainTime", 0, -165, 600, 24);
     result->AdsReward = LayoutChild(root, "AdsReward");
-    result->RepeatMode = ui::dialog::CheckBox(root, "RepeatMode", -200, -250, {});
+    result->RepeatMode = ui::dialog::CheckBox(root, "RepeatMode", -200, kBottomRowY, {});
     result->CloseButton = ui::dialog::Button(
-                              root, "CloseButton", "button_green", "Confirm", 200, -250,
+                              root, "CloseButton", "button_green", "Confirm", 200, kBottomRowY,
                               [result] { result->OnTouchExit(); }, "OnTouchExit")
                               ->gameObject();
     root->SetActive(false);

@@ -29,7 +29,8 @@ namespace {
 constexpr const char* kRepeatKey = "TowerRepeatMode";
 constexpr const char* kNone = "-";
 constexpr int kLineHeight = 30;
-constexpr int kLineWidth = 300;
+// The panel's left half: two pieces a line at the font's size.
+constexpr int kLineWidth = 440;
 constexpr int kLineFont = 22;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kSecondsPerHour = 3600;

@@ -285,6 +285,8 @@ engine::GameObject* ResultPanelRoot(engine::GameObject* screen, int depth, int w
     panel->sortingLayerName = kOverFigures;
     auto* frame = root->AddComponent<engine::Sprite>();
     frame->SetSprite(kAtlas, "panel");
+    // Its border kept at the picture's size however large the panel.
+    frame->type = engine::SpriteType::Sliced;
     frame->SetDimensions(width, height);
     return root;
 }
