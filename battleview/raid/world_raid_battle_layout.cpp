@@ -72,7 +72,7 @@ private:
 };
 
 engine::Label* Row(engine::GameObject* rows, const std::string& name, float y, const char* key) {
-    LayoutText(rows, name + "Title", -150, y, 200, 26, key);
+    LayoutText(rows, name + "Title", -135, y, 200, 26, key);
     return LayoutText(rows, name, 100, y, 260, 28);
 }
 
