@@ -1,12 +1,15 @@
 // The main menu over a loaded game: its locks follow the tutorial and the guide missions, its
 // notices light and clear with the models, folding moves the achievement notice, and the
-// automatic-reward button never leaves its overlay up for good.
+// automatic-reward button never leaves its overlay up for good; the ranking button opens the
+// rankings.
 
 #include <gtest/gtest.h>
 
+#include "framework/json/zr_json.h"
 #include "framework/text/text_manager.h"
 #include "game/balance/common_header.h"
 #include "game/balance/common_header_game_modes.h"
+#include "game/battle/common/ranking_model.h"
 #include "game/battle/store_upgrade_status.h"
 #include "game/battle/storeupgrade/store_upgrade_model.h"
 #include "game/core/common_status.h"
@@ -18,6 +21,7 @@
 #include "screens/menu/main_menu_layout.h"
 #include "tests/screens/main/main_screen_fixture.h"
 #include "ui/popup/toast_popup.h"
+#include "ui/popups/ranking_popup.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/widgets/loading_notification.h"
 
@@ -191,6 +195,26 @@ TEST_F(MainMenuTest, ASecondTapOnTheAutomaticRewardWhileItRunsAddsNothingAndTheO
     ASSERT_TRUE(Until([] { return !Menu()->AutoRewardBusy(); }, 30.0f, 0.1f));
     EXPECT_EQ(ui::LoadingNotification::ShowingStack(), 0);
     EXPECT_FALSE(Shown(Menu()->AutoRewardButton));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheRankingButtonOpensTheRankingsOnTheDungeonTab) {
+    Start();
+    game::RankingModel::ResetRun();
+    EXPECT_FALSE(Button("Ranking")->ActiveSelf()) << "hidden until the player has a rank";
+    game::RankingModel::HandleScoreResult(
+        framework::ZrJson::ParseJson(R"({"result":0,"ranking":{"dungeon":{"rank":40}}})").get(), nullptr);
+    Seconds(1.0f);
+    ASSERT_TRUE(Button("Ranking")->ActiveSelf());
+    TapAndSettle(Button("Ranking"));
+    ui::RankingPopup* rankings = ui::RankingPopup::Instance();
+    ASSERT_NE(rankings, nullptr);
+    EXPECT_EQ(rankings->CurrentTab(), game::RankingType::Dungeon);
+    rankings->ClosePopup();
+    game::RankingModel::ResetRun();
 }
 
 }  // namespace
