@@ -8,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/texture_widget.h"
+#include "screens/worlds/menu_fold.h"
 #include "screens/worlds/reward_slot_layout.h"
 #include "screens/worlds/second_world_battle_reward_view.h"
 #include "screens/worlds/second_world_view_controller.h"
@@ -155,8 +156,10 @@ SecondWorldViewController* BuildSecondWorldMap(engine::GameObject* parent,
         ui::dialog::OutlinedLabel(counter, ui::dialog::LabelAt("Stages", 0, 320, 200, 40, 30), 0.8f);
     map->ClearedStages->Villages = map->Flags;
     counter->SetActive(true);
+    engine::GameObject* menu =
+        BuildFoldingMenu(layer, map->MenuFlipTweens, map->FlipButton, [map] { map->OnTouchMenuFlip(); });
     for (size_t type = 0; type < map->RewardView.size(); ++type) {
-        map->RewardView[type] = RewardSlot(layer, static_cast<int32_t>(type));
+        map->RewardView[type] = RewardSlot(menu, static_cast<int32_t>(type));
     }
     ui::dialog::Button(
         layer, "World1Button", "button_green", "FirstWorldMap", 380, -310, [map] { map->OnTouchToWorld1(); },

@@ -3,7 +3,8 @@
 // map of 4096 units square from tiles, clipped to the screen and dragged around, the villages on
 // it (made at the first showing, when the stage table has loaded, five to a row in a winding
 // road from the top-left corner), and over it the counter at the top, the four pet-piece slots
-// along the left edge and the first-world and exit buttons at the bottom right. It starts hidden.
+// along the left edge in a menu that folds away, and the first-world and exit buttons at the
+// bottom right. It starts hidden.
 
 #include <cstdint>
 #include <string>

@@ -13,6 +13,7 @@
 #include "game/battle/worlds/second_world_battle_model.h"
 #include "game/items/pet_gotcha_model.h"
 #include "game/items/pet_status.h"
+#include "screens/worlds/menu_fold.h"
 #include "screens/worlds/second_world_map_layout.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/root/screen_changes.h"
@@ -146,6 +147,10 @@ void SecondWorldViewController::OnTouchExit() {
 
 void SecondWorldViewController::OnTouchToWorld1() {
     ui::ScreenChanges::Instance().secondToFirstWorld();
+}
+
+void SecondWorldViewController::OnTouchMenuFlip() {
+    FlipMenu(MenuFlipTweens, FlipButton, m_bMenuShowing);
 }
 
 void SecondWorldViewController::ThrowStageRewards(int32_t stage, const std::vector<int32_t>& types) {

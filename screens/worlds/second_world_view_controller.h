@@ -13,6 +13,7 @@
 #include "engine/core/vector3.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/tween.h"
 #include "screens/worlds/second_world_battle_reward_view.h"
 #include "screens/worlds/second_world_village.h"
 #include "screens/worlds/world_map_layout.h"
@@ -38,6 +39,9 @@ public:
     // Index = pet piece type.
     std::array<engine::Ref<SecondWorldBattleRewardView>, 4> RewardView;
     engine::Ref<SecondWorldClearedStages> ClearedStages;
+    // The menu of slots that folds away, as on the first map.
+    std::vector<engine::Ref<engine::TweenPosition>> MenuFlipTweens;
+    engine::Ref<engine::GameObject> FlipButton;
 
     // The map shown last; none before the first Show.
     static SecondWorldViewController* Instance();
@@ -52,6 +56,8 @@ public:
     void DoGeneratePet(int32_t type);
     void OnTouchExit();
     void OnTouchToWorld1();
+    void OnTouchMenuFlip();
+    bool MenuShowing() const { return m_bMenuShowing; }
     // A won village's pieces fly from its reward amount to the slots of their types (over UI).
     void ThrowStageRewards(int32_t stage, const std::vector<int32_t>& types);
 
@@ -65,6 +71,7 @@ protected:
 
 private:
     std::shared_ptr<bool> m_asking = std::make_shared<bool>(false);
+    bool m_bMenuShowing = true;
 };
 
 }  // namespace screens

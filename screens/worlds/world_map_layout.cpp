@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/tween.h"
+#include "screens/worlds/menu_fold.h"
 #include "screens/worlds/reward_slot_layout.h"
 #include "screens/worlds/world_battle_reward_view.h"
 #include "screens/worlds/world_mini_map.h"
@@ -45,10 +46,6 @@ constexpr std::array<int, kTilesPerSide* kTilesPerSide> kTilePattern = {0, 1, 0,
 constexpr float kSlotX = -520.0f;
 constexpr float kFirstSlotY = 200.0f;
 constexpr float kSlotStepY = 130.0f;
-constexpr float kMenuFoldX = -380.0f;
-constexpr float kMenuFoldSeconds = 0.3f;
-constexpr float kFlipX = -300.0f;
-constexpr int kFlipSize = 56;
 // The slots' resource pictures, by slot.
 constexpr std::array<const char*, 4> kSlotIcons = {"ui_shop_piece ", "ui_main_icon_Fame", "ui_tower_key",
                                                    "ui_worldraid_ticket"};
@@ -148,23 +145,11 @@ WorldMiniMap* MiniMap(engine::GameObject* layer, WorldViewController* map, engin
 }
 
 void FoldingMenu(engine::GameObject* layer, WorldViewController* map) {
-    auto* menu = engine::GameObject::Create("Menu", layer);
+    engine::GameObject* menu =
+        BuildFoldingMenu(layer, map->MenuFlipTweens, map->FlipButton, [map] { map->OnTouchMenuFlip(); });
     for (size_t kind = 0; kind < map->RewardViews.size(); ++kind) {
         map->RewardViews[kind] = RewardSlot(menu, static_cast<int32_t>(kind));
     }
-    auto* slide = menu->AddComponent<engine::TweenPosition>();
-    slide->from = {};
-    slide->to = {kMenuFoldX, 0.0f, 0.0f};
-    slide->duration = kMenuFoldSeconds;
-    slide->method = engine::Easing::EaseInOut;
-    slide->SetEnabled(false);
-    map->MenuFlipTweens.emplace_back(slide);
-    map->FlipButton =
-        ui::dialog::Button(layer, "FlipButton", "world_menu_flip", {}, kFlipX, 0,
-                           [map] { map->OnTouchMenuFlip(); }, "OnTouchMenuFlip",
-                           {.width = kFlipSize, .height = kFlipSize, .captionWidth = 0, .captionHeight = 0})
-            ->gameObject();
-    map->FlipButton->GetComponent<engine::Sprite>()->SetSprite(kWorldAtlas, "world_menu_flip");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/battle/first_world_battle_status.h"
 #include "game/battle/worlds/world_battle_model.h"
 #include "game/core/resource_types.h"
+#include "screens/worlds/menu_fold.h"
 #include "ui/popup/dialog_layout.h"
 #include "ui/popup/toast_popup.h"
 #include "ui/popup/yes_or_no_popup.h"
@@ -36,8 +37,6 @@ constexpr float kTrailRadius = 1800.0f;
 constexpr float kPi = 3.14159265f;
 constexpr int kFlagSize = 96;
 constexpr float kFlagLabelY = -64.0f;
-// The menu's fold flips the button about the vertical axis.
-constexpr float kFoldedTurn = 180.0f;
 // How far from the flag's number the thrown rewards start.
 constexpr float kThrowApart = 50.0f;
 
@@ -196,27 +195,7 @@ void WorldViewController::LateUpdate() {
 }
 
 void WorldViewController::OnTouchMenuFlip() {
-    if (FlipButton) {
-        FlipButton->SetActive(false);
-    }
-    for (const engine::Ref<engine::TweenPosition>& tween : MenuFlipTweens) {
-        if (tween) {
-            tween->SetEnabled(true);
-            tween->Play(m_bMenuShowing);
-        }
-    }
-    m_bMenuShowing = !m_bMenuShowing;
-    if (MenuFlipTweens.empty() || !MenuFlipTweens.front()) {
-        return;
-    }
-    engine::Ref<engine::GameObject> button = FlipButton;
-    const bool showing = m_bMenuShowing;
-    MenuFlipTweens.front()->onFinished.Set([button, showing] {
-        if (engine::GameObject* face = button.Get()) {
-            face->SetActive(true);
-            face->transform()->SetLocalEulerAngles({0.0f, showing ? 0.0f : kFoldedTurn, 0.0f});
-        }
-    });
+    FlipMenu(MenuFlipTweens, FlipButton, m_bMenuShowing);
 }
 
 int32_t WorldViewController::ThrowTypeOf(int32_t kind) {

@@ -133,6 +133,22 @@ TEST_F(SecondWorldMapTest, TheFirstOpeningShowsTheTopLeftCornerAndLaterOnesTheLa
     EXPECT_EQ(Offset(), (engine::Vector3{300.0f, -900.0f, 0.0f}));
 }
 
+TEST_F(SecondWorldMapTest, TheMenuFoldsAwayAndBackAndTheFlipButtonTurnsWithIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenSecondMap());
+    engine::GameObject* button = Map().FlipButton.Get();
+    ASSERT_NE(button, nullptr);
+    const float shown = Map().RewardView[0]->transform()->Position().x;
+    for (const bool showing : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(Tap(button));
+        EXPECT_FALSE(button->ActiveSelf()) << "hidden while the menu slides";
+        EXPECT_EQ(Map().MenuShowing(), showing);
+        Seconds(0.5f);
+        EXPECT_TRUE(button->ActiveSelf());
+        EXPECT_EQ(button->transform()->LocalEulerAngles().y, showing ? 0.0f : 180.0f);
+        EXPECT_EQ(Map().RewardView[0]->transform()->Position().x == shown, showing);
+    }
+}
+
 TEST_F(SecondWorldMapTest, ARestThatEndedWhileTheGameWasClosedNeitherCountsNorBlocks) {
     Status().NowCleared(1, kMorning - 1000, 600);
     ASSERT_NO_FATAL_FAILURE(OpenSecondMap());
