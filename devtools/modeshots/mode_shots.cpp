@@ -402,7 +402,7 @@ engine::Routine ModeShots::VisitSecondWorld(const std::string& language) {
     // earlier language's visit gives the next open one, entered through the starter.
     game::SecondWorldBattleModel& second = game::BattleModel::SecondWorld();
     if (second.CanEnter(kBattleFloor) &&
-        Tap(map->gameObject(), "WorldMap/WorldMapScrollView/Villages/SecondWorldVillage0/Village")) {
+        Tap(map->gameObject(), "WorldMap/WorldMapScrollView/Villages/SecondWorldVillage0/Art/Village")) {
         co_await engine::WaitForSecondsRealtime{kPanelOpens};
         const std::vector<engine::GameObject*> popups = ui::PopupManager::Instance()->Popups();
         if (!popups.empty()) {

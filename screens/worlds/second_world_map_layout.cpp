@@ -111,10 +111,12 @@ SecondWorldVillage* BuildSecondWorldVillage(engine::GameObject* villages, int32_
     holder->transform()->SetLocalPosition({kFirstVillageX + kVillageStep * static_cast<float>(column),
                                            kFirstVillageY - kRowStep * static_cast<float>(row), 0.0f});
     auto* village = holder->AddComponent<SecondWorldVillage>();
+    // Enlarged by a parent of its own: a button puts its own scale back whenever it shows.
+    auto* art = engine::GameObject::Create("Art", holder);
+    art->transform()->SetLocalScale({kVillageScale, kVillageScale, 1.0f});
     ui::ZrButton* button = ui::dialog::Button(
-        holder, "Village", VillageSprite(0), {}, 0, 0, [village] { village->OnTouch(); }, "OnTouch",
+        art, "Village", VillageSprite(0), {}, 0, 0, [village] { village->OnTouch(); }, "OnTouch",
         {.width = 64, .height = 64, .captionWidth = 0, .captionHeight = 0, .depth = 2});
-    button->transform()->SetLocalScale({kVillageScale, kVillageScale, 1.0f});
     village->VillageImage = button->GetComponent<engine::Sprite>();
     if (village->VillageImage) {
         village->VillageImage->autoResizeBoxCollider = true;
