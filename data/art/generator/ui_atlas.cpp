@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/art/generator/dungeon_art.h"
@@ -15,6 +16,9 @@
 namespace artgen {
 
 namespace {
+
+// The backdrops are 144 / 256 as tall as wide: a round shape on them scales its height so.
+constexpr float kBackdropTallness = 144.0f / 256.0f;
 
 using engine::Rgba;
 
@@ -293,15 +297,28 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
          // The hero battle's arena: an evening sky over sand.
          {"bg_hero_battle", {Rgba{0.85f, 0.55f, 0.35f, 1}, Rgba{0.78f, 0.66f, 0.45f, 1}}}}};
     for (const auto& [name, colors] : backgrounds) {
-        list.push_back(
-            {name,
-             256,
-             144,
-             0,
-             // The shape reaches past the edges: no rim along them when stretched over the screen.
-             {Layer{RoundBox(1.5f, 1.5f, 0.0f), colors.first, colors.second, colors.second},
-              Layer{[](float x, float y) { return y + 0.45f + 0.05f * std::sin(x * 6.0f); },
-                    Shade(colors.second, 0.9f), Shade(colors.second, 0.7f), Shade(colors.second, 0.6f)}}});
+        // The shape reaches past the edges: no rim along them when stretched over the screen.
+        std::vector<Layer> layers{
+            Layer{RoundBox(1.5f, 1.5f, 0.0f), colors.first, colors.second, colors.second}};
+        if (std::string_view(name) == "bg_raid") {
+            // The dragons' lair: a red moon over a ridge of dark peaks.
+            const Rgba moon{0.95f, 0.45f, 0.25f, 1};
+            layers.push_back(Layer{
+                [](float x, float y) { return Circle(x - 0.55f, (y - 0.5f) * kBackdropTallness, 0.13f); },
+                moon, Shade(moon, 0.8f), Shade(moon, 0.8f)});
+            const Rgba peaks{0.2f, 0.08f, 0.07f, 1};
+            layers.push_back(Layer{[](float x, float y) {
+                                       const float ridge = -0.3f +
+                                                           0.3f * std::abs(std::sin(x * 2.6f + 0.4f)) +
+                                                           0.08f * std::abs(std::sin(x * 7.3f));
+                                       return y - ridge;
+                                   },
+                                   peaks, Shade(peaks, 0.8f), Shade(peaks, 0.7f)});
+        }
+        layers.push_back(Layer{[](float x, float y) { return y + 0.45f + 0.05f * std::sin(x * 6.0f); },
+                               Shade(colors.second, 0.9f), Shade(colors.second, 0.7f),
+                               Shade(colors.second, 0.6f)});
+        list.push_back({name, 256, 144, 0, std::move(layers)});
     }
     return list;
 }
