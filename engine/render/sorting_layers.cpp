@@ -35,7 +35,7 @@ int SortingLayers::Order(std::string_view name) {
     if (it != state.orders.end()) {
         return it->second;
     }
-    if (state.reported.insert(std::string(name)).second) {
+    if (!state.reported.contains(name) && state.reported.insert(std::string(name)).second) {
         Log::Warning("sorting layers: unknown layer {}, drawn on Default", name);
     }
     return 0;

@@ -88,6 +88,9 @@ void AnimationState::SetMix(std::string_view from, std::string_view to, float se
 }
 
 float AnimationState::GetMix(const Animation& from, const Animation& to) const {
+    if (m_mixes.empty()) {
+        return m_defaultMix;  // without making the key's names
+    }
     const auto it = m_mixes.find(std::pair<std::string, std::string>(from.name, to.name));
     return it == m_mixes.end() ? m_defaultMix : it->second;
 }
@@ -125,7 +128,20 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float del
     entry->m_started = true;
     entry->m_trackTime = now;
 
+    // The state's own list is lent to this update (a callback's update of the same state gets
+    // a list of its own), so that updates allocate nothing once warm.
     std::vector<Occurrence> occurrences;
+    occurrences.swap(m_occurrences);
+    struct GiveBack {
+        std::vector<Occurrence>& lent;
+        std::vector<Occurrence>& home;
+        ~GiveBack() {
+            lent.clear();
+            if (home.capacity() < lent.capacity()) {
+                home.swap(lent);
+            }
+        }
+    } giveBack{occurrences, m_occurrences};
     CollectOccurrences(*entry, previous, now, first, occurrences);
     for (const auto& occurrence : occurrences) {
         if (!IsCurrent(*entry)) {

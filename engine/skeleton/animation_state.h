@@ -63,7 +63,8 @@ private:
     std::map<std::pair<std::string, std::string>, float, std::less<>> m_mixes;
     float m_timeScale = 1.0f;
     float m_defaultMix = 0.0f;
-    std::vector<Bone> m_blendTarget;  // scratch pose for mixing
+    std::vector<Bone> m_blendTarget;        // scratch pose for mixing
+    std::vector<Occurrence> m_occurrences;  // scratch list of an update's events
 };
 
 }  // namespace engine

@@ -58,11 +58,12 @@ void RenderTextureCamera::Render(Renderer& renderer) {
     Affine2D worldToTarget{k, 0, 0, -k, width * 0.5f - c.x * k, height * 0.5f + c.y * k};
     WalkOptions options;
     options.screen = {0, 0, width, height};
-    auto items = WalkUI(gameObject(), worldToTarget * ParentToWorld(gameObject()), options);
+    WalkUI(gameObject(), worldToTarget * ParentToWorld(gameObject()), options, m_walk, m_items);
     DrawContext ctx;
     ctx.renderer = &renderer;
     ctx.pixelsPerUnit = k;
-    DrawWalkItems(items, ctx, std::nullopt);
+    DrawWalkItems(m_items, ctx, std::nullopt);
+    m_items.clear();
     renderer.SetTarget(previous);
     ++m_renders;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/ui_walk.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ protected:
 
 private:
     void Release();
+    // Kept from frame to frame, so that drawing allocates nothing once warm.
+    WalkScratch m_walk;
+    std::vector<WalkItem> m_items;
     TextureId m_texture = 0;
     uint64_t m_rendererSerial = 0;
     int m_textureWidth = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -27,18 +28,59 @@ std::map<int, UICamera::TouchState>& TouchStates() {
 
 const UICamera::TouchState* g_currentTouch = nullptr;
 
-std::vector<UICamera*> ByDepth(bool highestFirst) {
-    std::vector<UICamera*> cameras;
+// The active cameras by depth into cameras (emptied first), those of one depth in the order
+// they came; sorted in place, as a sort that keeps that order would take a buffer from the heap.
+template <typename List>
+void ByDepthInto(bool highestFirst, List& cameras) {
+    cameras.clear();
     for (UICamera* c : Cameras()) {
         if (c->IsActiveAndEnabled()) {
             cameras.push_back(c);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [highestFirst](UICamera* a, UICamera* b) {
-        return highestFirst ? a->depth > b->depth : a->depth < b->depth;
-    });
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        UICamera* moving = cameras[i];
+        size_t j = i;
+        for (; j > 0 &&
+               (highestFirst ? moving->depth > cameras[j - 1]->depth : moving->depth < cameras[j - 1]->depth);
+             --j) {
+            cameras[j] = cameras[j - 1];
+        }
+        cameras[j] = moving;
+    }
+}
+
+std::vector<UICamera*> ByDepth(bool highestFirst) {
+    std::vector<UICamera*> cameras;
+    ByDepthInto(highestFirst, cameras);
     return cameras;
 }
+
+// A few cameras held without the heap; more than it holds go to a vector.
+class CameraList {
+public:
+    void clear() {
+        m_count = 0;
+        m_more.clear();
+    }
+    void push_back(UICamera* camera) {
+        if (m_count < m_few.size()) {
+            m_few[m_count++] = camera;
+        } else {
+            if (m_more.empty()) {
+                m_more.assign(m_few.begin(), m_few.end());
+            }
+            m_more.push_back(camera);
+        }
+    }
+    size_t size() const { return m_more.empty() ? m_count : m_more.size(); }
+    UICamera*& operator[](size_t i) { return m_more.empty() ? m_few[i] : m_more[i]; }
+
+private:
+    std::array<UICamera*, 16> m_few{};
+    size_t m_count = 0;
+    std::vector<UICamera*> m_more;
+};
 
 void Send(GameObject* object, const std::function<void(TouchListener&)>& fn) {
     if (object == nullptr || !object->IsAlive() || !object->ActiveInHierarchy()) {
@@ -97,12 +139,13 @@ void UICamera::Render(Renderer& renderer) {
     Affine2D toScreen = WorldToScreen(w, h) * ParentToWorld(gameObject());
     WalkOptions options;
     options.screen = {0, 0, w, h};
-    auto items = WalkUI(gameObject(), toScreen, options);
+    WalkUI(gameObject(), toScreen, options, m_walk, m_items);
     DrawContext ctx;
     ctx.renderer = &renderer;
     ctx.pixelsPerUnit = View(w, h).PixelsPerUnit();
     renderer.SetClip(std::nullopt);
-    DrawWalkItems(items, ctx, std::nullopt);
+    DrawWalkItems(m_items, ctx, std::nullopt);
+    m_items.clear();
     renderer.SetClip(std::nullopt);
     renderer.SetTag("");
 }
@@ -137,7 +180,10 @@ void UICamera::RenderAll(Renderer& renderer) {
     }
     RenderTextureCamera::RenderAll(renderer);
     bool cleared = false;
-    for (UICamera* camera : ByDepth(false)) {
+    CameraList cameras;
+    ByDepthInto(false, cameras);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        UICamera* camera = cameras[i];
         if (!cleared && camera->clearScreen) {
             renderer.Clear(camera->clearColor);
             cleared = true;

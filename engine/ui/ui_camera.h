@@ -88,6 +88,11 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+
+private:
+    // Kept from frame to frame, so that drawing allocates nothing once warm.
+    WalkScratch m_walk;
+    std::vector<WalkItem> m_items;
 };
 
 }  // namespace engine

@@ -121,9 +121,22 @@ void PruneCache() {
     });
 }
 
+}  // namespace
+
+struct WalkScratch::State {
+    // Nodes from earlier walks are used again, their lists emptied but their room kept.
+    std::vector<Node> nodes;
+    std::vector<int> roots;
+};
+
+namespace {
+
 class Walker {
 public:
-    explicit Walker(const WalkOptions& options) : m_options(options) {}
+    Walker(const WalkOptions& options, WalkScratch::State& state)
+        : m_options(options), m_nodes(state.nodes), m_roots(state.roots) {
+        m_roots.clear();
+    }
 
     void Walk(GameObject* object, const Affine2D& parent, int node, Color tint, std::optional<RectI> clip,
               std::optional<SoftEdge> soft, int layer, bool isRoot) {
@@ -152,14 +165,8 @@ public:
                     soft = SoftEdge{screenRegion, panel->clipSoftness.x * kx, panel->clipSoftness.y * ky};
                 }
             }
-            Node child;
-            child.layer = panelLayer;
-            child.sortingOrder = panel->sortingOrder;
-            child.renderQueue = panel->EffectiveRenderQueue();
-            child.depth = panel->Depth();
-            child.seq = m_seq++;
-            int index = static_cast<int>(m_nodes.size());
-            m_nodes.push_back(std::move(child));
+            const int index = AddNode(panelLayer, panel->sortingOrder, panel->Depth());
+            m_nodes[index].renderQueue = panel->EffectiveRenderQueue();
             if (node < 0 || m_nodes[node].layer != panelLayer) {
                 m_roots.push_back(index);
             } else {
@@ -177,28 +184,40 @@ public:
         }
     }
 
-    std::vector<WalkItem> Emit() {
-        std::vector<WalkItem> out;
-        std::stable_sort(m_roots.begin(), m_roots.end(), [this](int a, int b) {
+    // Every key holds its node's or entry's own sequence number, so no two are equal and a
+    // plain sort gives the order a stable one would (without the stable sort's buffer).
+    void Emit(std::vector<WalkItem>& out) {
+        out.clear();
+        std::sort(m_roots.begin(), m_roots.end(), [this](int a, int b) {
             return std::make_tuple(m_nodes[a].layer, m_nodes[a].Key()) <
                    std::make_tuple(m_nodes[b].layer, m_nodes[b].Key());
         });
         for (int root : m_roots) {
             EmitNode(root, out);
         }
-        return out;
     }
 
 private:
-    int NewRoot(int layer, int sortingOrder, int depth) {
-        Node n;
+    int AddNode(int layer, int sortingOrder, int depth) {
+        const int index = m_used++;
+        if (static_cast<size_t>(index) == m_nodes.size()) {
+            m_nodes.emplace_back();
+        }
+        Node& n = m_nodes[index];
+        n.entries.clear();
+        n.children.clear();
         n.layer = layer;
         n.sortingOrder = sortingOrder;
+        n.renderQueue = Panel::kAutomaticRenderQueue;
         n.depth = depth;
         n.seq = m_seq++;
-        m_nodes.push_back(std::move(n));
-        m_roots.push_back(static_cast<int>(m_nodes.size()) - 1);
-        return static_cast<int>(m_nodes.size()) - 1;
+        return index;
+    }
+
+    int NewRoot(int layer, int sortingOrder, int depth) {
+        const int index = AddNode(layer, sortingOrder, depth);
+        m_roots.push_back(index);
+        return index;
     }
 
     bool Visible(const RectF& screenBox, const std::optional<RectI>& clip) const {
@@ -259,23 +278,23 @@ private:
 
     void EmitNode(int index, std::vector<WalkItem>& out) {
         Node& n = m_nodes[index];
-        std::stable_sort(n.entries.begin(), n.entries.end(), [](const Entry& a, const Entry& b) {
+        std::sort(n.entries.begin(), n.entries.end(), [](const Entry& a, const Entry& b) {
             return std::tie(a.depth, a.seq) < std::tie(b.depth, b.seq);
         });
         for (const Entry& e : n.entries) {
             out.push_back(e.item);
         }
-        std::vector<int> children = n.children;
-        std::stable_sort(children.begin(), children.end(),
-                         [this](int a, int b) { return m_nodes[a].Key() < m_nodes[b].Key(); });
-        for (int child : children) {
-            EmitNode(child, out);
+        std::sort(n.children.begin(), n.children.end(),
+                  [this](int a, int b) { return m_nodes[a].Key() < m_nodes[b].Key(); });
+        for (size_t i = 0; i < m_nodes[index].children.size(); ++i) {
+            EmitNode(m_nodes[index].children[i], out);
         }
     }
 
     WalkOptions m_options;
-    std::vector<Node> m_nodes;
-    std::vector<int> m_roots;
+    std::vector<Node>& m_nodes;
+    std::vector<int>& m_roots;
+    int m_used = 0;
     int m_seq = 0;
 };
 
@@ -305,14 +324,26 @@ Affine2D ParentToWorld(const GameObject* object) {
     return m;
 }
 
-std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions& options) {
+WalkScratch::WalkScratch() : m_state(std::make_unique<State>()) {}
+WalkScratch::~WalkScratch() = default;
+
+void WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions& options,
+            WalkScratch& scratch, std::vector<WalkItem>& out) {
+    out.clear();
     if (root == nullptr || !root->ActiveInHierarchy()) {
-        return {};
+        return;
     }
     PruneCache();
-    Walker walker(options);
+    Walker walker(options, *scratch.m_state);
     walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, std::nullopt, 0, true);
-    return walker.Emit();
+    walker.Emit(out);
+}
+
+std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions& options) {
+    WalkScratch scratch;
+    std::vector<WalkItem> items;
+    WalkUI(root, parentToScreen, options, scratch, items);
+    return items;
 }
 
 void DrawWalkItems(const std::vector<WalkItem>& items, DrawContext& ctx, std::optional<RectI> clip) {

@@ -4,6 +4,7 @@
 // rectangle its clipping panels leave. Drawing and touch routing both use it, so touches reach
 // what is drawn on top.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,9 +34,29 @@ struct WalkOptions {
     RectI screen{0, 0, 0, 0};  // draws wholly outside it (or their clip) are left out
 };
 
+// What a walk keeps for the next one: its lists, so that a walk repeated every frame over the
+// same hierarchy allocates nothing once warm.
+class WalkScratch {
+public:
+    WalkScratch();
+    ~WalkScratch();
+    WalkScratch(const WalkScratch&) = delete;
+    WalkScratch& operator=(const WalkScratch&) = delete;
+
+    struct State;
+
+private:
+    friend void WalkUI(GameObject*, const Affine2D&, const WalkOptions&, WalkScratch&,
+                       std::vector<WalkItem>&);
+    std::unique_ptr<State> m_state;
+};
+
 // Items below root (root included), in draw order. parentToScreen maps the space of root's
 // parent to screen pixels.
 std::vector<WalkItem> WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions& options);
+// The same into out (emptied first), with the scratch's lists.
+void WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions& options,
+            WalkScratch& scratch, std::vector<WalkItem>& out);
 
 // Draws the items in order, switching the renderer's clip only where it changes. clip is the
 // clip the renderer has now; ctx carries the renderer and the pixels per unit.
