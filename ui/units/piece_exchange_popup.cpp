@@ -410,12 +410,10 @@ void PieceExchangePopup::BuildTemplate(engine::GameObject& root) {
     dialog::Button(
         window, "CloseButton", "button_red", "Close", 535, HubPopup::kTitleY,
         [popup] { popup->ClosePopup(); }, "ClosePopup", unit_layout::kSmallLook);
-    void (PieceExchangePopup::*tabs[])() = {&PieceExchangePopup::OnTab1, &PieceExchangePopup::OnTab2,
-                                            &PieceExchangePopup::OnTab3, &PieceExchangePopup::OnTab4,
-                                            &PieceExchangePopup::OnTab5};
+    // OnTab1 .. OnTab5 are OnTouchTab of their tier.
     TierTabs::Build(
         window, -540, kTabsY, ZrToggleGroup::GotchaExchangePopupTiers,
-        [popup, tabs](int32_t tier) { (popup->*tabs[tier])(); }, popup->TabToggles);
+        [popup](int32_t tier) { popup->OnTouchTab(tier); }, popup->TabToggles);
     void (PieceExchangePopup::*steps[])() = {&PieceExchangePopup::OnStep1, &PieceExchangePopup::OnStep2,
                                              &PieceExchangePopup::OnStep3};
     for (int s = 0; s < 3; ++s) {
