@@ -2,11 +2,13 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -19,6 +21,10 @@ struct FontSource {
     int faceIndex = 0;
 };
 
+// Sizes kept open for each face and outline. Two, since a size change empties the font's
+// glyph cache: the battles' damage numbers come in two sizes, which took turns every frame.
+constexpr size_t kSizesKept = 2;
+
 struct OpenedFont {
     TTF_Font* font = nullptr;
     int size = 0;
@@ -27,19 +33,22 @@ struct OpenedFont {
 struct Library {
     ~Library() {
         // Fonts close before the program ends, so their memory is accounted for.
-        for (auto& [key, entry] : opened) {
-            TTF_CloseFont(entry.font);
+        for (auto& [key, fonts] : opened) {
+            for (const OpenedFont& entry : fonts) {
+                TTF_CloseFont(entry.font);
+            }
         }
         if (TTF_WasInit() > 0) {
             TTF_Quit();
         }
     }
     std::map<std::string, FontSource, std::less<>> sources;
-    // Opened fonts by file, face and outline, so that names sharing a face share its fonts and a
-    // name moved to another face (an alias) opens that face. One font serves every size: a face
-    // of the CJK collection costs megabytes to open, so each size opened anew would cost that
-    // again. Get sets the size asked for.
-    std::map<std::tuple<std::string, int, int>, OpenedFont> opened;
+    // Opened fonts by file, face and outline (the size used last first), so that names sharing a
+    // face share its fonts and a name moved to another face (an alias) opens that face. A few
+    // fonts serve every size: a face of the CJK collection costs megabytes (2.7) to open, so
+    // each size opened anew would cost that again. Get sets the size asked for on the font used
+    // longest ago when none is at that size.
+    std::map<std::tuple<std::string, int, int>, std::vector<OpenedFont>> opened;
     std::set<std::string, std::less<>> failed;
     bool defaultsDone = false;
 };
@@ -142,15 +151,22 @@ TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
         return nullptr;
     }
     auto key = std::make_tuple(source->second.path, source->second.faceIndex, outline);
-    if (auto it = lib.opened.find(key); it != lib.opened.end()) {
-        OpenedFont& opened = it->second;
-        if (opened.size != size) {
-            if (TTF_SetFontSize(opened.font, size) != 0) {
-                Log::Error("fonts: cannot size {} to {}: {}", name, size, TTF_GetError());
-                return nullptr;
-            }
-            opened.size = size;
+    std::vector<OpenedFont>& fonts = lib.opened[key];
+    for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+        if (it->size == size) {
+            std::rotate(fonts.begin(), it, it + 1);
+            return fonts.front().font;
         }
+    }
+    if (fonts.size() >= kSizesKept) {
+        // The size used longest ago gives way.
+        std::rotate(fonts.begin(), fonts.end() - 1, fonts.end());
+        OpenedFont& opened = fonts.front();
+        if (TTF_SetFontSize(opened.font, size) != 0) {
+            Log::Error("fonts: cannot size {} to {}: {}", name, size, TTF_GetError());
+            return nullptr;
+        }
+        opened.size = size;
         return opened.font;
     }
     if (!EnsureTtf()) {
@@ -167,13 +183,15 @@ TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
     if (outline > 0) {
         TTF_SetFontOutline(font, outline);
     }
-    lib.opened.emplace(std::move(key), OpenedFont{font, size});
+    fonts.insert(fonts.begin(), OpenedFont{font, size});
     return font;
 }
 
 void FontLibrary::CloseAll() {
-    for (auto& [key, opened] : Lib().opened) {
-        TTF_CloseFont(opened.font);
+    for (auto& [key, fonts] : Lib().opened) {
+        for (const OpenedFont& opened : fonts) {
+            TTF_CloseFont(opened.font);
+        }
     }
     Lib().opened.clear();
 }

@@ -35,8 +35,8 @@ public:
     static bool IsRegistered(std::string_view name);
 
     // The font at the size (pixels) with the outline width; null when the name is unknown or the
-    // file cannot be opened (logged once per name). Sizes share one opened font: the font is at
-    // this size until the next Get of its face and outline at another size.
+    // file cannot be opened (logged once per name). Sizes share two opened fonts a face and
+    // outline: the font is at this size until a Get of its face and outline at two other sizes.
     static TTF_Font* Get(std::string_view name, int size, int outline = 0);
 
     // Closes every opened font (registrations stay).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/atlas.h"
 #include "engine/render/font_library.h"
 #include "engine/render/sdl_renderer.h"
@@ -136,6 +138,23 @@ TEST(TextRenderer, SizesSharingAFontEachDrawAtTheirOwnSize) {
     EXPECT_GT(big.image.Height(), first.image.Height() * 2);
     EXPECT_GT(big.lineHeight, first.lineHeight * 2);
     EXPECT_EQ(engine::TextRenderer::LineHeight(large), big.lineHeight);
+}
+
+TEST(TextRenderer, MoreSizesOfAFontThanItKeepsOpenEachDrawAtTheirOwnSizeInAnyOrder) {
+    engine::TextStyle style;
+    const int sizes[] = {18, 40, 26};
+    std::vector<engine::Image> alone;
+    for (const int size : sizes) {
+        style.size = size;
+        alone.push_back(engine::TextRenderer::Render("1,234", style).image);
+    }
+    for (const int round : {0, 1}) {
+        for (const size_t i : {2u, 0u, 1u, 0u, 2u, 1u}) {
+            style.size = sizes[i];
+            EXPECT_EQ(engine::TextRenderer::Render("1,234", style).image, alone[i])
+                << sizes[i] << " " << round;
+        }
+    }
 }
 
 TEST(TextRenderer, OutlineGradientAndMarkupAreBakedIntoThePixels) {
