@@ -301,10 +301,11 @@ std::vector<Picture> Pictures(const std::vector<NamedSprite>& tableSprites) {
         std::vector<Layer> layers{
             Layer{RoundBox(1.5f, 1.5f, 0.0f), colors.first, colors.second, colors.second}};
         if (std::string_view(name) == "bg_raid") {
-            // The dragons' lair: a red moon over a ridge of dark peaks.
+            // The dragons' lair: a red moon over a ridge of dark peaks; the moon at the left, clear
+            // of the numbers popping over the dragon.
             const Rgba moon{0.95f, 0.45f, 0.25f, 1};
             layers.push_back(Layer{
-                [](float x, float y) { return Circle(x - 0.55f, (y - 0.5f) * kBackdropTallness, 0.13f); },
+                [](float x, float y) { return Circle(x + 0.75f, (y - 0.42f) * kBackdropTallness, 0.1f); },
                 moon, Shade(moon, 0.8f), Shade(moon, 0.8f)});
             const Rgba peaks{0.2f, 0.08f, 0.07f, 1};
             layers.push_back(Layer{[](float x, float y) {
