@@ -34,8 +34,8 @@ using item_space::SetText;
 using item_space::Shown;
 using Materials = std::vector<std::unique_ptr<VillageUpdradeMaterial>>;
 
-constexpr float kListY = -130;
-constexpr int kListHeight = 320;
+constexpr float kListY = -120;
+constexpr int kListHeight = 300;
 constexpr int kBarWidth = 640;
 constexpr int kBarHeight = 32;
 constexpr float kBarX = 150;

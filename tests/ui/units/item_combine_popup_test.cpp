@@ -22,6 +22,7 @@
 #include "tests/support/starting_state.h"
 #include "tests/ui/popups/town_popup_fixture.h"
 #include "ui/popup/confirm_popup.h"
+#include "ui/popup/toast_popup.h"
 
 namespace {
 
@@ -199,6 +200,19 @@ TEST_F(ItemCombinePopupTest, PetsComeFourARowAndACombineWithoutPicksDoesNothing)
     Seconds(0.4f);
     EXPECT_EQ(Manager().PopupOpenCount(), open);
     EXPECT_EQ(Held(ZrResourceTypes::SoulStone), 1000);
+}
+
+TEST_F(ItemCombinePopupTest, SelectAllShortOfSoulStonesOnlySaysSo) {
+    SetHeld(ZrResourceTypes::SoulStone, 0);
+    auto pick = Rune(1);
+    Rune(1);
+    Rune(1);
+    RuneCombinePopup* popup = OpenRunes();
+    ASSERT_NE(popup, nullptr);
+    RuneCombinePopup::SelectItem(pick, true);
+    popup->SelectAllItems();
+    EXPECT_EQ(ui::ToastPopup::LastMessage(), "Not Enough SoulStone");
+    EXPECT_EQ(RuneCombinePopup::Picks().size(), 1u);
 }
 
 }  // namespace
