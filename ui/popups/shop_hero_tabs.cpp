@@ -88,7 +88,7 @@ void EmptyGrid(UIReuseGrid* grid) {
 
 void StartUnitJob() {
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->StartJob();
+        units->StartJob(kShopUnitJob);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/popups/shop_hero_tabs.h"
 #include "ui/popups/shop_popup_layout.h"
 #include "ui/popups/shop_product_tabs.h"
+#include "ui/popups/shop_unit_figure.h"
 #include "ui/render/unit_render_texture.h"
 
 namespace ui {
@@ -255,15 +256,10 @@ void ShopPopup::ReleaseUnitGrid() {
     if (units == nullptr) {
         return;
     }
-    const bool below = StoreUpgradePopupOpen();
-    // Ending the job gives back this opening's figures (from the pushed cells on, when pushed).
-    units->EndJob();
+    // Ending the job gives back this opening's figures only; the popup below keeps its own.
+    units->EndJob(kShopUnitJob);
     if (m_pushedUnitGrid) {
         units->PopState();
-        // The popup below shows its figures again; closed first, it left nothing to show.
-        if (below) {
-            units->StartJob();
-        }
     }
 }
 

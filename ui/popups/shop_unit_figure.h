@@ -17,6 +17,10 @@ inline const engine::Vector3 kShopFigureOffset{0, 20, 0};
 inline constexpr int kShopFigureWidth = 160;
 inline constexpr int kShopFigureHeight = 150;
 
+// The shop's job on the unit grid (its tabs start it, the popup ends it).
+inline constexpr char kShopUnitJobTag = 0;
+inline constexpr const void* kShopUnitJob = &kShopUnitJobTag;
+
 // Places the figure into the unit grid's cell (after the grid's pushed offset) and shows the
 // bottom of that cell, as much as the texture is high, in the texture. A cell past the grid's last gives the
 // figure back to its pool, hides the texture and logs it; false then, and without a grid or a figure.

@@ -50,15 +50,74 @@ engine::Vector3 RenderGrid::CellPosition(int cell) const {
     return {x, y, 0};
 }
 
-void RenderGrid::StartJob() {
+void RenderGrid::StartJob(const void* owner) {
+    if (m_jobs.empty() || m_jobs.back().owner != owner) {
+        m_jobs.push_back(Job{owner, ++m_lastJobId, {}});
+    }
     gameObject()->SetActive(true);
 }
 
-void RenderGrid::EndJob() {
-    for (size_t n = static_cast<size_t>(std::max(IndexOffset(), 0)); n < m_unitList.size(); ++n) {
-        ReturnSlot(m_unitList[n]);
+void RenderGrid::EndJob(const void* owner) {
+    if (m_jobs.empty()) {
+        for (size_t n = static_cast<size_t>(std::max(IndexOffset(), 0)); n < m_unitList.size(); ++n) {
+            ReturnSlot(m_unitList[n]);
+        }
+        gameObject()->SetActive(false);
+        return;
     }
-    gameObject()->SetActive(false);
+    for (size_t n = m_jobs.size(); n-- > 0;) {
+        if (m_jobs[n].owner == owner) {
+            EndJobAt(n);
+            break;
+        }
+    }
+    if (m_jobs.empty()) {
+        gameObject()->SetActive(false);
+    }
+}
+
+void RenderGrid::EndJobAt(size_t job) {
+    const int id = m_jobs[job].id;
+    for (Slot& slot : m_unitList) {
+        if (slot.job == id) {
+            ReturnSlot(slot);
+        }
+    }
+    // Its views hidden by the jobs above go back too.
+    for (Job& other : m_jobs) {
+        std::erase_if(other.hidden, [this, id](Hidden& h) {
+            if (h.slot.job != id) {
+                return false;
+            }
+            if (h.slot.Live() != nullptr) {
+                h.slot.object->SetActive(true);
+            }
+            ReturnSlot(h.slot);
+            return true;
+        });
+    }
+    std::vector<Hidden> hidden = std::move(m_jobs[job].hidden);
+    m_jobs.erase(m_jobs.begin() + static_cast<std::ptrdiff_t>(job));
+    // Newest first, so a cell taken twice ends with the view placed first.
+    for (auto h = hidden.rbegin(); h != hidden.rend(); ++h) {
+        Slot& slot = m_unitList[static_cast<size_t>(h->cell)];
+        if (h->slot.Live() == nullptr || slot.Live() != nullptr) {
+            continue;
+        }
+        slot = h->slot;
+        slot.object->SetActive(true);
+    }
+}
+
+void RenderGrid::VacateForTopJob(int cell) {
+    Slot& slot = m_unitList[static_cast<size_t>(cell)];
+    if (slot.Live() != nullptr && !m_jobs.empty() && slot.job != TopJobId()) {
+        slot.object->SetActive(false);
+        m_jobs.back().hidden.push_back(Hidden{cell, slot});
+        slot = Slot{};
+        return;
+    }
+    ReturnSlot(slot);
 }
 
 void RenderGrid::ReturnSlot(Slot& slot) {
@@ -76,7 +135,7 @@ void RenderGrid::Set(IReturnable* unit, int index, const engine::Vector3& offet)
     }
     Slot& slot = m_unitList[static_cast<size_t>(n)];
     if (slot.Live() != unit) {
-        ReturnSlot(slot);
+        VacateForTopJob(n);
     }
     // A view moved here from another cell leaves that cell, so it is never returned while shown.
     for (Slot& other : m_unitList) {
@@ -88,7 +147,7 @@ void RenderGrid::Set(IReturnable* unit, int index, const engine::Vector3& offet)
     t->SetParent(transform(), false);
     t->SetLocalScale(UnitScale());
     t->SetLocalPosition(CellPosition(n) + offet);
-    slot = Slot{unit, unit->GetSceneObject()};
+    slot = Slot{unit, TopJobId(), unit->GetSceneObject()};
     AfterPlaced(*unit);
 }
 

@@ -3,8 +3,9 @@
 // camera, so a list cell shows a live unit or decoration by showing one cell of the texture
 // instead of carrying a skeleton of its own. Cells count left to right, top row first.
 //
-// The grids are shared by every popup and count no users: a popup that ends the job ends it for
-// the popup below as well (the unit grid's pushed offset is the one way two popups share it).
+// The grids are shared by every popup. Each popup runs its own job on it, named by an owner:
+// a job started over another one keeps the lower job's views (hiding those whose cells it takes)
+// and ending it gives back only its own views and shows the lower job's again.
 
 #include <vector>
 
@@ -40,10 +41,15 @@ public:
     // The cell's anchor in the grid's local space: its centre line, at its bottom or top edge.
     engine::Vector3 CellPosition(int cell) const;
 
-    // The grid's camera renders from now on.
-    void StartJob();
-    // Returns every view from the first cell in use (the offset) on and stops rendering.
-    void EndJob();
+    // The grid's camera renders from now on, for the owner's job; the owner's job already on top
+    // goes on.
+    void StartJob(const void* owner = nullptr);
+    // Gives back the views of the owner's job, shows the views it hid of the jobs below and stops
+    // rendering once no job is left. With no job running, returns every view from the first cell
+    // in use (the offset) on.
+    void EndJob(const void* owner = nullptr);
+    // How many jobs run on the grid.
+    int JobCount() const { return static_cast<int>(m_jobs.size()); }
     // Places a view into a cell (after the offset); the view it replaces goes back to its pool.
     void Set(IReturnable* unit, int index, const engine::Vector3& offet);
     // Makes the texture widget show the cell.
@@ -65,17 +71,34 @@ protected:
 private:
     struct Slot {
         IReturnable* view = nullptr;
+        int job = 0;  // the job that placed the view
         // The view's object: a view destroyed elsewhere (its object going, even before the end of
         // the frame) is never touched again.
         engine::Ref<engine::GameObject> object;
         IReturnable* Live() const { return object && !object->IsDestroyRequested() ? view : nullptr; }
     };
+    // A view of a lower job whose cell a job took: hidden until that job ends.
+    struct Hidden {
+        int cell = 0;
+        Slot slot;
+    };
+    struct Job {
+        const void* owner = nullptr;
+        int id = 0;
+        std::vector<Hidden> hidden;
+    };
     void ReturnSlot(Slot& slot);
+    int TopJobId() const { return m_jobs.empty() ? 0 : m_jobs.back().id; }
+    // Gives the cell's view back, or hides it for the top job when a lower job placed it.
+    void VacateForTopJob(int cell);
+    void EndJobAt(size_t job);
 
     int m_cellX;
     int m_cellY;
     Standing m_standing;
     std::vector<Slot> m_unitList;
+    std::vector<Job> m_jobs;
+    int m_lastJobId = 0;
 };
 
 // One grid kind: its cell counts and its single scene object. Create builds that object (a

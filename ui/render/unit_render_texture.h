@@ -1,6 +1,7 @@
 #pragma once
-// The render grid of unit views (heroes, the captain): 7 x 4 cells. A popup opened over another
-// one that shows units pushes the cell numbers on by 10, so both lists keep their own cells.
+// The render grid of unit views (heroes, the captain): 7 x 4 cells. Each popup runs its own job
+// on it; the shop opened over the hero store upgrade also pushes the cell numbers on by 10, so
+// both lists show at once.
 
 #include "ui/render/render_grid.h"
 

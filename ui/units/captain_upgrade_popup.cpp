@@ -382,7 +382,7 @@ void CaptainUpgradePopup::StartPopup() {
     m_curView = nullptr;
     SingletonPopupBase<CaptainUpgradePopup>::StartPopup();
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->StartJob();
+        units->StartJob(this);
     }
     if (Grid) {
         Grid->InitData(nullptr);
@@ -408,7 +408,7 @@ void CaptainUpgradePopup::ClosePopup() {
 
 void CaptainUpgradePopup::OnDestroy() {
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->EndJob();
+        units->EndJob(this);
     }
     if (m_curView) {
         m_curView->Return();

@@ -258,7 +258,7 @@ void HeroResearchPopup::InitializePopup() {
 
 void HeroResearchPopup::StartPopup() {
     SingletonPopupBase<HeroResearchPopup>::StartPopup();
-    tier_list::StartList(Grid.Get());
+    tier_list::StartList(Grid.Get(), this);
     m_curTab = TierTabs::kNone;
     OnTouchTab(0);
     tier_list::Opened(TabToggles);
@@ -272,7 +272,7 @@ void HeroResearchPopup::ClosePopup() {
 }
 
 void HeroResearchPopup::OnDestroy() {
-    tier_list::EndList();
+    tier_list::EndList(this);
     PopupBase::OnDestroy();
 }
 

@@ -401,7 +401,7 @@ void HeroStoreUpgradePopup::StartPopup() {
         Grid->UpdateAllCellBound();
     }
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->StartJob();
+        units->StartJob(this);
     }
     if (m_tier != 0 && Grid && Grid->m_ReuseScrollView) {
         Grid->m_ReuseScrollView->MoveRelative(
@@ -427,12 +427,8 @@ void HeroStoreUpgradePopup::ClosePopup() {
 
 void HeroStoreUpgradePopup::OnDestroy() {
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        // Under a shop that pushed the grid, only this popup's own cells end; the shop's go on.
-        if (units->IsPushed()) {
-            units->ReturnBelowState();
-        } else {
-            units->EndJob();
-        }
+        // Under a shop, only this popup's own figures end; the shop's go on.
+        units->EndJob(this);
     }
     PopupBase::OnDestroy();
 }

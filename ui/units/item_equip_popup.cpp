@@ -182,7 +182,7 @@ void ItemEquipPopup<F>::InitializePopup() {
 template <typename F>
 void ItemEquipPopup<F>::StartPopup() {
     SingletonPopupBase<ItemEquipPopup<F>>::StartPopup();
-    tier_list::StartList(Grid.Get());
+    tier_list::StartList(Grid.Get(), this);
     m_curTab = TierTabs::kNone;
     OnTouchTab(kTierC);
     tier_list::Opened(TabToggles);
@@ -198,7 +198,7 @@ void ItemEquipPopup<F>::ClosePopup() {
 
 template <typename F>
 void ItemEquipPopup<F>::OnDestroy() {
-    tier_list::EndList();
+    tier_list::EndList(this);
     PopupBase::OnDestroy();
 }
 

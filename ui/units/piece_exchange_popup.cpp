@@ -290,7 +290,7 @@ void PieceExchangePopup::StartPopup() {
     PopupBase::StartPopup();
     m_instance = this;
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->StartJob();
+        units->StartJob(this);
     }
     if (Grid) {
         Grid->InitData(nullptr);
@@ -305,7 +305,7 @@ void PieceExchangePopup::StartPopup() {
 
 void PieceExchangePopup::OnDestroy() {
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->EndJob();
+        units->EndJob(this);
     }
     if (m_instance.Get() == this) {
         m_instance = nullptr;

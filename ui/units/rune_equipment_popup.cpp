@@ -240,7 +240,7 @@ void RuneEquipmentPopup::InitializePopup() {
 
 void RuneEquipmentPopup::StartPopup() {
     SingletonPopupBase<RuneEquipmentPopup>::StartPopup();
-    tier_list::StartList(Grid.Get());
+    tier_list::StartList(Grid.Get(), this);
     m_curTab = TierTabs::kNone;
     OnTouchTab(kTierC);
     tier_list::Opened(TabToggles);
@@ -253,7 +253,7 @@ void RuneEquipmentPopup::ClosePopup() {
 }
 
 void RuneEquipmentPopup::OnDestroy() {
-    tier_list::EndList();
+    tier_list::EndList(this);
     PopupBase::OnDestroy();
 }
 

@@ -33,9 +33,9 @@ void AdaptToScreen(PopupBase& popup) {
     }
 }
 
-void StartList(UIReuseGrid* grid) {
+void StartList(UIReuseGrid* grid, const PopupBase* owner) {
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->StartJob();
+        units->StartJob(owner);
     }
     if (grid != nullptr) {
         grid->InitData(nullptr);
@@ -52,9 +52,9 @@ void Closed() {
     LaboratoryPopup::UpdateNoti();
 }
 
-void EndList() {
+void EndList(const PopupBase* owner) {
     if (UnitRenderTexture* units = UnitRenderTexture::Instance()) {
-        units->EndJob();
+        units->EndJob(owner);
     }
 }
 

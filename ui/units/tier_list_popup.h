@@ -32,13 +32,13 @@ using Dots = std::array<engine::Ref<engine::GameObject>, TierTabs::kTierCount>;
 // After the base set-up.
 void AdaptToScreen(PopupBase& popup);
 // The render grid's job started and the list begun empty.
-void StartList(UIReuseGrid* grid);
+void StartList(UIReuseGrid* grid, const PopupBase* owner);
 // The menu off and the tabs of tiers without an opened hero disabled.
 void Opened(const TierTabs::Toggles& tabs);
 // The menu on and the laboratory's dots worked out again.
 void Closed();
 // The render grid's job ended (the popup is gone).
-void EndList();
+void EndList(const PopupBase* owner);
 // A touch on a tier's tab: false when it shows nothing new; otherwise the tab is on, the tier is
 // the one shown and the grid is emptied for its rows.
 bool SelectTier(int32_t& shown, int32_t tier, const TierTabs::Toggles& tabs, UIReuseGrid& grid);

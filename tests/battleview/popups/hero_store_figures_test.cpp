@@ -16,6 +16,7 @@
 #include "ui/popups/shop_popup.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/units/hero_store_upgrade_popup.h"
+#include "ui/units/piece_exchange_popup.h"
 
 namespace {
 
@@ -122,6 +123,31 @@ TEST_F(HeroStoreFigures, ClosedUnderTheShopItGivesBackOnlyItsOwnFigures) {
     Seconds(0.5f);
     EXPECT_FALSE(units->IsPushed());
     EXPECT_FALSE(units->gameObject()->ActiveSelf());
+}
+
+TEST_F(HeroStoreFigures, AGridPopupClosedOverItLeavesItsFiguresShown) {
+    HeroStoreUpgradePopup* popup = Open();
+    ui::UnitRenderTexture* units = ui::UnitRenderTexture::Instance();
+    std::vector<ui::IReturnable*> own;
+    for (HeroStoreUpgradePopupCell* cell : Cells(popup)) {
+        own.push_back(Returnable(cell->CurrentHeroView()));
+    }
+    ASSERT_FALSE(own.empty());
+    ui::PopupManager::CreatePopup(ui::ZrPopupType::HeroPieceExchangePopup, true, ui::PopupAddType::Overlap);
+    Seconds(0.4f);
+    ui::PieceExchangePopup* exchange = ui::PieceExchangePopup::Instance();
+    ASSERT_NE(exchange, nullptr);
+    exchange->ClosePopup();
+    Seconds(0.5f);
+    ASSERT_EQ(ui::PieceExchangePopup::Instance(), nullptr);
+    EXPECT_TRUE(units->gameObject()->ActiveSelf()) << "the store popup's figures are still drawn";
+    for (ui::IReturnable* view : own) {
+        EXPECT_TRUE(units->Holds(view)) << "the store popup keeps its own";
+    }
+    popup->ClosePopup();
+    Seconds(0.5f);
+    EXPECT_FALSE(units->gameObject()->ActiveSelf());
+    EXPECT_EQ(units->JobCount(), 0);
 }
 
 }  // namespace

@@ -155,4 +155,57 @@ TEST_F(RenderGrids, EndingTheJobOfAPushedPopupKeepsTheViewsOfThePopupBelow) {
     }
 }
 
+TEST_F(RenderGrids, AJobOverAnotherGivesBackOnlyItsOwnViewsWhicheverEndsFirst) {
+    for (const bool upperEndsFirst : {true, false}) {
+        SCOPED_TRACE(upperEndsFirst);
+        const int lowerOwner = 0;
+        const int upperOwner = 0;
+        std::vector<CountedView*> lower, upper;
+        units->StartJob(&lowerOwner);
+        for (int i = 0; i < 4; ++i) {
+            lower.push_back(MakeView("Lower"));
+            units->Set(lower.back(), i, {});
+        }
+        units->StartJob(&upperOwner);
+        units->StartJob(&upperOwner);  // the same owner again: still one job
+        for (int i = 0; i < 2; ++i) {
+            upper.push_back(MakeView("Upper"));
+            units->Set(upper.back(), i, {});
+        }
+        EXPECT_EQ(units->JobCount(), 2);
+        // The upper job's cells hide the lower views there, without giving them back.
+        EXPECT_FALSE(lower[0]->gameObject()->ActiveSelf());
+        EXPECT_TRUE(lower[2]->gameObject()->ActiveSelf());
+        EXPECT_EQ(lower[0]->returns, 0);
+
+        units->EndJob(upperEndsFirst ? &upperOwner : &lowerOwner);
+        EXPECT_TRUE(units->gameObject()->ActiveSelf());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(upper[i]->returns, upperEndsFirst ? 1 : 0);
+            EXPECT_EQ(units->Holds(upper[i]), !upperEndsFirst);
+        }
+        for (CountedView* v : lower) {
+            EXPECT_EQ(v->returns, upperEndsFirst ? 0 : 1);
+            EXPECT_EQ(units->Holds(v), upperEndsFirst);
+            EXPECT_TRUE(v->gameObject()->ActiveSelf());
+        }
+        if (upperEndsFirst) {
+            // The lower cells are its own again: a new view there gives the old one back.
+            EXPECT_EQ(lower[0]->transform()->Parent(), units->transform());
+            units->Set(MakeView("Next"), 0, {});
+            EXPECT_EQ(lower[0]->returns, 1);
+        }
+
+        units->EndJob(upperEndsFirst ? &lowerOwner : &upperOwner);
+        EXPECT_EQ(units->JobCount(), 0);
+        EXPECT_FALSE(units->gameObject()->ActiveSelf());
+        for (CountedView* v : upper) {
+            EXPECT_EQ(v->returns, 1);
+        }
+        for (CountedView* v : lower) {
+            EXPECT_EQ(v->returns, 1);
+        }
+    }
+}
+
 }  // namespace
