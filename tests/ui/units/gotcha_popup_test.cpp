@@ -58,10 +58,23 @@ protected:
         if (popup == nullptr) {
             return nullptr;
         }
-        void (GotchaPopup::*touches[])() = {&GotchaPopup::OnTouchPiece, &GotchaPopup::OnTouchRune,
-                                            &GotchaPopup::OnTouchEquip, &GotchaPopup::OnTouchPet,
-                                            &GotchaPopup::OnTouchSKill};
-        (popup->*touches[static_cast<size_t>(tab)])();
+        switch (tab) {
+            case Tab::Piece:
+                popup->OnTouchPiece();
+                break;
+            case Tab::Rune:
+                popup->OnTouchRune();
+                break;
+            case Tab::Equip:
+                popup->OnTouchEquip();
+                break;
+            case Tab::Pet:
+                popup->OnTouchPet();
+                break;
+            default:
+                popup->OnTouchSKill();
+                break;
+        }
         return popup->Cell(tab, type);
     }
     // Answers the question the last touch asked: yes, or buy at the price.
