@@ -127,12 +127,12 @@ bool RaidPosted() {
 bool RaidEnded() {
     return !RaidRuns();
 }
-// Goes on once the condition holds, or after the real seconds given.
+// Goes on once the condition holds, or after the real seconds given. The condition keeps two
+// plain values, small enough to stay out of the heap (see engine::WaitUntil).
 engine::WaitUntil Within(bool (*condition)(), float seconds) {
-    const double since = engine::Time::RealtimeSinceStartup();
-    return engine::WaitUntil{[since, seconds, condition] {
-        return condition() || engine::Time::RealtimeSinceStartup() - since > seconds;
-    }};
+    const double until = engine::Time::RealtimeSinceStartup() + seconds;
+    return engine::WaitUntil{
+        [until, condition] { return condition() || engine::Time::RealtimeSinceStartup() > until; }};
 }
 bool StoreUpgradeRuns() {
     return game::BattleModel::StoreUpgrade().IsPlaying();

@@ -21,6 +21,13 @@ struct WaitForSecondsRealtime {
 
 // Goes on at once when the condition already holds; otherwise tests it once a frame and resumes
 // on the first frame it holds.
+//
+// A condition written inside the co_await captures at most two pointers' worth of plain values,
+// pointers and references (to the routine's own parameters and locals, which live as long as it
+// waits): g++ 12 destroys what a co_await expression makes twice, so a condition kept on the heap
+// (a bigger closure, or one owning a Ref, a shared_ptr, a std::function or a string) is freed
+// twice. A condition that needs more is built into a named WaitUntil first and awaited with
+// std::move.
 struct WaitUntil {
     std::function<bool()> condition;
 };

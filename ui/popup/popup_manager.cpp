@@ -136,7 +136,8 @@ engine::Routine PopupManager::KeepAfterCreatePopup(engine::Ref<engine::GameObjec
     if (PopupBase* below = BaseOf(previous.Get())) {
         below->KeepAndDeletePopup(false);
     }
-    co_await engine::WaitUntil{[previous] {
+    // By reference: the routine's parameter outlives the wait (see engine::WaitUntil).
+    co_await engine::WaitUntil{[&previous] {
         PopupBase* below = BaseOf(previous.Get());
         return below == nullptr || below->IsKeepComplete();
     }};
@@ -150,7 +151,8 @@ engine::Routine PopupManager::DeleteAfterCreatePopup(engine::Ref<engine::GameObj
     if (PopupBase* below = BaseOf(previous.Get())) {
         below->KeepAndDeletePopup(true);
     }
-    co_await engine::WaitUntil{[previous] {
+    // By reference: the routine's parameter outlives the wait (see engine::WaitUntil).
+    co_await engine::WaitUntil{[&previous] {
         PopupBase* below = BaseOf(previous.Get());
         return below == nullptr || below->IsDeletePossible();
     }};

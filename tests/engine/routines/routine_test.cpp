@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,24 @@ TEST_F(Routines, StopOneOrAllAndWaitUntil) {
     host->StopAllRoutines();
     EXPECT_FALSE(hc.IsRunning());
     EXPECT_EQ(runtime.Routines().Count(), 0u);
+}
+
+// A condition that owns something, built into a named wait first (see engine::WaitUntil).
+Routine WaitOnOwnedCondition(std::shared_ptr<bool> go) {
+    engine::WaitUntil wait{[go] { return *go; }};
+    co_await std::move(wait);
+}
+
+TEST_F(Routines, AConditionOwningAShareLetsItGoOnceWhenItsRoutineEnds) {
+    auto go = std::make_shared<bool>(false);
+    RoutineHandle handle = host->StartRoutine(WaitOnOwnedCondition(go));
+    runtime.Tick(0.1f);
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_EQ(go.use_count(), 3) << "the routine's parameter and its waiting condition hold one each";
+    *go = true;
+    runtime.Tick(0.1f);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(go.use_count(), 1);
 }
 
 Routine Throws() {
