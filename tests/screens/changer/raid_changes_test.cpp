@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battleview/raid/world_raid_battle_view.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
 #include "game/battle/dungeon/dungeon_hide_reward_model.h"
@@ -22,6 +23,8 @@
 #include "screens/changer/mode_screens.h"
 #include "screens/changer/raid_transitions.h"
 #include "screens/changer/screen_changer_layout.h"
+#include "screens/raid/raid_screen_links.h"
+#include "screens/raid/world_raid_view_controller.h"
 #include "screens/scene/scene_root.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -178,6 +181,28 @@ TEST_F(RaidChangesTest, TheBattleEntryHasFiveSecondsInAllForTheConfirmationAndIt
         EXPECT_EQ(game::SoundManager::Instance().CurrentBGM(),
                   c.built ? game::SoundType::RaidBGM : game::SoundType::GameBGM1);
         game::SoundManager::Instance().PlayMainBGM();
+    }
+}
+
+TEST_F(RaidChangesTest, ARefusedChallengeLeavesTheLobbyShown) {
+    screens::RaidScreenLinks* links = screens::RaidScreenLinks::Build(sceneRoot);
+    screens::ModeScreens::Instance().showRaidLobby(std::make_shared<game::WorldRaidContext>());
+    screens::WorldRaidViewController* lobby = links->Lobby();
+    ASSERT_TRUE(lobby->gameObject()->ActiveInHierarchy());
+    const ScreenStage stage = ScreenChanger::Current();
+    for (const RaidServerResponse refusal :
+         {RaidServerResponse::InvalidRaid, RaidServerResponse::NetworkError}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        response = refusal;
+        answerAt = 0.5;
+        ASSERT_TRUE(ScreenChanger::EnterWorldRaidBattle(1));
+        PlayChange();
+        EXPECT_FALSE(changer->transitions.raidEnter->SucceedToEnter());
+        EXPECT_TRUE(lobby->gameObject()->ActiveInHierarchy());
+        EXPECT_TRUE(lobby->Loby->ActiveInHierarchy()) << "the lobby's panel still shows";
+        EXPECT_FALSE(links->BattleScreen()->gameObject()->ActiveSelf());
+        EXPECT_EQ(ScreenChanger::Current(), stage);
+        EXPECT_EQ(game::SoundManager::Instance().CurrentBGM(), game::SoundType::GameBGM1);
     }
 }
 
