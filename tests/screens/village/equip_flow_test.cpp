@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battleview/units/hero_unit_view.h"
+#include "engine/core/time.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/battle/common/battle_model.h"
 #include "game/battle/dungeon/dungeon_battle_model.h"
@@ -147,9 +148,19 @@ TEST_F(EquipFlowTest, EquipmentPetsAndRunesAreWornTakenOffAutoEquippedAndSaved) 
     // A pet for the first hero, whose figures walk in the village and fight in the dungeon.
     auto small = Pet(kFirstHero, 100);
     auto big = Pet(kFirstHero, 900);
-    ASSERT_TRUE(Until([] { return Find(game::BattleModel::Dungeon().InDungeon()) != nullptr; }, 60.0f));
-    ASSERT_TRUE(
-        Until([] { return Find(game::BattleModel::Dungeon().Village().Heroes()) != nullptr; }, 60.0f));
+    ASSERT_TRUE(Until(
+        [] {
+            return Find(game::BattleModel::Dungeon().InDungeon()) != nullptr &&
+                   Find(game::BattleModel::Dungeon().Village().Heroes()) != nullptr;
+        },
+        60.0f));
+    const std::shared_ptr<game::Hero> fighter = Find(game::BattleModel::Dungeon().InDungeon());
+    const std::shared_ptr<game::Hero> walker = Find(game::BattleModel::Dungeon().Village().Heroes());
+    // The game stands still meanwhile, so both stay where they are; the popups count real time.
+    engine::Time::SetTimeScale(0.0f);
+    struct TimeBack {
+        ~TimeBack() { engine::Time::SetTimeScale(1.0f); }
+    } timeBack;
     TapAndSettle(Find(lab, "Window/PetEquip"));
     ui::PetEquipPopup* pets = ui::PetEquipPopup::Instance();
     ASSERT_NE(pets, nullptr);
@@ -163,15 +174,13 @@ TEST_F(EquipFlowTest, EquipmentPetsAndRunesAreWornTakenOffAutoEquippedAndSaved) 
     EXPECT_EQ(Worn(kFirstHero, true), nullptr);
     TapAndSettle(Find(pets, "Window/AutoEquip"));
     EXPECT_EQ(Worn(kFirstHero, true), big.get());
-    const std::shared_ptr<game::Hero> fighter = Find(game::BattleModel::Dungeon().InDungeon());
-    const std::shared_ptr<game::Hero> walker = Find(game::BattleModel::Dungeon().Village().Heroes());
-    ASSERT_NE(fighter, nullptr);
-    ASSERT_NE(walker, nullptr);
     EXPECT_FALSE(ShowsPet(fighter)) << "the figures follow when the popup closes";
+    EXPECT_FALSE(ShowsPet(walker));
     TapAndSettle(Find(pets, "Window/CloseButton"));
     ASSERT_TRUE(Until([] { return ui::PetEquipPopup::Instance() == nullptr; }));
     EXPECT_TRUE(ShowsPet(fighter));
     EXPECT_TRUE(ShowsPet(walker));
+    engine::Time::SetTimeScale(1.0f);
 
     // A rune in the captain's first slot, taken out, put in again; a soul-stone slot bought.
     auto rune = game::RuneModel::Make(0, 1);
