@@ -61,6 +61,8 @@ using framework::SupportedLanguages;
 // picture and is given time to finish.
 constexpr float kChange = 1.5f;
 constexpr float kBattleShows = 0.4f;
+// A battle entered behind a fade (the hero battle's) starts well after the tap.
+constexpr float kBattleStarts = 6.0f;
 // A won result reveals its parts over 2 s.
 constexpr float kReveal = 3.0f;
 // The war tower's entrance panel grows in over 0.2 s.
@@ -136,6 +138,13 @@ engine::WaitUntil Within(bool (*condition)(), float seconds) {
 }
 bool StoreUpgradeRuns() {
     return game::BattleModel::StoreUpgrade().IsPlaying();
+}
+// A store's boss outlasts the prepared heroes by minutes: it falls once the battle's picture is
+// taken, and the battle ends as a won try.
+void FellStoreBoss() {
+    if (const std::shared_ptr<game::Hero>& boss = game::BattleModel::StoreUpgrade().Enemy()) {
+        boss->IsAlive = false;
+    }
 }
 
 // The status block of the list's first row; none while the list shows none.
@@ -301,7 +310,8 @@ engine::Routine ModeShots::VisitHeroBattle(const std::string& language) {
             Tap(question->gameObject(), "Window/BuyButton");
         }
     }
-    co_await Fight(&StoreUpgradeRuns, language + "_hero_battle", language + "_hero_battle_result");
+    co_await Fight(&StoreUpgradeRuns, language + "_hero_battle", language + "_hero_battle_result",
+                   &FellStoreBoss);
     if (auto* view = battleview::StoreUpgradeBattleViewController::Instance(); view && view->Result) {
         Tap(view->Result->gameObject(), "OKButton");
     }
@@ -430,14 +440,19 @@ engine::Routine ModeShots::VisitSecondWorld(const std::string& language) {
     co_await engine::WaitForSecondsRealtime{kChange};
 }
 
-engine::Routine ModeShots::Fight(bool (*runs)(), std::string battleShot, std::string resultShot) {
+engine::Routine ModeShots::Fight(bool (*runs)(), std::string battleShot, std::string resultShot,
+                                 void (*end)()) {
     const double entered = engine::Time::RealtimeSinceStartup();
     co_await engine::WaitUntil{
-        [entered, runs] { return runs() || engine::Time::RealtimeSinceStartup() - entered > kChange; }};
+        [entered, runs] { return runs() || engine::Time::RealtimeSinceStartup() - entered > kBattleStarts; }};
     if (!battleShot.empty()) {
         // The first floor is over in a few seconds: the picture is taken as the fighting begins.
         co_await engine::WaitForSecondsRealtime{kBattleShows};
         m_shots->Save(battleShot);
+    }
+    if (end != nullptr) {
+        co_await engine::WaitForSecondsRealtime{kChange};
+        end();
     }
     const double started = engine::Time::RealtimeSinceStartup();
     co_await engine::WaitUntil{[started, runs] {

@@ -53,7 +53,10 @@ private:
     engine::Routine VisitRaid(const std::string& language);
     // Waits for the battle to start and end, saving a picture of the fighting (when named) and
     // of the revealed result.
-    engine::Routine Fight(bool (*runs)(), std::string battleShot, std::string resultShot);
+    // Waits for the battle, takes its picture, ends it early by `end` when given (a fight that would
+    // outlast the pictures' patience), then takes the result's picture.
+    engine::Routine Fight(bool (*runs)(), std::string battleShot, std::string resultShot,
+                          void (*end)() = nullptr);
 
     std::unique_ptr<ScreenShots> m_shots;
     std::filesystem::path m_profile;
