@@ -36,6 +36,9 @@ constexpr float kHalfHeight = 360.0f;
 constexpr engine::Vector3 kUnitsAt{380.0f, -200.0f, 0.0f};
 constexpr float kUnitScale = 0.8f;
 constexpr int kDepth = 5;
+// The hidden-reward banner: over the dungeon's own layers (its top bar is 12) and the menu (10),
+// under every mode screen laid over the village (the world maps from 15, lobbies and battles above).
+constexpr int kHiddenRewardDepth = 13;
 constexpr float kPieceBannerShift = 280.0f;
 constexpr int kPieceNameHeight = 64;
 // The rank banner slides in at the dungeon half's top left, under the floor's labels.
@@ -252,7 +255,7 @@ DungeonHideRewardView* BuildHiddenRewardBanner(engine::GameObject* screen) {
     auto* banner = object->AddComponent<DungeonHideRewardView>();
     auto* panel = engine::GameObject::Create("Panel", object);
     auto* panelDepth = panel->AddComponent<engine::Panel>();
-    panelDepth->SetDepth(30);
+    panelDepth->SetDepth(kHiddenRewardDepth);
     engine::Sprite* frame = Picture(panel, "Frame", kAtlas, "panel", 560, 120, 1);
     frame->type = engine::SpriteType::Sliced;
     Text(panel, "Title", 0.0f, 36.0f, 520, 24, 3, "HiddenRewardTitle")

@@ -15,9 +15,11 @@
 #include "engine/core/time.h"
 #include "engine/text/format.h"
 #include "engine/ui/input.h"
+#include "engine/ui/ui_camera.h"
 #include "framework/text/text_manager.h"
 #include "game/battle/battle_stage.h"
 #include "game/battle/common/battle_model.h"
+#include "game/battle/dungeon/dungeon_hide_reward_model.h"
 #include "game/battle/first_world_battle_status.h"
 #include "game/battle/hero.h"
 #include "game/battle/unit.h"
@@ -25,6 +27,7 @@
 #include "game/battle/worlds/world_battle_model.h"
 #include "game/core/resource_types.h"
 #include "screens/changer/screen_changer.h"
+#include "screens/dungeon/dungeon_hide_reward_view.h"
 #include "screens/menu/main_menu_modes.h"
 #include "screens/worlds/world_view_controller.h"
 #include "tests/screens/main/main_screen_fixture.h"
@@ -303,3 +306,20 @@ TEST_F(WorldMapTest, TheMenuFoldsAwayAndBackAndTheFlipButtonTurnsWithIt) {
 }
 
 }  // namespace
+
+TEST_F(WorldMapTest, TheDungeonsRewardBannerStaysUnderTheMap) {
+    game::DungeonHideRewardModel::HasReward = true;
+    screens::DungeonHideRewardView::Show();
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    game::DungeonHideRewardModel::HasReward = false;
+    screens::DungeonHideRewardView* banner = screens::DungeonHideRewardView::Instance();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->Panel->ActiveInHierarchy());
+    engine::Transform* close = banner->Panel->transform()->Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_NE(engine::UICamera::TapObject(close->gameObject()), close->gameObject())
+        << "the map lies over the banner and takes its touches";
+    banner->OnTouchClose();
+}
