@@ -203,6 +203,18 @@ TEST_F(GotchaPopupTest, TooFewGemsToastAndAskNothing) {
     EXPECT_EQ(Held(ZrResourceTypes::Gem), 99);
 }
 
+TEST_F(GotchaPopupTest, ADrawIgnoresAFullInventory) {
+    while (!game::RuneStatus::InventoryIsFull()) {
+        ASSERT_NE(game::RuneModel::Make(0, 0), nullptr);
+    }
+    SetHeld(ZrResourceTypes::Gem, 10000);
+    ASSERT_NE(Open(), nullptr);
+    const size_t before = Runes();
+    CellOf(Tab::Rune, 2)->OnTouchPurchase();
+    Confirm();
+    EXPECT_EQ(Runes(), before + 10);
+}
+
 TEST_F(GotchaPopupTest, ASecondDailyGemDrawOrOneWithoutAServerClockIsRefused) {
     SetHeld(ZrResourceTypes::Gem, 10000);
     ASSERT_NE(Open(), nullptr);
