@@ -18,7 +18,7 @@
 #include "ui/units/hero_popup_samples.h"
 #include "ui/units/hero_skill_gotcha_result_popup.h"
 #include "ui/units/hub_popup.h"
-#include "ui/units/piece_gotcha_result_popup.h"
+#include "ui/units/shard_draw_result_popup.h"
 #include "ui/units/unit_popup_layout.h"
 #include "ui/widgets/zr_toggle.h"
 

@@ -18,8 +18,8 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/units/hero_skill_gotcha_result_popup.h"
-#include "ui/units/piece_exchange_popup.h"
-#include "ui/units/piece_gotcha_result_popup.h"
+#include "ui/units/shard_draw_result_popup.h"
+#include "ui/units/shard_exchange_popup.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ui/popups/shop_popup.h"
 #include "ui/render/unit_render_texture.h"
 #include "ui/units/hero_store_upgrade_popup.h"
-#include "ui/units/piece_exchange_popup.h"
+#include "ui/units/shard_exchange_popup.h"
 
 namespace {
 

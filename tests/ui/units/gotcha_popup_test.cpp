@@ -30,7 +30,7 @@
 #include "ui/units/gotcha_result_popup.h"
 #include "ui/units/hero_skill_gotcha_result_popup.h"
 #include "ui/units/hero_store_upgrade_popup.h"
-#include "ui/units/piece_gotcha_result_popup.h"
+#include "ui/units/shard_draw_result_popup.h"
 
 namespace {
 

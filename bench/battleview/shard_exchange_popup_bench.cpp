@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "ui/popup/popup_manager.h"
-#include "ui/units/piece_exchange_popup.h"
+#include "ui/units/shard_exchange_popup.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/tween.h"
 #include "game/balance/balance_types.h"
 #include "game/core/zr_resource.h"
-#include "game/town/piece_exchange.h"
+#include "game/town/hero_shard_trade.h"
 #include "game/units/hero_types.h"
 #include "ui/list/reuse_cell_data.h"
 #include "ui/list/reuse_grid.h"

@@ -1,4 +1,4 @@
-#include "game/town/piece_exchange.h"
+#include "game/town/hero_shard_trade.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ui/units/piece_exchange_popup.h"
+#include "ui/units/shard_exchange_popup.h"
 
 #include <algorithm>
 #include <string>

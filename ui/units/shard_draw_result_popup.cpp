@@ -1,4 +1,4 @@
-#include "ui/units/piece_gotcha_result_popup.h"
+#include "ui/units/shard_draw_result_popup.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The piece exchange over a fresh game: the trades as a table (tier S x20 of the same tier, S x5
 // to the next tier, C x1), the same-tier hero never the row's own type, an SS row's higher trade
 // refused with "-", a trade refreshing the faces, and the result panel going 1.5 s after its tween.
-#include "ui/units/piece_exchange_popup.h"
+#include "ui/units/shard_exchange_popup.h"
 
 #include <gtest/gtest.h>
 
