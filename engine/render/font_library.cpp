@@ -48,7 +48,7 @@ struct Library {
     // fonts serve every size: a face of the CJK collection costs megabytes (2.7) to open, so
     // each size opened anew would cost that again. Get sets the size asked for on the font used
     // longest ago when none is at that size.
-    std::map<std::tuple<std::string, int, int>, std::vector<OpenedFont>> opened;
+    std::map<std::tuple<std::string, int, int>, std::vector<OpenedFont>, std::less<>> opened;
     std::set<std::string, std::less<>> failed;
     bool defaultsDone = false;
 };
@@ -150,8 +150,16 @@ TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
         }
         return nullptr;
     }
-    auto key = std::make_tuple(source->second.path, source->second.faceIndex, outline);
-    std::vector<OpenedFont>& fonts = lib.opened[key];
+    // Found by a view of the path: a font asked for again makes nothing.
+    auto found = lib.opened.find(
+        std::tuple<std::string_view, int, int>(source->second.path, source->second.faceIndex, outline));
+    if (found == lib.opened.end()) {
+        found = lib.opened
+                    .emplace(std::make_tuple(source->second.path, source->second.faceIndex, outline),
+                             std::vector<OpenedFont>{})
+                    .first;
+    }
+    std::vector<OpenedFont>& fonts = found->second;
     for (auto it = fonts.begin(); it != fonts.end(); ++it) {
         if (it->size == size) {
             std::rotate(fonts.begin(), it, it + 1);

@@ -36,6 +36,12 @@ Image::Image(int width, int height, Color fill)
     Fill({0, 0, width, height}, fill);
 }
 
+void Image::Reset(int width, int height) {
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+}
+
 Color Image::ColorAt(int x, int y) const {
     const uint8_t* p = Pixel(x, y);
     return Color::FromBytes(p[0], p[1], p[2], p[3]);

@@ -21,6 +21,9 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool Empty() const { return m_width == 0 || m_height == 0; }
+    // The picture at this size, every pixel clear, in the memory it already holds when that is
+    // enough (a picture drawn again and again allocates nothing once at its largest).
+    void Reset(int width, int height);
 
     // Bytes of the pixel at (x, y): R, G, B, A.
     uint8_t* Pixel(int x, int y) { return &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4]; }

@@ -53,6 +53,12 @@ public:
     // Width and height the drawn text takes.
     static std::pair<int, int> Measure(std::string_view text, const TextStyle& style);
     static RenderedText Render(std::string_view text, const TextStyle& style);
+    // Render into out, drawing in the memory its picture and lines already hold: text drawn
+    // again and again (a number counting) allocates nothing once at its longest.
+    static void RenderInto(std::string_view text, const TextStyle& style, RenderedText& out);
+    // Every run drawn into its own picture and the pictures laid together: the way any text is
+    // drawn. Render gives the same pixels, quicker where it can (a single run of one colour).
+    static RenderedText RenderLayered(std::string_view text, const TextStyle& style);
     static int LineHeight(const TextStyle& style);
 };
 

@@ -17,10 +17,10 @@ void TextTexture::Update() {
     }
     m_dirty = false;
     ++m_renders;
-    RenderedText rendered = TextRenderer::Render(m_text, m_style);
-    m_lines = std::move(rendered.lines);
-    m_lineHeight = rendered.lineHeight;
-    m_slot.SetPicture(std::move(rendered.image));
+    // Drawn again in the memory of the last picture and lines.
+    m_rendered.image = m_slot.TakePicture();
+    TextRenderer::RenderInto(m_text, m_style, m_rendered);
+    m_slot.SetPicture(std::move(m_rendered.image));
 }
 
 int TextTexture::Width() {
@@ -35,12 +35,12 @@ int TextTexture::Height() {
 
 const std::vector<TextLine>& TextTexture::Lines() {
     Update();
-    return m_lines;
+    return m_rendered.lines;
 }
 
 int TextTexture::LineHeight() {
     Update();
-    return m_lineHeight;
+    return m_rendered.lineHeight;
 }
 
 TextureId TextTexture::Texture(Renderer& renderer) {

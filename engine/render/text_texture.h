@@ -35,8 +35,8 @@ private:
     TextStyle m_style;
     bool m_dirty = true;
     TextureSlot m_slot;
-    std::vector<TextLine> m_lines;
-    int m_lineHeight = 0;
+    // The lines and line height of the last drawing (its picture is in the slot).
+    RenderedText m_rendered;
     int m_renders = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -32,6 +33,9 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     void SetPicture(Image image);
+    // The picture moved out, to be drawn again in its memory and set back (the texture stays
+    // until then).
+    Image TakePicture() { return std::exchange(m_image, Image()); }
     // A picture that source makes again whenever it is needed after being dropped.
     void SetPicture(Image image, PictureSource source);
 
