@@ -94,14 +94,14 @@ void HeroUnitView::ChangeSkin(const std::string& skinName) {
 bool HeroUnitView::AttackMotion(game::BattleStage stage, float attackSpeed,
                                 const std::vector<game::UnitMissileDataRow>* lst, ImpactCallback impact,
                                 FinishCallback finish, bool isCritical, int32_t attackSpeedIncrease) {
-    std::function<void()> step;
+    AttackImpact step;
     // A hero without missiles (an empty list, as the unit model gives them) hits as one without a list.
     if (lst == nullptr || lst->empty()) {
-        step = ImpactWithoutMissile(impact);
+        step = ImpactWithoutMissile(std::move(impact));
     } else {
         // Taken from the back, so reversed: the rows go out in the list's order.
         auto rows = std::make_shared<std::vector<game::UnitMissileDataRow>>(lst->rbegin(), lst->rend());
-        step = [this, rows, impact, stage, isCritical] {
+        step.step = [this, rows, impact = std::move(impact), stage, isCritical] {
             if (rows->empty()) {
                 AttackImpactFinished();
                 return;

@@ -111,9 +111,9 @@ void UnitView::SetSkeleton(battleview::SkeletonView* skeleton) {
     m_currentAnimationState = AnimationState::None;
 }
 
-bool UnitView::testAndSetAttackAnimation(std::string_view animName, std::function<void()> impact,
+bool UnitView::testAndSetAttackAnimation(std::string_view animName, AttackImpact impact,
                                          FinishCallback finish) {
-    if (m_attackImpactCallback || m_currentAnimationState == AnimationState::Attack) {
+    if (m_attackImpactHeld || m_currentAnimationState == AnimationState::Attack) {
         return false;
     }
     battleview::SkeletonView* skeleton = SkeletonView();
@@ -123,7 +123,8 @@ bool UnitView::testAndSetAttackAnimation(std::string_view animName, std::functio
     if (attack == nullptr) {
         return false;
     }
-    m_attackImpactCallback = std::move(impact);
+    m_attackImpact = std::move(impact);
+    m_attackImpactHeld = true;
     m_attackMotionFinishedCallback = std::move(finish);
     m_spendTimeFromAttack = 0.0f;
     m_currentAnimationState = AnimationState::Attack;
@@ -147,17 +148,32 @@ bool UnitView::testAndSetAttackAnimation(std::string_view animName, std::functio
 }
 
 void UnitView::OnAttackAnimationEvent(engine::TrackEntry&, const engine::SkeletonEvent&) {
-    // A copy: the step may end the impacts (and so drop the callback) while it runs.
-    if (std::function<void()> impact = m_attackImpactCallback) {
-        impact();
+    RunAttackImpact();
+}
+
+void UnitView::RunAttackImpact() const {
+    if (!m_attackImpactHeld) {
+        return;
     }
+    if (m_attackImpact.step) {
+        const std::function<void()> step = m_attackImpact.step;
+        step();
+    } else if (m_attackImpact.impact) {
+        const ImpactCallback impact = m_attackImpact.impact;
+        impact(nullptr);
+    }
+}
+
+void UnitView::DropAttackImpact() {
+    m_attackImpact = {};
+    m_attackImpactHeld = false;
 }
 
 void UnitView::OnAttackAnimationCompleted(engine::TrackEntry&) {
     // Both steps are let go before the finish runs: the finish may already start the next motion.
     FinishCallback finish = std::move(m_attackMotionFinishedCallback);
     m_attackMotionFinishedCallback = nullptr;
-    m_attackImpactCallback = nullptr;
+    DropAttackImpact();
     if (finish) {
         finish();
     }
@@ -167,13 +183,11 @@ void UnitView::LateStep() {
     if (m_currentAnimationState == AnimationState::Attack) {
         m_spendTimeFromAttack += engine::Time::DeltaTime();
         if (!HasAttackAnimationEvent() && m_spendTimeFromAttack >= AttackAnimationImactTiming()) {
-            if (std::function<void()> impact = m_attackImpactCallback) {
-                impact();
-            }
+            RunAttackImpact();
             AttackImpactFinished();
         }
-    } else if (m_attackImpactCallback) {
-        m_attackImpactCallback = nullptr;
+    } else if (m_attackImpactHeld) {
+        DropAttackImpact();
     }
 }
 
@@ -204,21 +218,13 @@ void UnitView::PlayMotion(AnimationState state, std::string_view animation, bool
     m_currentAnimationState = state;
 }
 
-std::function<void()> UnitView::ImpactWithoutMissile(ImpactCallback impact) {
-    return [impact = std::move(impact)] {
-        if (impact) {
-            impact(nullptr);
-        }
-    };
-}
-
 void UnitView::ReturnSequence(bool waitFirst, const std::function<void()>& toPool) {
     if (battleview::SkeletonView* skeleton = SkeletonView()) {
         StopListening();
         skeleton->SortingLayer(battleview::SkeletonView::RestingSortingLayer);
         skeleton->SortingOrder(0);
     }
-    m_attackImpactCallback = nullptr;
+    DropAttackImpact();
     m_attackMotionFinishedCallback = nullptr;
     if (SkeletonView() != nullptr) {
         if (waitFirst) {

@@ -94,12 +94,17 @@ protected:
     // Hooks for every completion and every event of the skeleton's animations.
     virtual void AnimationComplete(engine::TrackEntry&) {}
     virtual void StateChanged(engine::TrackEntry&, const engine::SkeletonEvent&) {}
+    // What an attack calls at each hit: its own step when it has one (one missile a call), else
+    // the impact with no missile.
+    struct AttackImpact {
+        std::function<void()> step;
+        ImpactCallback impact;
+    };
     // Ends the impacts of the running attack.
-    void AttackImpactFinished() { m_attackImpactCallback = nullptr; }
+    void AttackImpactFinished() { DropAttackImpact(); }
     // Starts the attack animation once and holds both steps; false (nothing changed) while an
     // attack is held or shown, or when the skeleton has no such animation.
-    bool testAndSetAttackAnimation(std::string_view animName, std::function<void()> impact,
-                                   FinishCallback finish);
+    bool testAndSetAttackAnimation(std::string_view animName, AttackImpact impact, FinishCallback finish);
     virtual void OnAttackAnimationEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
     virtual void OnAttackAnimationCompleted(engine::TrackEntry& entry);
     void SetCurrentAnimationState(AnimationState state) { m_currentAnimationState = state; }
@@ -108,7 +113,7 @@ protected:
     void PlayMotion(AnimationState state, std::string_view animation, bool loop,
                     std::optional<float> timeScale = std::nullopt);
     // The impact step of an attack without missiles.
-    static std::function<void()> ImpactWithoutMissile(ImpactCallback impact);
+    static AttackImpact ImpactWithoutMissile(ImpactCallback impact) { return {nullptr, std::move(impact)}; }
 
     // Gives the view back: the skeleton stops being listened to, goes back to the resting
     // sorting layer and, when one is bound, waits first (when `waitFirst`), is tinted white and
@@ -118,11 +123,15 @@ protected:
 private:
     void StopListening();
     void DestroyObject();
+    // Calls the held impact (a copy: it may end the impacts, and so drop itself, while it runs).
+    void RunAttackImpact() const;
+    void DropAttackImpact();
 
     engine::Ref<engine::GameObject> m_object;
     engine::Transform* m_transform = nullptr;
     engine::Ref<UnitViewBehaviour> m_behaviour;
-    std::function<void()> m_attackImpactCallback;
+    AttackImpact m_attackImpact;
+    bool m_attackImpactHeld = false;  // also when both of its callbacks are empty
     FinishCallback m_attackMotionFinishedCallback;
     float m_attackAnimationDuration = 0.0f;
     float m_spendTimeFromAttack = 0.0f;

@@ -31,10 +31,29 @@ void BlendBones(const std::vector<Bone>& from, std::vector<Bone>& to, float alph
     }
 }
 
+// Entries kept off the tracks for reuse: a view holds at most its last attack's entry, and a
+// track's current and mixed-from entries are on it, so a few cover a busy skeleton.
+constexpr size_t kMaxSpareEntries = 8;
+
 }  // namespace
 
 float TrackEntry::AnimationTime() const {
     return AnimationTimeAt(*m_animation, m_trackTime, m_loop);
+}
+
+void TrackEntry::Restart(const Animation& animation, int track, bool loop) {
+    m_animation = &animation;
+    m_track = track;
+    m_loop = loop;
+    m_timeScale = 1.0f;
+    m_mixDuration = 0.0f;
+    m_trackTime = 0.0f;
+    m_started = false;
+    m_completed = false;
+    m_mixTime = 0.0f;
+    m_mixingFrom.reset();
+    Complete.Clear();
+    Event.Clear();
 }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : m_data(std::move(data)) {}
@@ -55,24 +74,55 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const Animat
     if (static_cast<size_t>(track) >= m_tracks.size()) {
         m_tracks.resize(static_cast<size_t>(track) + 1);
     }
-    auto entry = std::make_shared<TrackEntry>(animation, track, loop);
+    auto entry = MakeEntry(animation, track, loop);
     auto& slot = m_tracks[static_cast<size_t>(track)];
     if (slot) {
         entry->m_mixDuration = GetMix(slot->GetAnimation(), animation);
-        slot->m_mixingFrom.reset();
-        entry->m_mixingFrom = slot;
+        Retire(std::move(slot->m_mixingFrom));
+        entry->m_mixingFrom = std::move(slot);
     }
     slot = entry;
     return entry;
 }
 
+std::shared_ptr<TrackEntry> AnimationState::MakeEntry(const Animation& animation, int track, bool loop) {
+    for (size_t i = 0; i < m_spares.size(); ++i) {
+        if (m_spares[i].use_count() == 1) {
+            std::shared_ptr<TrackEntry> entry = std::move(m_spares[i]);
+            m_spares[i] = std::move(m_spares.back());
+            m_spares.pop_back();
+            entry->Restart(animation, track, loop);
+            return entry;
+        }
+    }
+    return std::make_shared<TrackEntry>(animation, track, loop);
+}
+
+void AnimationState::Retire(std::shared_ptr<TrackEntry> entry) {
+    while (entry) {
+        std::shared_ptr<TrackEntry> from = std::move(entry->m_mixingFrom);
+        if (entry.use_count() == 1) {
+            // Nobody can call or reach it any more: what its listeners hold goes now.
+            entry->Complete.Clear();
+            entry->Event.Clear();
+        }
+        if (m_spares.size() < kMaxSpareEntries) {
+            m_spares.push_back(std::move(entry));
+        }
+        entry = std::move(from);
+    }
+}
+
 void AnimationState::ClearTrack(int track) {
     if (track >= 0 && static_cast<size_t>(track) < m_tracks.size()) {
-        m_tracks[static_cast<size_t>(track)].reset();
+        Retire(std::move(m_tracks[static_cast<size_t>(track)]));
     }
 }
 
 void AnimationState::ClearTracks() {
+    for (auto& entry : m_tracks) {
+        Retire(std::move(entry));
+    }
     m_tracks.clear();
 }
 
@@ -111,7 +161,7 @@ void AnimationState::Update(float delta) {
             entry->m_mixingFrom->m_trackTime += scaled * entry->m_mixingFrom->m_timeScale;
             entry->m_mixTime += scaled;
             if (entry->m_mixTime >= entry->m_mixDuration) {
-                entry->m_mixingFrom.reset();
+                Retire(std::move(entry->m_mixingFrom));
             }
         }
         Advance(entry, scaled * entry->m_timeScale);
@@ -217,10 +267,10 @@ void AnimationState::Apply(Skeleton& skeleton) {
             const float alpha = entry->m_mixTime / entry->m_mixDuration;
             m_blendTarget = skeleton.Bones();
             ApplyAnimation(from->GetAnimation(), skeleton, from->AnimationTime(), 1.0f);
-            std::vector<Bone> fromPose = skeleton.Bones();
+            m_blendFrom = skeleton.Bones();
             skeleton.Bones() = m_blendTarget;
             ApplyAnimation(entry->GetAnimation(), skeleton, entry->AnimationTime(), 1.0f);
-            BlendBones(fromPose, skeleton.Bones(), alpha);
+            BlendBones(m_blendFrom, skeleton.Bones(), alpha);
         } else {
             ApplyAnimation(entry->GetAnimation(), skeleton, entry->AnimationTime(), 1.0f);
         }

@@ -57,14 +57,20 @@ private:
     static void CollectOccurrences(TrackEntry& entry, float previous, float now, bool first,
                                    std::vector<Occurrence>& out);
     bool IsCurrent(const TrackEntry& entry) const;
+    // A spare entry nobody else holds, restarted on the animation, else a new one.
+    std::shared_ptr<TrackEntry> MakeEntry(const Animation& animation, int track, bool loop);
+    // Keeps an entry that left its track (and the one it was mixing from) for reuse.
+    void Retire(std::shared_ptr<TrackEntry> entry);
 
     std::shared_ptr<const SkeletonData> m_data;
     std::vector<std::shared_ptr<TrackEntry>> m_tracks;
     std::map<std::pair<std::string, std::string>, float, std::less<>> m_mixes;
     float m_timeScale = 1.0f;
     float m_defaultMix = 0.0f;
-    std::vector<Bone> m_blendTarget;        // scratch pose for mixing
-    std::vector<Occurrence> m_occurrences;  // scratch list of an update's events
+    std::vector<Bone> m_blendTarget;  // scratch poses for mixing
+    std::vector<Bone> m_blendFrom;
+    std::vector<Occurrence> m_occurrences;              // scratch list of an update's events
+    std::vector<std::shared_ptr<TrackEntry>> m_spares;  // entries off every track
 };
 
 }  // namespace engine

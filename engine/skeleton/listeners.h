@@ -51,6 +51,9 @@ public:
         m_added.clear();
     }
 
+    // Room for this many listeners before adding one allocates.
+    void Reserve(size_t count) { m_entries.reserve(count); }
+
     bool Empty() const {
         for (const std::vector<Entry>* list : {&m_entries, &m_added}) {
             for (const Entry& entry : *list) {

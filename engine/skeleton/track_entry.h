@@ -1,6 +1,8 @@
 #pragma once
 // One animation playing on a track of an AnimationState. The entry reports its own events and
-// completions; once it is replaced or its track is cleared it reports nothing more.
+// completions; once it is replaced or its track is cleared it reports nothing more. The state
+// reuses an entry that left its track once nobody else holds it, starting it afresh (no
+// listeners, no mix, not started) but keeping its listener lists' storage.
 
 #include <memory>
 
@@ -17,7 +19,11 @@ struct SkeletonEvent {
 class TrackEntry {
 public:
     TrackEntry(const Animation& animation, int track, bool loop)
-        : m_animation(&animation), m_track(track), m_loop(loop) {}
+        : m_animation(&animation), m_track(track), m_loop(loop) {
+        // Entries are reused: room made once serves every later play.
+        Complete.Reserve(kListenerRoom);
+        Event.Reserve(kListenerRoom);
+    }
 
     const Animation& GetAnimation() const { return *m_animation; }
     int TrackIndex() const { return m_track; }
@@ -47,6 +53,10 @@ public:
 
 private:
     friend class AnimationState;
+    static constexpr size_t kListenerRoom = 2;
+
+    // Afresh on the animation, as if newly made; the listener lists keep their storage.
+    void Restart(const Animation& animation, int track, bool loop);
 
     const Animation* m_animation;
     int m_track;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/skeleton/skeleton.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
 
 namespace engine {
@@ -174,6 +177,97 @@ TEST_F(AnimationStateTest, RemovedListenerIsNotCalled) {
     entry->Event.Remove(id);
     state.Update(0.5f);
     EXPECT_EQ(calls, 1);
+}
+
+// The state reuses entries that left their track once nobody holds them. A reused entry must
+// start as a new one: no listeners, no time, not complete, its own loop and mix.
+class ReusedEntryTest : public AnimationStateTest {
+protected:
+    std::shared_ptr<TrackEntry> PlayFresh(const char* name, bool loop, float mix) {
+        auto entry = state.SetAnimation(0, name, loop);
+        EXPECT_TRUE(entry->Event.Empty() && entry->Complete.Empty()) << name;
+        EXPECT_EQ(entry->GetAnimation().name, name);
+        EXPECT_EQ(entry->Loop(), loop);
+        EXPECT_FLOAT_EQ(entry->TimeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(entry->MixDuration(), mix);
+        EXPECT_FLOAT_EQ(entry->TrackTime(), 0.0f);
+        EXPECT_FALSE(entry->IsComplete());
+        handedOut.push_back(entry.get());
+        return entry;
+    }
+
+    // A sped-up single attack replaced half way by a walk mixed in from it; what the listeners
+    // reported and the bones' poses while mixing.
+    std::vector<std::string> Round() {
+        log.clear();
+        std::vector<std::string> seen;
+        auto attack = PlayFresh("attack1", false, 0.0f);
+        attack->Event.Add(
+            [this](TrackEntry& e, const SkeletonEvent& event) { log.push_back(Describe(e, event)); });
+        attack->Complete.Add([this](TrackEntry& e) { log.push_back(e.GetAnimation().name + ":complete"); });
+        attack->SetTimeScale(2.0f);
+        attack->SetLoop(true);
+        state.Update(0.625f);  // past its first loop's end
+        attack.reset();
+        auto walking = PlayFresh("walking", true, 0.5f);
+        walking->Event.Add(
+            [this](TrackEntry& e, const SkeletonEvent& event) { log.push_back(Describe(e, event)); });
+        for (int i = 0; i < 3; ++i) {
+            state.Update(0.25f);
+            state.Apply(skeleton);
+            seen.push_back(std::to_string(skeleton.FindBone("arm")->rotation) + " " +
+                           std::to_string(skeleton.FindBone("body")->y));
+        }
+        seen.insert(seen.end(), log.begin(), log.end());
+        return seen;
+    }
+
+    Skeleton skeleton{data};
+    std::vector<const TrackEntry*> handedOut;
+};
+
+TEST_F(ReusedEntryTest, AReusedEntryPlaysExactlyAsANewOne) {
+    state.SetMix("attack1", "walking", 0.5f);
+    const std::vector<std::string> first = Round();
+    const std::vector<const TrackEntry*> firstEntries = handedOut;
+    handedOut.clear();
+    EXPECT_EQ(Round(), first);
+    EXPECT_EQ(Round(), first);
+    // The later rounds played on the first round's entries.
+    for (const TrackEntry* entry : handedOut) {
+        EXPECT_NE(std::find(firstEntries.begin(), firstEntries.end(), entry), firstEntries.end());
+    }
+    // Half way through the mix from the attack (arm at 45), then the walk alone; the attack's loop
+    // and its next hit, the walk's steps, each also state-wide.
+    ASSERT_EQ(first.size(), 3u + 2 * 5u + 2 * 4u + 1u);
+    EXPECT_EQ(first[0], "22.500000 12.000000");
+    EXPECT_EQ(first[3], "attack1:hit@0.25");
+    EXPECT_EQ(first.back(), "*walking:step@0.25");
+}
+
+TEST_F(ReusedEntryTest, AnEntryStillHeldIsNeverReusedAndKeepsItsListenersForItsHolder) {
+    auto held = PlayFresh("attack1", false, 0.0f);
+    int calls = 0;
+    const auto id = held->Complete.Add([&](TrackEntry&) { ++calls; });
+    for (int i = 0; i < 20; ++i) {
+        PlayFresh(i % 2 == 0 ? "walking" : "idle", true, 0.0f);
+        state.Update(0.5f);
+        state.ClearTrack(i % 3 == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(std::count(handedOut.begin(), handedOut.end(), held.get()), 1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(held->Complete.Empty());
+    held->Complete.Remove(id);  // what a view does with its last attack's entry
+    EXPECT_TRUE(held->Complete.Empty());
+
+    // Let go, it plays again, clean: with every later entry held, the spares run out first.
+    const TrackEntry* address = held.get();
+    held.reset();
+    std::vector<std::shared_ptr<TrackEntry>> holding;
+    for (int i = 0; i < 10 && handedOut.back() != address; ++i) {
+        holding.push_back(PlayFresh("walking", true, 0.0f));
+    }
+    EXPECT_EQ(handedOut.back(), address);
 }
 
 }  // namespace

@@ -55,5 +55,23 @@ TEST(ListenersTest, ACallbackThatClearsTheListEndsTheCallAndLeavesItEmpty) {
     EXPECT_TRUE(list.Empty());
 }
 
+// A reused list (a track entry played again) keeps its storage: what it calls afterwards is just
+// what was added since, and an id from before the clear never names a newer listener.
+TEST(ListenersTest, AClearedListCallsOnlyWhatWasAddedSinceAndOldIdsNameNothing) {
+    std::vector<std::string> log;
+    Listeners<int> list;
+    list.Reserve(2);
+    const auto old = list.Add([&](int) { log.push_back("old"); });
+    list.Add([&](int) { log.push_back("older"); });
+    list.Clear();
+    EXPECT_TRUE(list.Empty());
+    for (const char* name : {"a", "b", "c"}) {  // past the reserved room
+        list.Add([&log, name](int call) { log.push_back(name + std::to_string(call)); });
+    }
+    list.Remove(old);
+    list(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "c1"}));
+}
+
 }  // namespace
 }  // namespace engine
