@@ -44,6 +44,7 @@ void BM_BusiestMainScreenFrame(benchmark::State& state) {
         stage.Runtime().Tick(benchstage::kFrame);
         const Clock::time_point ran = Clock::now();
         engine::UICamera::RenderAll(*renderer);
+        renderer->Present();
         const Clock::time_point end = Clock::now();
         drawing += std::chrono::duration<double>(end - ran).count();
         whole += std::chrono::duration<double>(end - start).count();

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/render/triangle_raster.h"
 
 namespace engine {
 
@@ -24,29 +23,6 @@ void ToArgb(const Image& image, std::vector<uint32_t>& out) {
     for (size_t i = 0; i < out.size(); ++i, p += 4) {
         out[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | uint32_t{p[2]};
     }
-}
-
-// 0xAARRGGBB, the textures' format.
-uint32_t ToArgb(Color color) {
-    return (uint32_t{color.A8()} << 24) | (uint32_t{color.R8()} << 16) | (uint32_t{color.G8()} << 8) |
-           uint32_t{color.B8()};
-}
-
-// The pixels of the clip the triangles may touch (a pixel more each way than their corners).
-RectI TrianglesBounds(std::span<const Vertex2D> vertices, const RectI& clip) {
-    if (vertices.empty()) {
-        return {};
-    }
-    const RectF bounds = BoundsOf(vertices);
-    // Held to just past the clip first, so that the numbers stay in range.
-    const auto within = [](float value, int low, int high) {
-        return static_cast<int>(std::clamp(value, static_cast<float>(low - 2), static_cast<float>(high + 2)));
-    };
-    const int x0 = within(std::floor(bounds.x), clip.x, clip.Right()) - 1;
-    const int y0 = within(std::floor(bounds.y), clip.y, clip.Bottom()) - 1;
-    const int x1 = within(std::ceil(bounds.x + bounds.w), clip.x, clip.Right()) + 1;
-    const int y1 = within(std::ceil(bounds.y + bounds.h), clip.y, clip.Bottom()) + 1;
-    return RectI::Intersect(clip, RectI{x0, y0, x1 - x0, y1 - y0});
 }
 
 SDL_BlendMode ToSdl(BlendMode blend) {
@@ -151,42 +127,35 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const WindowSettings& s
     }
     if (r->m_renderer == nullptr) {
         // Asked for, chosen above, or the only one (the dummy driver and some machines have no
-        // accelerated renderer). Its window surface is SDL's own, not a GL texture, so that SDL
-        // does not load a GL driver to try one.
+        // accelerated renderer): drawn by our own code and shown through the window's surface,
+        // which is SDL's own memory, not a GL texture, so that SDL does not load a GL driver.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (r->m_renderer == nullptr) {
-        Log::Error("renderer: cannot create a renderer: {}", SDL_GetError());
-        return nullptr;
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSizeInPixels(r->m_window, &w, &h);
+        r->m_canvas = std::make_unique<SoftwareCanvas>(w, h);
+        Log::Info("renderer: software ({}x{})", w, h);
+        return r;
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(r->m_renderer, &info);
-    r->m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
     Log::Info("renderer: {} ({}x{})", info.name, r->OutputWidth(), r->OutputHeight());
     return r;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("renderer: cannot make a {}x{} frame", width, height);
+        return nullptr;
+    }
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
-    if (r->m_surface == nullptr) {
-        Log::Error("renderer: cannot make a {}x{} surface: {}", width, height, SDL_GetError());
-        return nullptr;
-    }
-    r->m_renderer = SDL_CreateSoftwareRenderer(r->m_surface);
-    if (r->m_renderer == nullptr) {
-        Log::Error("renderer: cannot make a software renderer: {}", SDL_GetError());
-        return nullptr;
-    }
-    r->m_software = true;
-    SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
+    r->m_canvas = std::make_unique<SoftwareCanvas>(width, height);
     return r;
 }
 
 SdlRenderer::~SdlRenderer() {
-    ReleaseOwnTarget();
+    m_canvas.reset();
     for (const FillTextureEntry& fill : m_fills) {
         SDL_DestroyTexture(fill.texture);
     }
@@ -195,9 +164,6 @@ SdlRenderer::~SdlRenderer() {
     }
     if (m_renderer != nullptr) {
         SDL_DestroyRenderer(m_renderer);
-    }
-    if (m_surface != nullptr) {
-        SDL_FreeSurface(m_surface);
     }
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
@@ -208,6 +174,10 @@ SdlRenderer::~SdlRenderer() {
 }
 
 int SdlRenderer::OutputWidth() const {
+    if (m_canvas) {
+        FollowWindowSize();
+        return m_canvas->Width();
+    }
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
@@ -215,6 +185,10 @@ int SdlRenderer::OutputWidth() const {
 }
 
 int SdlRenderer::OutputHeight() const {
+    if (m_canvas) {
+        FollowWindowSize();
+        return m_canvas->Height();
+    }
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
@@ -222,6 +196,9 @@ int SdlRenderer::OutputHeight() const {
 }
 
 std::string SdlRenderer::RendererName() const {
+    if (m_canvas) {
+        return "software";
+    }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(m_renderer, &info) != 0) {
         return "";
@@ -241,14 +218,14 @@ SDL_Texture* SdlRenderer::Find(TextureId texture) const {
 }
 
 TextureId SdlRenderer::CreateTexture(const Image& image) {
+    if (m_canvas) {
+        return m_canvas->CreateTexture(image);
+    }
     if (image.Empty()) {
         return 0;
     }
-    // In software every texture can be locked, so that our own rasteriser can read it when it
-    // draws into a render target.
-    SDL_Texture* texture = SDL_CreateTexture(
-        m_renderer, kTextureFormat, m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-        image.Width(), image.Height());
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
     if (texture == nullptr) {
         Log::Error("renderer: cannot make a {}x{} texture: {}", image.Width(), image.Height(),
                    SDL_GetError());
@@ -257,28 +234,13 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
     ToArgb(image, m_scratchPixels);
     SDL_UpdateTexture(texture, nullptr, m_scratchPixels.data(), image.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const TextureId id = Register(texture);
-    KeepOpaqueMask(id, image);
-    return id;
-}
-
-void SdlRenderer::KeepOpaqueMask(TextureId id, const Image& image) {
-    m_opaque.erase(id);
-    if (!m_software) {
-        return;
-    }
-    OpaqueMask mask(image);
-    if (!mask.None()) {
-        m_opaque.emplace(id, std::move(mask));
-    }
-}
-
-bool SdlRenderer::Covers(TextureId id, const RectI& part) const {
-    auto it = m_opaque.find(id);
-    return it != m_opaque.end() && it->second.Covers(part);
+    return Register(texture);
 }
 
 TextureId SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
+    if (m_canvas) {
+        return m_canvas->UpdateTexture(id, image);
+    }
     SDL_Texture* texture = Find(id);
     int w = 0;
     int h = 0;
@@ -289,44 +251,28 @@ TextureId SdlRenderer::UpdateTexture(TextureId id, const Image& image) {
     }
     ToArgb(image, m_scratchPixels);
     SDL_UpdateTexture(texture, nullptr, m_scratchPixels.data(), image.Width() * 4);
-    KeepOpaqueMask(id, image);
-    if (const auto own = m_ownTargets.find(id); own != m_ownTargets.end()) {
-        own->second.painted = {0, 0, w, h};
-    }
     return id;
 }
 
 TextureId SdlRenderer::CreateRenderTarget(int width, int height) {
+    if (m_canvas) {
+        return m_canvas->CreateRenderTarget(width, height);
+    }
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, kTextureFormat,
-                          m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(m_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture == nullptr) {
         Log::Error("renderer: cannot make a {}x{} render target: {}", width, height, SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const TextureId id = Register(texture);
-    if (m_software) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-            Log::Error("renderer: cannot reach the pixels of a {}x{} render target: {}", width, height,
-                       SDL_GetError());
-            DestroyTexture(id);
-            return 0;
-        }
-        // Starts clear, as SDL's own targets do.
-        for (int y = 0; y < height; ++y) {
-            std::memset(static_cast<unsigned char*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, 0,
-                        static_cast<size_t>(width) * 4);
-        }
-        SDL_UnlockTexture(texture);
-        m_ownTargets.emplace(id, OwnTargetState{width, height, 0, {}});
-    }
-    return id;
+    return Register(texture);
 }
 
 void SdlRenderer::DestroyTexture(TextureId id) {
+    if (m_canvas) {
+        m_canvas->DestroyTexture(id);
+        return;
+    }
     auto it = m_textures.find(id);
     if (it == m_textures.end()) {
         return;
@@ -336,11 +282,12 @@ void SdlRenderer::DestroyTexture(TextureId id) {
     }
     SDL_DestroyTexture(it->second);
     m_textures.erase(it);
-    m_opaque.erase(id);
-    m_ownTargets.erase(id);
 }
 
 std::optional<std::pair<int, int>> SdlRenderer::TextureSize(TextureId id) const {
+    if (m_canvas) {
+        return m_canvas->TextureSize(id);
+    }
     SDL_Texture* texture = Find(id);
     int w = 0;
     int h = 0;
@@ -351,93 +298,31 @@ std::optional<std::pair<int, int>> SdlRenderer::TextureSize(TextureId id) const 
 }
 
 void SdlRenderer::SetTarget(TextureId target) {
+    if (m_canvas) {
+        m_canvas->SetTarget(target);
+        return;
+    }
     SDL_Texture* texture = target == 0 ? nullptr : Find(target);
     if (target != 0 && texture == nullptr) {
         Log::Error("renderer: no render target {}", target);
         return;
     }
-    ReleaseOwnTarget();
-    const auto own = m_ownTargets.find(target);
-    if (own != m_ownTargets.end()) {
-        m_ownTarget = &own->second;
-        // SDL keeps drawing to the output; what is drawn into the target goes through us.
-        SDL_SetRenderTarget(m_renderer, nullptr);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-            m_targetPixels = static_cast<uint32_t*>(pixels);
-            m_targetPitch = pitch / 4;
-        } else {
-            Log::Error("renderer: cannot reach the pixels of render target {}: {}", target, SDL_GetError());
-        }
-    } else {
-        SDL_SetRenderTarget(m_renderer, texture);
-    }
+    SDL_SetRenderTarget(m_renderer, texture);
     m_target = target;
     SetClip(std::nullopt);
 }
 
-void SdlRenderer::ReleaseOwnTarget() {
-    if (m_targetPixels != nullptr) {
-        SDL_UnlockTexture(Find(m_target));
-    }
-    m_targetPixels = nullptr;
-    m_ownTarget = nullptr;
+TextureId SdlRenderer::Target() const {
+    return m_canvas ? m_canvas->Target() : m_target;
 }
 
-PixelTarget SdlRenderer::OwnTarget() const {
-    if (m_targetPixels == nullptr || m_ownTarget == nullptr) {
-        return {};
-    }
-    return {m_targetPixels, m_targetPitch, m_ownTarget->width, m_ownTarget->height};
-}
-
-RectI SdlRenderer::OwnTargetClip() const {
-    const PixelTarget target = OwnTarget();
-    const RectI whole{0, 0, target.width, target.height};
-    return m_clip ? RectI::Intersect(whole, *m_clip) : whole;
-}
-
-void SdlRenderer::MarkPainted(const RectI& drawn) {
-    if (drawn.Empty()) {
-        return;
-    }
-    RectI& painted = m_ownTarget->painted;
-    if (painted.Empty()) {
-        painted = drawn;
-        return;
-    }
-    const int left = std::min(painted.x, drawn.x);
-    const int top = std::min(painted.y, drawn.y);
-    painted = {left, top, std::max(painted.Right(), drawn.Right()) - left,
-               std::max(painted.Bottom(), drawn.Bottom()) - top};
+std::optional<RectI> SdlRenderer::Clip() const {
+    return m_canvas ? m_canvas->Clip() : m_clip;
 }
 
 void SdlRenderer::Clear(Color color) {
-    if (m_ownTarget != nullptr) {
-        const PixelTarget target = OwnTarget();
-        if (target.pixels == nullptr) {
-            return;
-        }
-        const RectI whole{0, 0, target.width, target.height};
-        RectI area = OwnTargetClip();
-        const uint32_t pixel = ToArgb(color);
-        if (pixel == m_ownTarget->uniform) {
-            // Outside what was drawn since, the pixels already are this colour.
-            area = RectI::Intersect(area, m_ownTarget->painted);
-            if (OwnTargetClip() == whole) {
-                m_ownTarget->painted = {};
-            }
-        } else if (area == whole) {
-            m_ownTarget->uniform = pixel;
-            m_ownTarget->painted = {};
-        } else {
-            MarkPainted(area);
-        }
-        for (int y = area.y; y < area.Bottom(); ++y) {
-            uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-            std::fill(row + area.x, row + area.Right(), pixel);
-        }
+    if (m_canvas) {
+        m_canvas->Clear(color);
         return;
     }
     SDL_SetRenderDrawColor(m_renderer, color.R8(), color.G8(), color.B8(), color.A8());
@@ -453,10 +338,11 @@ void SdlRenderer::Clear(Color color) {
 }
 
 void SdlRenderer::SetClip(std::optional<RectI> clip) {
-    m_clip = clip;
-    if (m_ownTarget != nullptr) {
+    if (m_canvas) {
+        m_canvas->SetClip(clip);
         return;
     }
+    m_clip = clip;
     if (clip) {
         // SDL treats an empty clip rectangle as "no clipping"; keep a 0-sized clip drawing nothing.
         SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
@@ -501,7 +387,7 @@ SDL_Texture* SdlRenderer::FillTexture(Color color, int width, int height) {
     return texture;
 }
 
-bool SdlRenderer::DrawRectQuad(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> v,
+bool SdlRenderer::DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> v,
                                std::span<const int> indices, BlendMode blend) {
     // An upright rectangle of one colour (most UI quads) goes through the rectangle calls, which
     // the software renderer blits far faster than it fills triangles.
@@ -582,10 +468,7 @@ bool SdlRenderer::DrawRectQuad(TextureId id, SDL_Texture* texture, std::span<con
     if (src.w <= 0 || src.h <= 0) {
         return true;
     }
-    // An opaque part drawn without see-through covers what is below whatever the blending.
-    const bool covers =
-        blend == BlendMode::Alpha && c.A8() == 255 && Covers(id, RectI{src.x, src.y, src.w, src.h});
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : ToSdl(blend));
+    SDL_SetTextureBlendMode(texture, ToSdl(blend));
     SDL_SetTextureColorMod(texture, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(texture, c.A8());
     if (flip == SDL_FLIP_NONE) {
@@ -600,6 +483,12 @@ bool SdlRenderer::DrawRectQuad(TextureId id, SDL_Texture* texture, std::span<con
 
 void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices, std::span<const int> indices,
                                BlendMode blend) {
+    if (m_canvas) {
+        if (m_canvas->Draw(id, vertices, indices, blend)) {
+            CountDrawCall();
+        }
+        return;
+    }
     SDL_Texture* texture = id == 0 ? nullptr : Find(id);
     if (id != 0 && texture == nullptr) {
         return;
@@ -607,11 +496,7 @@ void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices,
     if (m_clip && m_clip->Empty()) {
         return;
     }
-    if (m_ownTarget != nullptr) {
-        DrawIntoOwnTarget(id, texture, vertices, indices, blend);
-        return;
-    }
-    if (DrawRectQuad(id, texture, vertices, indices, blend)) {
+    if (DrawRectQuad(texture, vertices, indices, blend)) {
         CountDrawCall();
         return;
     }
@@ -633,88 +518,16 @@ void SdlRenderer::DrawGeometry(TextureId id, std::span<const Vertex2D> vertices,
     CountDrawCall();
 }
 
-void SdlRenderer::DrawIntoOwnTarget(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> vertices,
-                                    std::span<const int> indices, BlendMode blend) {
-    const PixelTarget target = OwnTarget();
-    const RectI clip = OwnTargetClip();
-    if (target.pixels == nullptr || clip.Empty()) {
-        return;
-    }
-    if (texture == nullptr) {
-        // Untextured triangles are a white texel times their colours.
-        static constexpr uint32_t kWhite = 0xFFFFFFFFu;
-        RasterizeTriangles(target, clip, TexelSource{&kWhite, 1, 1, 1, TexelSource::Order::Argb}, vertices,
-                           indices, blend);
-        MarkPainted(TrianglesBounds(vertices, clip));
-        CountDrawCall();
-        return;
-    }
-    if (id == m_target) {
-        Log::Error("renderer: render target {} cannot be drawn into itself", id);
-        return;
-    }
-    int width = 0;
-    int height = 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
-        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        Log::Error("renderer: cannot read texture {} to draw it into a render target: {}", id,
-                   SDL_GetError());
-        return;
-    }
-    RasterizeTriangles(target, clip, TexelSource{pixels, pitch / 4, width, height, TexelSource::Order::Argb},
-                       vertices, indices, blend);
-    MarkPainted(TrianglesBounds(vertices, clip));
-    SDL_UnlockTexture(texture);
-    CountDrawCall();
-}
-
 void SdlRenderer::DrawPictureGeometry(TextureId id, const Image& picture, std::span<const Vertex2D> vertices,
                                       std::span<const int> indices, BlendMode blend) {
-    if (m_ownTarget != nullptr) {
-        const PixelTarget target = OwnTarget();
-        const RectI clip = OwnTargetClip();
-        if (target.pixels != nullptr && !clip.Empty() && picture.Width() > 0) {
-            RasterizeTriangles(target, clip, picture, vertices, indices, blend);
-            MarkPainted(TrianglesBounds(vertices, clip));
-            CountDrawCall();
-        }
-        return;
-    }
-    SDL_Surface* surface = nullptr;
-    if (m_software && m_target == 0) {
-        surface = m_surface != nullptr ? m_surface : SDL_GetWindowSurface(m_window);
-    }
-    const bool ownPixels = surface != nullptr && surface->format->BytesPerPixel == 4 &&
-                           (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                            surface->format->format == SDL_PIXELFORMAT_RGB888);
-    if (!ownPixels || picture.Width() <= 0) {
-        DrawGeometry(id, vertices, indices, blend);
-        return;
-    }
-    RectI clip{0, 0, surface->w, surface->h};
-    if (m_clip) {
-        clip = RectI::Intersect(clip, *m_clip);
-    }
-    if (clip.Empty()) {
-        return;
-    }
-    // What was queued before goes first.
-    SDL_RenderFlush(m_renderer);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        return;
-    }
-    const PixelTarget target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
-                             surface->h};
-    RasterizeTriangles(target, clip, picture, vertices, indices, blend);
-    if (SDL_MUSTLOCK(surface)) {
-        SDL_UnlockSurface(surface);
-    }
-    CountDrawCall();
+    (void)picture;
+    DrawGeometry(id, vertices, indices, blend);
 }
 
 Image SdlRenderer::ReadPixels() {
+    if (m_canvas) {
+        return m_canvas->ReadPixels();
+    }
     int w = 0;
     int h = 0;
     if (m_target == 0) {
@@ -724,30 +537,50 @@ Image SdlRenderer::ReadPixels() {
         h = size->second;
     }
     Image image(w, h);
-    if (m_ownTarget != nullptr) {
-        const PixelTarget target = OwnTarget();
-        for (int y = 0; target.pixels != nullptr && y < h; ++y) {
-            const uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-            for (int x = 0; x < w; ++x) {
-                uint8_t* out = image.Pixel(x, y);
-                out[0] = static_cast<uint8_t>(row[x] >> 16);
-                out[1] = static_cast<uint8_t>(row[x] >> 8);
-                out[2] = static_cast<uint8_t>(row[x]);
-                out[3] = static_cast<uint8_t>(row[x] >> 24);
-            }
-        }
-    } else if (w > 0 && h > 0) {
+    if (w > 0 && h > 0) {
         SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), w * 4);
     }
     return image;
 }
 
 void SdlRenderer::Present() {
+    if (m_canvas) {
+        m_canvas->Finish();
+        if (m_window != nullptr) {
+            ShowFrame();
+        }
+        return;
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::ShowFrame() {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (surface == nullptr) {
+        Log::Error("renderer: the window has no surface: {}", SDL_GetError());
+        return;
+    }
+    const PixelBuffer& frame = m_canvas->Frame();
+    const int w = std::min(surface->w, frame.width);
+    const int h = std::min(surface->h, frame.height);
+    if (w > 0 && h > 0 && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
+        SDL_ConvertPixels(w, h, kTextureFormat, frame.pixels.data(), frame.width * 4, surface->format->format,
+                          surface->pixels, surface->pitch);
+        if (SDL_MUSTLOCK(surface)) {
+            SDL_UnlockSurface(surface);
+        }
+    }
+    SDL_UpdateWindowSurface(m_window);
+    FollowWindowSize();
+}
+
+void SdlRenderer::FollowWindowSize() const {
+    // A window made larger or smaller draws its next frames at its new size.
     if (m_window != nullptr) {
-        SDL_RenderPresent(m_renderer);
-    } else {
-        // Off-screen: commits queued drawing to the surface.
-        SDL_RenderFlush(m_renderer);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSizeInPixels(m_window, &width, &height);
+        m_canvas->Resize(width, height);
     }
 }
 

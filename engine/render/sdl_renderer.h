@@ -1,7 +1,8 @@
 #pragma once
 // The SDL renderer: a window with the renderer its settings choose (see RendererChoice), or an
-// off-screen software surface with no window at all. The software renderer draws byte-identical frames on
-// every machine, which is what image comparisons in tests rely on.
+// off-screen software frame with no window at all. In software the frames are drawn by our own
+// code (SoftwareCanvas), without an SDL renderer, and shown through the window's surface; they are
+// byte-identical on every machine, which is what image comparisons in tests rely on.
 
 #include <memory>
 #include <optional>
@@ -10,13 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/opaque_mask.h"
 #include "engine/render/renderer.h"
-#include "engine/render/triangle_raster.h"
+#include "engine/render/software_canvas.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -60,21 +59,21 @@ public:
     void DestroyTexture(TextureId texture) override;
     std::optional<std::pair<int, int>> TextureSize(TextureId texture) const override;
     void SetTarget(TextureId target) override;
-    TextureId Target() const override { return m_target; }
+    TextureId Target() const override;
     void Clear(Color color) override;
     void SetClip(std::optional<RectI> clip) override;
-    std::optional<RectI> Clip() const override { return m_clip; }
+    std::optional<RectI> Clip() const override;
     void DrawGeometry(TextureId texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                       BlendMode blend) override;
-    // Drawn by our own rasteriser into the output when the renderer works in software, so that
-    // the many small, mostly transparent quads of skeletons skip the general per-pixel path.
+    // In software the texture's own pixels are the picture's: drawn like any geometry.
     void DrawPictureGeometry(TextureId texture, const Image& picture, std::span<const Vertex2D> vertices,
                              std::span<const int> indices, BlendMode blend) override;
     Image ReadPixels() override;
     void Present() override;
 
-    bool IsSoftware() const { return m_software; }
-    bool ReadsPictures() const override { return m_software; }
+    bool IsSoftware() const { return m_canvas != nullptr; }
+    // Software draws from its own copies of the pictures as well.
+    bool ReadsPictures() const override { return false; }
     SDL_Window* Window() const { return m_window; }
     // The name SDL gives the renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
@@ -83,47 +82,21 @@ private:
     SdlRenderer() = default;
     TextureId Register(SDL_Texture* texture);
     SDL_Texture* FillTexture(Color color, int width, int height);
-    bool DrawRectQuad(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> vertices,
-                      std::span<const int> indices, BlendMode blend);
-    // The current target's pixels when it is one of our own (software) render targets.
-    PixelTarget OwnTarget() const;
-    RectI OwnTargetClip() const;
-    // Counts the pixels as drawn on the current own target since its last whole clear.
-    void MarkPainted(const RectI& drawn);
-    void DrawIntoOwnTarget(TextureId id, SDL_Texture* texture, std::span<const Vertex2D> vertices,
-                           std::span<const int> indices, BlendMode blend);
-    void ReleaseOwnTarget();
-    // Whether the texture's part is fully opaque (known for textures made from pictures).
-    bool Covers(TextureId id, const RectI& part) const;
-    void KeepOpaqueMask(TextureId id, const Image& image);
+    bool DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
+                      BlendMode blend);
     SDL_Texture* Find(TextureId texture) const;
+    // Shows the software frame in the window.
+    void ShowFrame();
+    void FollowWindowSize() const;
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_surface = nullptr;
-    bool m_software = false;
+    SDL_Renderer* m_renderer = nullptr;  // none in software
+    std::unique_ptr<SoftwareCanvas> m_canvas;
     bool m_ownsVideo = false;
     TextureId m_target = 0;
     std::optional<RectI> m_clip;
-    // In software, render targets are streaming textures drawn by our own rasteriser: SDL's
-    // general triangle path into a target costs several times more. While one is the target its
-    // pixels stay locked here.
-    struct OwnTargetState {
-        int width = 0;
-        int height = 0;
-        // Outside `painted` every pixel is `uniform` (what the last whole clear left), so that a
-        // clear of that colour need only clear what was drawn since.
-        uint32_t uniform = 0;
-        RectI painted;
-    };
-    std::unordered_map<TextureId, OwnTargetState> m_ownTargets;
-    OwnTargetState* m_ownTarget = nullptr;  // the current target, when it is one of them
-    uint32_t* m_targetPixels = nullptr;
-    int m_targetPitch = 0;
     TextureId m_nextId = 1;
     std::unordered_map<TextureId, SDL_Texture*> m_textures;
-    // In software, the opaque pixels of the textures made from pictures that have any.
-    std::unordered_map<TextureId, OpaqueMask> m_opaque;
     std::vector<uint32_t> m_scratchPixels;
     struct FillTextureEntry {
         uint32_t key;

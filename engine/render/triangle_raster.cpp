@@ -4,16 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/pixel_blend.h"
+
 namespace engine {
 namespace {
 
 // Positions are taken to a sixteenth of a pixel.
 constexpr int kSubpixels = 16;
-
-// x / 255 rounded down, for x up to 255 x 255.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
 
 struct Point {
     int64_t x;
@@ -73,20 +70,6 @@ Plane MakePlane(double w0, double w1, double w2, const Edge e[3], double area, f
             (static_cast<double>(e[0].stepY) * a0 + static_cast<double>(e[1].stepY) * a1 +
              static_cast<double>(e[2].stepY) * a2) /
                 area};
-}
-
-inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a, BlendMode blend) {
-    const uint32_t dr = (dst >> 16) & 0xFF;
-    const uint32_t dg = (dst >> 8) & 0xFF;
-    const uint32_t db = dst & 0xFF;
-    const uint32_t da = dst >> 24;
-    if (blend == BlendMode::Additive) {
-        return (da << 24) | (std::min(255u, dr + Div255(r * a)) << 16) |
-               (std::min(255u, dg + Div255(g * a)) << 8) | std::min(255u, db + Div255(b * a));
-    }
-    const uint32_t keep = 255 - a;
-    return ((a + Div255(da * keep)) << 24) | (Div255(r * a + dr * keep) << 16) |
-           (Div255(g * a + dg * keep) << 8) | Div255(b * a + db * keep);
 }
 
 // The red and blue bytes of a texel in the source's order.
@@ -183,8 +166,8 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const TexelSourc
         }
         const uint32_t a = Div255((texel >> 24) * ca);
         if (a != 0) {
-            pixel = Blend(pixel, Div255(RedOf<kOrder>(texel) * cr), Div255(((texel >> 8) & 0xFF) * cg),
-                          Div255(BlueOf<kOrder>(texel) * cb), a, blend);
+            pixel = BlendPixel(pixel, Div255(RedOf<kOrder>(texel) * cr), Div255(((texel >> 8) & 0xFF) * cg),
+                               Div255(BlueOf<kOrder>(texel) * cb), a, blend);
         }
     };
     const auto fetch = [&](int64_t uu, int64_t vv) {
