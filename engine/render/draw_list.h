@@ -34,6 +34,8 @@ public:
     // Roughly the memory the list takes, to draw long lists before they grow without end.
     size_t Bytes() const;
     size_t Passes() const { return m_passes.size(); }
+    // The rows of the pass's target.
+    int PassHeight(size_t pass) const { return m_passes[pass].target->height; }
     // Draws the share `band` of `bands` of the pass's rows.
     void DrawPass(size_t pass, int band, int bands) const;
     // Forgets every draw and lets go of every buffer.

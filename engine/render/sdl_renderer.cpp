@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -81,6 +82,15 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 
 }  // namespace
 
+int DrawThreads(int asked) {
+    constexpr int kMostThreads = 4;
+    if (asked >= 0) {
+        return std::min(asked, kMostThreads * 2);
+    }
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, kMostThreads);
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("renderer: cannot start video: {}", SDL_GetError());
@@ -133,8 +143,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const WindowSettings& s
         int w = 0;
         int h = 0;
         SDL_GetWindowSizeInPixels(r->m_window, &w, &h);
-        r->m_canvas = std::make_unique<SoftwareCanvas>(w, h);
-        Log::Info("renderer: software ({}x{})", w, h);
+        r->m_canvas = std::make_unique<SoftwareCanvas>(w, h, DrawThreads(settings.drawThreads));
+        Log::Info("renderer: software ({}x{}, {} drawing threads)", w, h, DrawThreads(settings.drawThreads));
         return r;
     }
     SDL_RendererInfo info;
@@ -144,13 +154,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const WindowSettings& s
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, int drawThreads) {
     if (width <= 0 || height <= 0) {
         Log::Error("renderer: cannot make a {}x{} frame", width, height);
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->m_canvas = std::make_unique<SoftwareCanvas>(width, height);
+    r->m_canvas = std::make_unique<SoftwareCanvas>(width, height, DrawThreads(drawThreads));
     return r;
 }
 
@@ -545,22 +555,30 @@ Image SdlRenderer::ReadPixels() {
 
 void SdlRenderer::Present() {
     if (m_canvas) {
-        m_canvas->Finish();
-        if (m_window != nullptr) {
-            ShowFrame();
+        if (m_canvas->DrawsBehind()) {
+            // The frame before is shown once drawn, while this one is drawn behind.
+            m_canvas->Wait();
+            if (m_window != nullptr && m_canvas->Submitted() != nullptr) {
+                ShowFrame(*m_canvas->Submitted());
+            }
+            m_canvas->Submit();
+        } else {
+            m_canvas->Submit();
+            if (m_window != nullptr) {
+                ShowFrame(*m_canvas->Submitted());
+            }
         }
         return;
     }
     SDL_RenderPresent(m_renderer);
 }
 
-void SdlRenderer::ShowFrame() {
+void SdlRenderer::ShowFrame(const PixelBuffer& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
     if (surface == nullptr) {
         Log::Error("renderer: the window has no surface: {}", SDL_GetError());
         return;
     }
-    const PixelBuffer& frame = m_canvas->Frame();
     const int w = std::min(surface->w, frame.width);
     const int h = std::min(surface->h, frame.height);
     if (w > 0 && h > 0 && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {

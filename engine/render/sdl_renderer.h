@@ -33,6 +33,11 @@ bool IsSoftwareRasteriser(std::string_view glRenderer);
 // draws in software (or not), takes the software renderer.
 bool TakesSoftwareRenderer(RendererChoice choice, bool glDrawsInSoftware);
 
+// Threads that draw a software frame beside the main thread: a few, leaving one core to it
+// (none on a single core, where the main thread draws).
+constexpr int kAutomaticDrawThreads = -1;
+int DrawThreads(int asked);
+
 struct WindowSettings {
     std::string title = "herotown";
     int width = 1280;
@@ -41,6 +46,7 @@ struct WindowSettings {
     bool vsync = true;  // ask for it; headless drivers ignore it, so the loop limits frames itself
     bool resizable = true;
     bool hidden = false;
+    int drawThreads = kAutomaticDrawThreads;  // software only
 };
 
 class SdlRenderer final : public Renderer {
@@ -48,7 +54,8 @@ public:
     // Opens a window. None when SDL cannot make one (the reason is logged).
     static std::unique_ptr<SdlRenderer> CreateWindowed(const WindowSettings& settings);
     // A software renderer drawing into a width x height surface; needs no video driver.
-    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height,
+                                                        int drawThreads = kAutomaticDrawThreads);
     ~SdlRenderer() override;
 
     int OutputWidth() const override;
@@ -85,8 +92,8 @@ private:
     bool DrawRectQuad(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                       BlendMode blend);
     SDL_Texture* Find(TextureId texture) const;
-    // Shows the software frame in the window.
-    void ShowFrame();
+    // Shows a software frame in the window.
+    void ShowFrame(const PixelBuffer& frame);
     void FollowWindowSize() const;
 
     SDL_Window* m_window = nullptr;

@@ -62,10 +62,13 @@ RectI TrianglesBounds(std::span<const Vertex2D> vertices, const RectI& clip) {
 
 }  // namespace
 
-SoftwareCanvas::SoftwareCanvas(int width, int height)
-    : m_frame(std::make_shared<PixelBuffer>(std::max(0, width), std::max(0, height))) {}
+SoftwareCanvas::SoftwareCanvas(int width, int height, int drawThreads)
+    : m_frame(std::make_shared<PixelBuffer>(std::max(0, width), std::max(0, height))),
+      m_workers(drawThreads > 0 ? std::make_unique<BandWorkers>(drawThreads) : nullptr) {}
 
-SoftwareCanvas::~SoftwareCanvas() = default;
+SoftwareCanvas::~SoftwareCanvas() {
+    Wait();
+}
 
 void SoftwareCanvas::Resize(int width, int height) {
     if (width != m_frame->width || height != m_frame->height) {
@@ -223,8 +226,10 @@ bool SoftwareCanvas::Draw(TextureId id, std::span<const Vertex2D> vertices, std:
         m_list.Quad(pixels, *quad, clip, blend, opaque);
         MarkPainted(CoveredPixels(*quad, clip));
     } else {
-        m_list.Triangles(pixels, vertices, indices, clip, blend);
-        MarkPainted(TrianglesBounds(vertices, clip));
+        // Held to the pixels they may touch, so that bands of other rows pass them by at once.
+        const RectI bounds = TrianglesBounds(vertices, clip);
+        m_list.Triangles(pixels, vertices, indices, bounds, blend);
+        MarkPainted(bounds);
     }
     FinishIfLong();
     return true;
@@ -237,10 +242,36 @@ void SoftwareCanvas::FinishIfLong() {
 }
 
 void SoftwareCanvas::Finish() {
-    for (size_t pass = 0; pass < m_list.Passes(); ++pass) {
-        m_list.DrawPass(pass, 0, 1);
+    Wait();
+    if (m_workers) {
+        m_workers->Start(m_list);
+        m_workers->Wait();
+    } else {
+        for (size_t pass = 0; pass < m_list.Passes(); ++pass) {
+            m_list.DrawPass(pass, 0, 1);
+        }
     }
     m_list.Reset();
+}
+
+void SoftwareCanvas::Submit() {
+    if (!m_workers) {
+        Finish();
+        m_submitted = m_frame;
+        return;
+    }
+    Wait();
+    std::swap(m_list, m_drawing);
+    m_workers->Start(m_drawing);
+    m_submitted = m_frame;
+}
+
+void SoftwareCanvas::Wait() {
+    if (m_workers) {
+        m_workers->Wait();
+        // Lets go of the buffers it drew from, so that they may be written in place again.
+        m_drawing.Reset();
+    }
 }
 
 Image SoftwareCanvas::ReadPixels() {

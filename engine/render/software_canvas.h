@@ -1,8 +1,10 @@
 #pragma once
 // The software renderer's drawing, without SDL: textures and render targets are our own pixel
 // buffers, each frame's draws are recorded into a draw list, and the list is drawn into our own
-// frame (see DrawList) when the frame is finished or its pixels are wanted. SdlRenderer shows
-// the frame in a window, or keeps it off-screen.
+// frame (see DrawList) when the frame is finished or its pixels are wanted. With drawing threads
+// (BandWorkers) a frame handed over by Submit is drawn by them while the caller records the
+// next; without, Submit draws it at once. SdlRenderer shows the frame in a window, or keeps it
+// off-screen.
 
 #include <memory>
 #include <optional>
@@ -10,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/band_workers.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/pixel_buffer.h"
@@ -19,7 +22,8 @@ namespace engine {
 
 class SoftwareCanvas {
 public:
-    SoftwareCanvas(int width, int height);
+    // Threads that draw beside the caller's: none draws on the caller's thread alone.
+    SoftwareCanvas(int width, int height, int drawThreads);
     ~SoftwareCanvas();
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -46,9 +50,17 @@ public:
 
     // The current target's pixels, with everything drawn before.
     Image ReadPixels();
-    // Draws what was recorded; the frame's pixels are then in Frame().
+    // Draws everything recorded before returning.
     void Finish();
-    const PixelBuffer& Frame() const { return *m_frame; }
+    // Ends the frame: with drawing threads it is drawn by them from now on (once the frame
+    // before is drawn), without it is drawn at once.
+    void Submit();
+    // Whether Submit returns before the frame is drawn.
+    bool DrawsBehind() const { return m_workers != nullptr; }
+    // Returns once the frame submitted last is drawn.
+    void Wait();
+    // The pixels of the frame submitted last: whole once Wait returns (none before any).
+    const PixelBuffer* Submitted() const { return m_submitted.get(); }
 
 private:
     struct Texture {
@@ -75,6 +87,10 @@ private:
     std::optional<RectI> m_clip;
     const std::shared_ptr<PixelBuffer> m_noTexture;
     DrawList m_list;
+    // The frame the threads draw, and its pixels.
+    std::unique_ptr<BandWorkers> m_workers;
+    DrawList m_drawing;
+    std::shared_ptr<PixelBuffer> m_submitted;
 };
 
 }  // namespace engine
