@@ -40,28 +40,32 @@ struct Axis {
     int64_t limit = 0;  // the picture's size in 16.16
 };
 
-// The texel row of each pixel row, each taken on its own as triangles take them.
+// The texel row or column of pixel rows or columns, each taken on its own from where the quad
+// starts, so that it is the same however the quad is clipped (in bands).
 struct Rows {
-    double start;     // in texels, at the first row's centre
-    double perPixel;  // a row further down
+    double start;        // in texels, where the quad starts
+    int64_t from;        // where it starts, in sixteenths of a pixel
+    double perSubpixel;  // texels a sixteenth of a pixel
     int64_t limit;
 
-    int64_t At(int k) const { return Held(static_cast<int64_t>((start + perPixel * k) * kFixedOne), limit); }
+    double Exact(int pixel) const {
+        return start + static_cast<double>(int64_t{pixel} * kSubpixels + kHalfPixel - from) * perSubpixel;
+    }
+    int64_t At(int pixel) const { return Held(static_cast<int64_t>(Exact(pixel) * kFixedOne), limit); }
 };
 
-Rows RowsOf(int64_t from, int64_t to, float t0, float t1, int size, int firstPixel) {
+Rows RowsOf(int64_t from, int64_t to, float t0, float t1, int size) {
     const double a = static_cast<double>(t0) * size;
     const double b = static_cast<double>(t1) * size;
-    const double perSubpixel = (b - a) / static_cast<double>(to - from);
-    const double centre = static_cast<double>(int64_t{firstPixel} * kSubpixels + kHalfPixel - from);
-    return {a + centre * perSubpixel, perSubpixel * kSubpixels, int64_t{size} << 16};
+    return {a, from, (b - a) / static_cast<double>(to - from), int64_t{size} << 16};
 }
 
-// Along a row, the texel columns step in 16.16 fixed point, as triangles step them.
+// Along a row, the texel columns step in 16.16 fixed point from the first pixel drawn, as
+// triangles step them.
 Axis AxisOf(int64_t from, int64_t to, float t0, float t1, int size, int firstPixel) {
-    const Rows exact = RowsOf(from, to, t0, t1, size, firstPixel);
-    return {static_cast<int64_t>(exact.start * kFixedOne), std::llround(exact.perPixel * kFixedOne),
-            exact.limit};
+    const Rows exact = RowsOf(from, to, t0, t1, size);
+    return {static_cast<int64_t>(exact.Exact(firstPixel) * kFixedOne),
+            std::llround(exact.perSubpixel * kSubpixels * kFixedOne), exact.limit};
 }
 
 inline uint32_t ToArgbTexel(uint32_t texel, TexelSource::Order order) {
@@ -159,11 +163,11 @@ RectI SampledTexels(const UprightQuad& quad, const RectI& clip, int width, int h
         return {};
     }
     const Axis u = AxisOf(Snapped(quad.x0), Snapped(quad.x1), quad.u0, quad.u1, width, area.x);
-    const Rows v = RowsOf(Snapped(quad.y0), Snapped(quad.y1), quad.v0, quad.v1, height, area.y);
+    const Rows v = RowsOf(Snapped(quad.y0), Snapped(quad.y1), quad.v0, quad.v1, height);
     const int64_t u0 = Held(u.start, u.limit);
     const int64_t u1 = Held(u.start + u.step * (area.w - 1), u.limit);
-    const int64_t v0 = v.At(0);
-    const int64_t v1 = v.At(area.h - 1);
+    const int64_t v0 = v.At(area.y);
+    const int64_t v1 = v.At(area.Bottom() - 1);
     const int left = static_cast<int>(std::min(u0, u1));
     const int top = static_cast<int>(std::min(v0, v1));
     return {left, top, static_cast<int>(std::max(u0, u1)) - left + 1,
@@ -190,7 +194,7 @@ void BlitQuad(const PixelTarget& target, const RectI& clip, const UprightQuad& q
         return;
     }
     const Axis u = AxisOf(Snapped(quad.x0), Snapped(quad.x1), quad.u0, quad.u1, texels.width, area.x);
-    const Rows v = RowsOf(Snapped(quad.y0), Snapped(quad.y1), quad.v0, quad.v1, texels.height, area.y);
+    const Rows v = RowsOf(Snapped(quad.y0), Snapped(quad.y1), quad.v0, quad.v1, texels.height);
     const int64_t uEnd = u.start + u.step * (area.w - 1);
     const bool uInside = std::min(u.start, uEnd) >= 0 && std::max(u.start, uEnd) < u.limit;
     const bool copies = paint.opaque && tint.white && paint.blend == BlendMode::Alpha &&
@@ -200,7 +204,7 @@ void BlitQuad(const PixelTarget& target, const RectI& clip, const UprightQuad& q
     const auto* base = static_cast<const uint32_t*>(texels.pixels);
     int64_t previousRow = -1;
     for (int y = area.y; y < area.Bottom(); ++y) {
-        const int64_t sourceRow = v.At(y - area.y);
+        const int64_t sourceRow = v.At(y);
         const uint32_t* source = base + static_cast<ptrdiff_t>(sourceRow) * texels.pitch;
         uint32_t* out = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + area.x;
         if (copies) {

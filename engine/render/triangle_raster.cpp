@@ -116,10 +116,17 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const TexelSourc
     const int64_t cy = int64_t{y0} * kSubpixels + kSubpixels / 2;
     int64_t row[3] = {Orient(p[1], p[2], cx, cy), Orient(p[2], p[0], cx, cy), Orient(p[0], p[1], cx, cy)};
 
+    // The attributes are taken from the corner of the triangle's own bounds, not of the clip, so
+    // that a pixel's texel and colour are the same however the drawing is clipped (in bands).
+    const int ox = static_cast<int>(minX / kSubpixels);
+    const int oy = static_cast<int>(minY / kSubpixels);
+    const int64_t ocx = int64_t{ox} * kSubpixels + kSubpixels / 2;
+    const int64_t ocy = int64_t{oy} * kSubpixels + kSubpixels / 2;
     const double fa = static_cast<double>(area);
-    const double w0 = static_cast<double>(row[0]);
-    const double w1 = static_cast<double>(row[1]);
-    const double w2 = static_cast<double>(row[2]);
+    const double w0 = static_cast<double>(Orient(p[1], p[2], ocx, ocy));
+    const double w1 = static_cast<double>(Orient(p[2], p[0], ocx, ocy));
+    const double w2 = static_cast<double>(Orient(p[0], p[1], ocx, ocy));
+    const double xFromOrigin = x0 - ox;
     const int tw = picture.width;
     const int th = picture.height;
     const Plane u = MakePlane(w0, w1, w2, e, fa, v[0]->u * tw, v[1]->u * tw, v[2]->u * tw);
@@ -154,7 +161,7 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const TexelSourc
         uint32_t cb = fixedB;
         uint32_t ca = fixedA;
         if (!uniform) {
-            const double dx = static_cast<double>(k);
+            const double dx = static_cast<double>(k) + xFromOrigin;
             const auto at = [&](const Plane& plane) {
                 return static_cast<uint32_t>(
                     std::clamp(plane.start + plane.stepX * dx + plane.stepY * dy, 0.0, 255.0) + 0.5);
@@ -186,12 +193,11 @@ void DrawTriangle(const PixelTarget& target, const RectI& clip, const TexelSourc
         if (first > last) {
             continue;
         }
-        const double dy = y - y0;
+        const double dy = y - oy;
+        const double dx = static_cast<double>(first) + xFromOrigin;
         // Truncated, not rounded: a 65536th of a texel either way, without a call per row.
-        int64_t uu =
-            static_cast<int64_t>((u.start + u.stepY * dy + u.stepX * static_cast<double>(first)) * 65536.0);
-        int64_t vv =
-            static_cast<int64_t>((t.start + t.stepY * dy + t.stepX * static_cast<double>(first)) * 65536.0);
+        int64_t uu = static_cast<int64_t>((u.start + u.stepY * dy + u.stepX * dx) * 65536.0);
+        int64_t vv = static_cast<int64_t>((t.start + t.stepY * dy + t.stepX * dx) * 65536.0);
         const int64_t uEnd = uu + du * (last - first);
         const int64_t vEnd = vv + dv * (last - first);
         uint32_t* out = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x0;
