@@ -70,6 +70,18 @@ bool ReadDeveloperOption(const DeveloperOption& option, int argc, char** argv, i
     return false;
 }
 
+bool ShowsToolScene(const DeveloperRequest& request) {
+    switch (request.tool) {
+        case Tool::Gallery:
+        case Tool::Popups:
+        case Tool::Demo:
+        case Tool::Preview:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string DeveloperUsage() {
     std::string usage = HasDeveloperTools()
                             ? "Developer tools:\n"

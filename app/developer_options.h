@@ -62,6 +62,8 @@ std::string DeveloperUsage();
 bool HasDeveloperTools();
 // Runs a tool that needs no window; its exit code, none when the request names no such tool.
 std::optional<int> RunToolWithoutWindow(const DeveloperRequest& request);
+// Whether the request shows a tool's scene in the window in place of the game.
+bool ShowsToolScene(const DeveloperRequest& request);
 // With the window open: builds the tool's scene in place of the game; false when the request
 // names no such tool.
 bool BuildToolScene(const DeveloperRequest& request);

@@ -184,6 +184,10 @@ int main(int argc, char** argv) {
     }
     engine::Runtime runtime;
     engine::Time::SetTargetFrameRate(60);
+    if (!app::ShowsToolScene(tool)) {
+        // The start's pictures decode on the workers while the window opens and the logo shows.
+        screens::PrepareStart();
+    }
     auto display = engine::Display::Open(runtime, settings);
     if (!display) {
         engine::Log::Error("herotown: no window could be opened");

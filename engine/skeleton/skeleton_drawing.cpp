@@ -1,41 +1,8 @@
 #include "engine/skeleton/skeleton_drawing.h"
 
 #include <algorithm>
-#include <set>
-#include <string>
-
-#include "engine/core/log.h"
-#include "engine/platform/resources.h"
 
 namespace engine {
-
-namespace {
-
-std::optional<Image> DecodeAtlasPicture(const std::string& name) {
-    const auto picture = Resources::Load(name + ".png");
-    return picture ? Image::LoadPng(*picture) : std::nullopt;
-}
-
-}  // namespace
-
-Atlas& SkeletonAtlas(std::string_view name) {
-    static std::set<std::string, std::less<>> tried;
-    // Looked up by view first: a skeleton drawn each frame makes no name string.
-    if (!tried.contains(name) && tried.emplace(name).second) {
-        const auto sprites = Resources::LoadText(std::string(name) + ".json");
-        std::optional<Image> image = DecodeAtlasPicture(std::string(name));
-        if (image && sprites) {
-            // The picture is on the disk: it need not stay in memory once uploaded.
-            auto source = [file = std::string(name)] { return DecodeAtlasPicture(file); };
-            if (auto atlas = Atlas::FromJson(std::string(name), *sprites, std::move(*image), source)) {
-                Atlases::Register(std::move(atlas));
-            }
-        } else {
-            Log::Error("skeleton atlas {} not found", name);
-        }
-    }
-    return Atlases::Get(name);
-}
 
 void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quads, Atlas& atlas,
                        const Affine2& toScreen, Color tint) {

@@ -8,13 +8,10 @@
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/affine2.h"
+#include "engine/skeleton/skeleton_atlas.h"
 #include "engine/skeleton/skeleton_geometry.h"
 
 namespace engine {
-
-// The atlas a skeleton file names, read once from the resources (<name>.png and <name>.json)
-// and registered with the atlases; a missing atlas is logged and draws stand-ins.
-Atlas& SkeletonAtlas(std::string_view name);
 
 // The triangles of one skeleton's batches; a drawer that keeps them between frames draws without
 // allocating once they have grown to its skeleton's size.

@@ -7,6 +7,9 @@
 
 namespace screens {
 
+// Before the window opens: the atlases the start draws (the logo, the interface, the title and
+// the main screen's) begin decoding on the workers, for the scenes to take when they appear.
+void PrepareStart();
 void StartGame(game::GameRoot& root);
 // Without a window: the main scene's game and its loading (the session sign-in and the hand-over
 // to the main screen), without any screen.

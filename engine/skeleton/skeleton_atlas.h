@@ -1,0 +1,21 @@
+#pragma once
+// The atlases skeletons and sprites name, read once from the resources (<name>.png and
+// <name>.json) and registered with the atlases. Their pictures may be decoded on the workers
+// ahead of their first use (while a scene waits), so that the first use only takes them.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/render/atlas.h"
+
+namespace engine {
+
+// The atlas of that name, loaded on its first call; a missing atlas is logged and draws
+// stand-ins. An atlas still decoding on a worker is waited for. Main thread only.
+Atlas& SkeletonAtlas(std::string_view name);
+
+// Starts reading and decoding the atlases on the workers (inline without a running engine);
+// atlases already loaded or on their way are left alone. Main thread only.
+void PrefetchSkeletonAtlases(std::initializer_list<std::string_view> names);
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// Atlases decoded ahead on the workers: the first use takes what the workers made, without
+// reading the files again, and an atlas that is missing is reported at its first use only.
+
+#include "engine/skeleton/skeleton_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/routines/jobs.h"
+#include "engine/routines/routine_context.h"
+#include "engine/runtime/runtime.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSprites = R"({"sprites": {"dot": {"x": 1, "y": 2, "w": 3, "h": 4}}})";
+
+// A resources folder holding the atlases "Art/<name>" for the test alone.
+class AtlasFiles {
+public:
+    AtlasFiles() { fs::create_directories(m_folder.Path() / "Art"); }
+
+    void Write(const std::string& name) const {
+        Image picture(8, 8, Color(0.2f, 0.4f, 0.6f, 1.0f));
+        picture.Fill({1, 2, 3, 4}, Color::White());
+        ASSERT_TRUE(picture.SavePng(File(name, ".png")));
+        std::ofstream(File(name, ".json")) << kSprites;
+    }
+    void Remove(const std::string& name) const {
+        fs::remove(File(name, ".png"));
+        fs::remove(File(name, ".json"));
+    }
+
+private:
+    std::string File(const std::string& name, const char* extension) const {
+        return (m_folder.Path() / "Art" / (name + extension)).string();
+    }
+
+    testing_support::TempFolder m_folder;
+    testing_support::ScopedEnv m_resources{"HEROTOWN_RESOURCES", m_folder.Path().string()};
+};
+
+// Every worker job of the running engine done.
+void WaitForTheWorkers() {
+    detail::RoutineContext::Current()->jobs->Wait();
+}
+
+TEST(SkeletonAtlasPrefetch, TheFirstUseTakesTheDecodedAtlasWithoutReadingItsFilesAgain) {
+    Runtime runtime;
+    AtlasFiles files;
+    files.Write("AheadOne");
+    files.Write("AheadTwo");
+    files.Write("Loaded");
+    Atlas& loaded = SkeletonAtlas("Art/Loaded");
+    PrefetchSkeletonAtlases({"Art/AheadOne", "Art/AheadTwo", "Art/Loaded"});
+    WaitForTheWorkers();
+    for (const char* name : {"AheadOne", "AheadTwo", "Loaded"}) {
+        files.Remove(name);
+    }
+    for (const char* name : {"Art/AheadOne", "Art/AheadTwo"}) {
+        SCOPED_TRACE(name);
+        Atlas& ahead = SkeletonAtlas(name);
+        ASSERT_TRUE(ahead.HasSprite("dot"));
+        const ResolvedSprite sprite = ahead.Resolve("dot");
+        EXPECT_EQ(sprite.rect, (RectI{1, 2, 3, 4}));
+        EXPECT_TRUE(sprite.texture->Picture() == loaded.Resolve("dot").texture->Picture());
+        EXPECT_EQ(&SkeletonAtlas(name), &ahead);
+    }
+    // An atlas already loaded is not read again either.
+    EXPECT_EQ(&SkeletonAtlas("Art/Loaded"), &loaded);
+}
+
+TEST(SkeletonAtlasPrefetch, AMissingAtlasIsReportedAtItsFirstUseOnly) {
+    Runtime runtime;
+    AtlasFiles files;
+    {
+        LogCapture capture;
+        PrefetchSkeletonAtlases({"Art/NeverMade"});
+        WaitForTheWorkers();
+        EXPECT_TRUE(capture.Lines().empty());
+    }
+    testing_support::ExpectedErrors errors{"skeleton atlas Art/NeverMade not found"};
+    EXPECT_FALSE(SkeletonAtlas("Art/NeverMade").HasSprite("dot"));
+    SkeletonAtlas("Art/NeverMade");
+}
+
+}  // namespace
+}  // namespace engine
