@@ -4,9 +4,10 @@
 // --headless runs the game without a window (the main scene's loading without its screen), until
 // it quits or, with --seconds N, for N seconds of real time.
 // Window options: --renderer auto|gl|software (the renderer the window draws with: by default
-// the accelerated one unless its GL driver draws in software, where SDL's software renderer costs
-// less; --software is --renderer software), --screenshot PATH (saved after a second, then the
-// program ends).
+// the accelerated one unless its GL driver draws in software, where the software renderer costs
+// less; --software is --renderer software), --draw-threads N (the software renderer's drawing
+// threads beside the main thread; 0 draws on the main thread), --screenshot PATH (saved after a
+// second, then the program ends).
 // A developer build also serves the developer tools in place of the game (--gallery, --preview,
 // --popup-shots ...: app/developer_options.h); the player's program refuses them.
 
@@ -103,6 +104,8 @@ int RunHeadless(float seconds) {
 
 }  // namespace
 
+constexpr int kMostDrawThreads = 16;
+
 // What --help prints: every option of the program.
 constexpr const char* kUsage = R"(usage: herotown [option...]
 Without options the game starts in a window (bash scripts/play also starts the local servers).
@@ -111,6 +114,8 @@ Without options the game starts in a window (bash scripts/play also starts the l
                           the renderer the window draws with (auto: the accelerated one, unless
                           its GL driver draws in software, as without a graphics processor)
   --software              the window draws with the software renderer (--renderer software)
+  --draw-threads N        threads that draw the software renderer's frames beside the main
+                          thread (0: the main thread draws them; by default up to 4)
   --screenshot PATH       saves a picture of the window after a second, then ends
   --headless              the game without a window, until it quits
   --seconds N             with --headless: ends after N seconds of real time
@@ -169,6 +174,14 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "herotown: --renderer takes auto, gl or software (see --help)\n");
                 return 2;
             }
+        } else if (valued("--draw-threads")) {
+            const int threads = std::atoi(argv[++i]);
+            if (threads < 0 || threads > kMostDrawThreads) {
+                std::fprintf(stderr, "herotown: --draw-threads takes 0 to %d (see --help)\n",
+                             kMostDrawThreads);
+                return 2;
+            }
+            settings.window.drawThreads = threads;
         } else if (valued("--screenshot")) {
             settings.screenshotPath = std::string(argv[++i]);
         } else {

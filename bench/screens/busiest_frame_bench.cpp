@@ -1,8 +1,9 @@
 // The main screen's whole frame at its busiest: after the tutorial, every hero of every store out
 // (the captain and 65 heroes fighting in the dungeon), the village, the main menu, the top bar and
-// the guide banner, each frame run and drawn by the software renderer at 1280 x 720 as a machine
-// without a graphics processor draws it. The goal is at most 4 ms a frame: "frame_ms" is the
-// mean frame (run and drawn), "draw_ms" its drawing alone, "of_goal" the mean's share of 4 ms.
+// the guide banner, each frame run, drawn and shown by the software renderer at 1280 x 720 as a
+// machine without a graphics processor draws it: its drawing threads draw a frame while the next
+// is run, so a frame costs the longer of the two. The goal is at most 4 ms a frame: "frame_ms" is
+// the mean frame, "draw_ms" its drawing and showing, "of_goal" the mean's share of 4 ms.
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@ constexpr int kFewestRows = 16;
 
 }  // namespace
 
-BandWorkers::BandWorkers(int threads) : m_passDrawn(std::make_unique<std::barrier<>>(std::max(1, threads))) {
+BandWorkers::BandWorkers(int threads) {
     for (int i = 0; i < std::max(1, threads); ++i) {
         m_threads.emplace_back([this] { Run(); });
     }
@@ -33,22 +33,34 @@ BandWorkers::~BandWorkers() {
 
 void BandWorkers::Start(const engine::DrawList& list) {
     std::lock_guard lock(m_mutex);
-    if (m_nextBandSize < list.Passes()) {
-        m_nextBandSize = std::max(list.Passes(), m_nextBandSize * 2);
-        m_nextBand = std::make_unique<std::atomic<int>[]>(m_nextBandSize);
+    if (m_passCapacity < list.Passes()) {
+        m_passCapacity = std::max(list.Passes(), m_passCapacity * 2);
+        m_passes = std::make_unique<PassBands[]>(m_passCapacity);
     }
     for (size_t pass = 0; pass < list.Passes(); ++pass) {
-        m_nextBand[pass].store(0, std::memory_order_relaxed);
+        m_passes[pass].next.store(0, std::memory_order_relaxed);
+        m_passes[pass].drawn.store(0, std::memory_order_relaxed);
     }
     m_list = &list;
-    m_drawing = Threads();
     ++m_started;
     m_wake.notify_all();
 }
 
 void BandWorkers::Wait() {
+    const engine::DrawList* list = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        list = m_list;
+    }
+    if (list != nullptr) {
+        DrawBands(*list);
+        if (list->Passes() > 0) {
+            WaitUntilDrawn(*list, list->Passes() - 1);
+        }
+    }
+    // No thread reads the list once it is let go of here: one that wakes later finds none.
     std::unique_lock lock(m_mutex);
-    m_finished.wait(lock, [this] { return m_drawing == 0; });
+    m_finished.wait(lock, [this] { return m_inside == 0; });
     m_list = nullptr;
 }
 
@@ -64,27 +76,47 @@ void BandWorkers::Run() {
             }
             seen = m_started;
             list = m_list;
+            if (list == nullptr) {
+                continue;  // drawn whole by the others already
+            }
+            ++m_inside;
         }
-        DrawAll(*list);
+        DrawBands(*list);
         std::lock_guard lock(m_mutex);
-        if (--m_drawing == 0) {
+        if (--m_inside == 0) {
             m_finished.notify_all();
         }
     }
 }
 
-void BandWorkers::DrawAll(const engine::DrawList& list) {
-    const int threads = Threads();
+int BandWorkers::BandsOf(const engine::DrawList& list, size_t pass) const {
+    return std::clamp(list.PassHeight(pass) / kFewestRows, 1, (Threads() + 1) * kBandsPerThread);
+}
+
+void BandWorkers::DrawBands(const engine::DrawList& list) {
     for (size_t pass = 0; pass < list.Passes(); ++pass) {
-        const int bands = std::clamp(list.PassHeight(pass) / kFewestRows, 1, threads * kBandsPerThread);
-        for (int band = m_nextBand[pass].fetch_add(1, std::memory_order_relaxed); band < bands;
-             band = m_nextBand[pass].fetch_add(1, std::memory_order_relaxed)) {
-            list.DrawPass(pass, band, bands);
+        PassBands& bands = m_passes[pass];
+        const int count = BandsOf(list, pass);
+        for (int band = bands.next.fetch_add(1, std::memory_order_relaxed); band < count;
+             band = bands.next.fetch_add(1, std::memory_order_relaxed)) {
+            list.DrawPass(pass, band, count);
+            if (bands.drawn.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+                bands.drawn.notify_all();
+            }
         }
         // What the next pass draws from is drawn whole.
         if (pass + 1 < list.Passes()) {
-            m_passDrawn->arrive_and_wait();
+            WaitUntilDrawn(list, pass);
         }
+    }
+}
+
+void BandWorkers::WaitUntilDrawn(const engine::DrawList& list, size_t pass) {
+    const int count = BandsOf(list, pass);
+    std::atomic<int>& drawn = m_passes[pass].drawn;
+    for (int now = drawn.load(std::memory_order_acquire); now < count;
+         now = drawn.load(std::memory_order_acquire)) {
+        drawn.wait(now, std::memory_order_acquire);
     }
 }
 

@@ -3,9 +3,9 @@
 // threads take the bands one by one, and all of a pass is drawn before any thread starts the
 // next (a later pass may draw from what an earlier one drew). Each band writes only its own rows,
 // so the threads never write the same pixels and the picture is the one a single pass draws.
+// The thread that waits for the list takes bands too, so that it never waits while bands remain.
 
 #include <atomic>
-#include <barrier>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -28,24 +28,31 @@ public:
     // Starts drawing the list, which must stay as it is until Wait returns; a list started
     // before must have been waited for.
     void Start(const DrawList& list);
-    // Returns once the list started last is drawn (at once when none is being drawn).
+    // Draws what bands are left, then returns once the list started last is drawn (at once when
+    // none is being drawn).
     void Wait();
 
 private:
+    struct PassBands {
+        std::atomic<int> next{0};   // the next band a thread takes
+        std::atomic<int> drawn{0};  // bands drawn
+    };
     void Run();
-    void DrawAll(const engine::DrawList& list);
+    // Takes bands of every pass in turn until none is left, waiting for each pass but the last
+    // to be drawn.
+    void DrawBands(const engine::DrawList& list);
+    int BandsOf(const engine::DrawList& list, size_t pass) const;
+    void WaitUntilDrawn(const engine::DrawList& list, size_t pass);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_finished;
     const engine::DrawList* m_list = nullptr;
     uint64_t m_started = 0;  // lists started so far
-    int m_drawing = 0;       // threads still drawing the list started last
+    int m_inside = 0;        // threads drawing the list started last
     bool m_stop = false;
-    // The next band of each pass a thread takes.
-    std::unique_ptr<std::atomic<int>[]> m_nextBand;
-    size_t m_nextBandSize = 0;
-    std::unique_ptr<std::barrier<>> m_passDrawn;
+    std::unique_ptr<PassBands[]> m_passes;
+    size_t m_passCapacity = 0;
     std::vector<std::thread> m_threads;
 };
 

@@ -84,24 +84,50 @@ struct Tint {
     bool white;
 };
 
-inline void Shade(uint32_t& pixel, uint32_t texel, const Tint& tint, BlendMode blend) {
+template <bool kWhite, BlendMode kBlend>
+[[gnu::always_inline]] inline void Shade(uint32_t& pixel, uint32_t texel, const Tint& tint) {
     const uint32_t ta = texel >> 24;
     if (ta == 0) {
         return;
     }
-    if (tint.white) {
-        if (ta == 255 && blend == BlendMode::Alpha) {
+    if constexpr (kWhite) {
+        if (kBlend == BlendMode::Alpha && ta == 255) {
             pixel = texel;
             return;
         }
-        pixel = BlendPixel(pixel, (texel >> 16) & 0xFF, (texel >> 8) & 0xFF, texel & 0xFF, ta, blend);
-        return;
+        pixel = BlendPixel(pixel, (texel >> 16) & 0xFF, (texel >> 8) & 0xFF, texel & 0xFF, ta, kBlend);
+    } else {
+        const uint32_t a = Div255(ta * tint.a);
+        if (a != 0) {
+            pixel = BlendPixel(pixel, Div255(((texel >> 16) & 0xFF) * tint.r),
+                               Div255(((texel >> 8) & 0xFF) * tint.g), Div255((texel & 0xFF) * tint.b), a,
+                               kBlend);
+        }
     }
-    const uint32_t a = Div255(ta * tint.a);
-    if (a != 0) {
-        pixel = BlendPixel(pixel, Div255(((texel >> 16) & 0xFF) * tint.r),
-                           Div255(((texel >> 8) & 0xFF) * tint.g), Div255((texel & 0xFF) * tint.b), a, blend);
+}
+
+// One row's pixels from 0xAARRGGBB texels, the texel columns stepping from uu.
+template <bool kWhite, BlendMode kBlend>
+void ShadeRow(uint32_t* out, const uint32_t* source, int count, int64_t uu, const Axis& u, bool inside,
+              const Tint& tint) {
+    if (inside) {
+        for (int k = 0; k < count; ++k, uu += u.step) {
+            Shade<kWhite, kBlend>(out[k], source[uu >> 16], tint);
+        }
+    } else {
+        for (int k = 0; k < count; ++k, uu += u.step) {
+            Shade<kWhite, kBlend>(out[k], source[Held(uu, u.limit)], tint);
+        }
     }
+}
+
+using ShadeRowFunction = void (*)(uint32_t*, const uint32_t*, int, int64_t, const Axis&, bool, const Tint&);
+
+ShadeRowFunction ShadeRowFor(bool white, BlendMode blend) {
+    if (blend == BlendMode::Additive) {
+        return white ? &ShadeRow<true, BlendMode::Additive> : &ShadeRow<false, BlendMode::Additive>;
+    }
+    return white ? &ShadeRow<true, BlendMode::Alpha> : &ShadeRow<false, BlendMode::Alpha>;
 }
 
 void FillQuad(const PixelTarget& target, const RectI& area, const Tint& tint, BlendMode blend) {
@@ -202,6 +228,7 @@ void BlitQuad(const PixelTarget& target, const RectI& clip, const UprightQuad& q
     // One texel a pixel, left to right: whole rows copy straight across.
     const bool straight = uInside && u.step == int64_t{1} << 16;
     const auto* base = static_cast<const uint32_t*>(texels.pixels);
+    const ShadeRowFunction shadeRow = ShadeRowFor(tint.white, paint.blend);
     int64_t previousRow = -1;
     for (int y = area.y; y < area.Bottom(); ++y) {
         const int64_t sourceRow = v.At(y);
@@ -229,20 +256,17 @@ void BlitQuad(const PixelTarget& target, const RectI& clip, const UprightQuad& q
             }
             continue;
         }
-        int64_t uu = u.start;
         if (texels.order == TexelSource::Order::Argb) {
-            if (uInside) {
-                for (int k = 0; k < area.w; ++k, uu += u.step) {
-                    Shade(out[k], source[uu >> 16], tint, paint.blend);
-                }
+            shadeRow(out, source, area.w, u.start, u, uInside, tint);
+            continue;
+        }
+        int64_t uu = u.start;
+        for (int k = 0; k < area.w; ++k, uu += u.step) {
+            const uint32_t texel = ToArgbTexel(source[Held(uu, u.limit)], texels.order);
+            if (paint.blend == BlendMode::Additive) {
+                Shade<false, BlendMode::Additive>(out[k], texel, tint);
             } else {
-                for (int k = 0; k < area.w; ++k, uu += u.step) {
-                    Shade(out[k], source[Held(uu, u.limit)], tint, paint.blend);
-                }
-            }
-        } else {
-            for (int k = 0; k < area.w; ++k, uu += u.step) {
-                Shade(out[k], ToArgbTexel(source[Held(uu, u.limit)], texels.order), tint, paint.blend);
+                Shade<false, BlendMode::Alpha>(out[k], texel, tint);
             }
         }
     }

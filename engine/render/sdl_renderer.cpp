@@ -85,7 +85,7 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 int DrawThreads(int asked) {
     constexpr int kMostThreads = 4;
     if (asked >= 0) {
-        return std::min(asked, kMostThreads * 2);
+        return asked;
     }
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 0, kMostThreads);
