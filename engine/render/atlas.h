@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/geometry.h"
@@ -42,6 +43,12 @@ struct ResolvedSprite {
     Color standInColor;  // the fill colour of a stand-in
 };
 
+// Sprite names hashed as views, so that a lookup by view makes no string.
+struct SpriteNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 class Atlas {
 public:
     explicit Atlas(std::string name) : m_name(std::move(name)) {}
@@ -71,7 +78,8 @@ public:
 private:
     std::string m_name;
     TextureSlot m_picture;
-    std::map<std::string, SpriteFrame, std::less<>> m_sprites;
+    // Looked up for every sprite and skeleton part drawn, each frame.
+    std::unordered_map<std::string, SpriteFrame, SpriteNameHash, std::equal_to<>> m_sprites;
     std::set<std::string, std::less<>> m_reportedMisses;
 };
 
