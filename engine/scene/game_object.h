@@ -99,6 +99,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    // Changes whenever a component is added or removed, so that what is kept about the list (the
+    // UI walk's kinds of each object) can tell it is still current.
+    uint32_t ComponentsVersion() const { return m_componentsVersion; }
     GameObject* ParentObject() const;
 
     // Keeps this object's root (and so this object) alive when another scene is activated.
@@ -138,6 +141,7 @@ private:
     bool m_keepAcrossLoads = false;
     bool m_activationHeld = false;
     std::vector<std::unique_ptr<Component>> m_components;
+    uint32_t m_componentsVersion = 0;
     Transform* m_transform = nullptr;
     size_t m_runtimeIndex = 0;
 };

@@ -48,6 +48,7 @@ GameObject* SceneWorld::CreateObject(std::string name, Transform* parent) {
     raw->m_transform = transform.get();
     transform->m_gameObject = raw;
     raw->m_components.push_back(std::move(transform));
+    ++raw->m_componentsVersion;
     if (parent != nullptr && parent->IsAlive()) {
         raw->m_transform->SetParent(parent, false);
     } else {
@@ -60,6 +61,7 @@ void SceneWorld::AttachComponent(GameObject& object, std::unique_ptr<Component> 
     component->m_gameObject = &object;
     Behaviour* b = component->AsBehaviour();
     object.m_components.push_back(std::move(component));
+    ++object.m_componentsVersion;
     if (b != nullptr) {
         if (m_holdDepth > 0) {
             if (!object.m_activationHeld) {
@@ -266,6 +268,7 @@ void SceneWorld::DestroyComponentNow(Component& component) {
                            [&](const auto& c) { return c.get() == &component; });
     if (it != object.m_components.end()) {
         object.m_components.erase(it);
+        ++object.m_componentsVersion;
     }
 }
 

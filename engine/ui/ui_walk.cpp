@@ -17,10 +17,12 @@ namespace engine {
 
 namespace {
 
+// An item's place in its node's draw order; the item itself waits in the walk's item list, so
+// that sorting moves only these.
 struct Entry {
     int depth;
     int seq;
-    WalkItem item;
+    int item;
 };
 
 struct Node {
@@ -38,10 +40,11 @@ struct Node {
 // runs every frame and for every touch, and looking components up by type each time is what it
 // would spend most of its time on.
 struct Kinds {
-    // The object's and its components' liveness flags, held so that no later object or
-    // component can take their place unnoticed (a new one has a flag of its own).
+    // The object's liveness flag, held so that no later object can take its place unnoticed (a
+    // new one has a flag of its own), and the version of its component list the kinds were
+    // found in (adding or removing a component changes it).
     std::shared_ptr<detail::Liveness> liveness;
-    std::vector<std::shared_ptr<detail::Liveness>> componentLiveness;
+    uint32_t componentsVersion = 0;
     Panel* panel = nullptr;
     bool offscreenCamera = false;
     BoxCollider* collider = nullptr;
@@ -65,16 +68,7 @@ bool Usable(const Component* c) {
 }
 
 bool StillValid(const Kinds& k, const GameObject* object) {
-    const auto& components = object->Components();
-    if (k.liveness != object->LivenessFlag() || k.componentLiveness.size() != components.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < components.size(); ++i) {
-        if (k.componentLiveness[i] != components[i]->LivenessFlag()) {
-            return false;
-        }
-    }
-    return true;
+    return k.liveness == object->LivenessFlag() && k.componentsVersion == object->ComponentsVersion();
 }
 
 const Kinds& KindsOf(const GameObject* object) {
@@ -87,9 +81,9 @@ const Kinds& KindsOf(const GameObject* object) {
     k = Kinds{};
     k.seen = cache.walks;
     k.liveness = object->LivenessFlag();
+    k.componentsVersion = object->ComponentsVersion();
     for (const auto& c : object->Components()) {
         Component* component = c.get();
-        k.componentLiveness.push_back(component->LivenessFlag());
         if (auto* panel = dynamic_cast<Panel*>(component); panel != nullptr && k.panel == nullptr) {
             k.panel = panel;
         }
@@ -127,19 +121,30 @@ struct WalkScratch::State {
     // Nodes from earlier walks are used again, their lists emptied but their room kept.
     std::vector<Node> nodes;
     std::vector<int> roots;
+    std::vector<WalkItem> items;
 };
 
 namespace {
 
+// What an object hands down to its children: its panels' tint, clip and sorting layer, and the
+// node its items sort in. Passed by reference and copied only where a panel changes it.
+struct Inherited {
+    Color tint = Color::White();
+    std::optional<RectI> clip;
+    std::optional<SoftEdge> soft;
+    int layer = 0;
+    int node = -1;
+};
+
 class Walker {
 public:
     Walker(const WalkOptions& options, WalkScratch::State& state)
-        : m_options(options), m_nodes(state.nodes), m_roots(state.roots) {
+        : m_options(options), m_nodes(state.nodes), m_roots(state.roots), m_items(state.items) {
         m_roots.clear();
+        m_items.clear();
     }
 
-    void Walk(GameObject* object, const Affine2D& parent, int node, Color tint, std::optional<RectI> clip,
-              std::optional<SoftEdge> soft, int layer, bool isRoot) {
+    void Walk(GameObject* object, const Affine2D& parent, const Inherited& from, bool isRoot) {
         if (!object->ActiveSelf()) {
             return;
         }
@@ -147,40 +152,45 @@ public:
         if (!isRoot && kinds.offscreenCamera) {
             return;  // drawn by its own camera into its texture
         }
-        Affine2D affine = parent * LocalAffine(object);
+        const Affine2D affine = parent * LocalAffine(object);
+        const Inherited* here = &from;
+        Inherited own;
         Panel* panel = kinds.panel;
         if (Usable(panel) && panel->Enabled()) {
+            own = from;
+            here = &own;
             int panelLayer =
-                panel->sortingLayerName.empty() ? layer : SortingLayers::Order(panel->sortingLayerName);
-            tint = tint * panel->Tint() * Color(1, 1, 1, panel->Alpha());
+                panel->sortingLayerName.empty() ? from.layer : SortingLayers::Order(panel->sortingLayerName);
+            own.tint = from.tint * panel->Tint() * Color(1, 1, 1, panel->Alpha());
             if (panel->Clips()) {
                 ClipRegion r = panel->FinalClipRegion();
                 RectF local{r.x - r.w * 0.5f, r.y - r.h * 0.5f, r.w, r.h};
                 RectF screenRegion = affine.MapRect(local);
                 RectI region = screenRegion.ToOuterPixels();
-                clip = clip ? RectI::Intersect(*clip, region) : region;
+                own.clip = from.clip ? RectI::Intersect(*from.clip, region) : region;
                 if (panel->clipSoftness.x > 0 || panel->clipSoftness.y > 0) {
                     float kx = std::hypot(affine.a, affine.b);
                     float ky = std::hypot(affine.c, affine.d);
-                    soft = SoftEdge{screenRegion, panel->clipSoftness.x * kx, panel->clipSoftness.y * ky};
+                    own.soft = SoftEdge{screenRegion, panel->clipSoftness.x * kx, panel->clipSoftness.y * ky};
                 }
             }
             const int index = AddNode(panelLayer, panel->sortingOrder, panel->Depth());
             m_nodes[index].renderQueue = panel->EffectiveRenderQueue();
-            if (node < 0 || m_nodes[node].layer != panelLayer) {
+            if (from.node < 0 || m_nodes[from.node].layer != panelLayer) {
                 m_roots.push_back(index);
             } else {
-                m_nodes[node].children.push_back(index);
+                m_nodes[from.node].children.push_back(index);
             }
-            node = index;
-            layer = panelLayer;
+            own.node = index;
+            own.layer = panelLayer;
+        } else if (from.node < 0) {
+            own = from;
+            here = &own;
+            own.node = NewRoot(from.layer, 0, 0);
         }
-        if (node < 0) {
-            node = NewRoot(layer, 0, 0);
-        }
-        Collect(object, kinds, affine, node, tint, clip, soft);
+        Collect(object, kinds, affine, *here);
         for (Transform* child : object->transform()->Children()) {
-            Walk(child->gameObject(), affine, node, tint, clip, soft, layer, false);
+            Walk(child->gameObject(), affine, *here, false);
         }
     }
 
@@ -220,6 +230,12 @@ private:
         return index;
     }
 
+    int AddItem(Drawable* drawable, BoxCollider* collider, GameObject* object, const Affine2D& affine,
+                const Inherited& from) {
+        m_items.push_back({drawable, collider, object, affine, from.tint, from.clip, from.soft});
+        return static_cast<int>(m_items.size()) - 1;
+    }
+
     bool Visible(const RectF& screenBox, const std::optional<RectI>& clip) const {
         RectF area = clip ? RectF{float(clip->x), float(clip->y), float(clip->w), float(clip->h)}
                           : RectF{float(m_options.screen.x), float(m_options.screen.y),
@@ -231,8 +247,9 @@ private:
                (screenBox.w == 0 && screenBox.h == 0 && area.Contains(screenBox.x, screenBox.y));
     }
 
-    void Collect(GameObject* object, const Kinds& kinds, const Affine2D& affine, int node, Color tint,
-                 const std::optional<RectI>& clip, const std::optional<SoftEdge>& soft) {
+    void Collect(GameObject* object, const Kinds& kinds, const Affine2D& affine, const Inherited& from) {
+        const int node = from.node;
+        const std::optional<RectI>& clip = from.clip;
         int widgetDepth = 0;
         bool hasWidget = false;
         if (Usable(kinds.widget)) {
@@ -248,13 +265,13 @@ private:
                 if (!bounds || !Visible(affine.MapRect(*bounds), clip)) {
                     continue;
                 }
-                WalkItem item{drawable, nullptr, object, affine, tint, clip, soft};
                 int target = node;
                 if (!drawable->SortingLayerName().empty()) {
                     target = NewRoot(SortingLayers::Order(drawable->SortingLayerName()),
                                      drawable->SortingOrder(), drawable->DrawDepth());
                 }
-                m_nodes[target].entries.push_back({drawable->DrawDepth(), m_seq++, item});
+                m_nodes[target].entries.push_back(
+                    {drawable->DrawDepth(), m_seq++, AddItem(drawable, nullptr, object, affine, from)});
             }
         }
         if (m_options.colliders) {
@@ -270,8 +287,8 @@ private:
                         }
                     }
                 }
-                WalkItem item{nullptr, collider, object, affine, tint, clip, soft};
-                m_nodes[node].entries.push_back({widgetDepth, m_seq++, item});
+                m_nodes[node].entries.push_back(
+                    {widgetDepth, m_seq++, AddItem(nullptr, collider, object, affine, from)});
             }
         }
     }
@@ -282,7 +299,7 @@ private:
             return std::tie(a.depth, a.seq) < std::tie(b.depth, b.seq);
         });
         for (const Entry& e : n.entries) {
-            out.push_back(e.item);
+            out.push_back(m_items[static_cast<size_t>(e.item)]);
         }
         std::sort(n.children.begin(), n.children.end(),
                   [this](int a, int b) { return m_nodes[a].Key() < m_nodes[b].Key(); });
@@ -294,6 +311,7 @@ private:
     WalkOptions m_options;
     std::vector<Node>& m_nodes;
     std::vector<int>& m_roots;
+    std::vector<WalkItem>& m_items;
     int m_used = 0;
     int m_seq = 0;
 };
@@ -335,7 +353,7 @@ void WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions&
     }
     PruneCache();
     Walker walker(options, *scratch.m_state);
-    walker.Walk(root, parentToScreen, -1, Color::White(), std::nullopt, std::nullopt, 0, true);
+    walker.Walk(root, parentToScreen, Inherited{}, true);
     walker.Emit(out);
 }
 
