@@ -117,11 +117,20 @@ void PruneCache() {
 
 }  // namespace
 
+// One object as a walk met it: the walk meets a hierarchy that did not change in the same order
+// every time, so the n-th object met is checked against the n-th of the last walk before the
+// shared cache is asked.
+struct Visit {
+    const GameObject* object = nullptr;
+    Kinds kinds;
+};
+
 struct WalkScratch::State {
     // Nodes from earlier walks are used again, their lists emptied but their room kept.
     std::vector<Node> nodes;
     std::vector<int> roots;
     std::vector<WalkItem> items;
+    std::vector<Visit> visits;
 };
 
 namespace {
@@ -139,16 +148,22 @@ struct Inherited {
 class Walker {
 public:
     Walker(const WalkOptions& options, WalkScratch::State& state)
-        : m_options(options), m_nodes(state.nodes), m_roots(state.roots), m_items(state.items) {
+        : m_options(options),
+          m_nodes(state.nodes),
+          m_roots(state.roots),
+          m_items(state.items),
+          m_visits(state.visits) {
         m_roots.clear();
         m_items.clear();
     }
+    // Objects met this time; the visits past them are forgotten.
+    ~Walker() { m_visits.resize(m_visited); }
 
     void Walk(GameObject* object, const Affine2D& parent, const Inherited& from, bool isRoot) {
         if (!object->ActiveSelf()) {
             return;
         }
-        const Kinds& kinds = KindsOf(object);
+        const Kinds& kinds = Visited(object);
         if (!isRoot && kinds.offscreenCamera) {
             return;  // drawn by its own camera into its texture
         }
@@ -189,6 +204,7 @@ public:
             own.node = NewRoot(from.layer, 0, 0);
         }
         Collect(object, kinds, affine, *here);
+        // `kinds` lives in the visit list, which the children's walks may grow: not used below.
         for (Transform* child : object->transform()->Children()) {
             Walk(child->gameObject(), affine, *here, false);
         }
@@ -208,6 +224,20 @@ public:
     }
 
 private:
+    const Kinds& Visited(const GameObject* object) {
+        const size_t at = m_visited++;
+        if (at == m_visits.size()) {
+            m_visits.push_back({object, KindsOf(object)});
+            return m_visits.back().kinds;
+        }
+        Visit& visit = m_visits[at];
+        if (visit.object != object || !StillValid(visit.kinds, object)) {
+            visit.object = object;
+            visit.kinds = KindsOf(object);
+        }
+        return visit.kinds;
+    }
+
     int AddNode(int layer, int sortingOrder, int depth) {
         const int index = m_used++;
         if (static_cast<size_t>(index) == m_nodes.size()) {
@@ -312,6 +342,8 @@ private:
     std::vector<Node>& m_nodes;
     std::vector<int>& m_roots;
     std::vector<WalkItem>& m_items;
+    std::vector<Visit>& m_visits;
+    size_t m_visited = 0;
     int m_used = 0;
     int m_seq = 0;
 };
