@@ -155,10 +155,28 @@ int Database::AfterCommit(void* self, sqlite3*, const char*, int pages) {
     return SQLITE_OK;
 }
 
-void Database::CheckpointWithoutWaiting() {
-    const int code = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (code != SQLITE_OK && code != SQLITE_BUSY) {
+std::optional<Database::LogPages> Database::CheckpointWithoutWaiting() {
+    int logPages = 0;
+    int copiedPages = 0;
+    const int code =
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+    if (code == SQLITE_BUSY) {
+        return std::nullopt;
+    }
+    if (code != SQLITE_OK) {
         Fail(m_db, "checkpoint failed");
+    }
+    return LogPages{logPages, logPages - copiedPages};
+}
+
+void Database::SyncDatabaseFile() {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        Fail(m_db, "cannot reach the database file");
+    }
+    if (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        throw DatabaseError("cannot sync the database file");
     }
 }
 

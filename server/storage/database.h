@@ -85,9 +85,18 @@ public:
     // Leaves the write-ahead log's checkpoints to another connection: commits no longer copy the
     // log into the database themselves; after each commit, afterCommit gets the log's pages.
     void LeaveCheckpointsToOthers(std::function<void(int)> afterCommit);
+    // The write-ahead log's length and what of it is still to copy, in pages.
+    struct LogPages {
+        int length = 0;
+        int uncopied = 0;
+    };
     // Copies what the write-ahead log holds into the database, waiting for no reader or writer
-    // (what they still use stays for the next time).
-    void CheckpointWithoutWaiting();
+    // (what they still use stays for the next time). Gives nothing when another connection's
+    // checkpoint was under way.
+    std::optional<LogPages> CheckpointWithoutWaiting();
+    // Syncs the database file (not its log) to the disk. A checkpoint that leaves part of the log
+    // to copy leaves what it copied unsynced; this keeps that from the next one's sync.
+    void SyncDatabaseFile();
 
 private:
     static int AfterCommit(void* self, sqlite3*, const char*, int pages);

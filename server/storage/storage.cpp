@@ -18,15 +18,7 @@ Storage::Storage(const std::string& path) : m_db(path) {
     if (path != kInMemory) {
         // Opened here, so a database that cannot be opened twice fails the start.
         auto checkpointDb = std::make_shared<Database>(path);
-        m_db.LeaveCheckpointsToOthers([this](int pages) {
-            if (pages >= kCheckpointPages) {
-                {
-                    std::lock_guard lock(m_checkpointMutex);
-                    m_checkpointDue = true;
-                }
-                m_checkpointAsked.notify_one();
-            }
-        });
+        m_db.LeaveCheckpointsToOthers([this](int logLength) { AfterCommit(logLength); });
         m_checkpointer = std::thread([this, checkpointDb] { CheckpointWhenAsked(*checkpointDb); });
     }
     m_writer = std::thread([this] { WriteQueued(); });
@@ -49,67 +41,130 @@ Storage::~Storage() {
     }
 }
 
+void Storage::AfterCommit(int logLength) {
+    const int before = m_logLength.exchange(logLength);
+    {
+        std::lock_guard lock(m_checkpointMutex);
+        if (logLength < before) {
+            m_copyMark = kCheckpointPages;  // the log started over
+        }
+        if (m_round != CheckpointRound::Idle || logLength < m_copyMark) {
+            return;
+        }
+        m_round = CheckpointRound::Copying;
+    }
+    m_checkpointAsked.notify_one();
+}
+
 void Storage::CheckpointWhenAsked(Database& db) {
     std::unique_lock lock(m_checkpointMutex);
     for (;;) {
-        m_checkpointAsked.wait(lock, [this] { return m_checkpointerStopping || m_checkpointDue; });
+        m_checkpointAsked.wait(
+            lock, [this] { return m_checkpointerStopping || m_round == CheckpointRound::Copying; });
         if (m_checkpointerStopping) {
             return;
         }
-        m_checkpointDue = false;
         lock.unlock();
+        std::optional<Database::LogPages> log;
         try {
-            db.CheckpointWithoutWaiting();
-            ++m_checkpoints;
+            // Each round syncs what it copied, so that the writer's copy syncs only its own.
+            for (int round = 0; round < kCopyRounds; ++round) {
+                std::optional<Database::LogPages> copied = db.CheckpointWithoutWaiting();
+                if (!copied) {
+                    break;
+                }
+                log = copied;
+                db.SyncDatabaseFile();
+                if (log->uncopied <= kCatchUpPages) {
+                    break;
+                }
+            }
         } catch (const DatabaseError& error) {
-            // The log stays as it is; the next commit past the mark asks again.
+            // The log stays as it is; the next commit asks again.
             engine::Log::Warning("storage: a checkpoint failed: {}", error.what());
         }
+        if (log) {
+            ++m_checkpoints;
+        }
         lock.lock();
+        if (log && log->length >= kRestartPages) {
+            m_round = CheckpointRound::CatchUpDue;
+        } else {
+            m_round = CheckpointRound::Idle;
+            if (log) {
+                m_copyMark = log->length + kCheckpointPages;
+            }
+        }
     }
 }
 
+void Storage::CatchUpWhenDue() {
+    {
+        std::lock_guard lock(m_checkpointMutex);
+        if (m_round != CheckpointRound::CatchUpDue) {
+            return;
+        }
+    }
+    try {
+        std::lock_guard dbLock(m_dbMutex);
+        m_db.CheckpointWithoutWaiting();
+    } catch (const DatabaseError& error) {
+        engine::Log::Warning("storage: a checkpoint failed: {}", error.what());
+    }
+    std::lock_guard lock(m_checkpointMutex);
+    m_round = CheckpointRound::Idle;
+    m_copyMark = kCheckpointPages;
+}
+
 void Storage::Submit(std::function<void(Database&)> run) {
-    PendingWrite pending;
-    pending.run = std::move(run);
-    std::unique_lock lock(m_queueMutex);
-    m_queue.push_back(&pending);
-    if (m_queue.size() == 1) {
+    auto pending = std::make_shared<PendingWrite>();
+    pending->run = std::move(run);
+    bool first = false;
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(pending);
+        first = m_queue.size() == 1;
+    }
+    if (first) {
         m_queued.notify_one();
     }
-    pending.committed.wait(lock, [&] { return pending.done; });
-    lock.unlock();
-    if (pending.error) {
-        std::rethrow_exception(pending.error);
+    // Each waits on its own word, so the writer wakes the batch's threads without a lock they
+    // would all want next.
+    while (pending->state.load(std::memory_order_acquire) == PendingWrite::kWaiting) {
+        pending->state.wait(PendingWrite::kWaiting, std::memory_order_acquire);
+    }
+    if (pending->error) {
+        std::rethrow_exception(pending->error);
     }
 }
 
 void Storage::WriteQueued() {
-    std::unique_lock lock(m_queueMutex);
     for (;;) {
-        m_queued.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-        if (m_queue.empty()) {
-            return;
+        Batch batch;
+        {
+            std::unique_lock lock(m_queueMutex);
+            m_queued.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty()) {
+                return;
+            }
+            batch.swap(m_queue);
         }
-        std::vector<PendingWrite*> batch;
-        batch.swap(m_queue);
-        lock.unlock();
         {
             std::lock_guard dbLock(m_dbMutex);
             RunBatch(batch);
         }
-        lock.lock();
-        for (PendingWrite* write : batch) {
-            write->done = true;
-            write->committed.notify_one();
+        for (const std::shared_ptr<PendingWrite>& write : batch) {
+            write->state.store(PendingWrite::kCommitted, std::memory_order_release);
+            write->state.notify_one();
         }
+        CatchUpWhenDue();
     }
 }
 
-void Storage::RunBatch(const std::vector<PendingWrite*>& batch) {
+void Storage::RunBatch(const Batch& batch) {
     try {
         Transaction transaction(m_db);
-        for (PendingWrite* pending : batch) {
+        for (const std::shared_ptr<PendingWrite>& pending : batch) {
             m_db.Cached("SAVEPOINT one_write")->Run();
             try {
                 pending->run(m_db);
@@ -123,7 +178,7 @@ void Storage::RunBatch(const std::vector<PendingWrite*>& batch) {
         transaction.Commit();
     } catch (...) {
         // The transaction itself failed: nothing of the batch is stored.
-        for (PendingWrite* pending : batch) {
+        for (const std::shared_ptr<PendingWrite>& pending : batch) {
             if (!pending->error) {
                 pending->error = std::current_exception();
             }

@@ -7,12 +7,17 @@
 // commit, so an answer is never sent for data that is not stored yet; as a commit waits for the
 // disk, the more writes arrive together, the fewer commits they cost. Copying the write-ahead
 // log into the database (a checkpoint, which syncs the database file) stays off the commits: a
-// checkpointer thread on a connection of its own does it once the log holds kCheckpointPages.
+// checkpointer thread on a connection of its own copies it whenever kCheckpointPages more have
+// come. Commits go on meanwhile, so the log could never start over and would only grow, each
+// commit extending the file (which costs the file system more to sync than writing over it);
+// so once it is kRestartPages long, the writer copies the little left between two batches, and
+// the next commit starts the log over from its beginning.
 
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,10 +39,17 @@ public:
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
 
-    // The write-ahead log's pages at which the checkpointer copies it into the database.
+    // The write-ahead log's new pages at which the checkpointer copies it into the database.
     static constexpr int kCheckpointPages = 1000;
+    // The log's length at which the writer copies what is left, so that it starts over.
+    static constexpr int kRestartPages = 8000;
+    // The checkpointer copies again, up to kCopyRounds times, while more than this is left.
+    static constexpr int kCatchUpPages = 100;
+    static constexpr int kCopyRounds = 4;
     // How many checkpoints the checkpointer has made.
     int Checkpoints() const { return m_checkpoints.load(); }
+    // The log's length after the last commit, in pages.
+    int LogLength() const { return m_logLength.load(); }
 
     // Runs work(Database&) while no other thread uses the database, and gives its result.
     template <typename Work>
@@ -62,32 +74,43 @@ public:
     }
 
 private:
+    // Shared by the writing thread, which waits on `state`, and the writer thread, which holds
+    // the batch's writes while it tells each that its commit is over.
     struct PendingWrite {
+        static constexpr int kWaiting = 0;
+        static constexpr int kCommitted = 1;
         std::function<void(Database&)> run;
         std::exception_ptr error;
-        bool done = false;
-        std::condition_variable committed;
+        std::atomic<int> state{kWaiting};
     };
+    using Batch = std::vector<std::shared_ptr<PendingWrite>>;
 
     void Submit(std::function<void(Database&)> run);
     void WriteQueued();
-    void RunBatch(const std::vector<PendingWrite*>& batch);
+    void RunBatch(const Batch& batch);
     void CheckpointWhenAsked(Database& db);
+    void AfterCommit(int logLength);
+    void CatchUpWhenDue();
 
     std::mutex m_dbMutex;
     Database m_db;
 
     std::mutex m_queueMutex;
     std::condition_variable m_queued;
-    std::vector<PendingWrite*> m_queue;
+    Batch m_queue;
     bool m_stopping = false;
     std::thread m_writer;
 
+    // Where the checkpointer's round is: asked by a commit, copying on its own connection, or
+    // done with the writer's short copy due.
+    enum class CheckpointRound { Idle, Copying, CatchUpDue };
     // Guarded by m_checkpointMutex.
     std::mutex m_checkpointMutex;
     std::condition_variable m_checkpointAsked;
-    bool m_checkpointDue = false;
+    CheckpointRound m_round = CheckpointRound::Idle;
+    int m_copyMark = kCheckpointPages;  // the log's length that asks the checkpointer next
     bool m_checkpointerStopping = false;
+    std::atomic<int> m_logLength{0};
     std::atomic<int> m_checkpoints{0};
     std::thread m_checkpointer;
 };

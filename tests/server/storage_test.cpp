@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -154,6 +156,57 @@ TEST(Storage, TheCheckpointerCopiesALongLogIntoTheDatabaseFile) {
         return count.Integer(0);
     });
     EXPECT_EQ(stored, kRows);
+}
+
+// Writers that never pause leave the log no moment to be copied whole between two commits; the
+// writer copies what is left once it is long, so the log starts over rather than only growing.
+TEST(Storage, TheLogStartsOverWhileWritersNeverPause) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("db");
+    server::Storage storage(path);
+    const std::string page(16 * 1024, 'x');  // four pages of the database a row
+    constexpr int kWriters = 8;
+    constexpr int kStartsOver = 2;
+    std::atomic<int> startsOver{0};
+    std::atomic<bool> stop{false};
+    std::thread watcher([&] {
+        int last = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (startsOver < kStartsOver && std::chrono::steady_clock::now() < giveUp) {
+            const int length = storage.LogLength();
+            if (length < last) {
+                ++startsOver;
+            }
+            last = length;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        stop = true;
+    });
+    std::atomic<int> rows{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&] {
+            while (!stop) {
+                const int row = rows++;
+                storage.Write([&](Database& db) {
+                    db.Cached(
+                          "INSERT INTO cloud_saves (access_id, owner_uuid, owner_account, bytes, playtime,"
+                          " saved_at) VALUES (?1, 'test', 'test', ?2, 0, 0)")
+                        ->Bind(1, "copy-" + std::to_string(row))
+                        .Bind(2, page)
+                        .Run();
+                });
+            }
+        });
+    }
+    watcher.join();
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(startsOver.load(), kStartsOver);
+    // The log file keeps the length it reached; started over, it never reached much past the mark.
+    constexpr uintmax_t kFrameBytes = 4096 + 24;
+    EXPECT_LT(std::filesystem::file_size(path + "-wal"), kFrameBytes * 3 * server::Storage::kRestartPages);
 }
 
 }  // namespace
