@@ -2,9 +2,10 @@
 // through the composition root and the main scene's loading, frame by frame) against reading and
 // decoding the same files alone: every packaged table's bytes, the text table and the save page.
 // The ratio is printed as "x_files_alone" on the start-up's line. The files a window's start
-// reads besides (every picture decoded, every figure and atlas description parsed, the CJK font
-// opened and a line drawn with it, the title's music) alone are WindowStartFilesAlone, which
-// bench/window/window_bench.py sets its windowed start against.
+// reads besides (its atlases' pictures decoded and sprite lists parsed, its skeleton files and
+// effect templates parsed, the CJK font opened and a line drawn with it, the title's and the
+// dungeon's music) alone are WindowStartFilesAlone, which bench/window/window_bench.py sets its
+// windowed start against.
 
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -100,30 +101,32 @@ double FilesAloneSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The pictures, atlas and figure descriptions and the title's music, read and decoded, and the
-// CJK font opened with a line drawn (the story's picture, for a first run only, left out).
+// Whether the resource parses as JSON.
+bool ParsesAsJson(const std::string& name) {
+    const std::optional<std::vector<uint8_t>> bytes = engine::Resources::Load(name);
+    return bytes && !nlohmann::json::parse(*bytes, nullptr, false).is_discarded();
+}
+
+// What a window's start reads besides: its atlases (each picture decoded, each sprite list
+// parsed), the skeleton files and effect templates its main scene's loading parses, the title's
+// and the dungeon's music, and the CJK font opened with a line drawn. The same atlases and
+// skeletons as the start's own list (screens/main/game_start.h).
 double WindowFilesAloneSeconds() {
     const auto start = std::chrono::steady_clock::now();
-    const fs::path folder = engine::Resources::Folder();
     size_t decoded = 0;
-    for (const char* part : {"Art", "Prefab"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder / part)) {
-            const std::string name = fs::relative(entry.path(), folder).string();
-            if (!entry.is_regular_file() || name == "Art/Story.png" || name == "Art/Story.json") {
-                continue;
-            }
-            std::optional<std::vector<uint8_t>> bytes = engine::Resources::Load(name);
-            if (!bytes) {
-                continue;
-            }
-            if (entry.path().extension() == ".png") {
-                decoded += engine::Image::LoadPng(*bytes) ? 1 : 0;
-            } else {
-                decoded += nlohmann::json::parse(*bytes, nullptr, false).is_discarded() ? 0 : 1;
-            }
+    for (const std::string& atlas : screens::StartAtlases()) {
+        if (std::optional<std::vector<uint8_t>> picture = engine::Resources::Load(atlas + ".png")) {
+            decoded += engine::Image::LoadPng(*picture) ? 1 : 0;
         }
+        decoded += ParsesAsJson(atlas + ".json") ? 1 : 0;
     }
-    decoded += engine::Resources::Load("Sound/bgm_title") ? 1 : 0;
+    for (const std::string& skeleton : screens::StartSkeletons()) {
+        decoded += ParsesAsJson(skeleton + ".json") ? 1 : 0;
+    }
+    decoded += ParsesAsJson("Prefab/Effects.json") ? 1 : 0;
+    for (const char* music : {"Sound/bgm_title", "Sound/bgm_dungeon"}) {
+        decoded += engine::Resources::Load(music) ? 1 : 0;
+    }
     engine::FontLibrary::CloseAll();
     if (TTF_Font* font = engine::FontLibrary::Get("Default", 24)) {
         if (SDL_Surface* line =

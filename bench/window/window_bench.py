@@ -6,8 +6,9 @@ folder) once to sign up and save, then again as the returning player, whose star
 and reads its log and /proc:
 - start: process launch to the main screen's first drawn frame (a returning player who taps the
   title at once), less the waits the start makes by design and the session server's answer to
-  the check-in (from its request to its answer in the log), against reading and decoding the
-  files it reads alone (`screens_bench --benchmark_filter=WindowStartFilesAlone`);
+  the check-in (from the frame its request leaves with, the one after the main scene was built,
+  to its answer in the log: the rest of the building frame is the game's own), against reading
+  and decoding the files it reads alone (`screens_bench --benchmark_filter=WindowStartFilesAlone`);
 - idle: the process's and its main thread's CPU in the village over --idle-seconds, in cores,
   and the CPU time a frame costs (at the 60 frames a second the game asks for);
 - memory: at settle, VmRSS with its anonymous and file parts and the game's own heap; with
@@ -43,6 +44,7 @@ HEAP = re.compile(r"measure: heap ([0-9]+) KB")
 POPUPS = "measure: popups opened"
 CHECK_IN_SENT = r"Check In : Start CheckIn"
 CHECK_IN_ANSWERED = r"Check In : CheckIn Finished"
+CHECK_IN_LEAVES = r"measure: main scene's next frame"
 LISTENING = re.compile(r"listening on (http://[0-9.]+:[0-9]+)")
 GOALS = {"x_files_alone": 2.0, "main_thread_cores": 0.10, "process_cores": 1.0, "VmRSS": 120.0,
          "popups_growth_MB": 10.0}
@@ -189,8 +191,13 @@ def one_run(args, display, server_environment):
                 sys.exit("window_bench: the main screen was never drawn")
             figures = {"start_s": drawn - game.launched, "designed_waits_s": float(found.group(1))}
             sent, _ = game.wait_for(CHECK_IN_SENT, 1)
+            leaves, _ = game.wait_for(CHECK_IN_LEAVES, 1)
             answered, _ = game.wait_for(CHECK_IN_ANSWERED, 1)
-            figures["server_wait_s"] = answered - sent if sent is not None and answered is not None else 0.0
+            if sent is not None and answered is not None:
+                # A program that does not log the frame the request leaves with: from its request.
+                figures["server_wait_s"] = max(0.0, answered - max(sent, leaves or sent))
+            else:
+                figures["server_wait_s"] = 0.0
             figures["own_start_s"] = (figures["start_s"] - figures["designed_waits_s"] -
                                       figures["server_wait_s"])
             time.sleep(args.settle_seconds)

@@ -54,6 +54,8 @@ engine::Routine WindowMeasure::PlayTheStart() {
     }};
     engine::UICamera::TapPath("TitleScene/TapArea");
     co_await engine::WaitUntil{[] { return Shows(screens::kMainScene); }};
+    co_await engine::NextFrame{};
+    engine::Log::Info("measure: main scene's next frame");
     co_await engine::WaitUntil{[started = engine::Time::RealtimeSinceStartup()] {
         return engine::FindObjectOfType<screens::MainSceneLoading>() == nullptr ||
                engine::Time::RealtimeSinceStartup() - started > kLongestWait;

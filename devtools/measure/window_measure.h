@@ -4,6 +4,8 @@
 //   "measure: main screen drawn, N s waited by design" after the first frame of the main screen
 //   past its loading (N: the logo's fade and delay, the title's fade and its loading's shortest
 //   showing),
+//   "measure: main scene's next frame" as the frame after the main scene's building begins (the
+//   check-in's request, asked for while the scene is built, leaves with that frame),
 //   "measure: heap N KB" every second from the start on (the heap's bytes in use),
 //   with popups, "measure: popups opened" once every registered popup sample has been opened
 //   and closed, a settling time after the main screen showed.

@@ -6,6 +6,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -38,6 +40,22 @@ void RunOnWorker(std::function<void()> work);
 // The live runtime's main-thread queue, or none; a job posts its end there.
 MainThreadQueue* CurrentMainQueue();
 void PostToMainThread(MainThreadQueue* queue, std::function<void()> work);
+
+// The work's result (or the error it threw) once a worker has run it; a main thread that needs
+// the result before the worker is done waits in get().
+template <typename R>
+std::future<R> ResultOnWorker(std::function<R()> work) {
+    auto promise = std::make_shared<std::promise<R>>();
+    std::future<R> result = promise->get_future();
+    RunOnWorker([promise, work = std::move(work)] {
+        try {
+            promise->set_value(work());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return result;
+}
 
 template <typename R>
 struct OnWorker {

@@ -2,7 +2,6 @@
 
 #include <future>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,21 +72,14 @@ Atlas& SkeletonAtlas(std::string_view name) {
     return Atlases::Get(name);
 }
 
-void PrefetchSkeletonAtlases(std::initializer_list<std::string_view> names) {
+void PrefetchSkeletonAtlases(const std::vector<std::string>& names) {
     AtlasLoads& loads = Loads();
-    for (std::string_view name : names) {
+    for (const std::string& name : names) {
         if (loads.tried.contains(name) || loads.coming.contains(name)) {
             continue;
         }
-        auto promise = std::make_shared<std::promise<AtlasFiles>>();
-        loads.coming.emplace(std::string(name), promise->get_future());
-        detail::RunOnWorker([promise, file = std::string(name)] {
-            try {
-                promise->set_value(ReadAtlasFiles(file));
-            } catch (...) {
-                promise->set_exception(std::current_exception());
-            }
-        });
+        loads.coming.emplace(name,
+                             detail::ResultOnWorker<AtlasFiles>([name] { return ReadAtlasFiles(name); }));
     }
 }
 

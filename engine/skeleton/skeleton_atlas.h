@@ -3,8 +3,9 @@
 // <name>.json) and registered with the atlases. Their pictures may be decoded on the workers
 // ahead of their first use (while a scene waits), so that the first use only takes them.
 
-#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/atlas.h"
 
@@ -16,6 +17,6 @@ Atlas& SkeletonAtlas(std::string_view name);
 
 // Starts reading and decoding the atlases on the workers (inline without a running engine);
 // atlases already loaded or on their way are left alone. Main thread only.
-void PrefetchSkeletonAtlases(std::initializer_list<std::string_view> names);
+void PrefetchSkeletonAtlases(const std::vector<std::string>& names);
 
 }  // namespace engine

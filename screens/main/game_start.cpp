@@ -1,7 +1,13 @@
 #include "screens/main/game_start.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/scene/scene_manager.h"
 #include "engine/skeleton/skeleton_atlas.h"
+#include "engine/skeleton/skeleton_library.h"
 #include "screens/main/main_scene.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/startup_scenes.h"
@@ -9,10 +15,31 @@
 
 namespace screens {
 
+namespace {
+
+// The heroes' skeletons, heros_01 to heros_13: the unit model makes every hero's view as it
+// loads.
+constexpr int kHeroSkeletons = 13;
+
+}  // namespace
+
+std::vector<std::string> StartAtlases() {
+    return {"Art/UI",      kLogoAtlas,     kTitleAtlas, "Art/Town",
+            "Art/Effects", "Art/WarTower", "Art/World", "Art/SkeletonParts"};
+}
+
+std::vector<std::string> StartSkeletons() {
+    std::vector<std::string> skeletons{"Prefab/Heros/heros_captain", "Prefab/Heros/MagicCircle"};
+    for (int hero = 1; hero <= kHeroSkeletons; ++hero) {
+        skeletons.push_back(fmt::format("Prefab/Heros/heros_{:02}", hero));
+    }
+    skeletons.emplace_back("Prefab/Monsters/monster_01");
+    return skeletons;
+}
+
 void PrepareStart() {
-    // In the order of their first use; the main screen's are asked for as the scene is built.
-    engine::PrefetchSkeletonAtlases({"Art/UI", kLogoAtlas, kTitleAtlas, "Art/Town", "Art/Effects",
-                                     "Art/WarTower", "Art/World", "Art/SkeletonParts"});
+    engine::PrefetchSkeletonAtlases(StartAtlases());
+    engine::SkeletonLibrary::Prefetch(StartSkeletons());
 }
 
 void StartGame(game::GameRoot& root) {

@@ -3,12 +3,20 @@
 // and the main scene, which builds the game through the composition root when it appears; then
 // the logo scene is loaded. The root must outlive the run.
 
+#include <string>
+#include <vector>
+
 #include "game/session/game_root.h"
 
 namespace screens {
 
-// Before the window opens: the atlases the start draws (the logo, the interface, the title and
-// the main screen's) begin decoding on the workers, for the scenes to take when they appear.
+// The atlases the start draws (the interface, the logo, the title and the main screen's) and the
+// skeleton files the main scene's loading reads (the captain, every hero, the dungeon's first
+// monster), in the order of their first use.
+std::vector<std::string> StartAtlases();
+std::vector<std::string> StartSkeletons();
+// Before the window opens: the start's atlases and skeleton files begin reading and decoding on
+// the workers, for the scenes to take when they appear.
 void PrepareStart();
 void StartGame(game::GameRoot& root);
 // Without a window: the main scene's game and its loading (the session sign-in and the hand-over

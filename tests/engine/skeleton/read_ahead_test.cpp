@@ -1,7 +1,6 @@
-// Atlases decoded ahead on the workers: the first use takes what the workers made, without
-// reading the files again, and an atlas that is missing is reported at its first use only.
-
-#include "engine/skeleton/skeleton_atlas.h"
+// Atlases and skeleton files read ahead on the workers: the first use takes what the workers
+// made, without reading the files again, and a file that is missing or broken is reported at its
+// first use only.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,9 @@
 #include "engine/routines/jobs.h"
 #include "engine/routines/routine_context.h"
 #include "engine/runtime/runtime.h"
+#include "engine/skeleton/skeleton_atlas.h"
+#include "engine/skeleton/skeleton_library.h"
+#include "tests/engine/skeleton/skeleton_fixture.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
@@ -23,10 +25,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSprites = R"({"sprites": {"dot": {"x": 1, "y": 2, "w": 3, "h": 4}}})";
 
-// A resources folder holding the atlases "Art/<name>" for the test alone.
-class AtlasFiles {
+// A resources folder holding the atlases "Art/<name>" and skeletons "Prefab/<name>" for the
+// test alone.
+class ResourceFiles {
 public:
-    AtlasFiles() { fs::create_directories(m_folder.Path() / "Art"); }
+    ResourceFiles() {
+        fs::create_directories(m_folder.Path() / "Art");
+        fs::create_directories(m_folder.Path() / "Prefab");
+    }
 
     void Write(const std::string& name) const {
         Image picture(8, 8, Color(0.2f, 0.4f, 0.6f, 1.0f));
@@ -34,14 +40,21 @@ public:
         ASSERT_TRUE(picture.SavePng(File(name, ".png")));
         std::ofstream(File(name, ".json")) << kSprites;
     }
+    void WriteSkeleton(const std::string& name, const char* text) const {
+        std::ofstream(Skeleton(name)) << text;
+    }
     void Remove(const std::string& name) const {
         fs::remove(File(name, ".png"));
         fs::remove(File(name, ".json"));
+        fs::remove(Skeleton(name));
     }
 
 private:
     std::string File(const std::string& name, const char* extension) const {
         return (m_folder.Path() / "Art" / (name + extension)).string();
+    }
+    std::string Skeleton(const std::string& name) const {
+        return (m_folder.Path() / "Prefab" / (name + ".json")).string();
     }
 
     testing_support::TempFolder m_folder;
@@ -55,7 +68,7 @@ void WaitForTheWorkers() {
 
 TEST(SkeletonAtlasPrefetch, TheFirstUseTakesTheDecodedAtlasWithoutReadingItsFilesAgain) {
     Runtime runtime;
-    AtlasFiles files;
+    ResourceFiles files;
     files.Write("AheadOne");
     files.Write("AheadTwo");
     files.Write("Loaded");
@@ -80,7 +93,7 @@ TEST(SkeletonAtlasPrefetch, TheFirstUseTakesTheDecodedAtlasWithoutReadingItsFile
 
 TEST(SkeletonAtlasPrefetch, AMissingAtlasIsReportedAtItsFirstUseOnly) {
     Runtime runtime;
-    AtlasFiles files;
+    ResourceFiles files;
     {
         LogCapture capture;
         PrefetchSkeletonAtlases({"Art/NeverMade"});
@@ -90,6 +103,29 @@ TEST(SkeletonAtlasPrefetch, AMissingAtlasIsReportedAtItsFirstUseOnly) {
     testing_support::ExpectedErrors errors{"skeleton atlas Art/NeverMade not found"};
     EXPECT_FALSE(SkeletonAtlas("Art/NeverMade").HasSprite("dot"));
     SkeletonAtlas("Art/NeverMade");
+}
+
+TEST(SkeletonLibraryPrefetch, TheFirstLoadTakesTheFileReadAheadAndReportsABrokenOneThen) {
+    Runtime runtime;
+    ResourceFiles files;
+    files.WriteSkeleton("AheadHero", testing::kFixtureSkeleton);
+    files.WriteSkeleton("AheadBroken", "{\"bones\": [");
+    {
+        LogCapture capture;
+        SkeletonLibrary::Prefetch({"Prefab/AheadHero", "Prefab/AheadBroken", "Prefab/AheadMissing"});
+        WaitForTheWorkers();
+        EXPECT_TRUE(capture.Lines().empty());
+    }
+    files.Remove("AheadHero");
+    files.Remove("AheadBroken");
+    const SkeletonDataResult hero = SkeletonLibrary::Load("Prefab/AheadHero");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(WriteSkeletonData(*hero.data), WriteSkeletonData(*testing::FixtureData()));
+    EXPECT_EQ(SkeletonLibrary::Load("Prefab/AheadHero").data, hero.data);
+    testing_support::ExpectedErrors errors{"skeleton Prefab/AheadBroken",
+                                           "skeleton Prefab/AheadMissing: no such"};
+    EXPECT_FALSE(SkeletonLibrary::Load("Prefab/AheadBroken"));
+    EXPECT_FALSE(SkeletonLibrary::Load("Prefab/AheadMissing"));
 }
 
 }  // namespace
