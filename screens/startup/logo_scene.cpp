@@ -41,8 +41,12 @@ void LogoScene::TweenFinished() {
 }
 
 engine::Routine LogoScene::LoadGameScene() {
+    // The title loads during the delay and appears once it is over.
+    engine::AsyncOperation title = engine::SceneManager::LoadSceneAsync(kTitleScene);
+    title.SetAllowSceneActivation(false);
     co_await engine::WaitForSeconds{kTitleDelay};
-    co_await engine::SceneManager::LoadSceneAsync(kTitleScene);
+    title.SetAllowSceneActivation(true);
+    co_await title;
 }
 
 }  // namespace screens

@@ -1,7 +1,8 @@
 #pragma once
 // The first scene: the studio's logo fades in. It holds the frame rate at 60 and the time scale
 // at 1, keeps the screen awake and asks the native plug-in for the device's country; once the
-// logo has shown it reads the whole text table and, 1.5 s later, loads the title scene.
+// logo has shown it reads the whole text table and loads the title scene, which appears 1.5 s
+// later.
 
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
