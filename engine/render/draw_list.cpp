@@ -2,6 +2,39 @@
 
 namespace engine {
 
+namespace {
+
+// How many of the last draws a covering draw keeps off its pixels.
+constexpr size_t kOverdrawLookBack = 64;
+
+// What is left of `clip` outside `cover`, when a rectangle holds it (else `clip` as it was).
+RectI Uncovered(const RectI& clip, const RectI& cover) {
+    const bool acrossWidth = cover.x <= clip.x && cover.Right() >= clip.Right();
+    const bool acrossHeight = cover.y <= clip.y && cover.Bottom() >= clip.Bottom();
+    if (acrossWidth && acrossHeight) {
+        return {};
+    }
+    RectI left = clip;
+    if (acrossWidth) {
+        if (cover.y <= clip.y && cover.Bottom() > clip.y) {
+            left.y = cover.Bottom();
+            left.h = clip.Bottom() - left.y;
+        } else if (cover.Bottom() >= clip.Bottom() && cover.y < clip.Bottom()) {
+            left.h = cover.y - clip.y;
+        }
+    } else if (acrossHeight) {
+        if (cover.x <= clip.x && cover.Right() > clip.x) {
+            left.x = cover.Right();
+            left.w = clip.Right() - left.x;
+        } else if (cover.Right() >= clip.Right() && cover.x < clip.Right()) {
+            left.w = cover.x - clip.x;
+        }
+    }
+    return left;
+}
+
+}  // namespace
+
 void DrawList::Into(const std::shared_ptr<PixelBuffer>& target) {
     if (m_target != target) {
         m_target = target;
@@ -28,7 +61,22 @@ void DrawList::Add(const Command& command) {
     ++m_passes.back().count;
 }
 
+void DrawList::Overdraw(const RectI& cover) {
+    if (m_passes.empty() || m_passes.back().target != m_target.get() || cover.Empty()) {
+        return;
+    }
+    const Pass& pass = m_passes.back();
+    const size_t end = pass.first + pass.count;
+    for (size_t i = end; i > pass.first && end - i < kOverdrawLookBack; --i) {
+        RectI& clip = m_commands[i - 1].clip;
+        if (!clip.Empty()) {
+            clip = Uncovered(clip, cover);
+        }
+    }
+}
+
 void DrawList::Fill(const RectI& area, uint32_t argb) {
+    Overdraw(area);
     Add({Kind::Fill, BlendMode::Alpha, true, nullptr, area, argb, {}, 0, 0, 0, 0});
 }
 
@@ -37,6 +85,10 @@ void DrawList::Quad(const std::shared_ptr<PixelBuffer>& texture, const UprightQu
     const RectI covered = CoveredPixels(quad, clip);
     if (covered.Empty()) {
         return;
+    }
+    // An opaque quad (or fill) of an opaque colour sets its pixels whatever was below.
+    if ((opaque || texture == nullptr) && blend == BlendMode::Alpha && quad.color.A8() == 255) {
+        Overdraw(covered);
     }
     Add({Kind::Quad, blend, opaque, Hold(texture), covered, 0, quad, 0, 0, 0, 0});
 }

@@ -24,7 +24,8 @@ public:
     void Into(const std::shared_ptr<PixelBuffer>& target);
     // Sets the pixels of the area to the colour, alpha and all.
     void Fill(const RectI& area, uint32_t argb);
-    // None as the texture: the colour alone.
+    // None as the texture: the colour alone. Opaque says every texel it samples is fully opaque
+    // (the caller knows the picture).
     void Quad(const std::shared_ptr<PixelBuffer>& texture, const UprightQuad& quad, const RectI& clip,
               BlendMode blend, bool opaque);
     void Triangles(const std::shared_ptr<PixelBuffer>& texture, std::span<const Vertex2D> vertices,
@@ -63,6 +64,9 @@ private:
     };
     const PixelBuffer* Hold(const std::shared_ptr<PixelBuffer>& buffer);
     void Add(const Command& command);
+    // The pixels of `cover` are set whatever was drawn below: the draws of the pass before are
+    // kept off them (the few last, as far as a rectangle can hold what is left of them).
+    void Overdraw(const RectI& cover);
 
     std::shared_ptr<PixelBuffer> m_target;
     std::vector<Command> m_commands;

@@ -68,6 +68,17 @@ Axis AxisOf(int64_t from, int64_t to, float t0, float t1, int size, int firstPix
             std::llround(exact.perSubpixel * kSubpixels * kFixedOne), exact.limit};
 }
 
+// The texel columns of a quad's pixel columns from `firstPixel` on. They step from the quad's own
+// first column, so that they are the same however the quad is clipped.
+Axis ColumnsOf(const UprightQuad& quad, int size, int firstPixel) {
+    const int64_t from = Snapped(quad.x0);
+    const int64_t to = Snapped(quad.x1);
+    const int firstColumn = CentresWithin(std::min(from, to), std::max(from, to)).first;
+    Axis axis = AxisOf(from, to, quad.u0, quad.u1, size, firstColumn);
+    axis.start += axis.step * (firstPixel - firstColumn);
+    return axis;
+}
+
 inline uint32_t ToArgbTexel(uint32_t texel, TexelSource::Order order) {
     if (order == TexelSource::Order::Argb) {
         return texel;
@@ -188,7 +199,7 @@ RectI SampledTexels(const UprightQuad& quad, const RectI& clip, int width, int h
     if (area.Empty() || width <= 0 || height <= 0) {
         return {};
     }
-    const Axis u = AxisOf(Snapped(quad.x0), Snapped(quad.x1), quad.u0, quad.u1, width, area.x);
+    const Axis u = ColumnsOf(quad, width, area.x);
     const Rows v = RowsOf(Snapped(quad.y0), Snapped(quad.y1), quad.v0, quad.v1, height);
     const int64_t u0 = Held(u.start, u.limit);
     const int64_t u1 = Held(u.start + u.step * (area.w - 1), u.limit);
@@ -219,7 +230,7 @@ void BlitQuad(const PixelTarget& target, const RectI& clip, const UprightQuad& q
     if (texels.pixels == nullptr || texels.width <= 0 || texels.height <= 0) {
         return;
     }
-    const Axis u = AxisOf(Snapped(quad.x0), Snapped(quad.x1), quad.u0, quad.u1, texels.width, area.x);
+    const Axis u = ColumnsOf(quad, texels.width, area.x);
     const Rows v = RowsOf(Snapped(quad.y0), Snapped(quad.y1), quad.v0, quad.v1, texels.height);
     const int64_t uEnd = u.start + u.step * (area.w - 1);
     const bool uInside = std::min(u.start, uEnd) >= 0 && std::max(u.start, uEnd) < u.limit;

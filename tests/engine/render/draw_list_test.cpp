@@ -88,5 +88,68 @@ TEST(DrawList, BandsOnAnyThreadsAndInAnyOrderDrawWhatOnePassDraws) {
     }
 }
 
+// Draws covered later by an opaque quad or a fill are kept off the pixels it covers: the picture
+// must be the one every draw gives drawn in turn, whichever side of each draw is covered.
+TEST(DrawList, DrawsCoveredByALaterOpaqueOneDrawAsIfWhole) {
+    const std::shared_ptr<PixelBuffer> picture = Picture();
+    auto opaque = std::make_shared<PixelBuffer>(4, 4, 0xFF405060u);
+    const std::shared_ptr<PixelBuffer> none;
+    const RectI whole{0, 0, kWidth, kHeight};
+    const Vertex2D triangle[3] = {
+        {0, 0, Color::Green(), 0, 0}, {90, 10, Color::Blue(), 1, 0}, {30, 70, Color(1, 0, 0, 0.5f), 0.5f, 1}};
+    const int indices[3] = {0, 1, 2};
+    struct Cover {
+        const char* name;
+        UprightQuad quad;
+        bool fill;  // a fill of its area, else an opaque quad
+    };
+    const Cover covers[] = {
+        {"everything", {-1, -1, 97, 81, 0, 0, 1, 1, Color::White()}, false},
+        {"the top", {0, 0, 96, 30, 0, 0, 1, 1, Color::White()}, false},
+        {"the bottom", {0, 50.5f, 96, 80, 0, 0, 1, 1, Color::White()}, true},
+        {"the left", {0, 0, 20, 80, 0, 0, 1, 1, Color::White()}, false},
+        {"the right", {70.25f, -3, 96, 85, 0, 0, 1, 1, Color::White()}, true},
+        {"the middle", {20, 20, 60, 60, 0, 0, 1, 1, Color::White()}, false},
+        {"an opaque colour", {10, 0, 96, 40, 0, 0, 1, 1, Color::Red()}, false},
+    };
+    for (const Cover& cover : covers) {
+        // Every draw in turn, straight into the pixels.
+        auto expected = std::make_shared<PixelBuffer>(kWidth, kHeight, 0xFF102030u);
+        const TexelSource texels = picture->Texels();
+        const TexelSource opaqueTexels = opaque->Texels();
+        const UprightQuad below{4.5f, 3, 90, 77, 0, 0, 1, 1, Color(1, 1, 1, 0.6f)};
+        const UprightQuad above{30, 10, 80, 70, 0, 0, 1, 1, Color(1, 1, 1, 0.5f)};
+        FillPixels(expected->Target(), RectI{0, 0, 50, 80}, 0xFF203040u);
+        BlitQuad(expected->Target(), whole, below, {&texels, BlendMode::Alpha, false});
+        RasterizeTriangles(expected->Target(), whole, texels, triangle, indices, BlendMode::Alpha);
+        const RectI covered = CoveredPixels(cover.quad, whole);
+        const bool coloured = !(cover.quad.color == Color::White());
+        if (cover.fill) {
+            FillPixels(expected->Target(), covered, 0xFF00FF00u);
+        } else {
+            BlitQuad(expected->Target(), whole, cover.quad,
+                     {coloured ? nullptr : &opaqueTexels, BlendMode::Alpha, true});
+        }
+        BlitQuad(expected->Target(), whole, above, {&texels, BlendMode::Additive, false});
+
+        auto frame = std::make_shared<PixelBuffer>(kWidth, kHeight, 0xFF102030u);
+        DrawList list;
+        list.Into(frame);
+        list.Fill(RectI{0, 0, 50, 80}, 0xFF203040u);
+        list.Quad(picture, below, whole, BlendMode::Alpha, false);
+        list.Triangles(picture, triangle, indices, whole, BlendMode::Alpha);
+        if (cover.fill) {
+            list.Fill(covered, 0xFF00FF00u);
+        } else {
+            list.Quad(coloured ? none : opaque, cover.quad, whole, BlendMode::Alpha, !coloured);
+        }
+        list.Quad(picture, above, whole, BlendMode::Additive, false);
+        for (size_t pass = 0; pass < list.Passes(); ++pass) {
+            list.DrawPass(pass, 0, 1);
+        }
+        EXPECT_EQ(frame->pixels, expected->pixels) << cover.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine
