@@ -268,11 +268,12 @@ TEST_F(DrawsFlowTest, EachFamilyByTicketAndGemsRetriesAndTradesAreKeptAfterARest
         Wait(0.3f);
         Picture("exchange_result");
         Tap(Child(exchange, "Window/Step3"));
-        // Counted again: the dungeon, running meanwhile, may have dropped one of these pieces.
+        // Counted again: the dungeon, running meanwhile, may have dropped one of these pieces or gold.
         const int64_t ownBeforeTwenty = ZrResource::Value(ZrResource::PieceType(0, 0));
+        const int64_t goldBeforeTwenty = ZrResource::Value(ZrResourceTypes::Gold);
         Tap(row()->SameEnabled.Get());
         EXPECT_EQ(ZrResource::Value(ZrResource::PieceType(0, 0)), ownBeforeTwenty - 100);
-        EXPECT_EQ(gold - ZrResource::Value(ZrResourceTypes::Gold), 50'000 + 1'000'000);
+        EXPECT_EQ(goldBeforeTwenty - ZrResource::Value(ZrResourceTypes::Gold), 1'000'000);
         Wait(2.0f);
         EXPECT_FALSE(exchange->Result->gameObject()->ActiveSelf());
         Tap(Child(exchange, "Window/CloseButton"));
