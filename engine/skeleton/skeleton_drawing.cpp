@@ -29,18 +29,27 @@ void DrawSkeletonQuads(Renderer& renderer, const std::vector<SkeletonQuad>& quad
         vertices.clear();
         indices.clear();
     };
+    // The texture and size of the slot the last quad came from: a skeleton's quads mostly share
+    // one, which is asked of the renderer once.
+    const TextureSlot* slot = nullptr;
+    bool slotKnown = false;
+    TextureId texture = 0;
+    float width = 1.0f;
+    float height = 1.0f;
     for (const auto& quad : quads) {
         const ResolvedSprite sprite = atlas.Resolve(quad.attachment->region);
-        const TextureId texture = sprite.texture != nullptr ? sprite.texture->Get(renderer) : 0;
-        if (texture != batchTexture) {
-            flush();
-            batchTexture = texture;
-            batchPicture = sprite.texture != nullptr ? &sprite.texture->Picture() : nullptr;
+        if (!slotKnown || sprite.texture != slot) {
+            slot = sprite.texture;
+            slotKnown = true;
+            texture = slot != nullptr ? sprite.texture->Get(renderer) : 0;
+            width = slot != nullptr ? static_cast<float>(std::max(1, slot->Width())) : 1.0f;
+            height = slot != nullptr ? static_cast<float>(std::max(1, slot->Height())) : 1.0f;
+            if (texture != batchTexture) {
+                flush();
+                batchTexture = texture;
+                batchPicture = slot != nullptr ? &slot->Picture() : nullptr;
+            }
         }
-        const float width =
-            sprite.texture != nullptr ? static_cast<float>(std::max(1, sprite.texture->Width())) : 1.0f;
-        const float height =
-            sprite.texture != nullptr ? static_cast<float>(std::max(1, sprite.texture->Height())) : 1.0f;
         const float u0 = static_cast<float>(sprite.rect.x) / width;
         const float v0 = static_cast<float>(sprite.rect.y) / height;
         const float u1 = static_cast<float>(sprite.rect.x + sprite.rect.w) / width;
