@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/social_manager.h"
 #include "framework/session/sub_server.h"
@@ -64,6 +65,14 @@ struct Drawn {
     std::vector<int32_t> books;
 
     bool operator==(const Drawn&) const = default;
+};
+
+// Holds the game's time still (the dungeon stops; taps and real time go on) while it lives.
+struct GameStandsStill {
+    GameStandsStill() { engine::Time::SetTimeScale(0.0f); }
+    ~GameStandsStill() { engine::Time::SetTimeScale(1.0f); }
+    GameStandsStill(const GameStandsStill&) = delete;
+    GameStandsStill& operator=(const GameStandsStill&) = delete;
 };
 
 class DrawsFlowTest : public testing_support::MainScreenFlow {
@@ -259,21 +268,22 @@ TEST_F(DrawsFlowTest, EachFamilyByTicketAndGemsRetriesAndTradesAreKeptAfterARest
             return found;
         };
         ASSERT_NE(row(), nullptr);
-        const int64_t own = ZrResource::Value(ZrResource::PieceType(0, 0));
-        const int64_t gold = ZrResource::Value(ZrResourceTypes::Gold);
-        Tap(row()->SameEnabled.Get());
-        EXPECT_EQ(ZrResource::Value(ZrResource::PieceType(0, 0)), own - 5);
-        EXPECT_EQ(gold - ZrResource::Value(ZrResourceTypes::Gold), 50'000);
+        // Each trade is counted with the game standing still: the dungeon, running meanwhile,
+        // drops pieces and gold during a tap's frames too.
+        const auto trade = [&](int64_t pieces, int64_t price) {
+            GameStandsStill still;
+            const int64_t own = ZrResource::Value(ZrResource::PieceType(0, 0));
+            const int64_t gold = ZrResource::Value(ZrResourceTypes::Gold);
+            Tap(row()->SameEnabled.Get());
+            EXPECT_EQ(ZrResource::Value(ZrResource::PieceType(0, 0)), own - pieces);
+            EXPECT_EQ(gold - ZrResource::Value(ZrResourceTypes::Gold), price);
+        };
+        trade(5, 50'000);
         EXPECT_TRUE(exchange->Result->gameObject()->ActiveSelf());
         Wait(0.3f);
         Picture("exchange_result");
         Tap(Child(exchange, "Window/Step3"));
-        // Counted again: the dungeon, running meanwhile, may have dropped one of these pieces or gold.
-        const int64_t ownBeforeTwenty = ZrResource::Value(ZrResource::PieceType(0, 0));
-        const int64_t goldBeforeTwenty = ZrResource::Value(ZrResourceTypes::Gold);
-        Tap(row()->SameEnabled.Get());
-        EXPECT_EQ(ZrResource::Value(ZrResource::PieceType(0, 0)), ownBeforeTwenty - 100);
-        EXPECT_EQ(goldBeforeTwenty - ZrResource::Value(ZrResourceTypes::Gold), 1'000'000);
+        trade(100, 1'000'000);
         Wait(2.0f);
         EXPECT_FALSE(exchange->Result->gameObject()->ActiveSelf());
         Tap(Child(exchange, "Window/CloseButton"));
