@@ -60,11 +60,13 @@ void HttpConnection::Open() {
 
 void HttpConnection::Arm(std::chrono::milliseconds duration) {
     m_timedOut = false;
+    const unsigned deadline = ++m_deadline;
     m_timer.expires_after(duration);
-    m_timer.async_wait([weak = weak_from_this()](ErrorCode error) {
+    m_timer.async_wait([weak = weak_from_this(), deadline](ErrorCode error) {
         std::shared_ptr<HttpConnection> self = weak.lock();
-        // A wait that was cancelled, or whose timer was set again meanwhile, says nothing.
-        if (!self || error || self->m_timer.expiry() > std::chrono::steady_clock::now()) {
+        // A wait that was cancelled, or whose deadline was set again or dropped meanwhile (its
+        // end may already have been queued), says nothing and touches nothing else.
+        if (!self || error || self->m_deadline.load() != deadline) {
             return;
         }
         self->m_timedOut = true;
@@ -147,7 +149,7 @@ void HttpConnection::OnBody(ErrorCode error) {
         OnReadFailure(error);
         return;
     }
-    m_timer.cancel();
+    Disarm();
     http::request<http::string_body> request = m_parser->release();
     m_parser.reset();
     HttpExchange exchange;
@@ -160,6 +162,9 @@ void HttpConnection::OnBody(ErrorCode error) {
     exchange.peer = m_peer;
     const bool keepAlive = request.keep_alive() && m_context->limits.keepAlive.count() > 0;
     const unsigned version = request.version();
+    // Nothing else of the connection runs until the answer's write is started: the timer's wait
+    // was cancelled and no read is pending. So the worker starts it itself, and the answer goes
+    // out without waiting for an I/O thread; the write's end comes back to the strand.
     asio::post(*m_context->workers,
                [self = shared_from_this(), exchange = std::move(exchange), keepAlive, version]() {
                    HttpAnswer answer;
@@ -168,10 +173,7 @@ void HttpConnection::OnBody(ErrorCode error) {
                    } catch (const std::exception&) {
                        answer = Refusal(500, "the server failed");
                    }
-                   asio::post(self->m_socket.get_executor(),
-                              [self, answer = std::move(answer), keepAlive, version]() mutable {
-                                  self->Write(std::move(answer), keepAlive, version, false);
-                              });
+                   self->Write(std::move(answer), keepAlive, version, false);
                });
 }
 
@@ -199,7 +201,7 @@ void HttpConnection::Write(HttpAnswer answer, bool keepAlive, unsigned version, 
     Arm(m_context->limits.requestTimeout);
     http::async_write(m_socket, m_response,
                       [self = shared_from_this(), keepAlive, refusal](ErrorCode error, size_t) {
-                          self->m_timer.cancel();
+                          self->Disarm();
                           if (error) {
                               self->Close();
                           } else if (keepAlive && !refusal) {
@@ -227,6 +229,11 @@ void HttpConnection::WaitForNextRequest() {
     });
 }
 
+void HttpConnection::Disarm() {
+    ++m_deadline;
+    m_timer.cancel();
+}
+
 void HttpConnection::Linger() {
     ErrorCode ignored;
     m_socket.shutdown(tcp::socket::shutdown_send, ignored);
@@ -245,7 +252,7 @@ void HttpConnection::Drain() {
 }
 
 void HttpConnection::Close() {
-    m_timer.cancel();
+    Disarm();
     ErrorCode ignored;
     m_socket.shutdown(tcp::socket::shutdown_both, ignored);
     m_socket.close(ignored);

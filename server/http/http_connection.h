@@ -1,6 +1,7 @@
 #pragma once
 // One client connection, from its opening to its close. Everything it does runs on its own
-// strand of the event loop; only the handler runs elsewhere, on the worker pool.
+// strand of the event loop, but for the handler and the start of its answer's write: they run
+// on the worker pool while nothing else of the connection runs.
 //
 // A connection takes a place among the server's (connection_shares.h) or is refused with 503. A
 // new connection's first byte must arrive within the first-byte time-out, and each request
@@ -17,6 +18,7 @@
 #include <boost/beast/http.hpp>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +71,8 @@ private:
     // Starts the deadline of the next steps; when it passes, the pending step is cancelled and
     // finds m_timedOut set.
     void Arm(std::chrono::milliseconds duration);
+    // Drops the deadline: its wait, even one whose end is already on its way, does nothing.
+    void Disarm();
 
     boost::asio::ip::tcp::socket m_socket;
     boost::asio::steady_timer m_timer;
@@ -81,6 +85,8 @@ private:
     std::string m_peer;
     bool m_placed = false;
     bool m_timedOut = false;
+    // Counts the deadlines set and dropped; a wait acts only while its own is the last.
+    std::atomic<unsigned> m_deadline{0};
 };
 
 }  // namespace server

@@ -128,10 +128,9 @@ void Storage::Submit(std::function<void(Database&)> run) {
     if (first) {
         m_queued.notify_one();
     }
-    // Each waits on its own word, so the writer wakes the batch's threads without a lock they
-    // would all want next.
-    while (pending->state.load(std::memory_order_acquire) == PendingWrite::kWaiting) {
-        pending->state.wait(PendingWrite::kWaiting, std::memory_order_acquire);
+    {
+        std::unique_lock lock(pending->mutex);
+        pending->done.wait(lock, [&] { return pending->committed; });
     }
     if (pending->error) {
         std::rethrow_exception(pending->error);
@@ -154,8 +153,11 @@ void Storage::WriteQueued() {
             RunBatch(batch);
         }
         for (const std::shared_ptr<PendingWrite>& write : batch) {
-            write->state.store(PendingWrite::kCommitted, std::memory_order_release);
-            write->state.notify_one();
+            {
+                std::lock_guard lock(write->mutex);
+                write->committed = true;
+            }
+            write->done.notify_one();
         }
         CatchUpWhenDue();
     }

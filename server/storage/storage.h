@@ -74,14 +74,16 @@ public:
     }
 
 private:
-    // Shared by the writing thread, which waits on `state`, and the writer thread, which holds
-    // the batch's writes while it tells each that its commit is over.
+    // Shared by the writing thread, which waits for `committed`, and the writer thread, which
+    // holds the batch's writes while it tells each that its commit is over. Each has its own lock,
+    // so the batch's threads wake without one lock they would all want next (and without
+    // spinning, which costs the most when the machine is busy).
     struct PendingWrite {
-        static constexpr int kWaiting = 0;
-        static constexpr int kCommitted = 1;
         std::function<void(Database&)> run;
         std::exception_ptr error;
-        std::atomic<int> state{kWaiting};
+        std::mutex mutex;
+        std::condition_variable done;
+        bool committed = false;  // guarded by mutex
     };
     using Batch = std::vector<std::shared_ptr<PendingWrite>>;
 
