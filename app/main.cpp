@@ -214,6 +214,8 @@ int main(int argc, char** argv) {
     }
     Game game(true);
     game.StartWindowed();
+    runtime.AddLoopHook(engine::Runtime::LoopHook::AfterFrame,
+                        [&display] { screens::UploadAheadWhileTheTitleShows(display->GetRenderer()); });
     app::AfterGameStarted(tool, game.Root());
     return runtime.Run();
 }

@@ -228,11 +228,16 @@ def one_run(args, display, server_environment):
         return figures
 
 
+FILES_ALONE_REPETITIONS = 9
+
+
 def files_alone_seconds(build, runs):
-    """The median time of reading and decoding the files the start reads, alone."""
+    """The median time of reading and decoding the files the start reads, alone (at least nine
+    repetitions: a tenth of a second swings with the machine's load more than the start does)."""
     bench = os.path.join(build, "bench", "screens_bench")
+    repetitions = max(runs, FILES_ALONE_REPETITIONS)
     output = subprocess.run([bench, "--benchmark_filter=WindowStartFilesAlone",
-                             f"--benchmark_repetitions={runs}", "--benchmark_format=csv"],
+                             f"--benchmark_repetitions={repetitions}", "--benchmark_format=csv"],
                             capture_output=True, text=True, check=True,
                             env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
                                      HEROTOWN_RESOURCES=os.path.join(build, "resources"))).stdout

@@ -63,6 +63,8 @@ public:
     void SetPicture(Image picture, TextureSlot::PictureSource source = {}) {
         m_picture.SetPicture(std::move(picture), std::move(source));
     }
+    // The picture every sprite of the atlas is cut from.
+    TextureSlot& Picture() { return m_picture; }
     void AddSprite(std::string_view sprite, SpriteFrame frame);
     bool HasSprite(std::string_view sprite) const;
     // No sprites at all (an atlas asked for before its picture was loaded).

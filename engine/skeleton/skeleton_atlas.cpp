@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_atlas.h"
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <optional>
@@ -81,6 +82,19 @@ void PrefetchSkeletonAtlases(const std::vector<std::string>& names) {
         loads.coming.emplace(name,
                              detail::ResultOnWorker<AtlasFiles>([name] { return ReadAtlasFiles(name); }));
     }
+}
+
+bool UploadOneDecodedAtlas(Renderer& renderer) {
+    AtlasLoads& loads = Loads();
+    for (auto& [name, coming] : loads.coming) {
+        if (coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            // A copy: loading the atlas takes its entry away.
+            const std::string file = name;
+            SkeletonAtlas(file).Picture().Get(renderer);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/atlas.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -18,5 +19,9 @@ Atlas& SkeletonAtlas(std::string_view name);
 // Starts reading and decoding the atlases on the workers (inline without a running engine);
 // atlases already loaded or on their way are left alone. Main thread only.
 void PrefetchSkeletonAtlases(const std::vector<std::string>& names);
+// Loads one atlas whose decoding on the workers is done and that was not asked for yet, and
+// makes its texture on the renderer, so that its first draw finds it ready. False when no such
+// atlas is left. Main thread only.
+bool UploadOneDecodedAtlas(Renderer& renderer);
 
 }  // namespace engine

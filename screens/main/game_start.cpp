@@ -42,6 +42,12 @@ void PrepareStart() {
     engine::SkeletonLibrary::Prefetch(StartSkeletons());
 }
 
+void UploadAheadWhileTheTitleShows(engine::Renderer& renderer) {
+    if (engine::SceneManager::ActiveSceneName() == kTitleScene) {
+        engine::UploadOneDecodedAtlas(renderer);
+    }
+}
+
 void StartGame(game::GameRoot& root) {
     // A scene is built as it appears, so its load need not hold it back more than a frame.
     engine::SceneManager::SetLoadFrames(1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.h"
 #include "game/session/game_root.h"
 
 namespace screens {
@@ -18,6 +19,9 @@ std::vector<std::string> StartSkeletons();
 // Before the window opens: the start's atlases and skeleton files begin reading and decoding on
 // the workers, for the scenes to take when they appear.
 void PrepareStart();
+// While the title shows, its loading held by design: one decoded atlas of the start's is made a
+// texture each frame, so that the main scene's first frame finds them ready.
+void UploadAheadWhileTheTitleShows(engine::Renderer& renderer);
 void StartGame(game::GameRoot& root);
 // Without a window: the main scene's game and its loading (the session sign-in and the hand-over
 // to the main screen), without any screen.

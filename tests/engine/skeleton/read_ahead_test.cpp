@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/recording_renderer.h"
 #include "engine/routines/jobs.h"
 #include "engine/routines/routine_context.h"
 #include "engine/runtime/runtime.h"
@@ -103,6 +104,31 @@ TEST(SkeletonAtlasPrefetch, AMissingAtlasIsReportedAtItsFirstUseOnly) {
     testing_support::ExpectedErrors errors{"skeleton atlas Art/NeverMade not found"};
     EXPECT_FALSE(SkeletonAtlas("Art/NeverMade").HasSprite("dot"));
     SkeletonAtlas("Art/NeverMade");
+}
+
+TEST(SkeletonAtlasPrefetch, DecodedAtlasesAreMadeTexturesOneACallBeforeTheirFirstUse) {
+    Runtime runtime;
+    ResourceFiles files;
+    files.Write("UploadOne");
+    files.Write("UploadTwo");
+    PrefetchSkeletonAtlases({"Art/UploadOne", "Art/UploadTwo"});
+    WaitForTheWorkers();
+    files.Remove("UploadOne");
+    files.Remove("UploadTwo");
+    RecordingRenderer renderer(64, 64);
+    EXPECT_TRUE(UploadOneDecodedAtlas(renderer));
+    EXPECT_EQ(renderer.LiveTextures(), 1);
+    EXPECT_TRUE(UploadOneDecodedAtlas(renderer));
+    EXPECT_EQ(renderer.LiveTextures(), 2);
+    EXPECT_FALSE(UploadOneDecodedAtlas(renderer));
+    for (const char* name : {"Art/UploadOne", "Art/UploadTwo"}) {
+        SCOPED_TRACE(name);
+        Atlas& atlas = SkeletonAtlas(name);
+        EXPECT_TRUE(atlas.HasSprite("dot"));
+        // Drawing it makes no texture again.
+        atlas.Resolve("dot").texture->Get(renderer);
+    }
+    EXPECT_EQ(renderer.LiveTextures(), 2);
 }
 
 TEST(SkeletonLibraryPrefetch, TheFirstLoadTakesTheFileReadAheadAndReportsABrokenOneThen) {
