@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -30,6 +31,21 @@ struct OpenedFont {
     int size = 0;
 };
 
+// Orders opened fonts' keys and finds one by a view of its path, so that a lookup makes no
+// string (tuples of different element types do not compare on every standard library).
+struct OpenedKeyLess {
+    using is_transparent = void;
+    using View = std::tuple<std::string_view, int, int>;
+    static View AsView(const std::tuple<std::string, int, int>& key) {
+        return View(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    }
+    static const View& AsView(const View& key) { return key; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return AsView(a) < AsView(b);
+    }
+};
+
 struct Library {
     ~Library() {
         // Fonts close before the program ends, so their memory is accounted for.
@@ -48,7 +64,7 @@ struct Library {
     // fonts serve every size: a face of the CJK collection costs megabytes (2.7) to open, so
     // each size opened anew would cost that again. Get sets the size asked for on the font used
     // longest ago when none is at that size.
-    std::map<std::tuple<std::string, int, int>, std::vector<OpenedFont>, std::less<>> opened;
+    std::map<std::tuple<std::string, int, int>, std::vector<OpenedFont>, OpenedKeyLess> opened;
     std::set<std::string, std::less<>> failed;
     bool defaultsDone = false;
 };
