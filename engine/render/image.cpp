@@ -135,6 +135,19 @@ void Image::Reset(int width, int height) {
     m_pixels.assign(static_cast<size_t>(width) * height * 4, 0);
 }
 
+void Image::Crop(const RectI& rect) {
+    const RectI kept = RectI::Intersect(rect, {0, 0, m_width, m_height});
+    const size_t row = static_cast<size_t>(kept.w) * 4;
+    // Each row moves to an earlier place (or stays), so rows taken in order never overwrite one
+    // still to move.
+    for (int y = 0; y < kept.h; ++y) {
+        std::memmove(m_pixels.data() + y * row, Pixel(kept.x, kept.y + y), row);
+    }
+    m_pixels.resize(row * kept.h);
+    m_width = kept.w;
+    m_height = kept.h;
+}
+
 Color Image::ColorAt(int x, int y) const {
     const uint8_t* p = Pixel(x, y);
     return Color::FromBytes(p[0], p[1], p[2], p[3]);

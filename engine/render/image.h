@@ -24,6 +24,8 @@ public:
     // The picture at this size, every pixel clear, in the memory it already holds when that is
     // enough (a picture drawn again and again allocates nothing once at its largest).
     void Reset(int width, int height);
+    // Keeps only the rectangle (within the picture), in the same memory.
+    void Crop(const RectI& rect);
 
     // Bytes of the pixel at (x, y): R, G, B, A.
     uint8_t* Pixel(int x, int y) { return &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4]; }

@@ -164,7 +164,7 @@ void Label::Draw(DrawContext& ctx) {
         x = std::round(x);
         y = std::round(y);
     }
-    ctx.Rect(texture, {x, y, w, h}, {0, 0, 1, 1}, Color::White().WithAlpha(m_color.a));
+    ctx.Rect(texture, m_texture.InkedPart({x, y, w, h}), {0, 0, 1, 1}, Color::White().WithAlpha(m_color.a));
 }
 
 }  // namespace engine

@@ -134,7 +134,8 @@ void Sprite::DrawStandInName(DrawContext& ctx, const RectF& r) {
         return;  // too small to read; the colour alone tells it apart
     }
     RectF text{r.x + (r.w - w * k) * 0.5f, r.y + (r.h - h * k) * 0.5f, w * k, h * k};
-    ctx.Rect(m_standInName->Texture(*ctx.renderer), text, {0, 0, 1, 1}, Color::White().WithAlpha(m_color.a));
+    ctx.Rect(m_standInName->Texture(*ctx.renderer), m_standInName->InkedPart(text), {0, 0, 1, 1},
+             Color::White().WithAlpha(m_color.a));
 }
 
 }  // namespace engine

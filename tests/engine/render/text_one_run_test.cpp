@@ -1,5 +1,6 @@
 // Text of one colour run (damage numbers, scores, timers) is drawn straight into one picture;
-// it must give exactly the pixels of the general way, every run in a layer of its own.
+// it must give exactly the pixels of the general way, every run in a layer of its own. A label's
+// texture holds only the drawn part of its picture and, drawn in its place, shows the whole.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/text_texture.h"
+#include "engine/render/texture_slot.h"
 
 namespace {
 
@@ -110,26 +112,38 @@ TEST(TextOneRun, DrawingAgainIntoTheLastPictureLeavesNothingOfIt) {
     }
 }
 
-TEST(TextOneRun, ALabelsTextureDrawnAgainShowsTheNewText) {
-    auto renderer = engine::SdlRenderer::CreateOffscreen(200, 80);
+TEST(TextOneRun, ALabelsTextureHoldsItsDrawnPartAndShowsTheWholePictureAgainEachNewText) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(320, 120);
     ASSERT_NE(renderer, nullptr);
-    auto drawn = [&renderer](engine::TextTexture& text) {
-        renderer->Clear(Color::FromBytes(20, 30, 60));
-        const engine::TextureId id = text.Texture(*renderer);
-        renderer->DrawTexture(id, engine::RectF{4, 4, float(text.Width()), float(text.Height())});
-        return renderer->ReadPixels();
-    };
+    const Color back = Color::FromBytes(20, 30, 60);
     TextStyle style = StyleOf(Cases().front());
     engine::TextTexture number;
-    // The same size each time ("1,111" and "8,888" are as wide), then another size.
-    for (const char* text : {"1,111", "8,888", "5,555", "12,345,678", "7"}) {
+    // The same size each time ("1,111" and "8,888" are as wide), then other sizes, then text
+    // that is not one run.
+    for (const char* text : {"1,111", "8,888", "5,555", "12,345,678", "7", "Gold 12", "[FF0000]1[-]"}) {
         number.Set(text, style);
-        const engine::Image shown = drawn(number);
-        engine::TextTexture fresh;
-        fresh.Set(text, style);
-        EXPECT_EQ(shown, drawn(fresh)) << text;
+        const RenderedText whole = TextRenderer::RenderLayered(text, style);
+        ASSERT_EQ(number.Width(), whole.image.Width()) << text;
+        ASSERT_EQ(number.Height(), whole.image.Height()) << text;
+        const engine::RectI inked = number.Inked();
+        EXPECT_LT(inked.h, whole.image.Height()) << text << ": the clear rows are left out";
+
+        renderer->Clear(back);
+        const engine::TextureId id = number.Texture(*renderer);
+        EXPECT_EQ(renderer->TextureSize(id), std::make_pair(inked.w, inked.h)) << text;
+        // The part in the UI's terms (y up), turned to the screen's (y down) over the same place.
+        const float h = float(number.Height());
+        const engine::RectF part = number.InkedPart({4, 4, float(number.Width()), h});
+        renderer->DrawTexture(id, {part.x, 8 + h - part.YMax(), part.w, part.h});
+        const engine::Image shown = renderer->ReadPixels();
+
+        renderer->Clear(back);
+        engine::TextureSlot slot(whole.image);
+        renderer->DrawTexture(slot.Get(*renderer),
+                              {4, 4, float(whole.image.Width()), float(whole.image.Height())});
+        EXPECT_EQ(shown, renderer->ReadPixels()) << text;
     }
-    EXPECT_EQ(number.RenderCount(), 5);
+    EXPECT_EQ(number.RenderCount(), 7);
 }
 
 }  // namespace
