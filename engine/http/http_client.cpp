@@ -222,6 +222,9 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
         return fail("cannot start the transfer");
     }
     m_state->running.emplace(transfer.easy, operation);
+    // On its way at once: an answer that arrives before the next Pump() is handed over there.
+    int stillRunning = 0;
+    curl_multi_perform(m_state->multi, &stillRunning);
     return operation;
 }
 
@@ -262,6 +265,11 @@ void HttpClient::Pump() {
     for (auto& [operation, response] : ended) {
         HttpClientState::Finish(*operation, std::move(response), true);
     }
+}
+
+void HttpClient::Advance() {
+    int stillRunning = 0;
+    curl_multi_perform(m_state->multi, &stillRunning);
 }
 
 void HttpClient::WaitForActivity(int maxMs) {

@@ -1,7 +1,8 @@
 #pragma once
 // An HTTP client that never blocks its caller: requests run on one libcurl multi handle that
-// Pump() advances without waiting. The game pumps the shared client once a frame; completion
-// callbacks run inside Pump() on the pumping thread. One client belongs to one thread.
+// Pump() advances without waiting. The game pumps the shared client once a frame and advances
+// it again after the frame's drawing; completion callbacks run inside Pump() on the pumping
+// thread. One client belongs to one thread.
 
 #include "engine/http/http_request.h"
 
@@ -56,13 +57,17 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Starts an exchange and returns at once; it makes progress only inside Pump(). A request
-    // that cannot be set up ends as a network error in the next Pump().
+    // Starts an exchange and returns at once, the request on its way as far as it goes without
+    // waiting (on a kept-alive connection, sent); it goes on inside Pump() and Advance(). A
+    // request that cannot be set up ends as a network error in the next Pump().
     std::shared_ptr<HttpOperation> Send(HttpRequest request);
 
     // Moves every running exchange on as far as it can go without waiting, then runs the
     // callbacks of those that ended.
     void Pump();
+    // Moves every running exchange on as far as it can go without waiting, like Pump(), but
+    // hands nothing over: what ended waits for the next Pump().
+    void Advance();
 
     // Waits up to maxMs for socket activity (or a time-out falling due), for loops that have
     // nothing else to do between pumps. Returns at once when nothing runs.

@@ -133,6 +133,10 @@ int Runtime::Run() {
         for (auto& hook : m_afterFrame) {
             hook();
         }
+        // Requests made during the frame leave before the wait for the next one (a new
+        // connection has had the frame's drawing to be made), so their answers can be handed
+        // over at the next frame's pump.
+        HttpClient::Shared().Advance();
         int rate = m_time.targetFrameRate > 0 ? m_time.targetFrameRate : 60;
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         next += period;
