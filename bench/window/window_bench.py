@@ -5,10 +5,11 @@ Each run starts the game (`herotown --measure`, against a local herotown-server,
 folder) once to sign up and save, then again as the returning player, whose start it measures,
 and reads its log and /proc:
 - start: process launch to the main screen's first drawn frame (a returning player who taps the
-  title at once), less the waits the start makes by design and the session server's answer to
-  the check-in (from the frame its request leaves with, the one after the main scene was built,
-  to its answer in the log: the rest of the building frame is the game's own), against reading
-  and decoding the files it reads alone (`screens_bench --benchmark_filter=WindowStartFilesAlone`);
+  title at once; the game logs it as that frame has been drawn), less the waits the start makes
+  by design and the session server's answer to the check-in (from the frame after the main scene
+  was built, the first that could take it, to its answer in the log: the rest of the building
+  frame is the game's own), against reading and decoding the files it reads alone
+  (`screens_bench --benchmark_filter=WindowStartFilesAlone`);
 - idle: the process's and its main thread's CPU in the village over --idle-seconds, in cores,
   and the CPU time a frame costs (at the 60 frames a second the game asks for);
 - memory: at settle, VmRSS with its anonymous and file parts and the game's own heap; with
@@ -194,7 +195,7 @@ def one_run(args, display, server_environment):
             leaves, _ = game.wait_for(CHECK_IN_LEAVES, 1)
             answered, _ = game.wait_for(CHECK_IN_ANSWERED, 1)
             if sent is not None and answered is not None:
-                # A program that does not log the frame the request leaves with: from its request.
+                # A program that does not log the main scene's next frame: from its request.
                 figures["server_wait_s"] = max(0.0, answered - max(sent, leaves or sent))
             else:
                 figures["server_wait_s"] = 0.0

@@ -1,5 +1,7 @@
 #include "devtools/measure/window_measure.h"
 
+#include <memory>
+
 #include "devtools/popups/popup_showcase.h"
 #include "devtools/startup/start_scenes.h"
 #include "engine/core/log.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/memory_use.h"
 #include "engine/platform/preferences.h"
 #include "engine/routines/waits.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/find.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -56,16 +59,33 @@ engine::Routine WindowMeasure::PlayTheStart() {
     co_await engine::WaitUntil{[] { return Shows(screens::kMainScene); }};
     co_await engine::NextFrame{};
     engine::Log::Info("measure: main scene's next frame");
-    co_await engine::WaitUntil{[started = engine::Time::RealtimeSinceStartup()] {
-        return engine::FindObjectOfType<screens::MainSceneLoading>() == nullptr ||
-               engine::Time::RealtimeSinceStartup() - started > kLongestWait;
-    }};
-    // The frame the loading left is drawn once the next one begins.
-    co_await engine::NextFrame{};
-    engine::Log::Info("measure: main screen drawn, {:.3f} s waited by design", waited);
+    auto drawn = std::make_shared<bool>(false);
+    LogOnceTheMainScreenIsDrawn(waited, drawn);
+    co_await engine::WaitUntil{[&drawn] { return *drawn; }};
     if (m_openPopups) {
         StartRoutine(OpenEveryPopup());
     }
+}
+
+void WindowMeasure::LogOnceTheMainScreenIsDrawn(float waited, std::shared_ptr<bool> drawn) {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    if (runtime == nullptr) {
+        return;
+    }
+    // After the window's own drawing: the first frame presented without the loading is the
+    // main screen's first, and its time is taken as it leaves.
+    const double started = engine::Time::RealtimeSinceStartup();
+    runtime->AddLoopHook(engine::Runtime::LoopHook::AfterFrame, [waited, drawn, started] {
+        if (*drawn) {
+            return;
+        }
+        if (engine::FindObjectOfType<screens::MainSceneLoading>() != nullptr &&
+            engine::Time::RealtimeSinceStartup() - started <= kLongestWait) {
+            return;
+        }
+        *drawn = true;
+        engine::Log::Info("measure: main screen drawn, {:.3f} s waited by design", waited);
+    });
 }
 
 engine::Routine WindowMeasure::OpenEveryPopup() {
