@@ -27,21 +27,34 @@ constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 460;
 constexpr float kGaugeY = 310.0f;
 constexpr float kGaugeX = 330.0f;
-constexpr float kAreaY = -40.0f;
-constexpr int kGuideWidth = 540;
-constexpr int kGuideHeight = 360;
-constexpr float kGuideTop = 180.0f;
-constexpr float kHeroGuideX = -60.0f;
-constexpr float kEnemyGuideX = 60.0f;
-// The boss stands in front of the enemies' formation.
-constexpr float kBossX = 180.0f;
-constexpr float kBossY = -60.0f;
+// The backdrop under everything else on the screen, the HP bars on the figures' feet among them.
+constexpr int kSkyDepth = -3;
+constexpr int kMountainDepth = -2;
+constexpr int kRoadDepth = -1;
 // The mountains reach far past the screen, so any start shows a full range.
 constexpr int kMountainWidth = 3840;
 constexpr int kMountainHeight = 200;
 constexpr float kMountainY = 20.0f;
+// The road fills the screen's lower part, from 60 below the middle down to the bottom edge.
 constexpr int kRoadHeight = 300;
 constexpr float kRoadY = -210.0f;
+// The figures stand on the road: the battle area's top lies a little below the road's top edge,
+// and the guides are low enough that every foot (jitter included) and the HP bar under it stay
+// on the road above the repeat switch. The heroes fill the left half up to the pivot; the enemies
+// stand right of the middle for any count, from one column of few (left of their pivot) to
+// sixteen narrow ones (right of it), none leaving the screen.
+constexpr float kAreaY = -85.0f;
+constexpr float kGuideTop = 0.0f;
+constexpr int kHeroGuideWidth = 480;
+constexpr int kHeroGuideHeight = 156;
+constexpr float kHeroGuideX = -60.0f;
+constexpr int kEnemyGuideWidth = 280;
+constexpr int kEnemyGuideHeight = 170;
+constexpr float kEnemyGuideX = 320.0f;
+// The boss stands in front of the enemies' formation, its feet low on the road: at three times
+// a monster's size the tallest stays under the village's number.
+constexpr float kBossX = 180.0f;
+constexpr float kBossY = -145.0f;
 constexpr float kRepeatSwitchX = -480.0f;
 
 engine::Sprite* Backdrop(engine::GameObject* root, const std::string& name, const char* atlas,
@@ -54,9 +67,9 @@ engine::Sprite* Backdrop(engine::GameObject* root, const std::string& name, cons
 }
 
 template <typename T>
-T* Guide(engine::GameObject* area, const std::string& name, float x) {
+T* Guide(engine::GameObject* area, const std::string& name, float x, int width, int height) {
     auto* guide = LayoutChild(area, name, x, kGuideTop);
-    guide->AddComponent<GuideWidget>()->SetDimensions(kGuideWidth, kGuideHeight);
+    guide->AddComponent<GuideWidget>()->SetDimensions(width, height);
     return guide->AddComponent<T>();
 }
 
@@ -78,17 +91,19 @@ V* Screen(engine::GameObject* parent, const std::string& name) {
     auto* root = LayoutChild(parent, name);
     root->AddComponent<engine::Panel>()->SetDepth(kScreenDepth);
     auto* view = root->AddComponent<V>();
-    engine::Sprite* sky = Backdrop(root, "Sky", kAtlas, "bg_world", 0, 1280, 720, 0);
+    engine::Sprite* sky = Backdrop(root, "Sky", kAtlas, "bg_world", 0, 1280, 720, kSkyDepth);
     view->MountainImage = Backdrop(root, "Mountain", kTownAtlas, "town_mountain", kMountainY, kMountainWidth,
-                                   kMountainHeight, 1);
+                                   kMountainHeight, kMountainDepth);
     view->MountainImage->SetPivot(engine::Pivot::Left);
     view->MountainImage->leftAnchor.Set(sky->transform(), 0.0f, 0.0f);
-    view->RoadImage = Backdrop(root, "Road", kTownAtlas, "road_0", kRoadY, 1280, kRoadHeight, 2);
+    view->RoadImage = Backdrop(root, "Road", kTownAtlas, "road_0", kRoadY, 1280, kRoadHeight, kRoadDepth);
     view->HeroHPGuage = MakeHPGauge(root, "HeroHPGuage", -kGaugeX, kGaugeY, "ui_hp_blue");
     view->EnemyHPGuage = MakeHPGauge(root, "EnemyHPGuage", kGaugeX, kGaugeY, "ui_hp_red");
     auto* area = LayoutChild(root, "BattleArea", 0, kAreaY);
-    view->HeroPositionGuide = Guide<WorldBattleHeroPositions>(area, "HeroPositionGuide", kHeroGuideX);
-    view->EnemyPositionGuide = Guide<WorldBattleEnemyPositions>(area, "EnemyPositionGuide", kEnemyGuideX);
+    view->HeroPositionGuide = Guide<WorldBattleHeroPositions>(area, "HeroPositionGuide", kHeroGuideX,
+                                                              kHeroGuideWidth, kHeroGuideHeight);
+    view->EnemyPositionGuide = Guide<WorldBattleEnemyPositions>(area, "EnemyPositionGuide", kEnemyGuideX,
+                                                                kEnemyGuideWidth, kEnemyGuideHeight);
     auto* effects = LayoutChild(area, "EffectPanel");
     auto* layer = effects->AddComponent<engine::Panel>();
     layer->SetDepth(kScreenDepth + 1);

@@ -1,5 +1,8 @@
 #include "battleview/worlds/world_view_ports.h"
 
+#include <optional>
+#include <string>
+
 #include "battleview/effects/effect_manager.h"
 #include "battleview/effects/moving_damage_effects.h"
 #include "battleview/worlds/world_battle_result.h"
@@ -35,11 +38,16 @@ WorldBattleViewController* Shown(game::WorldMap map) {
     return view != nullptr && view->gameObject()->ActiveInHierarchy() ? view : nullptr;
 }
 
-// An effect copy under the unit's figure, destroyed when the last hold on it goes; a handle that
-// draws nothing when no copy could be made.
-std::shared_ptr<void> HeldEffect(game::EffectType type, game::UnitViewPort* unit) {
+// Drawn over the battle's figures, as the effect panel is.
+constexpr const char* kOverFigures = "OverVillageEffect";
+
+// An effect copy under the unit's figure (behind it unless given a layer of its own), destroyed
+// when the last hold on it goes; a handle that draws nothing when no copy could be made.
+std::shared_ptr<void> HeldEffect(game::EffectType type, game::UnitViewPort* unit,
+                                 const std::optional<std::string>& sortingLayer = std::nullopt) {
     engine::Transform* under = unit != nullptr ? unit->ViewTransform() : nullptr;
-    engine::GameObject* effect = under != nullptr ? EffectManager::Make(type, {}, under) : nullptr;
+    engine::GameObject* effect =
+        under != nullptr ? EffectManager::Make(type, {}, under, sortingLayer) : nullptr;
     if (effect == nullptr) {
         return std::make_shared<int>(0);
     }
@@ -124,7 +132,7 @@ void WorldBattleViews::ShowBossEffect() {
 }
 
 std::shared_ptr<void> WorldBattleViews::MakeStunEffect(game::UnitViewPort* hero) {
-    return HeldEffect(game::EffectType::Stun, hero);
+    return HeldEffect(game::EffectType::Stun, hero, kOverFigures);
 }
 
 std::shared_ptr<void> WorldBattleViews::MakeEnemyAura(game::UnitViewPort* monster) {

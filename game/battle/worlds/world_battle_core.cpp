@@ -26,6 +26,9 @@ constexpr float kStepLimit = 1.0f / 30.0f;
 constexpr int32_t kRangeGroups = 9;
 // A hero without a skill counts as this type, which is not passive.
 constexpr int32_t kNoSkillType = 12;
+// The battle's figures draw on the skeleton layer over the village, in front of the battle
+// screen's sky, mountains and road (a skeleton at rest draws in its panel's order, under them).
+constexpr const char* kSkeletonLayer = "OverVillageSkeleton";
 
 WorldBattleViewPort& View() {
     return WorldBattleViewPort::Current();
@@ -63,6 +66,9 @@ void WorldBattleCore::PlaceUnit(Unit& unit, const engine::Vector3& position) {
             view->SetParent(parent);
         }
         view->SetPosition(position);
+        if (UnitSkeletonView* skeleton = view->SkeletonView()) {
+            skeleton->SetSortingLayer(kSkeletonLayer);
+        }
     }
 }
 

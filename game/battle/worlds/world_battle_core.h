@@ -106,7 +106,7 @@ protected:
     // The list's shuffle: 5 x size swaps of two positions drawn apart.
     static void Shuffle(Units& units);
     static engine::Vector3 PositionOf(Unit& unit);
-    // The unit at position in what the map's units stand in.
+    // The unit at position in what the map's units stand in, its figure on the battle's layer.
     void PlaceUnit(Unit& unit, const engine::Vector3& position);
 
     Units deadUnits;
