@@ -1,5 +1,8 @@
 #include "server/storage/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <string>
 #include <utility>
 
@@ -8,6 +11,35 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
     throw DatabaseError(std::string(what) + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+// How SQLite's unix file layer begins its open file: the descriptor follows the methods, the layer
+// and the file's lock record. Read only where it names the database file itself.
+struct UnixFileStart {
+    const sqlite3_io_methods* methods;
+    sqlite3_vfs* layer;
+    void* lockRecord;
+    int descriptor;
+};
+
+// The descriptor the connection's file layer holds for the database file, or -1 when that layer
+// keeps its files otherwise. It stays the layer's: closing any descriptor of the file would drop
+// the process's locks on it.
+int DescriptorOf(sqlite3* db, sqlite3_file* file) {
+    sqlite3_vfs* layer = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_VFS_POINTER, &layer) != SQLITE_OK || layer == nullptr ||
+        layer->szOsFile < static_cast<int>(sizeof(UnixFileStart))) {
+        return -1;
+    }
+    const int descriptor = reinterpret_cast<const UnixFileStart*>(file)->descriptor;
+    struct stat named {};
+    struct stat held {};
+    const char* path = sqlite3_db_filename(db, "main");
+    if (path == nullptr || ::stat(path, &named) != 0 || ::fstat(descriptor, &held) != 0 ||
+        named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
+        return -1;
+    }
+    return descriptor;
 }
 
 }  // namespace
@@ -169,14 +201,38 @@ std::optional<Database::LogPages> Database::CheckpointWithoutWaiting() {
     return LogPages{logPages, logPages - copiedPages};
 }
 
-void Database::SyncDatabaseFile() {
+sqlite3_file* Database::DatabaseFile() {
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
         file == nullptr || file->pMethods == nullptr) {
         Fail(m_db, "cannot reach the database file");
     }
+    return file;
+}
+
+void Database::SyncDatabaseFile(int parts) {
+    if (parts > 1) {
+        WriteOutInParts(parts);
+    }
+    sqlite3_file* file = DatabaseFile();
     if (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
         throw DatabaseError("cannot sync the database file");
+    }
+}
+
+void Database::WriteOutInParts(int parts) {
+    const int descriptor = DescriptorOf(m_db, DatabaseFile());
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        return;  // the sync writes it all at once
+    }
+    const off_t part = (status.st_size + parts - 1) / parts;
+    constexpr unsigned kWriteAndWait =
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    for (off_t offset = 0; offset < status.st_size; offset += part) {
+        if (::sync_file_range(descriptor, offset, part, kWriteAndWait) != 0) {
+            return;
+        }
     }
 }
 

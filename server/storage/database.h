@@ -95,11 +95,16 @@ public:
     // checkpoint was under way.
     std::optional<LogPages> CheckpointWithoutWaiting();
     // Syncs the database file (not its log) to the disk. A checkpoint that leaves part of the log
-    // to copy leaves what it copied unsynced; this keeps that from the next one's sync.
-    void SyncDatabaseFile();
+    // to copy leaves what it copied unsynced; this keeps that from the next one's sync. With
+    // parts > 1 the file's pages go to the disk one part of its length after the other, each
+    // waited for, before the sync: other files' syncs (the commits') then wait behind one part
+    // at most rather than behind all of it.
+    void SyncDatabaseFile(int parts = 1);
 
 private:
     static int AfterCommit(void* self, sqlite3*, const char*, int pages);
+    sqlite3_file* DatabaseFile();
+    void WriteOutInParts(int parts);
 
     sqlite3* m_db = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> m_cache;

@@ -46,7 +46,9 @@ void Storage::AfterCommit(int logLength) {
     {
         std::lock_guard lock(m_checkpointMutex);
         if (logLength < before) {
-            m_copyMark = kCheckpointPages;  // the log started over
+            // The log started over.
+            m_copyMark = kCheckpointPages;
+            m_copiedPages = 0;
         }
         if (m_round != CheckpointRound::Idle || logLength < m_copyMark) {
             return;
@@ -67,15 +69,16 @@ void Storage::CheckpointWhenAsked(Database& db) {
         lock.unlock();
         std::optional<Database::LogPages> log;
         try {
-            // Each round syncs what it copied, so that the writer's copy syncs only its own.
+            // Each round syncs what it copied, so that the writer's copy syncs only its own; the
+            // next round copies what the commits added meanwhile, until little is left.
             for (int round = 0; round < kCopyRounds; ++round) {
                 std::optional<Database::LogPages> copied = db.CheckpointWithoutWaiting();
                 if (!copied) {
                     break;
                 }
                 log = copied;
-                db.SyncDatabaseFile();
-                if (log->uncopied <= kCatchUpPages) {
+                db.SyncDatabaseFile(NewlyCopied(*copied) / kPagesAPart);
+                if (m_logLength.load() - (copied->length - copied->uncopied) <= kCatchUpPages) {
                     break;
                 }
             }
@@ -96,6 +99,15 @@ void Storage::CheckpointWhenAsked(Database& db) {
             }
         }
     }
+}
+
+int Storage::NewlyCopied(const Database::LogPages& log) {
+    const int copied = log.length - log.uncopied;
+    std::lock_guard lock(m_checkpointMutex);
+    // Fewer than before: the log started over since.
+    const int newly = copied >= m_copiedPages ? copied - m_copiedPages : copied;
+    m_copiedPages = copied;
+    return newly;
 }
 
 void Storage::CatchUpWhenDue() {

@@ -8,10 +8,11 @@
 // disk, the more writes arrive together, the fewer commits they cost. Copying the write-ahead
 // log into the database (a checkpoint, which syncs the database file) stays off the commits: a
 // checkpointer thread on a connection of its own copies it whenever kCheckpointPages more have
-// come. Commits go on meanwhile, so the log could never start over and would only grow, each
-// commit extending the file (which costs the file system more to sync than writing over it);
-// so once it is kRestartPages long, the writer copies the little left between two batches, and
-// the next commit starts the log over from its beginning.
+// come, again while the commits added much meanwhile, and writes each copy out to the disk in
+// parts, so that no commit's sync waits behind all of it. Commits go on meanwhile, so the log could never
+// start over and would only grow, each commit extending the file (which costs the file system more to sync
+// than writing over it); so once it is kRestartPages long, the writer copies the little left between two
+// batches, and the next commit starts the log over from its beginning.
 
 #include <atomic>
 #include <condition_variable>
@@ -40,12 +41,16 @@ public:
     Storage& operator=(const Storage&) = delete;
 
     // The write-ahead log's new pages at which the checkpointer copies it into the database.
-    static constexpr int kCheckpointPages = 1000;
+    static constexpr int kCheckpointPages = 4000;
     // The log's length at which the writer copies what is left, so that it starts over.
     static constexpr int kRestartPages = 8000;
-    // The checkpointer copies again, up to kCopyRounds times, while more than this is left.
-    static constexpr int kCatchUpPages = 100;
-    static constexpr int kCopyRounds = 4;
+    // The checkpointer copies again, up to kCopyRounds times, while the commits added more than
+    // this since its last copy (what the writer would have to copy and sync itself).
+    static constexpr int kCatchUpPages = 40;
+    static constexpr int kCopyRounds = 12;
+    // A round syncs its copy in parts of about this many log pages, so that a commit's sync waits
+    // behind one part at most.
+    static constexpr int kPagesAPart = 32;
     // How many checkpoints the checkpointer has made.
     int Checkpoints() const { return m_checkpoints.load(); }
     // The log's length after the last commit, in pages.
@@ -91,6 +96,8 @@ private:
     void WriteQueued();
     void RunBatch(const Batch& batch);
     void CheckpointWhenAsked(Database& db);
+    // The log's pages a round's copy reached past the round before.
+    int NewlyCopied(const Database::LogPages& log);
     void AfterCommit(int logLength);
     void CatchUpWhenDue();
 
@@ -111,6 +118,7 @@ private:
     std::condition_variable m_checkpointAsked;
     CheckpointRound m_round = CheckpointRound::Idle;
     int m_copyMark = kCheckpointPages;  // the log's length that asks the checkpointer next
+    int m_copiedPages = 0;              // how far into the log the last round copied
     bool m_checkpointerStopping = false;
     std::atomic<int> m_logLength{0};
     std::atomic<int> m_checkpoints{0};
