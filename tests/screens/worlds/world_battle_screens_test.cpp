@@ -18,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/particle_system.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_walk.h"
 #include "framework/hooks/hook_handle.h"
@@ -106,6 +107,10 @@ public:
             }
         }
         return orders;
+    }
+    template <typename T>
+    bool Is(int order) const {
+        return dynamic_cast<const T*>(m_items[static_cast<size_t>(order)].drawable) != nullptr;
     }
     engine::PointF OnScreen(const engine::Vector3& world) const {
         return m_camera->WorldToScreenPoint({world.x, world.y});
@@ -292,7 +297,8 @@ TEST_F(WorldBattleScreensTest, OkDuringTheCountdownReturnsToTheMapWithRepeatOff)
 // of the sky, mountains and road, with its feet on the road and its HP bar right under them, on
 // the screen and clear of the gauges, the give-up button, the village's number and the repeat
 // switch; so would it anywhere its formation may put it (any range, count and jitter). A few
-// seconds in, whatever the battle draws (missiles, damage numbers) is in front of the road too.
+// seconds in, whatever the battle draws (missiles, damage numbers) is in front of the road too,
+// and a stunned hero's stars draw over the figures.
 class WorldBattleFiguresTest : public WorldBattleScreensTest, public testing::WithParamInterface<WorldMap> {
 protected:
     // A figure's drawn box (its body and its HP bar) as offsets from its feet.
@@ -425,6 +431,28 @@ TEST_P(WorldBattleFiguresTest, StandWholeOnTheRoadInFrontOfTheBackdropAndClearOf
             EXPECT_FALSE(drawn->BoxOf(order).Overlaps(control)) << "the battle covers " << name;
         }
     }
+
+    // A stunned hero's stars rise over every figure.
+    ASSERT_FALSE(view.Model().AliveHeros().empty());
+    game::UnitViewPort* stunned = view.Model().AliveHeros().front()->View().get();
+    const std::shared_ptr<void> stars = game::WorldBattleViewPort::Current().MakeStunEffect(stunned);
+    Seconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(Look(view));
+    int lastBody = -1;
+    for (const auto& list : {view.Model().AliveHeros(), view.Model().AliveEnemies()}) {
+        for (const auto& unit : list) {
+            auto* skeleton = dynamic_cast<battleview::SkeletonView*>(unit->View()->SkeletonView());
+            lastBody = std::max(lastBody, skeleton != nullptr ? drawn->OrderOf(skeleton->Skeleton()) : -1);
+        }
+    }
+    size_t shown = 0;
+    for (const int order : drawn->OrdersUnder(stunned->ViewTransform())) {
+        if (drawn->Is<engine::ParticleSystem>(order)) {
+            EXPECT_GT(order, lastBody) << "the stars draw behind a figure";
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, WorldBattleFiguresTest,
