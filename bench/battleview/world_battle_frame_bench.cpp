@@ -26,6 +26,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_camera.h"
 #include "framework/text/text_manager.h"
+#include "ui/root/ui_root.h"
 
 namespace {
 
@@ -36,12 +37,14 @@ constexpr int kMonsters = 50;
 constexpr int kRanges = 9;
 constexpr int kMonsterLooks = 8;
 constexpr float kUnitScale = 0.65f;
+constexpr const char* kFigureLayer = "OverVillageSkeleton";
 
 class WorldStage {
 public:
     WorldStage() {
         engine::GameObject::Create("Director")->AddComponent<battleview_bench::BenchDirector>();
         framework::TextManager::LoadScript(1.0f);
+        ui::UIRoot::AddSortingLayers();
         auto* root = engine::GameObject::Create("Worlds");
         root->AddComponent<engine::UICamera>();
         root->AddComponent<engine::Panel>();
@@ -104,6 +107,10 @@ public:
 private:
     void Add(const std::shared_ptr<game::UnitViewPort>& view, int i) {
         view->SetLocalScale({kUnitScale, kUnitScale, 1.0f});
+        // On the layer the world models put their figures on, in front of the backdrop.
+        if (game::UnitSkeletonView* skeleton = view->SkeletonView()) {
+            skeleton->SetSortingLayer(kFigureLayer);
+        }
         m_fighters.push_back({view, 0.9f + 0.05f * static_cast<float>(i % 7), true});
     }
 
