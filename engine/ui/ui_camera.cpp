@@ -160,7 +160,8 @@ GameObject* UICamera::Raycast(PointF screen) const {
     WalkOptions options;
     options.draws = false;
     options.colliders = true;
-    auto items = WalkUI(gameObject(), toScreen, options);
+    std::vector<WalkItem>& items = m_touchItems;
+    WalkUI(gameObject(), toScreen, options, m_touchWalk, items);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (it->clip && !it->clip->Contains(static_cast<int>(std::floor(screen.x)),
                                             static_cast<int>(std::floor(screen.y)))) {

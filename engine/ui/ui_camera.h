@@ -93,6 +93,9 @@ private:
     // Kept from frame to frame, so that drawing allocates nothing once warm.
     WalkScratch m_walk;
     std::vector<WalkItem> m_items;
+    // The same for finding what a touch hits, which asks without changing the camera.
+    mutable WalkScratch m_touchWalk;
+    mutable std::vector<WalkItem> m_touchItems;
 };
 
 }  // namespace engine

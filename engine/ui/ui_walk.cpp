@@ -53,15 +53,11 @@ struct Kinds {
     uint32_t seen = 0;
 };
 
+// Kept by each walk's scratch, so it lives exactly as long as the camera that walks.
 struct KindsCache {
     std::unordered_map<const GameObject*, Kinds> entries;
     uint32_t walks = 0;
 };
-
-KindsCache& Cache() {
-    static KindsCache cache;
-    return cache;
-}
 
 bool Usable(const Component* c) {
     return c != nullptr && c->IsAlive() && !c->IsDestroyRequested();
@@ -71,8 +67,7 @@ bool StillValid(const Kinds& k, const GameObject* object) {
     return k.liveness == object->LivenessFlag() && k.componentsVersion == object->ComponentsVersion();
 }
 
-const Kinds& KindsOf(const GameObject* object) {
-    KindsCache& cache = Cache();
+const Kinds& KindsOf(KindsCache& cache, const GameObject* object) {
     Kinds& k = cache.entries[object];
     k.seen = cache.walks;
     if (StillValid(k, object)) {
@@ -104,8 +99,7 @@ const Kinds& KindsOf(const GameObject* object) {
 }
 
 // Forgets objects not walked for a while (destroyed ones among them).
-void PruneCache() {
-    KindsCache& cache = Cache();
+void PruneCache(KindsCache& cache) {
     if (++cache.walks % 256 != 0) {
         return;
     }
@@ -119,7 +113,7 @@ void PruneCache() {
 
 // One object as a walk met it: the walk meets a hierarchy that did not change in the same order
 // every time, so the n-th object met is checked against the n-th of the last walk before the
-// shared cache is asked.
+// scratch's cache is asked.
 struct Visit {
     const GameObject* object = nullptr;
     Kinds kinds;
@@ -131,6 +125,7 @@ struct WalkScratch::State {
     std::vector<int> roots;
     std::vector<WalkItem> items;
     std::vector<Visit> visits;
+    KindsCache kinds;
 };
 
 namespace {
@@ -152,7 +147,8 @@ public:
           m_nodes(state.nodes),
           m_roots(state.roots),
           m_items(state.items),
-          m_visits(state.visits) {
+          m_visits(state.visits),
+          m_cache(state.kinds) {
         m_roots.clear();
         m_items.clear();
     }
@@ -227,13 +223,13 @@ private:
     const Kinds& Visited(const GameObject* object) {
         const size_t at = m_visited++;
         if (at == m_visits.size()) {
-            m_visits.push_back({object, KindsOf(object)});
+            m_visits.push_back({object, KindsOf(m_cache, object)});
             return m_visits.back().kinds;
         }
         Visit& visit = m_visits[at];
         if (visit.object != object || !StillValid(visit.kinds, object)) {
             visit.object = object;
-            visit.kinds = KindsOf(object);
+            visit.kinds = KindsOf(m_cache, object);
         }
         return visit.kinds;
     }
@@ -310,7 +306,7 @@ private:
                 if (!hasWidget) {
                     // A collider without a widget of its own sorts with the widgets right below it.
                     for (Transform* child : object->transform()->Children()) {
-                        Widget* w = KindsOf(child->gameObject()).widget;
+                        Widget* w = KindsOf(m_cache, child->gameObject()).widget;
                         if (Usable(w)) {
                             widgetDepth = hasWidget ? std::max(widgetDepth, w->Depth()) : w->Depth();
                             hasWidget = true;
@@ -343,6 +339,7 @@ private:
     std::vector<int>& m_roots;
     std::vector<WalkItem>& m_items;
     std::vector<Visit>& m_visits;
+    KindsCache& m_cache;
     size_t m_visited = 0;
     int m_used = 0;
     int m_seq = 0;
@@ -383,7 +380,7 @@ void WalkUI(GameObject* root, const Affine2D& parentToScreen, const WalkOptions&
     if (root == nullptr || !root->ActiveInHierarchy()) {
         return;
     }
-    PruneCache();
+    PruneCache(scratch.m_state->kinds);
     Walker walker(options, *scratch.m_state);
     walker.Walk(root, parentToScreen, Inherited{}, true);
     walker.Emit(out);
