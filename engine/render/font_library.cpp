@@ -211,6 +211,20 @@ TTF_Font* FontLibrary::Get(std::string_view name, int size, int outline) {
     return font;
 }
 
+bool FontLibrary::IsOpen(std::string_view name, int size, int outline) {
+    EnsureDefaults();
+    Library& lib = Lib();
+    auto source = lib.sources.find(name);
+    if (source == lib.sources.end()) {
+        return false;
+    }
+    auto found = lib.opened.find(
+        std::tuple<std::string_view, int, int>(source->second.path, source->second.faceIndex, outline));
+    return found != lib.opened.end() &&
+           std::any_of(found->second.begin(), found->second.end(),
+                       [size](const OpenedFont& font) { return font.size == size; });
+}
+
 void FontLibrary::CloseAll() {
     for (auto& [key, fonts] : Lib().opened) {
         for (const OpenedFont& opened : fonts) {

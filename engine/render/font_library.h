@@ -38,6 +38,8 @@ public:
     // file cannot be opened (logged once per name). Sizes share two opened fonts a face and
     // outline: the font is at this size until a Get of its face and outline at two other sizes.
     static TTF_Font* Get(std::string_view name, int size, int outline = 0);
+    // Whether Get would find the font open at that size, making nothing.
+    static bool IsOpen(std::string_view name, int size, int outline = 0);
 
     // Closes every opened font (registrations stay).
     static void CloseAll();

@@ -41,6 +41,10 @@ public:
 
     // The texture on this renderer (0 for an empty picture).
     TextureId Get(Renderer& renderer);
+    // Whether Get would find the texture on this renderer made and current.
+    bool IsMadeOn(const Renderer& renderer) const {
+        return m_rendererSerial == renderer.Serial() && !m_dirty;
+    }
 
 private:
     void Release();

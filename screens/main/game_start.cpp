@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/font_library.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/skeleton/skeleton_atlas.h"
 #include "engine/skeleton/skeleton_library.h"
+#include "framework/text/dynamic_font_helper.h"
 #include "screens/main/main_scene.h"
 #include "screens/startup/scene_names.h"
 #include "screens/startup/startup_scenes.h"
@@ -20,6 +22,13 @@ namespace {
 // The heroes' skeletons, heros_01 to heros_13: the unit model makes every hero's view as it
 // loads.
 constexpr int kHeroSkeletons = 13;
+// The pixel sizes and outline widths of the fonts the main screen's first frame opens.
+constexpr int kFirstLabelSize = 28;
+constexpr int kSecondLabelSize = 32;
+constexpr int kPlain = 0;
+constexpr int kOutlined = 2;
+constexpr int kFigureSize = 10;
+constexpr int kFigureOutline = 1;
 
 }  // namespace
 
@@ -42,9 +51,29 @@ void PrepareStart() {
     engine::SkeletonLibrary::Prefetch(StartSkeletons());
 }
 
+std::vector<StartFont> StartFonts() {
+    const char* labels = framework::DynamicFontHelper::HangulLatinFont.data();
+    return {{labels, kFirstLabelSize, kPlain},
+            {labels, kFirstLabelSize, kOutlined},
+            {labels, kSecondLabelSize, kPlain},
+            {labels, kSecondLabelSize, kOutlined},
+            {"Default", kFigureSize, kFigureOutline}};
+}
+
 void UploadAheadWhileTheTitleShows(engine::Renderer& renderer) {
-    if (engine::SceneManager::ActiveSceneName() == kTitleScene) {
-        engine::UploadOneDecodedAtlas(renderer);
+    if (engine::SceneManager::ActiveSceneName() != kTitleScene || engine::UploadOneDecodedAtlas(renderer)) {
+        return;
+    }
+    engine::TextureSlot& interface = engine::SkeletonAtlas(ui::UIRoot::kInterfaceAtlas).Picture();
+    if (!interface.IsMadeOn(renderer)) {
+        interface.Get(renderer);
+        return;
+    }
+    for (const StartFont& font : StartFonts()) {
+        if (!engine::FontLibrary::IsOpen(font.name, font.size, font.outline)) {
+            engine::FontLibrary::Get(font.name, font.size, font.outline);
+            return;
+        }
     }
 }
 

@@ -19,9 +19,18 @@ std::vector<std::string> StartSkeletons();
 // Before the window opens: the start's atlases and skeleton files begin reading and decoding on
 // the workers, for the scenes to take when they appear.
 void PrepareStart();
-// While the title shows, its loading held by design: one decoded atlas of the start's is made a
-// texture each frame, so that the main scene's first frame finds them ready.
+// While the title shows, its loading held by design, one piece of the main scene's first frame is
+// made ready each frame: the start's decoded atlases become textures, then the interface's atlas
+// (loaded with the UI root, first drawn by the main screen), then the fonts that frame opens.
 void UploadAheadWhileTheTitleShows(engine::Renderer& renderer);
+// The fonts the main screen's first frame opens: its labels' face at its two first sizes, plain
+// and outlined, and the default face's small outlined figures.
+struct StartFont {
+    const char* name;
+    int size;
+    int outline;
+};
+std::vector<StartFont> StartFonts();
 void StartGame(game::GameRoot& root);
 // Without a window: the main scene's game and its loading (the session sign-in and the hand-over
 // to the main screen), without any screen.

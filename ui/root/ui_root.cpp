@@ -29,7 +29,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kAtlas = "Art/UI";
+constexpr const char* kAtlas = UIRoot::kInterfaceAtlas;
 
 // A rectangle covering the popup area whatever the screen's shape.
 engine::Sprite* Cover(engine::GameObject* parent, const char* name, engine::GameObject* area,

@@ -17,6 +17,8 @@ public:
     static constexpr float kVirtualHeight = 720.0f;
     static constexpr int kPopupAreaRenderQueue = 3500;
     static constexpr int kBusyRenderQueue = 3900;
+    // The interface's atlas, loaded as the root is built.
+    static constexpr const char* kInterfaceAtlas = "Art/UI";
 
     // Adds the game's sorting layers over "Default", lowest first: "Effects", "Character",
     // "OverSkeleton", "OverVillageSkeleton", "OverVillageEffect", "ScreenChanger".
