@@ -126,7 +126,10 @@ WorldBattleScreens BuildWorldBattleScreens(engine::GameObject* parent) {
     second->CurrentStage = LayoutText(root, "CurrentStage", 0, 250, 300, 30);
     second->RepeatMode = BattleSwitch(root, "RepeatMode", kRepeatSwitchX, "AutoMode");
     engine::GameObject* area = second->HeroPositionGuide->transform()->Parent()->gameObject();
+    // Its depth follows its height as every other figure's does, so monsters standing higher up
+    // stand behind it.
     second->BossPosition = LayoutChild(area, "BossPosition", kBossX, kBossY)->transform();
+    second->BossPosition->SetLocalPosition({kBossX, kBossY, kBossY});
     auto* boss = LayoutChild(root, "BossEffect");
     second->BossEffect = boss->AddComponent<SecondWorldBattleBossEffect>();
     // The result's repeat row above its OK button, shown only when a next village waits.

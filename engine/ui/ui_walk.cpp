@@ -30,10 +30,14 @@ struct Node {
     int sortingOrder = 0;
     int renderQueue = Panel::kAutomaticRenderQueue;
     int depth = 0;
+    // How far behind the screen a renderer of its own stands (its world z): of two renderers
+    // alike in layer, order and depth the farther draws first, so a figure standing lower in
+    // front covers the one behind it. Panels stand at 0.
+    float farther = 0.0f;
     int seq = 0;
     std::vector<Entry> entries;
     std::vector<int> children;
-    auto Key() const { return std::make_tuple(sortingOrder, renderQueue, depth, seq); }
+    auto Key() const { return std::make_tuple(sortingOrder, renderQueue, depth, -farther, seq); }
 };
 
 // What each object carries, found once and kept until its component list changes: the walk
@@ -246,6 +250,7 @@ private:
         n.sortingOrder = sortingOrder;
         n.renderQueue = Panel::kAutomaticRenderQueue;
         n.depth = depth;
+        n.farther = 0.0f;
         n.seq = m_seq++;
         return index;
     }
@@ -295,6 +300,8 @@ private:
                 if (!drawable->SortingLayerName().empty()) {
                     target = NewRoot(SortingLayers::Order(drawable->SortingLayerName()),
                                      drawable->SortingOrder(), drawable->DrawDepth());
+                    const float z = object->transform()->Position().z;
+                    m_nodes[target].farther = std::isfinite(z) ? z : 0.0f;
                 }
                 m_nodes[target].entries.push_back(
                     {drawable->DrawDepth(), m_seq++, AddItem(drawable, nullptr, object, affine, from)});

@@ -125,6 +125,37 @@ TEST_F(Widgets, ParticleSystemsDrawTheirParticlesOnTheirSortingLayer) {
     engine::SortingLayers::Reset();
 }
 
+// Figures placed with their depth following their height: of renderers alike in layer and
+// order the one farther back draws first, whatever order they were placed in; the order set on
+// a renderer still comes before its depth.
+TEST_F(Widgets, RenderersOnOneLayerDrawFarthestFirst) {
+    engine::SortingLayers::Add("Figures", 5);
+    auto* area = engine::GameObject::Create("Area", root);
+    area->transform()->SetLocalPosition({0, 0, 30});
+    auto figure = [&](const char* name, float z, int order) {
+        auto* object = engine::GameObject::Create(name, area);
+        object->transform()->SetLocalPosition({0, z, z});
+        auto* particles = object->AddComponent<engine::ParticleSystem>();
+        particles->SetSortingLayerName("Figures");
+        particles->SetSortingOrder(order);
+        particles->Settings().burst = 1;
+        particles->Settings().rate = 0;
+        particles->Stop(true);
+        particles->Play();
+    };
+    figure("Middle", 10, 0);
+    figure("Front", -40, 0);
+    figure("Back", 50, 0);
+    figure("OrderedOver", 90, 1);
+    Draw();
+    std::vector<std::string> tags;
+    for (const auto& draw : renderer.Draws()) {
+        tags.push_back(draw.tag);
+    }
+    EXPECT_EQ(tags, (std::vector<std::string>{"Back", "Middle", "Front", "OrderedOver"}));
+    engine::SortingLayers::Reset();
+}
+
 TEST_F(Widgets, InputFieldsTakeTypedTextWhileSelected) {
     auto* box = AddSprite("Name", root, 0, 0, 200, 40, 0, true);
     auto* text = engine::GameObject::Create("Text", box->gameObject())->AddComponent<engine::Label>();
