@@ -3,6 +3,12 @@
 // from several client threads, each either on one kept-alive connection or opening a connection
 // per request. The server runs with its default threads and limits. Reports requests per
 // second and the 99th-percentile and slowest answers.
+//
+// Each client either sends its next request as soon as the last is answered (as many as the
+// server can take: the time of each then holds the queue before it), or sends at the times of a
+// steady rate offered by all clients together, each request timed from when it was due, so that
+// a slow answer also counts against the requests that had to wait for it; that run starts on a
+// database that has taken sign-ups for a while (untimed).
 
 // <utility> first: Boost 1.74's Asio uses std::exchange without including it.
 #include <utility>
@@ -86,7 +92,51 @@ private:
     boost::beast::flat_buffer m_buffer;
 };
 
-void Load(benchmark::State& state, bool signUp) {
+using Clock = std::chrono::steady_clock;
+
+// Runs `clients` client threads of requestsPerClient requests each; gives the run's seconds and,
+// when latenciesMs is given, each request's time in milliseconds. With a gap, client t's request
+// i is due at start + (i * clients + t) * gap (the clients take turns) and is timed from then;
+// the start leaves the threads time to begin.
+double RunClients(int port, int clients, bool keepAlive, bool signUp, int requestsPerClient,
+                  Clock::duration gap, std::atomic<int>& failures, std::vector<double>* latenciesMs) {
+    const bool paced = gap > Clock::duration::zero();
+    std::vector<std::vector<double>> perThread(static_cast<size_t>(clients));
+    const auto start = Clock::now() + (paced ? std::chrono::milliseconds(50) : std::chrono::milliseconds(0));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < clients; ++t) {
+        threads.emplace_back([&, t] {
+            Client client(port, keepAlive, signUp);
+            std::vector<double>& mine = perThread[static_cast<size_t>(t)];
+            mine.reserve(static_cast<size_t>(requestsPerClient));
+            for (int i = 0; i < requestsPerClient; ++i) {
+                auto sent = Clock::now();
+                if (paced) {
+                    sent = start + gap * (static_cast<int64_t>(i) * clients + t);
+                    std::this_thread::sleep_until(sent);
+                }
+                if (!client.Send()) {
+                    ++failures;
+                }
+                mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (latenciesMs != nullptr) {
+        for (const auto& mine : perThread) {
+            latenciesMs->insert(latenciesMs->end(), mine.begin(), mine.end());
+        }
+    }
+    return seconds;
+}
+
+// offeredPerSecond: requests a second all clients offer together; 0: each sends again once
+// answered.
+void Load(benchmark::State& state, bool signUp, double offeredPerSecond) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     const int clients = static_cast<int>(state.range(0));
     const bool keepAlive = state.range(1) == 1;
@@ -107,36 +157,26 @@ void Load(benchmark::State& state, bool signUp) {
         return;
     }
     const int port = gameServer.Port();
+    const bool paced = offeredPerSecond > 0;
+    const auto gap = paced ? std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(1.0 / offeredPerSecond))
+                           : Clock::duration::zero();
 
     std::vector<double> latenciesMs;
     double seconds = 0;
     std::atomic<int> failures{0};
+    if (paced) {
+        // Untimed first: more sign-ups than fill the write-ahead log once (each adds more than
+        // one page; the storage starts it over at 8000), so that it has the length it keeps
+        // from then on, as on a server that has run a while.
+        constexpr int kWarmUpSignUps = 10000;
+        const int warmUpPerClient = (kWarmUpSignUps + clients - 1) / clients;
+        RunClients(port, clients, keepAlive, signUp, warmUpPerClient, Clock::duration::zero(), failures,
+                   nullptr);
+    }
     for (auto _ : state) {
-        std::vector<std::vector<double>> perThread(static_cast<size_t>(clients));
-        auto start = std::chrono::steady_clock::now();
-        std::vector<std::thread> threads;
-        for (int t = 0; t < clients; ++t) {
-            threads.emplace_back([&, t] {
-                Client client(port, keepAlive, signUp);
-                std::vector<double>& mine = perThread[static_cast<size_t>(t)];
-                mine.reserve(static_cast<size_t>(requestsPerClient));
-                for (int i = 0; i < requestsPerClient; ++i) {
-                    auto sent = std::chrono::steady_clock::now();
-                    if (!client.Send()) {
-                        ++failures;
-                    }
-                    auto answered = std::chrono::steady_clock::now();
-                    mine.push_back(std::chrono::duration<double, std::milli>(answered - sent).count());
-                }
-            });
-        }
-        for (std::thread& thread : threads) {
-            thread.join();
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        for (const auto& mine : perThread) {
-            latenciesMs.insert(latenciesMs.end(), mine.begin(), mine.end());
-        }
+        seconds +=
+            RunClients(port, clients, keepAlive, signUp, requestsPerClient, gap, failures, &latenciesMs);
     }
     gameServer.Stop();
     std::filesystem::remove_all(folder);
@@ -150,10 +190,13 @@ void Load(benchmark::State& state, bool signUp) {
 }
 
 void SignUpLoad(benchmark::State& state) {
-    Load(state, true);
+    Load(state, true, 0);
+}
+void SignUpPacedLoad(benchmark::State& state) {
+    Load(state, true, static_cast<double>(state.range(3)));
 }
 void StatusLoad(benchmark::State& state) {
-    Load(state, false);
+    Load(state, false, 0);
 }
 
 // Arguments: clients, kept-alive (1) or a connection per request (0), requests per client. A
@@ -165,6 +208,14 @@ BENCHMARK(SignUpLoad)
     ->Args({8, 1, 2000})
     ->Args({64, 1, 2000})
     ->Args({64, 0, 250})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// Arguments: clients, kept-alive, requests per client, requests a second offered by all of them.
+BENCHMARK(SignUpPacedLoad)
+    ->ArgNames({"clients", "keep_alive", "requests", "per_s"})
+    ->Args({64, 1, 1250, 10000})
+    ->Args({64, 1, 1500, 12000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
