@@ -40,10 +40,12 @@ public:
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
 
-    // The write-ahead log's new pages at which the checkpointer copies it into the database.
-    static constexpr int kCheckpointPages = 4000;
     // The log's length at which the writer copies what is left, so that it starts over.
     static constexpr int kRestartPages = 8000;
+    // The write-ahead log's new pages at which the checkpointer copies it into the database. As
+    // long as the log itself: a page of the database changed by many commits between two starts
+    // of the log is then written to the disk about once.
+    static constexpr int kCheckpointPages = kRestartPages;
     // The checkpointer copies again, up to kCopyRounds times, while the commits added more than
     // this since its last copy (what the writer would have to copy and sync itself).
     static constexpr int kCatchUpPages = 40;
