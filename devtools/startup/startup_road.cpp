@@ -81,7 +81,8 @@ engine::Routine PlayToMainScene(std::function<void(const char*)> moment) {
     }
 
     co_await engine::WaitUntil{[] { return Shows(screens::kMainScene); }};
-    co_await engine::WaitForSecondsRealtime{0.1f};
+    // The loading's first frame: it may be gone a few frames later.
+    co_await engine::NextFrame{};
     at("loading");
     const double started = engine::Time::RealtimeSinceStartup();
     co_await engine::WaitUntil{[started] {

@@ -40,18 +40,27 @@ void SceneLoader::Advance(SceneWorld& world) {
         return;
     }
     m_loads.pop_front();
-    auto it = m_builders.find(load->scene);
-    world.DestroySceneObjects();
-    m_active = load->scene;
-    if (it != m_builders.end()) {
-        // Copy: the builder may register scenes itself.
-        SceneManager::Builder builder = it->second;
-        world.HoldActivation();
-        builder();
-        world.ReleaseActivation();
+    if (!Activate(world, load->scene)) {
+        world.DestroySceneObjects();
+        m_active = load->scene;
     }
     load->progress = 1.0f;
     load->done = true;
+}
+
+bool SceneLoader::Activate(SceneWorld& world, std::string_view name) {
+    auto it = m_builders.find(name);
+    if (it == m_builders.end()) {
+        return false;
+    }
+    // Copies: the builder may register scenes itself.
+    SceneManager::Builder builder = it->second;
+    world.DestroySceneObjects();
+    m_active = it->first;
+    world.HoldActivation();
+    builder();
+    world.ReleaseActivation();
+    return true;
 }
 
 void SceneLoader::Clear() {
@@ -85,6 +94,17 @@ bool SceneManager::IsRegistered(std::string_view name) {
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
     auto* loader = Loader();
     return loader != nullptr ? loader->Load(name) : AsyncOperation{};
+}
+
+void SceneManager::LoadSceneNow(std::string_view name) {
+    detail::SceneWorld* world = detail::SceneWorld::Current();
+    if (world == nullptr) {
+        Log::Error("No engine runtime is running: scenes are unavailable");
+        return;
+    }
+    if (!world->Scenes().Activate(*world, name)) {
+        Log::Error("Scene \"{}\" cannot be loaded: no such scene is registered", name);
+    }
 }
 
 std::string SceneManager::ActiveSceneName() {

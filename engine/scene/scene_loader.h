@@ -19,6 +19,8 @@ public:
     AsyncOperation Load(std::string_view name);
     // One frame of loading: the first load in the queue progresses or activates.
     void Advance(SceneWorld& world);
+    // Builds a registered scene at once; false for an unknown name.
+    bool Activate(SceneWorld& world, std::string_view name);
     void Clear();
 
     const std::string& ActiveScene() const { return m_active; }

@@ -56,6 +56,11 @@ public:
     static bool IsRegistered(std::string_view name);
     // Starts loading; an unknown name logs an error and gives an empty handle.
     static AsyncOperation LoadSceneAsync(std::string_view name);
+    // Builds the scene at once, in place of the current one (its objects woken, their Start
+    // before the next frame's updates), without load frames: for a run's first scene, which has
+    // nothing to show meanwhile. Loads in progress are left alone. An unknown name logs an error
+    // and changes nothing.
+    static void LoadSceneNow(std::string_view name);
     // The name of the scene shown (empty before the first load).
     static std::string ActiveSceneName();
     // Frames a load takes to reach 0.9 (3 unless changed).

@@ -82,7 +82,8 @@ void StartGame(game::GameRoot& root) {
     engine::SceneManager::SetLoadFrames(1);
     ui::UIRoot::Build();
     RegisterStartupScenes([&root] { BuildMainScene(root); });
-    LoadLogoScene();
+    // Built before the first frame, which then shows it: there is nothing to show while it loads.
+    engine::SceneManager::LoadSceneNow(kLogoScene);
 }
 
 void StartHeadless(game::GameRoot& root) {

@@ -1,7 +1,7 @@
 #pragma once
 // The windowed game from its first scene: the UI root (kept across scenes), the start-up scenes
 // and the main scene, which builds the game through the composition root when it appears; then
-// the logo scene is loaded. The root must outlive the run.
+// the logo scene is built, for the first frame to show. The root must outlive the run.
 
 #include <string>
 #include <vector>

@@ -65,6 +65,42 @@ TEST(Scenes, HeldActivationStopsAtNinetyPercentAndActivationReplacesTheScene) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
 }
 
+class Steps : public Behaviour {
+public:
+    int awakes = 0;
+    int starts = 0;
+    int updates = 0;
+    void Awake() override { ++awakes; }
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
+};
+
+TEST(Scenes, ASceneLoadedNowIsBuiltAtOnceAndStartsWithTheNextFrame) {
+    Runtime runtime;
+    SceneManager::Register("First", [] { GameObject::Create("FirstRoot")->AddComponent<Steps>(); });
+    SceneManager::Register("Second", [] { GameObject::Create("SecondRoot"); });
+    SceneManager::LoadSceneNow("First");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "First");
+    Ref<GameObject> first = GameObject::Find("FirstRoot");
+    ASSERT_TRUE(first);
+    auto* steps = first->GetComponent<Steps>();
+    EXPECT_EQ(steps->awakes, 1);
+    EXPECT_EQ(steps->starts, 0);
+    runtime.Tick(0.01f);
+    EXPECT_EQ(steps->starts, 1);
+    EXPECT_EQ(steps->updates, 1) << "its first frame is the next one";
+
+    engine::LogCapture capture;
+    SceneManager::LoadSceneNow("Nowhere");
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Nowhere"));
+    EXPECT_TRUE(first) << "an unknown scene changes nothing";
+    SceneManager::LoadSceneNow("Second");
+    runtime.Tick(0.01f);
+    EXPECT_FALSE(first);
+    EXPECT_NE(GameObject::Find("SecondRoot"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
+}
+
 TEST(Scenes, UnknownSceneLogsAndGivesAnEmptyHandle) {
     Runtime runtime;
     engine::LogCapture capture;
