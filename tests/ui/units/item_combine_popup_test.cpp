@@ -33,7 +33,7 @@ using testing_support::SetHeld;
 using ui::PetCombinePopup;
 using ui::RuneCombinePopup;
 
-constexpr uint64_t kSeed = 3;
+constexpr uint64_t kSeed = 1;
 
 class ItemCombinePopupTest : public uitest::TownPopupFixture {
 protected:
@@ -157,7 +157,6 @@ TEST_F(ItemCombinePopupTest, NinePicksReportTheirResultsPerLevelAndSpendThePrice
         return path == "Data/Rune" ? runes : caps;
     });
     testing_support::ScopedRandom random;
-    random.Seed(kSeed);
     SetHeld(ZrResourceTypes::SoulStone, 100);
     std::vector<std::shared_ptr<game::Rune>> picks;
     for (int i = 0; i < 9; ++i) {
@@ -169,6 +168,8 @@ TEST_F(ItemCombinePopupTest, NinePicksReportTheirResultsPerLevelAndSpendThePrice
         RuneCombinePopup::SelectItem(rune, true);
     }
     EXPECT_EQ(popup->CombinePrice->Text(), "30");
+    // Seeded right before the combine draws: the frames that open the popup may draw too.
+    random.Seed(kSeed);
     popup->OnTouchCombine();
     Seconds(0.4f);
     EXPECT_EQ(Held(ZrResourceTypes::SoulStone), 70);
