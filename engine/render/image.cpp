@@ -1,7 +1,5 @@
 #include "engine/render/image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -9,28 +7,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 
 namespace engine {
 
 namespace {
-
-// Copies an SDL surface of any format into an RGBA image.
-std::optional<Image> FromSurface(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) {
-        Log::Error("image: cannot convert surface: {}", SDL_GetError());
-        return std::nullopt;
-    }
-    Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.Pixel(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
-}
 
 // Reads a PNG held in memory with libpng straight into RGBA rows. Every decode has its own
 // reader, so pictures may be decoded on several threads at once. The forms a PNG may take come
@@ -197,29 +178,32 @@ std::optional<Image> Image::LoadPng(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Image> Image::LoadPngFile(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
-        Log::Error("image: cannot read {}: {}", path, IMG_GetError());
+    std::string error;
+    const std::optional<std::string> file = AtomicFile::Read(path, &error);
+    if (!file) {
+        Log::Error("image: cannot read {}: {}", path, error);
         return std::nullopt;
     }
-    auto image = FromSurface(surface);
-    SDL_FreeSurface(surface);
+    PngReader reader({reinterpret_cast<const uint8_t*>(file->data()), file->size()});
+    std::optional<Image> image = reader.Read();
+    if (!image) {
+        Log::Error("image: cannot read {}: {}", path, reader.Error());
+    }
     return image;
 }
 
 bool Image::SavePng(const std::string& path) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(m_pixels.data()), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        Log::Error("image: cannot wrap pixels for {}: {}", path, SDL_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(m_width);
+    image.height = static_cast<png_uint_32>(m_height);
+    image.format = PNG_FORMAT_RGBA;
+    // On a failure libpng removes the file it had begun and frees what it held.
+    if (png_image_write_to_file(&image, path.c_str(), 0, m_pixels.data(), m_width * 4, nullptr) == 0) {
+        Log::Error("image: cannot write {}: {}", path, image.message);
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) {
-        Log::Error("image: cannot write {}: {}", path, IMG_GetError());
-    }
-    SDL_FreeSurface(surface);
-    return ok;
+    return true;
 }
 
 }  // namespace engine

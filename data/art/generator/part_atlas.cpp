@@ -2,13 +2,12 @@
 
 #include "data/art/generator/shapes.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
+
+#include "engine/render/image.h"
 
 namespace artgen {
 
@@ -165,15 +164,9 @@ std::string PartAtlasJson(const PartAtlas& atlas) {
 }
 
 bool SavePng(const PartAtlas& atlas, const std::string& path) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(atlas.rgba.data()), atlas.width,
-                                           atlas.height, 32, atlas.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    engine::Image picture(atlas.width, atlas.height);
+    picture.Bytes() = atlas.rgba;
+    return picture.SavePng(path);
 }
 
 }  // namespace artgen

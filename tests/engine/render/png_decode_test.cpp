@@ -1,5 +1,6 @@
 // PNG pictures decode to the same RGBA pixels as SDL's image loader gives them, in every form a
 // PNG may take, on several threads at once; broken files are refused with the reason logged.
+// Pictures written out read back as they were, by either loader.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/platform/resources.h"
 #include "engine/render/image.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -211,6 +214,68 @@ TEST(PngDecode, BrokenFilesAreRefusedWithTheReason) {
     testing_support::ExpectedErrors errors{"cannot read PNG"};
     for (const std::vector<uint8_t>* bytes : {&cut, &garbled, &text}) {
         EXPECT_FALSE(engine::Image::LoadPng(*bytes));
+    }
+}
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every alpha, with colours kept under clear and half-clear pixels, in pictures of one pixel and
+// of many rows.
+TEST(PngWrite, WrittenPicturesReadBackAsTheyWere) {
+    const testing_support::TempFolder folder;
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{256, 67}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::Image picture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                uint8_t* pixel = picture.Pixel(x, y);
+                pixel[0] = static_cast<uint8_t>(x * 3 + y);
+                pixel[1] = static_cast<uint8_t>(200 - y * 7);
+                pixel[2] = static_cast<uint8_t>(x ^ y);
+                pixel[3] = static_cast<uint8_t>(x + y * 5);
+            }
+        }
+        const std::string path = folder.File("picture.png");
+        ASSERT_TRUE(picture.SavePng(path));
+        const std::vector<uint8_t> bytes = FileBytes(path);
+        constexpr size_t kBitDepthAt = 24;
+        ASSERT_GT(bytes.size(), kBitDepthAt + 1);
+        EXPECT_EQ(bytes[kBitDepthAt], 8);
+        EXPECT_EQ(bytes[kBitDepthAt + 1], PNG_COLOR_TYPE_RGB_ALPHA);
+        const std::optional<engine::Image> ours = engine::Image::LoadPngFile(path);
+        const std::optional<engine::Image> sdls = DecodedBySdl(bytes);
+        ASSERT_TRUE(ours && sdls);
+        EXPECT_TRUE(*ours == picture);
+        EXPECT_TRUE(*sdls == picture);
+    }
+}
+
+TEST(PngWrite, PicturesThatCannotBeWrittenOrReadAreReportedWithThePath) {
+    const testing_support::TempFolder folder;
+    const std::string missingFolder = folder.File("no such folder/picture.png");
+    const std::string text = folder.File("notes.png");
+    const std::string cut = folder.File("cut.png");
+    std::ofstream(text) << "not a picture";
+    ASSERT_TRUE(engine::Image(9, 9, engine::Color::White()).SavePng(cut));
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+
+    for (const std::string& path : {missingFolder, folder.Path().string()}) {
+        SCOPED_TRACE(path);
+        const testing_support::ExpectedErrors errors{"cannot write " + path};
+        EXPECT_FALSE(engine::Image(4, 4, engine::Color::White()).SavePng(path));
+        EXPECT_FALSE(std::filesystem::is_regular_file(path));
+    }
+    {
+        const testing_support::ExpectedErrors errors{"cannot write "};
+        EXPECT_FALSE(engine::Image().SavePng(folder.File("empty.png")));
+    }
+    for (const std::string& path : {missingFolder, folder.Path().string(), text, cut}) {
+        SCOPED_TRACE(path);
+        const testing_support::ExpectedErrors errors{"cannot read " + path};
+        EXPECT_FALSE(engine::Image::LoadPngFile(path));
     }
 }
 
