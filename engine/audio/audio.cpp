@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/audio/sdl_mixer_backend.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ VoiceId NextVoiceId() {
 
 AudioOpenResult Audio::Open() {
     std::string error;
-    auto backend = SdlMixerBackend::Create(error);
+    auto backend = SdlAudioBackend::Create(error);
     if (!backend) {
         Log::Warning("Audio output unavailable: {}", error);
         return {false, error};

@@ -1,5 +1,5 @@
 #pragma once
-// The process's sound output. Open() picks SDL_mixer on the current SDL audio driver (set
+// The process's sound output. Open() plays on the current SDL audio driver's device (set
 // SDL_AUDIODRIVER=dummy to run headless); tests may open a recording backend instead. Without
 // an open output every audio source stays silent.
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the audio sources need of a sound output: decoded sounds and voices that play them.
-// The SDL_mixer backend plays for real (also on SDL's dummy and disk drivers); the recording
+// The SDL audio backend plays for real (also on SDL's dummy and disk drivers); the recording
 // backend only remembers what was asked, for tests.
 
 #include <cstdint>
