@@ -47,7 +47,7 @@ TEST(VoiceMixer, MixesVoicesIntoOneClippedBuffer) {
     forever.loops = -1;
     MixVoice later = Playing();
     later.position = 1;
-    MixVoice fadingIn = Playing();
+    MixVoice fadingIn = Playing(0.5f, 0.25f);
     fadingIn.fadeInFrames = 4;
     MixVoice fadingOut = Playing();
     fadingOut.fadeOutFrames = 4;
@@ -94,10 +94,10 @@ TEST(VoiceMixer, MixesVoicesIntoOneClippedBuffer) {
          {100, -100, 200, -200, 300, -300, 100, -100},
          {true}},
         {"a voice goes on from its place", {{ramp, later}}, 3, {200, -200, 300, -300, 0, 0}, {false}},
-        {"a fade-in ramps up from silence",
+        {"a fade-in ramps up from silence to the voice's volume",
          {{Flat(1000, 6), fadingIn}},
          5,
-         {0, 0, 250, 250, 500, 500, 750, 750, 1000, 1000},
+         {0, 0, 125, 63, 250, 125, 375, 188, 500, 250},
          {true}},
         {"a fade-out ramps down and ends the voice",
          {{Flat(1000, 6), fadingOut}},
