@@ -47,6 +47,7 @@ void TextureSlot::SetPicture(Image image) {
 }
 
 void TextureSlot::SetPicture(Image image, PictureSource source) {
+    m_coming = nullptr;
     m_image = std::move(image);
     m_source = std::move(source);
     m_width = m_image.Width();
@@ -54,7 +55,24 @@ void TextureSlot::SetPicture(Image image, PictureSource source) {
     m_dirty = true;
 }
 
+void TextureSlot::SetComingPicture(ComingPicture coming, PictureSource source) {
+    SetPicture(Image(), std::move(source));
+    m_coming = std::move(coming);
+}
+
+void TextureSlot::Arrive() const {
+    if (!m_coming) {
+        return;
+    }
+    const ComingPicture coming = std::exchange(m_coming, nullptr);
+    std::optional<Image> arrived = coming();
+    m_image = arrived ? std::move(*arrived) : Image();
+    m_width = m_image.Width();
+    m_height = m_image.Height();
+}
+
 TextureId TextureSlot::Get(Renderer& renderer) {
+    Arrive();
     if (m_rendererSerial != renderer.Serial()) {
         Release();
         m_rendererSerial = renderer.Serial();

@@ -1,8 +1,10 @@
 #include "engine/skeleton/skeleton_atlas.h"
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,10 +18,13 @@ namespace engine {
 
 namespace {
 
-// An atlas's files as read and decoded.
-struct AtlasFiles {
-    std::optional<std::string> sprites;
-    std::optional<Image> picture;
+// An atlas's files as they are read on a worker: the sprite list first, so that the atlas can be
+// made while its picture still decodes.
+using PictureOnItsWay = std::shared_ptr<std::future<std::optional<Image>>>;
+struct ComingAtlas {
+    std::future<std::optional<std::string>> sprites;
+    // Shared by the atlas's picture slot and the upload ahead; taken once.
+    PictureOnItsWay picture;
 };
 
 std::optional<Image> DecodeAtlasPicture(const std::string& name) {
@@ -27,15 +32,38 @@ std::optional<Image> DecodeAtlasPicture(const std::string& name) {
     return picture ? Image::LoadPng(*picture) : std::nullopt;
 }
 
-AtlasFiles ReadAtlasFiles(const std::string& name) {
-    return AtlasFiles{Resources::LoadText(name + ".json"), DecodeAtlasPicture(name)};
+template <typename T>
+void Keep(std::promise<T>& promise, const std::function<T()>& work) {
+    try {
+        promise.set_value(work());
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+    }
 }
 
-// Which atlases were loaded or asked for, and those still decoding on a worker. Only the main
-// thread reaches it; a worker writes only its own promise.
+ComingAtlas ReadOnWorker(const std::string& name) {
+    auto sprites = std::make_shared<std::promise<std::optional<std::string>>>();
+    auto picture = std::make_shared<std::promise<std::optional<Image>>>();
+    ComingAtlas coming{sprites->get_future(),
+                       std::make_shared<std::future<std::optional<Image>>>(picture->get_future())};
+    detail::RunOnWorker([name, sprites, picture] {
+        Keep<std::optional<std::string>>(*sprites, [&name] { return Resources::LoadText(name + ".json"); });
+        Keep<std::optional<Image>>(*picture, [&name] { return DecodeAtlasPicture(name); });
+    });
+    return coming;
+}
+
+// Decoded and not taken yet.
+bool Ready(const PictureOnItsWay& picture) {
+    return picture->valid() && picture->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Which atlases were loaded or asked for, those still read on a worker, and those made before
+// their picture had arrived. Only the main thread reaches it; a worker writes only its promises.
 struct AtlasLoads {
     std::set<std::string, std::less<>> tried;
-    std::map<std::string, std::future<AtlasFiles>, std::less<>> coming;
+    std::map<std::string, ComingAtlas, std::less<>> coming;
+    std::map<std::string, PictureOnItsWay, std::less<>> arriving;
 };
 
 AtlasLoads& Loads() {
@@ -43,16 +71,49 @@ AtlasLoads& Loads() {
     return loads;
 }
 
-void Register(const std::string& name, AtlasFiles files) {
-    if (files.picture && files.sprites) {
-        // The picture is on the disk: it need not stay in memory once uploaded.
-        auto source = [name] { return DecodeAtlasPicture(name); };
-        if (auto atlas = Atlas::FromJson(name, *files.sprites, std::move(*files.picture), source)) {
-            Atlases::Register(std::move(atlas));
-        }
-    } else {
-        Log::Error("skeleton atlas {} not found", name);
+void ReportMissing(const std::string& name) {
+    Log::Error("skeleton atlas {} not found", name);
+}
+
+void Register(const std::string& name, std::optional<std::string> sprites, std::optional<Image> picture) {
+    if (!picture || !sprites) {
+        ReportMissing(name);
+        return;
     }
+    // The picture is on the disk: it need not stay in memory once uploaded.
+    auto source = [name] { return DecodeAtlasPicture(name); };
+    if (auto atlas = Atlas::FromJson(name, *sprites, std::move(*picture), source)) {
+        Atlases::Register(std::move(atlas));
+    }
+}
+
+// The atlas made from its sprite list now, its picture taken when first looked at (drawn).
+void RegisterArriving(const std::string& name, const std::string& sprites, PictureOnItsWay picture) {
+    auto source = [name] { return DecodeAtlasPicture(name); };
+    std::unique_ptr<Atlas> atlas = Atlas::FromJson(name, sprites, Image(), source);
+    if (!atlas) {
+        return;
+    }
+    atlas->Picture().SetComingPicture(
+        [name, picture] {
+            std::optional<Image> arrived = picture->get();
+            if (!arrived) {
+                ReportMissing(name);
+            }
+            return arrived;
+        },
+        source);
+    Atlases::Register(std::move(atlas));
+    Loads().arriving.emplace(name, std::move(picture));
+}
+
+void Take(const std::string& name, ComingAtlas coming) {
+    std::optional<std::string> sprites = coming.sprites.get();
+    if (sprites && !Ready(coming.picture)) {
+        RegisterArriving(name, *sprites, std::move(coming.picture));
+        return;
+    }
+    Register(name, std::move(sprites), coming.picture->get());
 }
 
 }  // namespace
@@ -63,11 +124,11 @@ Atlas& SkeletonAtlas(std::string_view name) {
     if (!loads.tried.contains(name) && loads.tried.emplace(name).second) {
         const std::string file(name);
         if (auto coming = loads.coming.find(name); coming != loads.coming.end()) {
-            AtlasFiles files = coming->second.get();
+            ComingAtlas files = std::move(coming->second);
             loads.coming.erase(coming);
-            Register(file, std::move(files));
+            Take(file, std::move(files));
         } else {
-            Register(file, ReadAtlasFiles(file));
+            Register(file, Resources::LoadText(file + ".json"), DecodeAtlasPicture(file));
         }
     }
     return Atlases::Get(name);
@@ -79,19 +140,29 @@ void PrefetchSkeletonAtlases(const std::vector<std::string>& names) {
         if (loads.tried.contains(name) || loads.coming.contains(name)) {
             continue;
         }
-        loads.coming.emplace(name,
-                             detail::ResultOnWorker<AtlasFiles>([name] { return ReadAtlasFiles(name); }));
+        loads.coming.emplace(name, ReadOnWorker(name));
     }
 }
 
 bool UploadOneDecodedAtlas(Renderer& renderer) {
     AtlasLoads& loads = Loads();
     for (auto& [name, coming] : loads.coming) {
-        if (coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (Ready(coming.picture)) {
             // A copy: loading the atlas takes its entry away.
             const std::string file = name;
             SkeletonAtlas(file).Picture().Get(renderer);
             return true;
+        }
+    }
+    for (auto it = loads.arriving.begin(); it != loads.arriving.end(); ++it) {
+        if (Ready(it->second)) {
+            TextureSlot& picture = Atlases::Get(it->first).Picture();
+            loads.arriving.erase(it);
+            if (!picture.IsMadeOn(renderer)) {
+                picture.Get(renderer);
+                return true;
+            }
+            return UploadOneDecodedAtlas(renderer);
         }
     }
     return false;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "engine/render/camera2d.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/texture_slot.h"
@@ -79,6 +83,43 @@ TEST(TextureSlot, DropsAPictureItCanMakeAgainOnceOnARendererThatDoesNotReadIt) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(slot.Picture(), picture);
     EXPECT_EQ(reading.TextureSize(slot.Get(reading)), std::make_pair(6, 3));
+}
+
+TEST(TextureSlot, APictureOnItsWayIsTakenAtTheFirstLookOnlyAndAFailedOneLeavesTheSlotEmpty) {
+    const engine::Image picture(6, 3, Color::White());
+    engine::RecordingRenderer renderer(10, 10);
+    // Each way of looking at the slot takes the picture that was on its way.
+    const std::vector<std::function<void(engine::TextureSlot&)>> looks = {
+        [](engine::TextureSlot& slot) { EXPECT_EQ(slot.Width(), 6); },
+        [&picture](engine::TextureSlot& slot) { EXPECT_EQ(slot.Picture(), picture); },
+        [&renderer](engine::TextureSlot& slot) { EXPECT_NE(slot.Get(renderer), 0u); },
+    };
+    for (size_t look = 0; look < looks.size(); ++look) {
+        SCOPED_TRACE(look);
+        int taken = 0;
+        engine::TextureSlot slot;
+        slot.SetComingPicture(
+            [&] {
+                ++taken;
+                return std::optional(picture);
+            },
+            {});
+        EXPECT_TRUE(slot.IsComing());
+        EXPECT_FALSE(slot.IsMadeOn(renderer));
+        EXPECT_EQ(taken, 0);
+        looks[look](slot);
+        EXPECT_EQ(taken, 1);
+        EXPECT_FALSE(slot.IsComing());
+        EXPECT_EQ(std::make_pair(slot.Width(), slot.Height()), std::make_pair(6, 3));
+        slot.Get(renderer);
+        EXPECT_EQ(taken, 1);
+    }
+
+    engine::TextureSlot failed;
+    failed.SetComingPicture([] { return std::optional<engine::Image>(); }, {});
+    EXPECT_EQ(failed.Get(renderer), 0u);
+    EXPECT_TRUE(failed.Picture().Empty());
+    EXPECT_EQ(failed.Width(), 0);
 }
 
 TEST(Camera2D, ScreenAndWorldPointsConvertBothWays) {
