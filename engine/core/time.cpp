@@ -56,6 +56,11 @@ double Time::RealtimeSinceStartup() {
     return s != nullptr ? s->realtime : 0.0;
 }
 
+bool Time::InFrame() {
+    detail::TimeState* s = State();
+    return s != nullptr && s->inFrame;
+}
+
 uint64_t Time::FrameCount() {
     detail::TimeState* s = State();
     return s != nullptr ? s->frameCount : 0;

@@ -19,6 +19,8 @@ public:
     // Real seconds since start-up: the sum of the frames' unscaled deltas.
     static double RealtimeSinceStartup();
     static uint64_t FrameCount();
+    // Whether a frame's updates are running (false between frames, where the drawing runs).
+    static bool InFrame();
     static float FixedDeltaTime() { return 0.02f; }
     // Frames per second the real loop aims at; -1 (unset) means 60.
     static int TargetFrameRate();
@@ -37,6 +39,7 @@ struct TimeState {
     uint64_t frameCount = 0;
     uint64_t fixedSteps = 0;
     bool inFixedStep = false;
+    bool inFrame = false;
     int targetFrameRate = -1;
 };
 

@@ -74,6 +74,7 @@ void Runtime::Tick(float unscaledDelta) {
         unscaledDelta = 0.0f;
     }
     m_time.frameCount++;
+    m_time.inFrame = true;
     m_time.unscaledDelta = unscaledDelta;
     m_time.realtime += unscaledDelta;
     m_time.delta = std::min(unscaledDelta, kMaxDelta) * m_time.timeScale;
@@ -90,6 +91,13 @@ void Runtime::Tick(float unscaledDelta) {
     m_routines->ResumeFrame();
     m_world->RunLateUpdates();
     m_world->ProcessDestroyQueue();
+    // A held scene let through during this frame is in its picture: built now, started before
+    // the drawing; its updates begin with the next frame.
+    if (m_world->Scenes().ActivateAllowedIn(*m_world, m_time.frameCount)) {
+        m_world->RunStarts();
+        m_world->ProcessDestroyQueue();
+    }
+    m_time.inFrame = false;
 }
 
 void Runtime::RunFixedSteps() {

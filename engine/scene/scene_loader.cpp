@@ -1,6 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene_world.h"
 
@@ -39,6 +40,23 @@ void SceneLoader::Advance(SceneWorld& world) {
     if (!load->allowActivation) {
         return;
     }
+    ActivateFirst(world);
+}
+
+bool SceneLoader::ActivateAllowedIn(SceneWorld& world, uint64_t frame) {
+    if (m_loads.empty()) {
+        return false;
+    }
+    const LoadState& load = *m_loads.front();
+    if (load.framesLoaded < m_loadFrames || !load.allowActivation || load.allowedInFrame != frame) {
+        return false;
+    }
+    ActivateFirst(world);
+    return true;
+}
+
+void SceneLoader::ActivateFirst(SceneWorld& world) {
+    std::shared_ptr<LoadState> load = m_loads.front();
     m_loads.pop_front();
     if (!Activate(world, load->scene)) {
         world.DestroySceneObjects();
@@ -68,6 +86,16 @@ void SceneLoader::Clear() {
 }
 
 }  // namespace detail
+
+void AsyncOperation::SetAllowSceneActivation(bool allow) {
+    if (!m_state) {
+        return;
+    }
+    if (allow && !m_state->allowActivation && Time::InFrame()) {
+        m_state->allowedInFrame = Time::FrameCount();
+    }
+    m_state->allowActivation = allow;
+}
 
 namespace {
 detail::SceneLoader* Loader() {

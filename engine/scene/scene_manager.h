@@ -6,10 +6,12 @@
 //   engine::AsyncOperation op = engine::SceneManager::LoadSceneAsync("TitleScene");
 //   op.SetAllowSceneActivation(false);   // loads to 0.9 and waits
 //   ...
-//   op.SetAllowSceneActivation(true);    // the scene appears on the next frame
+//   op.SetAllowSceneActivation(true);    // the scene appears in this frame's picture
 //
 // A load advances once a frame, at the start of the frame: over a few frames its progress climbs
-// to 0.9; with activation allowed the following frame replaces the scene (progress 1, done).
+// to 0.9; with activation allowed the following frame replaces the scene (progress 1, done). A
+// held load let through during a frame's updates replaces the scene at the end of that frame's
+// updates, its objects started before the frame is drawn, so the scene shows with no frame lost.
 
 #include <functional>
 #include <memory>
@@ -25,6 +27,8 @@ struct LoadState {
     bool allowActivation = true;
     bool done = false;
     int framesLoaded = 0;
+    // The frame a held load was allowed to appear in (0: never held back and allowed).
+    uint64_t allowedInFrame = 0;
 };
 }  // namespace detail
 
@@ -37,11 +41,9 @@ public:
     float Progress() const { return m_state ? m_state->progress : 1.0f; }
     bool IsDone() const { return !m_state || m_state->done; }
     bool AllowSceneActivation() const { return m_state && m_state->allowActivation; }
-    void SetAllowSceneActivation(bool allow) {
-        if (m_state) {
-            m_state->allowActivation = allow;
-        }
-    }
+    // A held load allowed during a frame's updates appears in that frame's picture once it has
+    // loaded; otherwise a load appears at the start of the frame after it has loaded.
+    void SetAllowSceneActivation(bool allow);
     explicit operator bool() const { return m_state != nullptr; }
 
 private:

@@ -30,6 +30,9 @@ void Tweener::SetTweenFactor(float factor) {
 
 void Tweener::Play(bool forward) {
     m_amountPerDelta = forward ? 1.0f : -1.0f;
+    if (!m_started) {
+        m_playFrame = PlayFrame();
+    }
     if (!Enabled()) {
         SetEnabled(true);
     }
@@ -40,6 +43,7 @@ void Tweener::Play(bool forward) {
 
 void Tweener::ResetToBeginning() {
     m_started = false;
+    m_playFrame = PlayFrame();
     m_factor = m_amountPerDelta < 0 ? 1.0f : 0.0f;
     Sample(m_factor, false);
 }
@@ -49,7 +53,11 @@ void Tweener::Toggle() {
     SetEnabled(true);
 }
 
-void Tweener::OnEnable() {}
+void Tweener::OnEnable() {
+    if (!m_started) {
+        m_playFrame = PlayFrame();
+    }
+}
 
 void Tweener::Sample(float factor, bool isFinished) {
     float v = std::clamp(factor, 0.0f, 1.0f);
@@ -66,14 +74,17 @@ void Tweener::Update() {
     }
     float delta = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     if (!m_started) {
-        // The first update after a play or reset starts the delay; it does not advance.
+        // The first update starts the delay. In the frame the tween was played in it does not
+        // advance: that frame shows the start. In a later frame the run has lasted that frame.
         m_started = true;
         m_delayLeft = delay;
-        if (m_delayLeft > 0) {
-            return;
+        if (Time::FrameCount() == m_playFrame) {
+            if (m_delayLeft > 0) {
+                return;
+            }
+            Sample(m_factor, false);
+            delta = 0;
         }
-        Sample(m_factor, false);
-        delta = 0;
     }
     if (m_delayLeft > 0) {
         m_delayLeft -= delta;

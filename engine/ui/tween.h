@@ -3,8 +3,14 @@
 // after a delay, once, looping or back and forth. A tween plays while its component is enabled;
 // it runs on unscaled time unless told otherwise, so fades and questions still animate while
 // the game's time scale is 0. When a single run ends the tween disables itself and runs its
-// finish list (which can be replaced or appended to).
+// finish list (which can be replaced or appended to). A run's time counts from the frame it was
+// played (or enabled) in: that frame shows the start, and the next frame's update advances by
+// that frame's time, so a tween reaches its end its duration after the frame that first showed
+// it (its delay first).
 
+#include <cstdint>
+
+#include "engine/core/time.h"
 #include "engine/core/vector3.h"
 #include "engine/render/color.h"
 #include "engine/scene/behaviour.h"
@@ -57,11 +63,15 @@ protected:
     void OnEnable() override;
 
 private:
+    // The frame that shows a run played now: this one, or the next when played between frames.
+    static uint64_t PlayFrame() { return Time::InFrame() ? Time::FrameCount() : Time::FrameCount() + 1; }
     float AmountPerDelta() const;
     float m_factor = 0.0f;
     float m_amountPerDelta = 1.0f;
     float m_delayLeft = 0.0f;
     bool m_started = false;
+    // The frame the run was played in; its first update advances only in a later frame.
+    uint64_t m_playFrame = 0;
 };
 
 class TweenPosition : public Tweener {
@@ -134,6 +144,7 @@ T* Tweener::Begin(GameObject* object, float duration) {
     tween->m_factor = 0.0f;
     tween->m_amountPerDelta = 1.0f;
     tween->m_started = false;
+    tween->m_playFrame = PlayFrame();
     tween->style = Style::Once;
     tween->SetEnabled(true);
     return tween;

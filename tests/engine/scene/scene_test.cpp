@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -99,6 +100,45 @@ TEST(Scenes, ASceneLoadedNowIsBuiltAtOnceAndStartsWithTheNextFrame) {
     EXPECT_FALSE(first);
     EXPECT_NE(GameObject::Find("SecondRoot"), nullptr);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
+}
+
+// Lets a held load through from its update, once.
+class LetThrough : public Behaviour {
+public:
+    AsyncOperation load;
+
+protected:
+    void Update() override {
+        if (load) {
+            std::exchange(load, AsyncOperation{}).SetAllowSceneActivation(true);
+        }
+    }
+};
+
+TEST(Scenes, AHeldSceneLetThroughDuringAFrameIsBuiltAndStartedForThatFramesPicture) {
+    Runtime runtime;
+    SceneManager::Register("Next", [] { GameObject::Create("NextRoot")->AddComponent<Steps>(); });
+    AsyncOperation next = SceneManager::LoadSceneAsync("Next");
+    next.SetAllowSceneActivation(false);
+    for (int i = 0; i < 4; ++i) {
+        runtime.Tick(0.01f);
+    }
+    ASSERT_FLOAT_EQ(next.Progress(), 0.9f);
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->DontDestroyOnLoad();
+    keeper->AddComponent<LetThrough>()->load = next;
+
+    runtime.Tick(0.01f);
+    EXPECT_TRUE(next.IsDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+    GameObject* root = GameObject::Find("NextRoot");
+    ASSERT_NE(root, nullptr);
+    auto* steps = root->GetComponent<Steps>();
+    EXPECT_EQ(steps->starts, 1);
+    EXPECT_EQ(steps->updates, 0) << "its updates begin with the next frame";
+    runtime.Tick(0.01f);
+    EXPECT_EQ(steps->starts, 1);
+    EXPECT_EQ(steps->updates, 1);
 }
 
 TEST(Scenes, UnknownSceneLogsAndGivesAnEmptyHandle) {

@@ -1,5 +1,9 @@
 #include "engine/ui/tween.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -37,6 +41,56 @@ TEST_F(Tweens, RunOnUnscaledTimeSoTheyAnimateAtTimeScaleZero) {
     Frame(0.1f);
     EXPECT_FLOAT_EQ(box->transform()->LocalPosition().x, 0.0f);
     engine::Time::SetTimeScale(1.0f);
+}
+
+// Runs its work from its late update, once: after the frame's updates, before the drawing.
+class LatePlay : public engine::Behaviour {
+public:
+    std::function<void()> work;
+
+protected:
+    void LateUpdate() override {
+        if (work) {
+            std::exchange(work, nullptr)();
+        }
+    }
+};
+
+TEST_F(Tweens, APlayDuringAFrameCountsFromThatFrameSoTheTweenEndsItsDurationLater) {
+    auto* box = AddSprite("Box", root, 0, 0, 10, 10);
+    auto* move = box->gameObject()->AddComponent<engine::TweenPosition>();
+    move->SetEnabled(false);
+    move->to = {100, 0, 0};
+    move->duration = 0.5f;
+    int finished = 0;
+    move->onFinished.Add([&] { ++finished; });
+    // Begun anew, or reset and played forward as a scene's late update does.
+    const std::vector<std::function<void()>> plays = {
+        [box] {
+            engine::TweenPosition::Begin(box->gameObject(), 0.5f, {100, 0, 0})->from = {0, 0, 0};
+        },
+        [move] {
+            move->ResetToBeginning();
+            move->PlayForward();
+        },
+    };
+    for (size_t play = 0; play < plays.size(); ++play) {
+        SCOPED_TRACE(play);
+        box->transform()->SetLocalPosition({0, 0, 0});
+        finished = 0;
+        box->gameObject()->AddComponent<LatePlay>()->work = plays[play];
+        Frame(0.1f);  // played after this frame's updates: its picture shows the start
+        EXPECT_FLOAT_EQ(box->transform()->LocalPosition().x, 0.0f);
+        Frame(0.1f);
+        EXPECT_NEAR(box->transform()->LocalPosition().x, 20.0f, 1e-3);
+        for (int i = 0; i < 3; ++i) {
+            Frame(0.1f);
+        }
+        EXPECT_EQ(finished, 0);
+        Frame(0.1f);  // 0.5 s after the frame it was played in
+        EXPECT_FLOAT_EQ(box->transform()->LocalPosition().x, 100.0f);
+        EXPECT_EQ(finished, 1);
+    }
 }
 
 TEST_F(Tweens, PlaysInReverseResetsAndKeepsAFinishListThatCanBeReplacedOrExtended) {

@@ -206,8 +206,9 @@ TEST_F(WarTowerLobbyFixture, TheChallengeNeedsAnEntryHeroATryAndNoCoolDownAndEnt
     ASSERT_NO_FATAL_FAILURE(EnterLobby());
     engine::GameObject* challenge = Child(Panel(), "ChallengeButton");
 
-    // A fresh save has no tier-B hero.
+    // A fresh save has no tier-B hero. The panel grows in before its button is tapped.
     Tap(Tower(kTierB).FloorImage1->gameObject());
+    Seconds(kChange);
     ASSERT_TRUE(Panel().IsShowing());
     EXPECT_EQ(Panel().HeroCount(), 0);
     EXPECT_EQ(Panel().EntryHeros->Text(),

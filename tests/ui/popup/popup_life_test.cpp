@@ -32,8 +32,7 @@ TEST_F(PopupLife, TheDefaultPopupAppearsInAThirdOfASecondAndLeavesTheStackAsItSt
     EXPECT_FLOAT_EQ(ScaleOf(popup), 0.8f);  // placed, showing the animation's start
     EXPECT_FLOAT_EQ(AlphaOf(popup), 0.0f);
 
-    Frame(0.05f);  // the popup starts and plays its animation
-    Frame(0.05f);  // the tweens start
+    Frame(0.05f);  // the popup starts and plays its animation: this frame shows its start
     Seconds(0.15f, 0.05f);
     EXPECT_NEAR(ScaleOf(popup), 0.9f, 1e-3);
     EXPECT_NEAR(AlphaOf(popup), 0.5f, 1e-3);
