@@ -27,6 +27,7 @@
 #include "framework/native/zr_util.h"
 #include "game/session/game_root.h"
 #include "screens/main/game_start.h"
+#include "screens/main/window_sound.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     if (!app::PrepareGame(tool)) {
         return 1;
     }
+    screens::WindowSound sound(runtime);
     Game game(true);
     game.StartWindowed();
     runtime.AddLoopHook(engine::Runtime::LoopHook::AfterFrame,
