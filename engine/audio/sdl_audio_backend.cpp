@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
+
+#include "engine/audio/pcm_upsample.h"
 
 namespace engine {
 
@@ -118,6 +122,16 @@ SoundDecodeResult SdlAudioBackend::Decode(const std::string& name, std::span<con
     Uint32 length = 0;
     if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &wav, &length) == nullptr) {
         return fail();
+    }
+    if (spec.format == AUDIO_S16SYS) {
+        // The game's own sounds: 16-bit at a whole fraction of the output rate, made stereo at once.
+        std::optional<std::vector<std::int16_t>> frames = UpsampleToStereo(
+            std::span(reinterpret_cast<const std::int16_t*>(wav), length / sizeof(std::int16_t)),
+            spec.channels, spec.freq, kFrequency);
+        if (frames) {
+            SDL_FreeWAV(wav);
+            return {std::make_shared<PcmSound>(name, std::move(*frames)), {}};
+        }
     }
     SDL_AudioCVT cvt{};
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels,

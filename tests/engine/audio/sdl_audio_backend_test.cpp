@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/audio/pcm_upsample.h"
 #include "engine/audio/wav.h"
 
 namespace engine {
@@ -58,6 +60,41 @@ TEST_F(DeviceAudio, DecodesWavAtAnyRateAndRefusesOtherBytes) {
         ASSERT_TRUE(result) << result.error;
         EXPECT_EQ(result.sound->Name(), c.name);
         EXPECT_NEAR(result.sound->DurationSeconds(), c.duration, 0.01f);
+    }
+}
+
+TEST(PcmUpsample, WholeMultiplesOfTheRateAreInterpolatedToStereoAndOthersRefused) {
+    using Samples = std::vector<std::int16_t>;
+    struct Case {
+        const char* name;
+        Samples in;
+        int channels;
+        int rate;
+        std::optional<Samples> out;  // 44100 Hz stereo
+    };
+    const std::vector<Case> cases = {
+        {"mono at half the rate",
+         {0, 100, -100},
+         1,
+         22050,
+         Samples{0, 0, 50, 50, 100, 100, 0, 0, -100, -100, -100, -100}},
+        {"stereo at a quarter",
+         {0, 400, 400, 0},
+         2,
+         11025,
+         Samples{0, 400, 100, 300, 200, 200, 300, 100, 400, 0, 400, 0, 400, 0, 400, 0}},
+        {"stereo at the output rate", {1, 2, 3, 4}, 2, 44100, Samples{1, 2, 3, 4}},
+        {"the extremes stay in range",
+         {-32768, 32767},
+         1,
+         22050,
+         Samples{-32768, -32768, -1, -1, 32767, 32767, 32767, 32767}},
+        {"no whole multiple", {1, 2}, 1, 32000, std::nullopt},
+        {"more channels", {1, 2, 3}, 3, 22050, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UpsampleToStereo(c.in, c.channels, c.rate, SdlAudioBackend::kFrequency), c.out);
     }
 }
 
