@@ -70,10 +70,15 @@ engine::Task<bool> SubServer::CheckIn(bool hasSaveFile, std::function<void(Answe
     }
     // Everything awaited below is named first: g++ 12 may destroy temporaries of a co_await
     // expression twice.
-    float bound = DeviceCodeWaitSeconds;
-    std::function<bool()> waitJob = [bound] { return WaitForDeviceCode(bound); };
-    engine::Task<bool> waiting = engine::Jobs::Run(waitJob);
-    bool codeArrived = co_await std::move(waiting);
+    // Waited for on a worker only while the device code has not arrived; once it is there the
+    // check-in goes on at once, without a frame's hop back to the main thread.
+    bool codeArrived = ZrUtil::Initialized();
+    if (!codeArrived) {
+        float bound = DeviceCodeWaitSeconds;
+        std::function<bool()> waitJob = [bound] { return WaitForDeviceCode(bound); };
+        engine::Task<bool> waiting = engine::Jobs::Run(waitJob);
+        codeArrived = co_await std::move(waiting);
+    }
     if (!codeArrived) {
         engine::Log::Warning("[SubServer] Check In : the device code did not arrive; checking in without it");
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/http/http_client.h"
 #include "framework/native/desktop_native_bridge.h"
 #include "framework/native/zr_util.h"
 #include "framework/session/desktop_game_services.h"
@@ -65,6 +66,18 @@ TEST_F(CheckInTest, SignedOutSendsNothingAndHandsOverNothing) {
     EXPECT_EQ(run.handed[0]->GetInt32("result"), 0);
     EXPECT_TRUE(SubServer::IsCheckedIn);
     EXPECT_EQ(routes.Hits("/sign/checkin"), 0);
+}
+
+TEST_F(CheckInTest, WithTheDeviceCodeThereTheRequestIsOnItsWayAtOnce) {
+    SubServer::ServerURL = server.Url("");
+    framework::SocialManager::SignedIn = true;
+    routes.Add("/sign/checkin", {{200, R"({"result":0})"}});
+    CheckInRun run;
+    Start(run, true);
+    EXPECT_EQ(engine::HttpClient::Shared().Running(), 1u) << "no frame was waited for the device code";
+    ASSERT_TRUE(Finish(run));
+    EXPECT_TRUE(run.task.Result());
+    EXPECT_EQ(routes.Hits("/sign/checkin"), 1);
 }
 
 TEST_F(CheckInTest, TheServerCopyIsTakenOnlyWhenItHasMorePlayTimeAndIsWanted) {
