@@ -110,8 +110,10 @@ void Tweener::Update() {
             m_amountPerDelta = -m_amountPerDelta;
         }
     }
-    bool finished = style == Style::Once &&
-                    (duration <= 0 || (amount > 0 && m_factor >= 1.0f) || (amount < 0 && m_factor <= 0.0f));
+    // A run's frames summed in single precision may fall a hair short of its end.
+    constexpr float kEndSlack = 1e-5f;
+    bool finished = style == Style::Once && (duration <= 0 || (amount > 0 && m_factor >= 1.0f - kEndSlack) ||
+                                             (amount < 0 && m_factor <= kEndSlack));
     if (!finished) {
         Sample(m_factor, false);
         return;

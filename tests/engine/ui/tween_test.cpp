@@ -93,6 +93,25 @@ TEST_F(Tweens, APlayDuringAFrameCountsFromThatFrameSoTheTweenEndsItsDurationLate
     }
 }
 
+TEST_F(Tweens, ARunOfWholeFramesEndsOnItsLastFrame) {
+    // Sixty frames of 1/60 s summed in single precision fall a hair short of 1 s.
+    for (const auto& [duration, frames] :
+         std::vector<std::pair<float, int>>{{1.0f, 60}, {0.8f, 48}, {0.3f, 18}}) {
+        SCOPED_TRACE(duration);
+        auto* fade =
+            engine::TweenAlpha::Begin(AddSprite("Box", root, 0, 0, 4, 4)->gameObject(), duration, 0.0f);
+        int finished = 0;
+        fade->onFinished.Add([&] { ++finished; });
+        Frame();  // shows the start
+        for (int i = 1; i < frames; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(finished, 0);
+        Frame();
+        EXPECT_EQ(finished, 1);
+    }
+}
+
 TEST_F(Tweens, PlaysInReverseResetsAndKeepsAFinishListThatCanBeReplacedOrExtended) {
     auto* box = AddSprite("Box", root, 0, 0, 10, 10);
     auto* scale = box->gameObject()->AddComponent<engine::TweenScale>();
