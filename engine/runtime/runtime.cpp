@@ -22,6 +22,8 @@ constexpr float kMaxDelta = 1.0f / 3.0f;
 constexpr double kFixedStep = 0.02;
 // Tolerance for deltas given as floats (0.02f is a hair below 0.02).
 constexpr double kTimeEpsilon = 1e-6;
+// A frame begun within this of its due time began on time (the wait's wake-up jitter).
+constexpr auto kOnTime = std::chrono::milliseconds(4);
 
 }  // namespace
 
@@ -130,13 +132,24 @@ int Runtime::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
+    // Whether the last frame began when it was due, and whether this one is due on the same
+    // schedule (not one started again after a long frame).
+    bool lastOnTime = false;
+    bool sameSchedule = true;
     while (!m_quitRequested) {
         for (auto& hook : m_beforeFrame) {
             hook();
         }
         auto now = Clock::now();
-        float delta = std::chrono::duration<float>(now - last).count();
+        const bool onTime = sameSchedule && now - next < kOnTime;
+        int rate = m_time.targetFrameRate > 0 ? m_time.targetFrameRate : 60;
+        // Two frames begun when they were due lie one period apart, as the pictures do: the
+        // wait's wake-up jitter stays out of the game's time (which still follows the clock, as
+        // the schedule does). Otherwise the frame lasted what the clock says.
+        float delta = lastOnTime && onTime ? 1.0f / static_cast<float>(rate)
+                                           : std::chrono::duration<float>(now - last).count();
         last = now;
+        lastOnTime = onTime;
         Tick(delta);
         for (auto& hook : m_afterFrame) {
             hook();
@@ -145,11 +158,12 @@ int Runtime::Run() {
         // connection has had the frame's drawing to be made), so their answers can be handed
         // over at the next frame's pump.
         HttpClient::Shared().Advance();
-        int rate = m_time.targetFrameRate > 0 ? m_time.targetFrameRate : 60;
+        rate = m_time.targetFrameRate > 0 ? m_time.targetFrameRate : 60;
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         next += period;
         now = Clock::now();
-        if (next < now - period) {
+        sameSchedule = next >= now - period;
+        if (!sameSchedule) {
             // Fell behind (a long frame): start counting again from now rather than racing.
             next = now;
         }

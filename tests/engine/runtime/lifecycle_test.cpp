@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
@@ -167,6 +171,47 @@ TEST(Time, ScaledDeltaIsCappedUnscaledTimesScale) {
     EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.05f);
     EXPECT_DOUBLE_EQ(engine::Time::RealtimeSinceStartup(), 0.5 + static_cast<double>(0.1f));
     EXPECT_EQ(engine::Time::FrameCount(), 2u);
+}
+
+// Holds up one frame's update by a stall, as a long frame does.
+class Staller : public Behaviour {
+public:
+    uint64_t frame = 0;
+    std::chrono::milliseconds stall{0};
+
+protected:
+    void Update() override {
+        if (engine::Time::FrameCount() == frame) {
+            std::this_thread::sleep_for(stall);
+        }
+    }
+};
+
+TEST(Time, TheLoopGivesFramesBegunOnTimeTheirPeriodAndALateFrameWhatTheClockSays) {
+    Runtime runtime;
+    engine::Time::SetTargetFrameRate(60);
+    constexpr uint64_t kStalled = 10;
+    constexpr uint64_t kFrames = 24;
+    auto* staller = GameObject::Create("Staller")->AddComponent<Staller>();
+    staller->frame = kStalled;
+    staller->stall = std::chrono::milliseconds(50);
+    std::vector<float> deltas;
+    const auto began = std::chrono::steady_clock::now();
+    runtime.AddLoopHook(Runtime::LoopHook::AfterFrame, [&] {
+        deltas.push_back(engine::Time::UnscaledDeltaTime());
+        if (deltas.size() == kFrames) {
+            runtime.Quit();
+        }
+    });
+    runtime.Run();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    ASSERT_EQ(deltas.size(), kFrames);
+    // The frame after the stall lasted it.
+    EXPECT_GE(deltas[kStalled], 0.05f);
+    // Frames on time last exactly a period; some are, even on a busy machine.
+    EXPECT_GT(std::count(deltas.begin(), deltas.end(), 1.0f / 60.0f), 0);
+    // The game's time follows the clock.
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), elapsed, 1.0 / 60.0 + 0.005);
 }
 
 }  // namespace
