@@ -18,8 +18,8 @@ namespace engine {
 
 namespace {
 
-// An atlas's files as they are read on a worker: the sprite list first, so that the atlas can be
-// made while its picture still decodes.
+// An atlas's files as they are read on the workers: the sprite list apart from the picture, so
+// that the atlas can be made while its picture still decodes.
 using PictureOnItsWay = std::shared_ptr<std::future<std::optional<Image>>>;
 struct ComingAtlas {
     std::future<std::optional<std::string>> sprites;
@@ -32,25 +32,12 @@ std::optional<Image> DecodeAtlasPicture(const std::string& name) {
     return picture ? Image::LoadPng(*picture) : std::nullopt;
 }
 
-template <typename T>
-void Keep(std::promise<T>& promise, const std::function<T()>& work) {
-    try {
-        promise.set_value(work());
-    } catch (...) {
-        promise.set_exception(std::current_exception());
-    }
-}
-
 ComingAtlas ReadOnWorker(const std::string& name) {
-    auto sprites = std::make_shared<std::promise<std::optional<std::string>>>();
-    auto picture = std::make_shared<std::promise<std::optional<Image>>>();
-    ComingAtlas coming{sprites->get_future(),
-                       std::make_shared<std::future<std::optional<Image>>>(picture->get_future())};
-    detail::RunOnWorker([name, sprites, picture] {
-        Keep<std::optional<std::string>>(*sprites, [&name] { return Resources::LoadText(name + ".json"); });
-        Keep<std::optional<Image>>(*picture, [&name] { return DecodeAtlasPicture(name); });
-    });
-    return coming;
+    return ComingAtlas{
+        detail::ResultOnWorker<std::optional<std::string>>(
+            [name] { return Resources::LoadText(name + ".json"); }),
+        std::make_shared<std::future<std::optional<Image>>>(
+            detail::ResultOnWorker<std::optional<Image>>([name] { return DecodeAtlasPicture(name); }))};
 }
 
 // Decoded and not taken yet.
@@ -154,15 +141,16 @@ bool UploadOneDecodedAtlas(Renderer& renderer) {
             return true;
         }
     }
-    for (auto it = loads.arriving.begin(); it != loads.arriving.end(); ++it) {
-        if (Ready(it->second)) {
-            TextureSlot& picture = Atlases::Get(it->first).Picture();
-            loads.arriving.erase(it);
-            if (!picture.IsMadeOn(renderer)) {
-                picture.Get(renderer);
-                return true;
-            }
-            return UploadOneDecodedAtlas(renderer);
+    for (auto it = loads.arriving.begin(); it != loads.arriving.end();) {
+        if (!Ready(it->second)) {
+            ++it;
+            continue;
+        }
+        TextureSlot& picture = Atlases::Get(it->first).Picture();
+        it = loads.arriving.erase(it);
+        if (!picture.IsMadeOn(renderer)) {
+            picture.Get(renderer);
+            return true;
         }
     }
     return false;
